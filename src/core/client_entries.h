@@ -58,6 +58,8 @@ public:
     virtual void AddInviteFriendTips() = 0;
     virtual void AddInvitedFriendMaxTips() = 0;
     virtual void addInvitedFailureTips() = 0;
+    /// Marks a tab, and refreshes the task page and the quick-task panel: due after every change of a task.
+    virtual void UpdateRedPointStatusData(int tab, bool allow) = 0;
     /// Registers the channel's store products through `initProductID`.
     virtual void initAllProductID() = 0;
     /// Calls a module's service by a JSON message {"act": "module.method", "param": ...}.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "core/tasks.h"
+
+// The task screens are opened with the module events of `g_Event.task`.
+
+namespace kiv {
+
+/// True when the task is in the player's list.
+bool hasTask(TaskId uid);
+/// True when the task's reward is ready to claim, whether it is listed or not.
+bool isTaskFinish(TaskId uid);
+/// True when any task that the screens show has its reward ready.
+bool NeedShowRedPoint();
+bool IsFreshmenTaskCanGet();
+
+enum class QuickTaskStatus { Folded = 0, Open = 1 };
+/// The state of the quick-task panel built last; nothing before the first.
+std::optional<QuickTaskStatus> g_GetQuickTaskStatus();
+
+}  // namespace kiv
