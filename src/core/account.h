@@ -13,9 +13,6 @@ enum class AccountType { Unknown = 0, Guest = 1, Channel = 2, Facebook = 3, Game
 /// A service to bind the account to. The numbers are not those of `AccountType`.
 enum class BindService { Facebook = 1, GameCenter = 2, Google = 3 };
 
-/// The player's three reminders.
-enum class SysSetting { Stamina = 0, Mail = 1, Activities = 2 };
-
 /// Keys of the local settings that the core and the client both use.
 namespace setting {
 inline constexpr std::string_view resourceVersion = "resourceVersion";
@@ -26,7 +23,7 @@ inline constexpr std::string_view notice = "kiv_notice";
 inline constexpr std::string_view socialLogin = "TX_LOGIN_TAG";  ///< 1 WeChat, 2 QQ, 0 none asked for.
 }  // namespace setting
 
-/// Servers, logins, the edition, updates and the player's switches.
+/// Servers, logins and the first-run packages.
 class AccountData {
 public:
     /// Of the last server list: "num", or "uid", "client_id", "isrecommend", "status" or "res_id" of a record.
@@ -44,6 +41,9 @@ public:
     virtual AccountType checkAccountType() = 0;
     /// A success is answered by "addAccountTypeEvent".
     virtual void addAccountType(BindService service) = 0;
+    virtual bool IsValidUserNameString(const std::string& name) = 0;
+    /// Opens the page on which the player can rate the game.
+    virtual void supportGameInfo() = 0;
 
     /// "goToUpdate" takes the player to the update; "firstUncompress" unpacks the first-run packages.
     virtual void resOperator(std::string_view operation) = 0;
@@ -51,21 +51,6 @@ public:
     virtual int GetCompressProgressData(std::string_view key) = 0;
     /// x is the percentage of the first-run packages downloaded.
     virtual PairF getObbDownLoadInfo() = 0;
-    /// "num": how many modules the last update replaced, as text; "name": one of them.
-    virtual std::string GetUpdatedModuleString(std::string_view key, int index = 0) = 0;
-
-    /// The switches are edited on a working copy: this takes it, and `ToDocSysSetting` stores it.
-    virtual void FromDocSysSetting() = 0;
-    virtual void ToDocSysSetting() = 0;
-    virtual bool GetSysSetting(SysSetting which) = 0;
-    virtual void SetSysSetting(SysSetting which, bool on) = 0;
-
-    /// Opens the customer-support pages, outside the game.
-    virtual void showHelpShiftFAQ() = 0;
-    /// The platform's invite-a-friend action; answered by "inviteGameInfoEvent".
-    virtual void inviteGameInfo() = 0;
-    /// Opens community group 1 or 2, outside the game.
-    virtual void gotoGroup(int group) = 0;
 
 protected:
     ~AccountData() = default;

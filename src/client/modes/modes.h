@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/ids.h"
+#include "engine/scene/node.h"
+
+namespace kiv {
+
+/// Stands between a fight button and the battle of `DefaultCastleId`. For a campaign or co-op stage it sends the
+/// fight request while it is built.
+ScenePtr CreateMapBattleMatchNetScene();
+/// The intro of a fight that a friend assists.
+ScenePtr CreateMapBattleMatchScene(RoleId role);
+
+/// The summary of the campaign battle just won.
+ScenePtr CreateBattleSettlementScene();
+/// The level-up badge, centred on its holder: 0 is the small one that stays, 1 the large one that fades.
+NodePtr CreateSettlementLevelUp(int kind);
+/// The full-screen backdrop of the core's result panel.
+NodePtr createBattleResultBG();
+/// The whole picture of the partner on a card item, centred on its holder.
+NodePtr createSettlementWholeCard(ItemId card);
+
+// The side modes. `parent` is a node of the scene that is to carry the popup's camera.
+
+NodePtr CreateMapEndlessLayer(Node& parent);
+NodePtr CreateMapVSPOPUPLayer(Node& parent);
+NodePtr CreateMapWorldBossPOPUPLayer();
+NodePtr CreateMapDoubeElitePOPUPLayer(Node& parent);
+/// The drops of the double-elite stage `DefaultCastleId`.
+NodePtr CreateMapDoubeEliteReward();
+/// Tabs count from 1.
+NodePtr CreateMapWorldChallengeLayer(int tab);
+NodePtr CreateMapWorldDevilTestLayer(int tab);
+
+/// The seven-stage battle screen.
+NodePtr CreateMapStageChoiceLayer(Node& parent);
+/// The popup of that screen's next stage: opened on the running scene, or returned for the caller to add.
+void showChoiceStageBackLayer();
+NodePtr showChoiceStageBackLayerFromCard(Node& parent);
+NodePtr CreateShowBoxLightNode(CastleUid castle = 0);
+
+enum class DoubleChallengePage { RandomBoss = 1, Coop = 2 };
+NodePtr createMapDoubleChallenge(DoubleChallengePage page);
+/// The popup of the co-op group that holds `castle`, opened on that stage.
+NodePtr createMapDoublePOPUP(CastleUid castle);
+/// Opens that popup over the map. With `from` 2 its Fight only answers a chat invitation.
+void addDoubleChallengeLayer(CastleUid castle, int from);
+
+}  // namespace kiv
