@@ -1,0 +1,50 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+
+#include "standin/archive.h"
+#include "standin/world.h"
+
+namespace kiv::standin {
+
+/// The inside of `World`, shared with `Core`, which turns the frame.
+struct World::State {
+    struct Request {
+        Handler handle;
+        std::function<void()> refused;
+        bool refusedByTester = false;
+        bool held = false;
+    };
+    struct Work {
+        std::int64_t dueFrame;
+        std::function<void()> run;
+    };
+    struct Knob {
+        std::string usage;
+        std::function<void(const KnobArgs&)> apply;
+    };
+
+    void serialize(Archive& a) { a("clockOffset", clockOffset)("day", day)("starts", starts); }
+
+    std::uint64_t seed = 0;
+    ClientEntries* client = nullptr;
+    std::int64_t frame = 0;
+    std::deque<Request> requests;
+    std::vector<Work> work;
+    /// The request that a tester wants refused, or held; an empty name means whichever comes next.
+    std::optional<std::string> toRefuse;
+    std::optional<std::string> toHold;
+    std::map<std::string, Knob, std::less<>> knobs;
+    std::map<std::string, Random, std::less<>> streams;
+    std::vector<std::string> journal;
+    bool unsaved = false;
+
+    std::int64_t clockOffset = 0;
+    int day = 0;
+    /// Stirred into the random streams, so that a restart does not replay the same rolls.
+    int starts = 0;
+};
+
+}  // namespace kiv::standin
