@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "core/attributes.h"
+#include "core/equipment.h"
 #include "core/ids.h"
+#include "core/items.h"
 
 namespace kiv {
 
@@ -33,6 +36,29 @@ public:
     virtual int GetItemExpListAmount() = 0;
     virtual ItemId GetItemExpListId(int index) = 0;
 
+    /// The older level-up feeds pieces to a piece: the experience in one, the pieces chosen, the piece that is fed,
+    /// and the piece last taken off the list.
+    virtual int GetEquipExp(EquipId id) = 0;
+    virtual void SetEquipChooseList(EquipDbid piece, ExpListOp op) = 0;
+    virtual int GetEquipChooseListAmount() = 0;
+    virtual EquipDbid GetEquipChooseListDbid(int index) = 0;
+    virtual void SetEquipUpDbid(EquipDbid piece) = 0;
+    virtual EquipDbid GetEquipUpDbid() = 0;
+    virtual void SetCancelEquipUpDbid(EquipDbid piece) = 0;
+    virtual EquipDbid GetCancelEquipUpDbid() = 0;
+
+    /// A star-up asks for this level, looked up at the piece's star, and this strengthen level, at the next star.
+    virtual int GetEquipStarUpLevel(EquipPart part, int star) = 0;
+    virtual int GetEquipStarUpIntensify(EquipPart part, int star) = 0;
+    /// y is the template that a star-up leads to, or 0.
+    virtual ItemDescriptor GetStarUpId(EquipId id) = 0;
+    /// The template that the piece of the latest star-up had before.
+    virtual EquipId GetBeforeStarEquipId() = 0;
+
+    /// An attribute that a re-roll of such a piece could give: a new draw at each call, for show only.
+    virtual RandomAttrId GetPoilshRandomAttribute(EquipPart part, int star) = 0;
+    /// The highest value that such a piece can have in the attribute's kind.
+    virtual AttrValue GetRandomAttributeMax(EquipPart part, int star, RandomAttrId id) = 0;
     /// {item, count} for a material and {1, amount} for gold; x is 0 where there is no such cost.
     virtual Pair GetEquipIdentifyCost(int star, EquipPart part, PolishCost cost) = 0;
 
