@@ -1,13 +1,113 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "core/battles.h"
+#include "core/campaign.h"
 #include "standin/topic.h"
+
+namespace kiv {
+class Scene;
+}
 
 namespace kiv::standin {
 
+struct BattleReport;
+struct Fight;
+struct OtherPlayer;
+enum class BattleExit;
+
+/// Matching, a short stand-in for the fight itself, and its result.
 class Battles : public Topic, public virtual BattleData, public virtual BattleRequests {
 public:
-    explicit Battles(World& world) : Topic(world, "battles") {}
+    explicit Battles(World& owner);
+    ~Battles();
+
+    void load() override;
+    void serialize(Archive& a) override { a("wave", endlessWave_)("score", endlessScore_); }
+    void update() override;
+
+    /// The player matched for the coming or the last battle, if any.
+    const OtherPlayer* teammate() const { return teammate_; }
+    /// Answers an accepted invitation. With `intro` it dispatches "battle_prepare" and waits for the client to ask
+    /// for the battle; otherwise the battle starts. For request handlers only.
+    void joinInvitation(const OtherPlayer& host, CastleUid castle, CastleDifficulty difficulty, bool intro);
+    /// A scene that starts the battle of that stage when it is run.
+    std::unique_ptr<Scene> loadingScene(CastleUid castle);
+    /// From the loading scene until the result panel is left.
+    bool inBattle() const;
+
+    void IntoBattleLoadingScene(CastleUid castle) override;
+    void IntoBattleLoadingScene() override;
+    void IntoPartnerShowScene(CastleUid castle) override;
+    CastleUid GetMapIdforShow() override { return shownStage_; }
+    void SetMapMatchIndex(MatchIndex index) override;
+    void SetDoubleEliteFlag(int flag) override { doubleElite_ = flag; }
+    int GetDoubleEliteFlag() override { return doubleElite_; }
+    int GetMapFriend() override { return teammate_ ? 1 : 0; }
+    int GetFriendRole(int what) override;
+
+    int GetBattleWinStar() override;
+    int GetBattleGainExp(int slot) override;
+    int GetBattlePlayerCoin() override;
+    PartnerDbid GetBattleCardDbid(int slot) override;
+    int GetCardLevelUpExpCost(int slot, int level) override;
+    int GetBattleAllItemAmount() override;
+    Pair GetBattleItemDbid(int index) override;
+    Pair GetBattleItemUid(int index) override;
+    int GetBattleItemAmount(int record) override;
+
+    Node* getShareLayerNode() override;
+    void getCaptureScreen() override;
+    void getCaptureNode(Node& photo) override;
+    void shareGameLink(int kind) override;
+    bool GetUseCrypto() override { return useCrypto_; }
+    void SetUseCrypto(bool on) override { useCrypto_ = on; }
+
+    void SetEndlessFightOrRestart(int resume) override { resumeEndless_ = resume == 1; }
+    int GetEndlessCheckWave() override { return endlessWave_; }
+    int GetEndlessCheckScore() override { return endlessScore_; }
+
+    void SendGameFightStageInfo(CastleUid castle, int difficulty) override;
+    void SendNetBattleBegin(CastleUid castle, MatchOp op, int difficulty) override;
+    void SendVSBattleBegin(CastleUid castle, MatchOp op) override;
+
+private:
+    struct Entry {
+        CastleUid castle = 0;
+        CastleDifficulty difficulty = 0;
+    };
+    struct Stagehand;
+
+    void declareKnobs();
+    bool search(CastleUid castle, MatchOp op);
+    void announceMatch(const OtherPlayer& other, Entry entry);
+    /// Tells the player why the stage cannot be entered and leads back to the map; false if it can be.
+    bool turnAway(Entry entry);
+    bool begin(Entry entry);
+    Fight stageFight(Entry entry);
+    void settle(Entry entry, const Fight& fight);
+    void offerFriendship();
+    void leave(BattleExit exit);
+    void showSummary();
+
+    int endlessWave_ = 0;
+    int endlessScore_ = 0;
+
+    std::unique_ptr<Stagehand> stage_;
+    std::unique_ptr<BattleReport> report_;
+    const OtherPlayer* teammate_ = nullptr;
+    /// The fight that waits for the client's intro to end.
+    std::optional<Entry> matched_;
+    int searchNumber_ = 0;  ///< Of the search under way; 0 for none.
+    int searchesBegun_ = 0;
+    double matchSeconds_ = 3;  ///< Negative: nobody is ever found.
+    std::optional<CastleStarMask> forcedOutcome_;
+    CastleUid shownStage_ = 0;
+    int doubleElite_ = 0;
+    bool resumeEndless_ = false;
+    bool useCrypto_ = true;
 };
 
 }  // namespace kiv::standin
