@@ -30,9 +30,9 @@ public:
 
     /// The player matched for the coming or the last battle, if any.
     const OtherPlayer* teammate() const { return teammate_; }
-    /// Answers an accepted invitation. With `intro` it dispatches "battle_prepare" and waits for the client to ask
-    /// for the battle; otherwise the battle starts. For request handlers only.
-    void joinInvitation(const OtherPlayer& host, CastleUid castle, CastleDifficulty difficulty, bool intro);
+    /// Answers an accepted invitation; for request handlers only. A chat link to a normal stage dispatches
+    /// "battle_prepare" and waits for the client to ask for the battle; otherwise the battle starts.
+    bool joinInvitation(const OtherPlayer& host, CastleUid castle, CastleDifficulty difficulty, bool byLink);
     /// A scene that starts the battle of that stage when it is run.
     std::unique_ptr<Scene> loadingScene(CastleUid castle);
     /// From the loading scene until the result panel is left.
