@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/base/geometry.h"
+
+namespace kiv {
+
+enum class Align { Left, Center, Right };
+
+struct TextStyle {
+    float size = 11;
+    bool bold = false;
+    Color color;
+    bool underline = false;
+    /// The outline's width in points; 0 for none.
+    float outline = 0;
+    Color outlineColor = rgb(0x000000);
+    bool shadow = false;
+};
+
+}  // namespace kiv

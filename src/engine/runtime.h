@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kiv {
+
+class Art;
+class Figures;
+class Fonts;
+class LayoutLibrary;
+class TextLibrary;
+
+/// Owns everything that the engine keeps: the director, files, settings and resource caches. One exists at a time,
+/// and `director()`, `files()` and their kin answer for it. It needs no display.
+class Runtime {
+public:
+    struct Options {
+        /// Empty: the "assets" folder beside the program or above it.
+        std::string assetDir;
+        /// Empty: a temporary folder.
+        std::string dataDir;
+    };
+
+    explicit Runtime(const Options& options = {});
+    ~Runtime();
+
+    /// One frame of the director, then the settings.
+    void step();
+
+    /// What the game supplies: the text behind "@5503" in a layout, and a button's touch-down sound.
+    std::function<std::string(int languageId)> language;
+    std::function<void(const std::string& sound)> playSound;
+
+    Art& art() const;
+    Figures& figures() const;
+    Fonts& fonts() const;
+    LayoutLibrary& layouts() const;
+    TextLibrary& texts() const;
+
+    struct Parts;
+    Parts& parts() const { return *parts_; }
+
+private:
+    std::unique_ptr<Parts> parts_;
+};
+
+Runtime& runtime();
+
+}  // namespace kiv
