@@ -1,0 +1,148 @@
+#include "standin/enhancement.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/events.h"
+#include "core/levels.h"
+#include "standin/equipment.h"
+#include "standin/items.h"
+#include "standin/tasks.h"
+
+namespace kiv::standin {
+namespace {
+
+/// Strengthening changes its materials every five levels.
+constexpr int levelsPerTier = 5;
+constexpr std::array<ItemId, 6> weaponMetals{30, 32, 32, 34, 34, 39};
+constexpr std::array<ItemId, 6> armourStuffs{31, 33, 33, 35, 35, 39};
+constexpr ItemId firstShard = 49;
+constexpr ItemId firstEssence = 36;
+
+/// By star grade, from 2.
+constexpr std::array<ItemId, 6> identifyMaterials{75, 77, 79, 81, 83, 96};
+constexpr std::array<ItemId, 6> rerollMaterials{76, 78, 80, 82, 95, 97};
+
+bool isStep(int star, int level) { return level >= 1 && level <= Equipment::strengthenCap(star); }
+
+bool isArmour(EquipPart part) { return part >= EquipPart::Head && part <= EquipPart::OffHand; }
+
+}  // namespace
+
+double Enhancement::GetEquipIntensifyAddValue(RoleId, bool suit, EquipPart, int star, int level) {
+    if (!isStep(star, level)) return 0;
+    return (4.5 * level + 0.1 * level * level) * (suit ? 1.2 : 1);
+}
+
+int Enhancement::getEquipIntensifyGold(RoleId, bool suit, EquipPart, int star, int level) {
+    return isStep(star, level) ? (suit ? 60 : 50) * star * (level + level * level / 4) : 0;
+}
+
+Pair Enhancement::getEquipIntensifyMaterial(RoleId role, bool, EquipPart part, int star, int level, int index) {
+    if (!isStep(star, level) || role == RoleId::None) return {};
+    const int tier = std::min((level - 1) / levelsPerTier, static_cast<int>(weaponMetals.size()) - 1);
+    const int step = (level - 1) % levelsPerTier + 1;
+    // Each of the first four tiers adds one material to the list.
+    if (index > tier) return {};
+    const ItemId shard = firstShard + (isArmour(part) ? 1 : 0);
+    switch (index) {
+        case 0: return {(isArmour(part) ? armourStuffs : weaponMetals)[tier], 1 + step + tier};
+        case 1: return {shard + 2 * (tier - 1), (step + 1) / 2};
+        case 2: return {firstEssence + raw(role) - 1, tier - 1 + step / 3};
+        case 3: return {shard + 2 * (tier - 2), step};
+        default: return {};
+    }
+}
+
+int Enhancement::GetEquipLevelUpNeedExp(int level, int star) {
+    return level >= 2 && level <= Equipment::levelCap(star) ? 5 * (star + 1) * level : 0;
+}
+
+void Enhancement::SetItemExpList(ItemId stone, ExpListOp op) {
+    if (op == ExpListOp::Clear) {
+        queuedStones_.clear();
+    } else if (op == ExpListOp::Append) {
+        queuedStones_.push_back(stone);
+    } else if (const auto last = std::find(queuedStones_.rbegin(), queuedStones_.rend(), stone);
+               last != queuedStones_.rend()) {
+        queuedStones_.erase(std::next(last).base());
+    }
+}
+
+int Enhancement::GetItemExpListAmount() { return static_cast<int>(queuedStones_.size()); }
+
+ItemId Enhancement::GetItemExpListId(int index) {
+    return index >= 0 && index < GetItemExpListAmount() ? queuedStones_[index] : 0;
+}
+
+Pair Enhancement::GetEquipIdentifyCost(int star, EquipPart, PolishCost cost) {
+    if (star < 2 || star > Equipment::maxStar) return {};
+    switch (cost) {
+        case PolishCost::RerollMaterial: return {rerollMaterials[star - 2], 2};
+        case PolishCost::RerollGold: return {item::gold, 400 * star};
+        case PolishCost::IdentifyMaterial: return {identifyMaterials[star - 2], 1};
+        case PolishCost::IdentifyGold: return {item::gold, 200 * star};
+    }
+    return {};
+}
+
+bool Enhancement::strengthen(EquipDbid dbid) {
+    const Piece* piece = equipment().find(dbid);
+    if (!piece) return false;
+    const EquipTemplate& kind = equipment().templateOf(piece->id);
+    const bool suit = kind.suit != SuitColour::None;
+    const int level = piece->strengthen + 1;
+    if (!isStep(kind.star, level)) return false;
+
+    std::vector<Pair> costs{{item::gold, getEquipIntensifyGold(kind.role, suit, kind.part, kind.star, level)}};
+    for (int index = 0; index < strengthenMaterialsPerStep; ++index) {
+        costs.push_back(getEquipIntensifyMaterial(kind.role, suit, kind.part, kind.star, level, index));
+    }
+    if (!items().pay(costs)) return false;
+    equipment().edit(dbid)->strengthen = level;
+    tasks().progress(Deed::Strengthen);
+    world.emit(event::equipIntensifySuccess);
+    return true;
+}
+
+bool Enhancement::levelUp(EquipDbid dbid, const std::vector<ItemId>& stones) {
+    const Piece* piece = equipment().find(dbid);
+    if (!piece || stones.empty()) return false;
+    const int star = equipment().templateOf(piece->id).star;
+    const int cap = Equipment::levelCap(star);
+    if (piece->level >= cap) return false;
+
+    int exp = 0;
+    std::vector<Pair> costs;
+    for (ItemId stone : stones) {
+        if (!item::expStones.contains(stone)) return false;
+        exp += items().GetItemExp(stone);
+        costs.push_back({stone, 1});
+    }
+    costs.push_back({item::gold, goldPerEquipExp * exp});
+    if (!items().pay(costs)) return false;
+
+    const LevelProgress reached = carryLevels({piece->level, piece->exp + exp}, cap,
+                                              [&](int level) { return GetEquipLevelUpNeedExp(level + 1, star); });
+    Piece& raised = *equipment().edit(dbid);
+    raised.level = reached.level;
+    raised.exp = reached.exp;
+    tasks().progress(Deed::EquipLevelUp);
+    world.emit(event::equipLevelupSuccess);
+    return true;
+}
+
+void Enhancement::SendEquipIntensifyStarUp(EquipDbid piece, EquipUpgrade upgrade) {
+    // Only a redraw enables the page's button again, so a refusal announces the gold although it has not changed.
+    world.request(
+        "SendEquipIntensifyStarUp", {piece, upgrade},
+        [=, this] { return upgrade == EquipUpgrade::Strengthen && strengthen(piece); },
+        [this] { world.emit(event::money); });
+}
+
+void Enhancement::SendEquipLevelUpInfo(EquipDbid piece) {
+    world.request("SendEquipLevelUpInfo", {piece},
+                  [=, this, stones = queuedStones_] { return levelUp(piece, stones); });
+}
+
+}  // namespace kiv::standin
