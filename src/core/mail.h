@@ -9,6 +9,11 @@ namespace kiv {
 
 enum class MailBoxKind { Player = 1, GuildAward = 2, SevenStageChest = 3 };
 
+namespace item {
+/// As an attachment, this stands for a goods of the recharge table; the amount is then the goods' uid.
+inline constexpr ItemId rechargeGoods = 198;
+}  // namespace item
+
 /// Mailboxes. Mails are counted from 0 and their attachments from 1; all boxes share one space of mail ids.
 class MailData {
 public:

@@ -53,7 +53,6 @@ private:
     Link linkAt(ChatChannel channel, int index, int item);
     Line lineOf(const Row& row);
     bool publish(ChatChannel channel, Line line, const std::string& items);
-    void declareKnobs();
 
     std::map<ChatChannel, std::vector<Line>> lines_;
     bool seasoned_ = false;  ///< Whether guild mates and friends have written too.
