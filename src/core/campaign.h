@@ -63,9 +63,13 @@ public:
     virtual std::string GetCastleDescription(CastleUid castle) = 0;
     /// How a locked stage opens, in words.
     virtual std::string GetCastleOpenDesp(CastleUid castle) = 0;
+    /// Why an unlocked stage cannot be entered now.
+    virtual std::string GetChallengeEnterDesp(CastleUid castle) = 0;
     virtual std::string GetCastleBossName(CastleUid castle) = 0;
     /// The boss's model; empty for none.
     virtual std::string GetCastleBossLayout(CastleUid castle) = 0;
+    /// The motion set of a model; 0 for none.
+    virtual int GetModelActionId(const std::string& model) = 0;
     virtual double GetCastleBossScale(CastleUid castle) = 0;
     virtual PairF GetBossOffset(CastleUid castle) = 0;
 

@@ -104,6 +104,8 @@ public:
     std::string GetCastleName(CastleUid castle) override;
     std::string GetCastleDescription(CastleUid castle) override;
     std::string GetCastleOpenDesp(CastleUid castle) override;
+    std::string GetChallengeEnterDesp(CastleUid castle) override;
+    int GetModelActionId(const std::string& model) override;
     std::string GetCastleBossName(CastleUid castle) override;
     std::string GetCastleBossLayout(CastleUid castle) override;
     double GetCastleBossScale(CastleUid castle) override;
@@ -164,6 +166,8 @@ private:
         void serialize(Archive& a) { a("attempts", attempts)("wins", wins)("resets", resets); }
     };
 
+    void addCampaigns();
+    void addStage(Stage stage);
     void declareKnobs();
     /// Passes every stage of a campaign before `castle`, and none from it on.
     void placeFrontier(CastleCatalog catalog, CastleUid castle);
@@ -175,6 +179,8 @@ private:
     ItemId idOf(const Drop& drop, RoleId role) const;
     Pair describe(const std::vector<Drop>& drops, int index) const;
     Spoils grantSpoils(const Stage& stage, CastleDifficulty difficulty, bool firstClear);
+    bool mayCrush(CastleUid castle) const;
+    bool resetAttempts(CastleUid castle);
     bool sweep(CastleUid castle, int count, CastleDifficulty difficulty);
 
     std::map<CastleUid, Stage> stages_;

@@ -1,0 +1,29 @@
+#include "standin/archive.h"
+
+#include "engine/platform/files.h"
+
+namespace kiv::standin {
+
+const Json& Archive::expect(const Json& json, Json::Kind kind) {
+    static constexpr std::array names{"nothing", "true or false", "a number", "a text", "a list", "a record"};
+    if (json.kind() != kind) throw Error(format("%s where %s belongs", names[raw(json.kind())], names[raw(kind)]));
+    return json;
+}
+
+Json Archive::pairOf(Json first, Json second) {
+    Json pair = Json::array();
+    pair.push(std::move(first));
+    pair.push(std::move(second));
+    return pair;
+}
+
+Json readTableFile(const std::string& file) {
+    const auto text = files().read("tables/" + file);
+    if (!text) throw Error(format("tables/%s is missing", file));
+    std::string problem = "it is no list of rows";
+    auto table = Json::parse(*text, &problem);
+    if (!table || !table->isArray()) throw Error(format("tables/%s: %s", file, problem));
+    return std::move(*table);
+}
+
+}  // namespace kiv::standin

@@ -1,0 +1,98 @@
+#include "standin/ranks.h"
+
+#include <algorithm>
+
+#include "core/events.h"
+#include "standin/account.h"
+#include "standin/campaign.h"
+#include "standin/characters.h"
+#include "standin/friends.h"
+#include "standin/player.h"
+
+namespace kiv::standin {
+namespace {
+
+std::string_view replyTo(RankListType type) {
+    switch (type) {
+        case RankListType::SevenStagePasses: return event::stagePass;
+        case RankListType::VersusTop: return event::vsRank;
+        case RankListType::GuildWorld: return event::rankEventWorld;
+        case RankListType::GuildMembers: return event::rankEventGuild;
+        default: return event::playerRank;
+    }
+}
+
+/// A seeded player's figure in a list; 0 keeps the player out of it.
+int valueOf(const OtherPlayer& other, RankListType type) {
+    const int form = 85 + other.accId % 30;  // Per cent, so that the modes do not all share one order.
+    switch (type) {
+        case RankListType::Power: return other.power;
+        case RankListType::WarriorPower:
+        case RankListType::MagePower:
+        case RankListType::ArcherPower: return raw(other.role) == raw(type) - 1 ? other.power : 0;
+        case RankListType::Level: return other.level;
+        case RankListType::Endless:
+        case RankListType::EndlessTop: return other.power / 400 * form;
+        case RankListType::WorldBoss: return other.power / 10 * form;
+        case RankListType::Versus:
+        case RankListType::VersusTop: return other.power / 2000 * form;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+int Ranks::ownValue(RankListType type) const {
+    switch (type) {
+        case RankListType::Power: return player().power();
+        case RankListType::WarriorPower:
+        case RankListType::MagePower:
+        case RankListType::ArcherPower: return player().power(RoleId(raw(type) - 1));
+        case RankListType::Level: return characters().highestLevel();
+        case RankListType::Endless:
+        case RankListType::EndlessTop: return campaign().GetCastleScore(castle::endless);
+        default: return 0;
+    }
+}
+
+Ranks::List Ranks::compile(RankListType type) const {
+    List list;
+    for (const OtherPlayer& other : friends().players()) {
+        if (const int value = valueOf(other, type); value > 0) {
+            list.rows.push_back({other.accId, other.name, other.role, other.level, value});
+        }
+    }
+    std::ranges::stable_sort(list.rows, std::greater{}, &Row::value);
+    if (const int value = ownValue(type); value > 0) {
+        const auto place = std::ranges::upper_bound(list.rows, value, std::greater{}, &Row::value);
+        list.ownPlace = static_cast<int>(place - list.rows.begin()) + 1;
+        list.rows.insert(place, {account().accountId(), characters().playerName(), characters().currentRole(),
+                                 characters().level(), value});
+    }
+    return list;
+}
+
+void Ranks::SendGetRankList(RankListType list) {
+    world.request("SendGetRankList", {list}, [=, this] {
+        received_[list] = compile(list);
+        world.emit(replyTo(list));
+        return true;
+    });
+}
+
+const Ranks::Row& Ranks::rankRow(RankListType list, int row) const {
+    static const Row none;
+    const auto found = received_.find(list);
+    return found != received_.end() && row >= 0 && row < std::ssize(found->second.rows) ? found->second.rows[row]
+                                                                                        : none;
+}
+
+int Ranks::GetPlayerRankSize(RankListType list) { return static_cast<int>(received_[list].rows.size()); }
+int Ranks::GetMyRank(RankListType list) { return received_[list].ownPlace; }
+int Ranks::GetPlayerRankCharId(RankListType list, int row) { return rankRow(list, row).charId; }
+std::string Ranks::GetPlayerRankName(RankListType list, int row) { return rankRow(list, row).name; }
+int Ranks::GetPlayerRankValue(RankListType list, int row) { return rankRow(list, row).value; }
+int Ranks::GetPlayerRankJob(RankListType list, int row) { return raw(rankRow(list, row).role); }
+int Ranks::GetPlayerRankLevel(RankListType list, int row) { return rankRow(list, row).level; }
+
+}  // namespace kiv::standin
