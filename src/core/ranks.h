@@ -54,6 +54,8 @@ public:
     virtual int GetPlayerRankValueIndex(RankListType list, int row, int index) = 0;
     /// The second name of a pair; empty for a lone player.
     virtual std::string GetPlayerRankValue5(RankListType list, int row) = 0;
+    /// The seconds until the next arena fight is allowed.
+    virtual int GetVsRankColdDownTime() = 0;
     /// The class of the player whose details arrived last.
     virtual RoleId GetOtherRole() = 0;
 

@@ -17,6 +17,8 @@ public:
     int GetPlayerRankValue(RankListType list, int row) override;
     int GetPlayerRankJob(RankListType list, int row) override;
     int GetPlayerRankLevel(RankListType list, int row) override;
+    /// The stand-in's arena lets a player fight again at once.
+    int GetVsRankColdDownTime() override { return 0; }
 
     void SendGetRankList(RankListType list) override;
 

@@ -1,5 +1,7 @@
 #include "standin/standin.h"
 
+#include <utility>
+
 #include "standin/core.h"
 #include "standin/save_file.h"
 

@@ -27,8 +27,6 @@ void behindClouds(Node& owner, std::function<void()> act);
 
 /// Whether `gate` still waits for its front stage, going by the frontier of `progress`.
 bool isCastleGateLocked(CastleCatalog progress, CastleUid gate);
-/// Whether the frontier lies beyond the stage at that position.
-bool isPositionPassed(CastleCatalog catalog, int map, int position);
 
 struct LevelGateOptions {
     bool sound = true;

@@ -8,7 +8,6 @@ void CheckMapGuideTriggers() {}
 NodePtr CreateMapOutCloud(CloudKind) { return makeNode<Node>(); }
 void behindClouds(Node& owner, std::function<void()> act) { owner.after(0.25, std::move(act)); }
 bool isCastleGateLocked(CastleCatalog, CastleUid) { return false; }
-bool isPositionPassed(CastleCatalog, int, int) { return true; }
 bool passesLevelGate(CastleUid, LevelGateOptions) { return true; }
 NodePtr CreateMapPopupLayer() { return makeNode<Node>(); }
 NodePtr CreateMapPopup2Layer() { return makeNode<Node>(); }
