@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/equipment.h"
+#include "engine/scene/node.h"
+
+namespace kiv {
+
+struct KeyChangeProposal;
+struct SetBonusChange;
+
+/// An owned piece, as the lists sort it.
+struct OwnedPiece {
+    EquipDbid dbid;
+    EquipId id;
+    bool worn = false;
+    EquipPart part = EquipPart::None;
+    RoleId role = RoleId::None;
+    int level = 0;
+    int star = 0;
+};
+/// A copy of the core's list for a class and a slot; `None` means all.
+std::vector<OwnedPiece> ownedPieces(RoleId role = RoleId::None, EquipPart part = EquipPart::None);
+/// Lowest star first, then by slot, class and level.
+bool bagOrder(const OwnedPiece& left, const OwnedPiece& right);
+
+struct EquipIconOptions {
+    bool tappable = false;
+    /// Compares the piece with the one worn in its slot.
+    bool arrow = false;
+    bool worn = false;
+    bool locked = false;
+    bool hideLevel = false;
+    /// Replaces what a tap does by default: opening the piece's card or, on the role page, choosing it.
+    std::function<void(EquipDbid)> onTap = {};
+};
+/// The icon of an owned piece, 52 points square around its origin.
+NodePtr CreateMainEquipment(EquipId id, EquipDbid dbid, const EquipIconOptions& options = {});
+
+enum class AttributeLine { Unidentified = 0, Random = 1, SuitActive = 2, SuitInactive = 3, Prefix = 4 };
+/// One attribute as its name and value, 84 by 14 points around its origin. `source` is the number of a piece's dbid
+/// for a random or prefix attribute, and the attribute's id for a suit's.
+NodePtr CreateEquipAttribute(int source, int index, AttributeLine mode);
+
+enum class EquipCompareMode { Candidate = 1, OtherClass = 2, Worn = 3, ViewOnly = 4, ChatLink = 5 };
+/// The mode that suits a piece of the player's own.
+EquipCompareMode compareModeFor(EquipDbid dbid);
+/// The popup with a piece's card and, for a candidate, that of the worn piece.
+NodePtr CreateUpTeamEquipChange(EquipDbid dbid, EquipCompareMode mode);
+
+enum class ScrollArrow { Right = 1, Left = 2 };
+NodePtr CreateEquipArrowNew2(ScrollArrow direction);
+
+/// Offers to wear the proposals of `CheckKeyChangeEquip`. It stays until "auto_equip_success_event".
+NodePtr CreateAKeyChangeLayer(const std::vector<KeyChangeProposal>& proposals);
+/// Announces each outfit bonus opened or lost, then the change of power. It is drawn around its origin.
+NodePtr CreateAttAddOpenTips(const std::vector<SetBonusChange>& changes);
+
+NodePtr CreateAKeyDecomposeLayer();
+NodePtr createEquipDecompose(EquipDbid dbid);
+/// Sells every badge held.
+NodePtr CreateEquipSellTips();
+/// A row with an item's icon, name and amount.
+NodePtr CreateAllBadgeSale(ItemId item);
+
+}  // namespace kiv
