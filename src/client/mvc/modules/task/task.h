@@ -3,10 +3,17 @@
 #include <optional>
 
 #include "core/tasks.h"
+#include "engine/scene/node.h"
 
 // The task screens are opened with the module events of `g_Event.task`.
 
 namespace kiv {
+
+/// The body of `g_Event.task.openQuick`. The panel is 304 by 60 points, centred on `p` in `parent`.
+struct QuickTaskBody {
+    Vec2 p;
+    Handle<Node> parent;
+};
 
 /// True when the task is in the player's list.
 bool hasTask(TaskId uid);
