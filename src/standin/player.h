@@ -109,8 +109,14 @@ public:
     double getPlayerAttribute(int index) override;
 
 private:
+    struct Standing {
+        Attributes attributes;
+        double power = 0;
+    };
+
+    Standing standing(RoleId role) const;
+    Standing selectedStanding() const;
     Character selectedCharacter() const;
-    Attributes selectedAttributes() const;
     double attribute(AttrKind kind) const;
     EquipDbid worn(EquipPart part) const;
     EquipId wornTemplate(EquipPart part) const;

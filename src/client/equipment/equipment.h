@@ -50,8 +50,8 @@ EquipCompareMode compareModeFor(EquipDbid dbid);
 /// The popup with a piece's card and, for a candidate, that of the worn piece.
 NodePtr CreateUpTeamEquipChange(EquipDbid dbid, EquipCompareMode mode);
 
-enum class ScrollArrow { Right = 1, Left = 2 };
-NodePtr CreateEquipArrowNew2(ScrollArrow direction);
+enum class ListArrow { Right = 1, Left = 2 };
+NodePtr CreateEquipArrowNew2(ListArrow direction);
 
 /// Offers to wear the proposals of `CheckKeyChangeEquip`. It stays until "auto_equip_success_event".
 NodePtr CreateAKeyChangeLayer(const std::vector<KeyChangeProposal>& proposals);

@@ -8,7 +8,7 @@ NodePtr CreateMainEquipment(EquipId, EquipDbid, const EquipIconOptions&) { retur
 NodePtr CreateEquipAttribute(int, int, AttributeLine) { return makeNode<Node>(); }
 EquipCompareMode compareModeFor(EquipDbid) { return EquipCompareMode::ViewOnly; }
 NodePtr CreateUpTeamEquipChange(EquipDbid, EquipCompareMode) { return makeNode<Node>(); }
-NodePtr CreateEquipArrowNew2(ScrollArrow) { return makeNode<Node>(); }
+NodePtr CreateEquipArrowNew2(ListArrow) { return makeNode<Node>(); }
 NodePtr CreateAKeyChangeLayer(const std::vector<KeyChangeProposal>&) { return makeNode<Node>(); }
 NodePtr CreateAttAddOpenTips(const std::vector<SetBonusChange>&) { return makeNode<Node>(); }
 
