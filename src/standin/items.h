@@ -96,11 +96,12 @@ private:
     const ItemRow& row(ItemId id) const;
     void addGeneratedRows() const;
     const std::vector<ResourceGuide>& sourcesOf(ItemId id);
-    void indexSources();
+    std::vector<ResourceGuide> findSources(ItemId id);
+    bool shopSells(int table, ItemId id);
     void declareKnobs();
     void setCount(ItemId id, std::int64_t amount);
     void regenerateStamina();
-    std::vector<ItemId> stacks() const;
+    int localCount(ItemId id) const { return local_.get(id, count(id)); }
     std::vector<Pair> held(ItemRange range) const;
     bool sell(const std::vector<Pair>& goods);
     bool use(const std::vector<Pair>& goods);
@@ -116,6 +117,7 @@ private:
 
     LocalCopy<ItemId> local_;
     std::set<ItemId> changedCurrencies_;
+    std::vector<ItemId> listed_;
 };
 
 }  // namespace kiv::standin
