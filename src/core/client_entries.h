@@ -67,7 +67,8 @@ public:
 
     // Screens that the core places itself.
 
-    virtual std::unique_ptr<Node> CreateGeneralErrorTips(const std::string& message) = 0;
+    /// Shows the error dialog in place of any earlier one.
+    virtual void CreateGeneralErrorTips(const std::string& message) = 0;
     /// A short floating text, for what the core has to tell the player.
     virtual void showMessage(const std::string& message) = 0;
     /// The summary of a won campaign stage.

@@ -1,0 +1,114 @@
+#include "client/frame/partner_checks.h"
+
+#include <algorithm>
+
+#include "client/frame/globals.h"
+#include "client/frame/item_checks.h"
+#include "client/frame/lineup.h"
+
+namespace kiv {
+namespace {
+
+PartnerId kindOf(PartnerDbid partner) { return kivDocInfo->GetPartnerId(kivDocInfo->GetCardKeyUid(partner)); }
+PartnerType typeOf(PartnerDbid partner) { return kivDocInfo->GetCardType(kivDocInfo->GetCardKeyUid(partner)); }
+
+int abilityAs(PartnerDbid partner, PartnerType type) {
+    return kivDocInfo->GetPartnerStatsAbility(kivDocInfo->GetCardKeyUid(partner)) +
+           kivDocInfo->GetPartnerLevelAbility(type, kivDocInfo->GetCardLevel(partner)) +
+           kivDocInfo->GetPartnerIntensifyAbility(type, kivDocInfo->GetCardIntensify(partner));
+}
+
+bool atCap(PartnerDbid partner) { return kivDocInfo->GetCardLevel(partner) >= GlobalPartnerMaxLevel(partner); }
+
+std::vector<PartnerDbid> ownedPartners() {
+    std::vector<PartnerDbid> partners;
+    const int count = kivDocInfo->GetCardAmount(PartnerType::None);
+    for (int i = 0; i < count; ++i) partners.push_back(kivDocInfo->GetCardDbid(i));
+    return partners;
+}
+
+bool holdsKind(const std::vector<PartnerDbid>& partners, PartnerId kind) {
+    return std::ranges::count(partners, kind, kindOf) > 0;
+}
+
+}  // namespace
+
+int partnerAbility(PartnerDbid partner) { return abilityAs(partner, typeOf(partner)); }
+
+int GlobalPartnerMaxLevel(PartnerDbid partner) {
+    return std::min(kivDocInfo->GetPartnerIntensifyLvLimit(kindOf(partner), kivDocInfo->GetCardIntensify(partner)),
+                    kivPlayerInfo->getHighestLevel());
+}
+
+PartnerType CheckPartnerIsBattle(PartnerDbid partner) {
+    for (PartnerType type : allPartnerTypes) {
+        if (partner && lineup().partner(type) == partner) return type;
+    }
+    return PartnerType::None;
+}
+
+bool CheckPartnerIntensify(PartnerDbid partner) {
+    const int advance = kivDocInfo->GetCardIntensify(partner);
+    if (advance < 0 || advance >= topPartnerAdvance) return false;
+    for (int i = 0; i < partnerAdvanceMaterials; ++i) {
+        const Pair cost = kivDocInfo->GetPartnerIntensifyCost(kindOf(partner), advance, i);
+        if (cost.x == 0 || !holdsCost(cost)) return false;
+    }
+    return true;
+}
+
+bool CheckPartnerStar(PartnerDbid) { return false; }
+
+bool CheckPartnerAbilityInfo(PartnerDbid partner) {
+    if (raw(partner) <= 0) return false;
+    const PartnerType type = typeOf(partner);
+    const PartnerDbid deployed = lineup().partner(type);
+    return !deployed || abilityAs(deployed, type) < abilityAs(partner, type);
+}
+
+bool CheckPartnerLevelUp(PartnerDbid partner) {
+    const std::int64_t pool = heldCandyExp();
+    if (pool <= 0 || atCap(partner)) return false;
+    return kivDocInfo->GetPartnerLevelExp(typeOf(partner), kivDocInfo->GetCardLevel(partner)) <=
+           kivDocInfo->GetCardExp(partner) + pool;
+}
+
+bool CheckAllPartnerAbilityStats() {
+    return std::ranges::any_of(ownedPartners(), [](PartnerDbid partner) {
+        return CheckPartnerIsBattle(partner) == PartnerType::None && CheckPartnerAbilityInfo(partner);
+    });
+}
+
+bool CheckAllPartnerStats() {
+    const auto owned = ownedPartners();
+    if (std::ranges::any_of(owned, CheckPartnerIntensify)) return true;
+    for (int number = 1; number <= kivDocInfo->GetAllPartnerAmount(); ++number) {
+        const PartnerId kind(number);
+        const Pair pieces{kivDocInfo->GetPartnerPieceId(kind), kivDocInfo->GetPartnerCallPieceNum(kind)};
+        if (pieces.x > 0 && holdsCost(pieces) && !holdsKind(owned, kind)) return true;
+    }
+    return false;
+}
+
+bool CheckItemIsPartner(ItemId piece) { return holdsKind(ownedPartners(), kivDocInfo->GetPartnerIdByPieceId(piece)); }
+
+bool CheckPartnerItemInfo() {
+    for (ItemId candy = item::candies.first; candy <= item::candies.last; ++candy) {
+        if (kivDocInfo->GetItemAmountByType(candy) > 0) return true;
+    }
+    return false;
+}
+
+DeployedLevels CheckEquipingPartnerInfo() {
+    bool allEmpty = true;
+    bool allCapped = true;
+    for (PartnerType type : allPartnerTypes) {
+        const PartnerDbid partner = lineup().partner(type);
+        if (partner && CheckPartnerLevelUp(partner)) return DeployedLevels::CanLevel;
+        allEmpty = allEmpty && !partner;
+        allCapped = allCapped && (partner ? atCap(partner) : type == PartnerType::Versus);
+    }
+    return allEmpty || allCapped ? DeployedLevels::NothingToLevel : DeployedLevels::Mixed;
+}
+
+}  // namespace kiv
