@@ -18,6 +18,7 @@ public:
 
     /// A relative folder lies in the shipped resources. Adding one again only moves it.
     void addSearchPath(const std::string& folder, bool first = false);
+    void removeSearchPath(const std::string& folder);
     const std::vector<std::string>& searchPaths() const { return searchPaths_; }
 
     /// The first file of that name on the search paths; an absolute name stands for itself.

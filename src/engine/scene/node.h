@@ -158,7 +158,7 @@ public:
 
     Ticket listen(std::string_view event, std::function<void()> handler);
     Ticket listen(std::string_view event, std::function<void(const Event&)> handler);
-    /// Touches go top-most first, a node's descendants before the node itself.
+    /// Touches go top-most first: a node's descendants before the node, and its later listeners before its earlier.
     Ticket onTouch(TouchListener listener);
     /// Keeps every touch, and the mouse wheel, from what lies below this node.
     Ticket swallowTouches();

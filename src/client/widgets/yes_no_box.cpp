@@ -1,0 +1,32 @@
+#include "client/widgets/yes_no_box.h"
+
+namespace kiv {
+namespace {
+
+constexpr int yesNoLayerZ = 999;
+
+}  // namespace
+
+GeneralTipsYesNo::GeneralTipsYesNo(std::string_view question, std::function<void()> action, bool hideNo, OnYes order)
+    : Dialog("GeneralTipsYesNo") {
+    label("lblDes").setText(question);
+    node("btnNo").setVisible(!hideNo);
+    reflow();
+
+    bind("onClickNo", [this] { dismissAtOnce(); });
+    bind("onClickYes", [this, order, action = std::move(action)] {
+        if (order == OnYes::CloseThenAct) dismissAtOnce();
+        if (action) action();
+        dismissAtOnce();
+    });
+}
+
+void GeneralTipsYesNo::open(std::string_view question, std::function<void()> action, bool hideNo, OnYes order) {
+    showDialog(makeNode<GeneralTipsYesNo>(question, std::move(action), hideNo, order), yesNoLayerZ);
+}
+
+void createGeneralTipsYesNo(std::string_view question, std::function<void()> action, bool hideNo) {
+    GeneralTipsYesNo::open(question, std::move(action), hideNo, GeneralTipsYesNo::OnYes::CloseThenAct);
+}
+
+}  // namespace kiv
