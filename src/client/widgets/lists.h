@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/node.h"
+
+namespace kiv {
+
+/// Adds the rows of a long list a few per frame, so that no frame builds them all. It rests while its list is off
+/// the scene, and ends with it.
+class ListFiller {
+public:
+    /// Stops a fill that still runs. Then calls `add` with 0 to `count` - 1, and `done` on the frame after the last.
+    void start(Node& list, int count, std::function<void(int index)> add, int perFrame = 1,
+               std::function<void()> done = {});
+    void stop() { feeding_.cancel(); }
+    bool running() const { return feeding_.active(); }
+
+private:
+    ScopedTicket feeding_;
+};
+
+/// Tells a drag from a tap. It sees every touch first, for as long as its owner is on the scene, and takes none.
+class DragWatch {
+public:
+    /// The watch must live as long as `owner`, which is usually the screen that holds it.
+    explicit DragWatch(Node& owner);
+    DragWatch(const DragWatch&) = delete;
+    DragWatch& operator=(const DragWatch&) = delete;
+
+    /// The present, or last, touch has been more than 3 points from where it began.
+    bool moved() const { return moved_; }
+
+private:
+    ScopedTicket listener_;
+    bool moved_ = false;
+};
+
+}  // namespace kiv
