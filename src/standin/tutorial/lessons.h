@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/system.h"
+#include "core/tutorial.h"
+#include "standin/archive.h"
+
+namespace kiv::standin {
+
+/// A row of `tutorial_pointers.json`: one control that the guide can point at.
+struct Pointer {
+    std::string name;
+    /// Layouts, outlets or button callbacks, each inside the one before, joined by "/".
+    std::string target;
+    GuideStep guideStep = 0;
+    int tag = 0;  ///< By which the guided screen removes the mask.
+    /// The page on which alone it points, and the page on which it is needless.
+    SceneType on = SceneType::None;
+    SceneType notOn = SceneType::None;
+
+    void serialize(Archive& a);
+    void check() const;
+};
+
+/// What closes a step.
+enum class Closer {
+    Screen,      ///< A screen sets the flag when the player has done the guided action.
+    Banner,      ///< The same, for an announcement. It waits however long the player takes to get there.
+    Stage,       ///< The stage `value` is passed.
+    Press,       ///< The first of its pointers is followed.
+    Page,        ///< The player has looked at the page whose scene type is `value`.
+    Shown,       ///< The layout `target` has been on show.
+    Deployed,    ///< The partner kind `value` stands in a battle slot.
+    PassedOver,  ///< It needs a screen that does not exist yet.
+};
+
+struct LessonStep {
+    int flag = 0;  ///< The flag, or checkpoint, whose setting ends the step.
+    Closer closer = Closer::PassedOver;
+    int value = 0;
+    std::string target;
+    /// The way to the goal, from the goal backwards. The guide points at the first that the player can use.
+    std::vector<std::string> pointers;
+    /// What the player is given for it: a better piece for a slot, or the pieces that summon a partner.
+    EquipPart gear = EquipPart::None;
+    PartnerId piecesOf;
+
+    void serialize(Archive& a);
+};
+
+/// A row of `tutorial.json`: a run of flags, or of checkpoints, that are set in order. Those that have no step are
+/// read by no screen, and are never left pending.
+struct Lesson {
+    std::string about;
+    CastleUid after = 0;  ///< It opens once this stage is passed.
+    bool checkpoints = false;
+    int first = 0;  ///< Setting this one opens the lesson.
+    int last = 0;
+    std::vector<LessonStep> steps;
+
+    const LessonStep* stepFor(int flag) const;
+
+    void serialize(Archive& a);
+    void check() const;
+};
+
+}  // namespace kiv::standin

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "standin/tutorial/lessons.h"
+#include "standin/world.h"
+
+namespace kiv::standin {
+
+/// Keeps the client's mask over the control that a step asks for next, and only while the player can use it.
+class MaskKeeper {
+public:
+    explicit MaskKeeper(World& world);
+
+    /// Throws `Error` if the step names a pointer that the table lacks.
+    void check(const LessonStep& step) const;
+
+    /// Once a frame.
+    void follow(const LessonStep& step, SceneType page);
+    /// Takes the mask away and forgets what the last step has seen.
+    void reset();
+
+    bool goalPressed() const { return goalPressed_; }
+    /// The step leads nowhere: the same press keeps being asked for, or there is nothing to point at.
+    bool stuck() const;
+
+    /// Whether a match of the path is on show in the running scene.
+    static bool shows(const std::string& path);
+
+private:
+    struct Aim {
+        const Pointer* pointer = nullptr;
+        Node* control = nullptr;
+        Vec2 point;
+
+        bool operator==(const Aim&) const = default;
+    };
+
+    Aim findAim(Scene& scene, const LessonStep& step, SceneType page) const;
+    void place(Scene& scene);
+    void takeAway();
+
+    World& world_;
+    std::map<std::string, Pointer> pointers_;
+
+    Aim aim_;
+    Handle<Node> mask_;
+    bool placed_ = false;
+    int steadyFrames_ = 0;
+    int idleFrames_ = 0;
+    int repeats_ = 0;
+    const Pointer* lastPressed_ = nullptr;
+    bool goalPressed_ = false;
+};
+
+}  // namespace kiv::standin
