@@ -3,6 +3,7 @@
 #include "client/frame/unbuilt.h"
 
 #include "client/enhance/enhance.h"
+#include "client/frame/screen_events.h"
 #include "client/guild/guild.h"
 #include "client/modes/modes.h"
 #include "client/mvc/config/events.h"
@@ -11,6 +12,7 @@
 #include "client/shop/shop.h"
 #include "client/social/social.h"
 #include "client/tasks/tasks.h"
+#include "engine/scene/director.h"
 
 namespace kiv {
 
@@ -22,7 +24,26 @@ namespace kiv {
 
 // Enhancement
 
+NodePtr CreateTeamEquipPolishScene(EquipPart) { return unbuiltPage(); }
+NodePtr CreateTeamEquipAkeyStrTip() { return unbuiltNotice(); }
+NodePtr CreateTeamEquipAkeyUpTip() { return unbuiltNotice(); }
+NodePtr CreateTeamEquipStrTips() { return unbuiltNotice(); }
+NodePtr CreateTeamEquipUpTips() { return unbuiltNotice(); }
+
 // Partners
+
+/// The partner details hide their model until the screen over them says that it has closed.
+static NodePtr unbuiltNoticeEndingWith(std::string_view closed) {
+    NodePtr notice = unbuiltNotice();
+    notice->onExit([closed] { dispatch(closed); });
+    return notice;
+}
+
+NodePtr CreateTeamPartnerScreen() { return makeNode<Node>(); }
+NodePtr createTeamPartnerMarquee() { return makeNode<Node>(); }
+NodePtr CreateTeamPartnerAkeyUpTip() { return unbuiltNotice(); }
+NodePtr CreateTeamPartnerLevelUp(PartnerDbid) { return unbuiltNoticeEndingWith(event::closePartnerLevelUp); }
+NodePtr CreatePartnerStarTips(PartnerDbid, PartnerStepKind) { return unbuiltNoticeEndingWith(event::showCard3d); }
 
 // Shops
 
