@@ -1,9 +1,9 @@
 #include "client/mvc/helper/global_func.h"
 
-#include <cmath>
 #include <limits>
 
 #include "client/brik/brik.h"
+#include "client/brik/numbers.h"
 #include "client/mvc/config/events.h"
 #include "engine/base/log.h"
 #include "engine/layout/layout.h"
@@ -52,7 +52,7 @@ std::vector<std::string> g_getStringTable(std::string_view text) {
     return characters;
 }
 
-int roundHalfUp(double number) { return static_cast<int>(std::floor(number + 0.5)); }
+int roundHalfUp(double number) { return static_cast<int>(brik::math::round(number)); }
 
 Size getSceneSize() { return canvasSize; }
 
