@@ -2,23 +2,31 @@
 
 #include <string>
 
-#include "core/ids.h"
+#include "client/frame/globals.h"
 #include "engine/scene/node.h"
 
 namespace kiv {
 
 NodePtr CreateMainHomeScene();
 
-/// The tab bar with tab 1 to 5 lit, or none for 0. `reset` first returns every button to its normal look.
-NodePtr CreateMainUIControlsLayer(int tab, bool reset);
-void SetActiveMainUIBtn(int tab, bool reset);
-void SetDefaultMainSceneId(int id);
+/// The tab bar with that tab lit. `reset` first returns every button to its normal look.
+NodePtr CreateMainUIControlsLayer(MainTab tab, bool reset);
+/// These act on the bar that entered the scene last, and do nothing on screen while there is none.
+void SetActiveMainUIBtn(MainTab tab, bool reset);
+void SetDefaultMainSceneId(MainTab page);
 /// The task marker of a tab. Both also refresh the task list and the quick-task panel.
-void UpdateRedPointStatusData(int tab, bool allow = true);
-void UpdateRedPointStatusView(int tab);
+void UpdateRedPointStatusData(MainTab tab, bool allow = true);
+void UpdateRedPointStatusView(MainTab tab);
 
-/// The one-line chat strip: 20 points of text, centred on its node. Styles 1 and 2 show 216 points of it, style 3
-/// shows 190.
+/// Where a tab's button stands in the bar.
+Vec2 tabButtonPosition(MainTab tab);
+inline Vec2 getNodeHomePosition() { return tabButtonPosition(MainTab::Home); }
+inline Vec2 getNodeTeamPosition() { return tabButtonPosition(MainTab::Team); }
+inline Vec2 getNodeBattlePosition() { return tabButtonPosition(MainTab::Battle); }
+inline Vec2 getNodeMissionPosition() { return tabButtonPosition(MainTab::Summon); }
+inline Vec2 getNodeBagPosition() { return tabButtonPosition(MainTab::Bag); }
+
+/// The one-line chat strip, 24 points high around its origin: 250 wide in styles 1 and 2, and 224 in style 3.
 NodePtr CreateMainHomeChat(int style = 2, bool clickable = true);
 
 /// Uses some of one stamina item.

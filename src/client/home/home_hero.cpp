@@ -1,0 +1,152 @@
+#include "client/home/home_hero.h"
+
+#include "client/frame/cameras.h"
+#include "client/frame/globals.h"
+#include "client/frame/loaders.h"
+#include "engine/engine.h"
+
+namespace kiv {
+namespace {
+
+constexpr float figureScale = 9.5f;
+constexpr float figureOrder = -300;
+constexpr double entranceSeconds = 4.67;
+constexpr int warriorTurnDegrees = 25;
+constexpr int warriorTurnEnd = 55;
+constexpr int emblemMotions = 80;
+
+struct ParallaxLayer {
+    std::string_view outlet;
+    float sway;
+};
+constexpr ParallaxLayer parallaxLayers[]{
+    {"nodeTBg3", -8}, {"nodeTBg2", -14}, {"nodeTBg1", 14}, {"nodeOtherModel", 20}, {"nodeMyModel", 22},
+};
+
+Pair entranceFrames(RoleId role) {
+    switch (role) {
+        case RoleId::Mage: return {1161, 1301};
+        case RoleId::Archer: return {1168, 1308};
+        default: return {1054, 1194};
+    }
+}
+
+/// The entrance, then idling for good with a flourish now and then. Nothing for a set without motions.
+std::optional<Action> figureMotion(int set, RoleId role) {
+    const Pair idleFrames = kivDocInfo->GetMotionAction(set, motion::idle);
+    const Pair showFrames = kivDocInfo->GetMotionAction(set, motion::show);
+    const int motions = (idleFrames != Pair{}) + (showFrames != Pair{});
+    if (motions == 0) return std::nullopt;
+    const Action idle = Load3DAction(idleFrames, false);
+    const Action loop =
+        motions == 2 ? act::sequence({idle, Load3DAction(showFrames, false), act::repeat(idle, 5)}) : idle;
+    return act::sequence({Load3DAction(entranceFrames(role), false), act::forever(loop)});
+}
+
+}  // namespace
+
+HomeHero::HomeHero(Layout& page)
+    : page_(page),
+      turnsOnEntry_(kivPlayerInfo->getCurrentPlayerRole() == RoleId::Warrior),
+      shadowRest_(page.node("spritePlayerShade").position()) {
+    TouchListener drag;
+    drag.began = [](const Touch&) { return Claim::Swallow; };
+    drag.moved = [this](const Touch& touch) {
+        if (!dragLocked_) turnTo(page_.node("nodeMyModel").rotation3D().y + touch.delta().x);
+    };
+    page.onTouch(std::move(drag));
+}
+
+void HomeHero::LoadHomePlayerModel() {
+    const RoleId current = kivPlayerInfo->getCurrentPlayerRole();
+    if (page_.node("nodeMyModel").childCount() == 0) buildFigure(current == RoleId::None ? RoleId::Warrior : current);
+
+    constexpr int longestFullSizePower = 999999;
+    const auto power = static_cast<std::int64_t>(kivPlayerInfo->getBattleAbility());
+    page_.label("playerName").setText(kivPlayerInfo->getCharName());
+    page_.label("labelLevelTip").setText(language(5499));
+    page_.label("playerLevel").setText(kivPlayerInfo->getLevel());
+    page_.label("MyAbility").setText(grouped(power));
+    page_.label("MyAbility").setScale(power > longestFullSizePower ? 0.7f : 1);
+    showEmblem();
+}
+
+void HomeHero::redress() {
+    page_.node("nodeMyModel").removeChildren();
+    LoadHomePlayerModel();
+}
+
+void HomeHero::buildFigure(RoleId role) {
+    Node& figure = page_.node("nodeMyModel");
+    if (const EquipId weapon = kivPlayerInfo->getWeaponId()) {
+        const WeaponMotion moves = weaponMotion(weapon);
+        const std::optional<Action> motion = figureMotion(moves.set, role);
+        for (const EquipId piece : modelledPieces()) {
+            if (piece == weapon && moves.set == 0) continue;
+            Model* part = addEquipModel(figure, moves.useSecondModel, piece, figureScale, figureOrder);
+            if (part && motion) part->run(*motion);
+        }
+    }
+    figure.setCameraMask(userCameraMask(camera::character));
+    figure.stopActions();
+    figure.setOpacity(0);
+    figure.run(act::fadeIn(1));
+    if (role == RoleId::Warrior) turnTo(-warriorTurnDegrees);
+
+    Node& base = page_.node("nodeMyModelBase");
+    dragLocked_ = true;
+    base.stopActions();
+    base.run(act::sequence({act::delay(entranceSeconds), act::call([this] { dragLocked_ = false; })}));
+    runShadow(role);
+}
+
+void HomeHero::runShadow(RoleId role) {
+    Node& shadow = page_.node("spritePlayerShade");
+    shadow.stopActions();
+    shadow.setScale(role == RoleId::Warrior ? 1.2f : 1);
+    shadow.setPosition(shadowRest_ + Vec2{0, 14});
+    const Vec2 landing = shadowRest_ + Vec2{0, -3};
+    if (role == RoleId::Warrior) {
+        shadow.run(act::sequence({act::moveTo(0.8, landing), act::delay(1.2), act::call([this] { turnTo(0); }),
+                                  act::moveTo(0.5, shadowRest_)}));
+    } else if (role == RoleId::Mage) {
+        shadow.run(act::sequence({act::moveTo(0.33, landing), act::delay(1.4), act::scaleTo(1, 0.5f),
+                                  act::scaleTo(0.75, 1)}));
+        shadow.run(act::sequence({act::delay(3.4), act::moveTo(0.3, shadowRest_)}));
+    } else {
+        shadow.run(act::sequence({act::moveTo(0.8, landing), act::delay(1.2), act::moveTo(1.2, shadowRest_)}));
+    }
+}
+
+void HomeHero::showEmblem() {
+    Node& holder = page_.node("nodePvPLevel");
+    holder.removeChildren();
+    auto emblem = Model::create(kivDocInfo->getChangeJobIconModel(kivPlayerInfo->getCurrentCareer() - 1));
+    if (!emblem) return;
+    emblem->setScale(4);
+    emblem->run(act::forever(act::sequence({Load3DAction(kivDocInfo->GetMotionAction(emblemMotions, 5), false),
+                                            Load3DAction(kivDocInfo->GetMotionAction(emblemMotions, 1), false)})));
+    holder.add(std::move(emblem));
+    holder.setCameraMask(userCameraMask(camera::popupModel));
+}
+
+void HomeHero::update(int frame) {
+    if (turnsOnEntry_ && frame >= warriorTurnEnd - warriorTurnDegrees && frame <= warriorTurnEnd) {
+        turnTo(static_cast<float>(frame - warriorTurnEnd));
+    }
+    followTilt(director().tilt());
+}
+
+void HomeHero::turnTo(float degrees) { page_.node("nodeMyModel").setRotation3D({0, degrees, 0}); }
+
+void HomeHero::followTilt(Vec3 reading) {
+    tilts_[nextTilt_] = {std::clamp(reading.x, -1.0f, 1.0f), std::clamp(reading.y, -1.0f, 1.0f)};
+    nextTilt_ = (nextTilt_ + 1) % tiltReadings;
+    Vec2 sum;
+    for (const Vec2 tilt : tilts_) sum = sum + tilt;
+    for (const ParallaxLayer& layer : parallaxLayers) {
+        page_.node(layer.outlet).setPosition(Vec2{sum.x, sum.y / 2} * (layer.sway / tiltReadings));
+    }
+}
+
+}  // namespace kiv

@@ -1,0 +1,253 @@
+#include "client/equipment/equipment.h"
+#include "client/frame/cameras.h"
+#include "client/frame/equip_checks.h"
+#include "client/frame/loaders.h"
+#include "client/frame/page.h"
+#include "client/frame/root_scene.h"
+#include "client/frame/screen_events.h"
+#include "client/guide/guide.h"
+#include "client/home/home.h"
+#include "client/home/home_hero.h"
+#include "client/home/home_parts.h"
+#include "client/login/login.h"
+#include "client/brik/brik.h"
+#include "client/mvc/config/events.h"
+#include "client/mvc/helper/global_func.h"
+#include "client/mvc/modules/task/task.h"
+#include "client/rank/rank.h"
+#include "client/shop/shop.h"
+#include "client/tasks/tasks.h"
+#include "client/widgets/badges.h"
+#include "client/widgets/dialog.h"
+#include "client/widgets/power_change.h"
+#include "core/events.h"
+#include "engine/engine.h"
+
+namespace kiv {
+namespace {
+
+constexpr std::string_view noticeDueKey = "kiv_show_notice_key";
+constexpr std::string_view noticeWantedKey = "kiv_show_notice";
+
+constexpr int homeTabMask = 3;
+constexpr int exchangeMask = 4;
+constexpr TutorialFlag exchangeStep = 54;
+constexpr TutorialFlag decomposeStep = 131;
+
+/// The frames on which the limited offer comes in.
+constexpr int offerPopupFrame = 90;
+constexpr int offerStripFrame = 120;
+constexpr int offerClockFrame = 150;
+constexpr int offerMotions = 131;
+enum class OfferCause { Automatic = 1, Asked = 2 };
+
+void addToRootScene(NodePtr dialog, int zOrder) {
+    if (globals.GameScene) globals.GameScene->add(std::move(dialog), zOrder);
+}
+
+void openCalendar() { addToRootScene(createWeeklyLoginLayer(), DlgLayerZ + 1); }
+
+/// Offers to wear better new gear; the tutorial goes on once there is nothing to answer.
+void CheckHomeGearOffer() {
+    const std::vector<KeyChangeProposal> proposals = CheckKeyChangeEquip();
+    if (!proposals.empty() && !isTutorialStep(decomposeStep)) {
+        addToRootScene(CreateAKeyChangeLayer(proposals), ShadeLayerZ + 1);
+        return;
+    }
+    kivDocInfo->SetAllEquipNew(kivPlayerInfo->getCurrentPlayerRole());
+    CheckHomeGuideTriggers();
+}
+
+/// The notice comes once after each login, and the calendar behind it.
+void showNoticeAndCalendar(bool calendarDue) {
+    if (!settings().getBool(noticeDueKey, true)) {
+        if (calendarDue) openCalendar();
+        return;
+    }
+    if (settings().getBool(noticeWantedKey, true) && !globals.IsInGuide) {
+        if (NodePtr notice = createGameNotice(true)) {
+            addToRootScene(std::move(notice), DlgLayerZ + 2);
+        } else if (calendarDue) {
+            openCalendar();
+        }
+    }
+    settings().set(noticeDueKey, false);
+}
+
+class HomePage final : public Page {
+public:
+    HomePage() : Page("MainHome") {
+        addStageLights(*this, userCameraMask(camera::character));
+        director().setTimeScale(1);
+        announce(MainTab::Home, SceneType::Home);
+        removeGuideMask(homeTabMask);
+        brik::send(g_Event.task.openQuick, QuickTaskBody{node("nodeTaskGuide").position(), this});
+        presentInvitations(SceneType::Home);
+        after(0.5, [] { kivDocInfo->getInfoBySelector(InfoSelector::PresentInvitation); });
+        kivDocInfo->SoundEnginePlayMusicById(MusicIdMain);
+
+        decorate();
+        kivPlayerInfo->setPlayerAttribute();
+        hero_.LoadHomePlayerModel();
+        greet();
+        RefreshHomeButtons();
+        bindButtons();
+        followEvents();
+        everyFrame([this] { update(); });
+
+        kivSocket->ProcessPoolMessage();
+        kivDocInfo->beginDownloadTask(true, false);
+    }
+
+private:
+    void decorate() {
+        node("nodeTopChat").setChild(CreateMainHomeChat(3));
+        node("nodeBgLight").setChild(CreateMainHomeBgLight());
+        node("main_BK_fround").setCameraMask(userCameraMask(camera::backdrop));
+        refreshCurrencies();
+        play("appear");
+        loopCacheAnimation(sprite("exchangeEffect"), "0_", 29, 1.0 / 30);
+        showOfferStrip(false);
+
+        const int vip = kivDocInfo->GetVipLevel();
+        const std::string badge = format("ic_vip_badge_%d.png", vip < 0 || vip > maxVipLevel ? 0 : vip);
+        if (kivDocInfo->LoadSpritePlist(badge)) node("nodeVipSprite").setChild(makeNode<Sprite>(badge));
+
+        const int star = CouldExchangeMaxEquip();
+        node("nodeExchangeTips").setVisible(star >= 3);
+        label("labelExchangeTips").setText(language(star >= 4 && star <= 7 ? 5730 + star : 5733));
+    }
+
+    void greet() {
+        const bool calendarDue = kivDocInfo->GetWeeklyLoginIsFinished() == 1;
+        if (calendarDue) {
+            listen(event::dailyBonus, [] { openCalendar(); });
+            settings().set(noticeWantedKey, true);
+        } else {
+            CheckHomeGearOffer();
+        }
+        showNoticeAndCalendar(calendarDue);
+    }
+
+    void bindButtons() {
+        bind("pressedVIP", [] {
+            playSound("UI_click_pop");
+            showDialog(CreateWonderfulActivityVipTip());
+        });
+        bind("pressedExchange", [] {
+            playSound("UI_entershop");
+            guidedPress(exchangeMask);
+            openShopHub(g_buyMainType::exchange, raw(g_exchangeType::normal), raw(g_shopExchangeType::warrior));
+        });
+        bind("pressedGameSet", [] {
+            playSound("UI_click_pop");
+            showDialog(createSettingsDialog(kivDocInfo->getInfoBySelector(InfoSelector::Channel)));
+        });
+        bind("pressedLimitGifts", [] {
+            playSound("UI_click_pop");
+            brik::send(g_Event.recharge.openLimit, {}, OfferCause::Asked);
+        });
+    }
+
+    void followEvents() {
+        listen(event::autoEquipSuccess, [this] { showNewGear(); });
+        listen(event::playerRank, [] { openRankings(); });
+        for (const std::string_view rewarded : {event::closeWeekLogin, event::getQuickTaskReward}) {
+            listen(rewarded, [this] {
+                CheckHomeGearOffer();
+                CheckHomeGuideTriggers();
+                RefreshHomeButtons();
+            });
+        }
+        listen(event::guildAward, [this] { RefreshHomeButtons(); });
+        listen(event::closeSummon, [this] { refreshCurrencies(); });
+        listen(event::openQuickTaskState, [] { CheckHomeGuideTriggers(); });
+        listen(event::skipGuideInfo, [this] {
+            RefreshHomeButtons();
+            if (isTutorialStep(exchangeStep)) removeGuideMask(exchangeMask);
+        });
+        listen(event::closeTackUi, [this] {
+            refreshCurrencies();
+            ShowMainUiButtonControls(MainTab::Home, false);
+        });
+    }
+
+    void update() {
+        hero_.update(frames_);
+        ++frames_;
+        if (frames_ % 5 == 0) globals.GlobalCilck = false;
+        if (frames_ == offerPopupFrame) brik::send(g_Event.recharge.openLimit, {}, OfferCause::Automatic);
+        if (frames_ == offerStripFrame) startOfferStrip();
+        if (frames_ == offerClockFrame && offerTick_.active()) node("nodeTime").show();
+    }
+
+    void refreshCurrencies() { node("nodeHomeTop").setChild(CreateTopAttribute()); }
+    void RefreshHomeButtons() { node("nodeButton").setChild(CreateMainHomeButton(ClusterState::Open)); }
+
+    void showNewGear() {
+        if (CheckPlayAttandAbility()) {
+            hero_.redress();
+            showPowerChange({.setBonusBanners = true});
+            kivPlayerInfo->setPlayerRole(kivPlayerInfo->getCurrentPlayerRole());
+        }
+        CheckHomeGuideTriggers();
+        RefreshHomeButtons();
+    }
+
+    static void openRankings() {
+        playSound("UI_click_b");
+        mountPage(CreatePlayerRankScene(kivPlayerInfo->getCurrentPlayerRole()));
+        ShowMainUiButtonControls(MainTab::None);
+    }
+
+    void showOfferStrip(bool shown) {
+        node("nodeLimitGifts").setVisible(shown);
+        node("nodeLimitGiftModel").setVisible(shown);
+    }
+
+    void startOfferStrip() {
+        node("nodeTime").hide();
+        if (!showOfferTime()) return;
+        showOfferStrip(true);
+        Node& holder = node("nodeLimitGiftModel");
+        if (auto chest = Model::create("mc100y244.model")) {
+            chest->setScale(4);
+            chest->run(act::sequence({Load3DAction(kivDocInfo->GetMotionAction(offerMotions, 1), false),
+                                      Load3DAction(kivDocInfo->GetMotionAction(offerMotions, 5), true)}));
+            holder.setChild(std::move(chest));
+            holder.setCameraMask(userCameraMask(camera::overDialog));
+        }
+        for (Node* part : {&holder, &node("nodeLimitGifts")}) {
+            part->setOpacity(0);
+            part->run(act::fadeIn(1));
+        }
+        offerTick_ = every(1, [this] {
+            if (showOfferTime()) return;
+            offerTick_.cancel();
+            showOfferStrip(false);
+        });
+    }
+
+    /// False when no offer is running.
+    bool showOfferTime() {
+        const int left = kivDocInfo->GetShopValueInt("limit_leftTime");
+        if (left > 0) label("labelLimitTime").setText(format("%02d:%02d:%02d", left / 3600, left / 60 % 60, left % 60));
+        return left > 0;
+    }
+
+    HomeHero hero_{*this};
+    int frames_ = 0;
+    Ticket offerTick_;
+};
+
+}  // namespace
+
+NodePtr CreateMainHomeScene() { return makeNode<HomePage>(); }
+
+NodePtr CreateMainHomeBgLight() {
+    auto light = makeNode<Layout>("MainHomeBgLight");
+    light->play("normal");
+    return light;
+}
+
+}  // namespace kiv

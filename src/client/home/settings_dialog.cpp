@@ -1,0 +1,135 @@
+#include "client/home/home_parts.h"
+#include "client/login/login.h"
+#include "client/social/social.h"
+#include "client/tasks/tasks.h"
+#include "client/widgets/dialog.h"
+#include "core/events.h"
+#include "engine/engine.h"
+
+namespace kiv {
+namespace {
+
+constexpr std::string_view referralLayout = "TalSet_rv";
+constexpr std::string_view codeRedeemedKey = "KIV_Invite_Code_str";
+
+/// One of the three reminders.
+class TalSetSwitch final : public Layout {
+public:
+    explicit TalSetSwitch(int index) : Layout("TalSetSwitch") {
+        label("txtSwitchOn").setText(kivDocInfo->GetLocaleTxt(5307));
+        label("txtSwitchOff").setText(kivDocInfo->GetLocaleTxt(5308));
+        play(kivDocInfo->GetSysSetting(index) ? "normal" : "inactive");
+        bind("pressSwitch", [this, index] {
+            const bool on = !kivDocInfo->GetSysSetting(index);
+            kivDocInfo->SetSysSetting(index, on);
+            play(on ? "on" : "off");
+        });
+    }
+};
+
+class TalSetInvitation final : public Dialog {
+public:
+    TalSetInvitation() : Dialog("TalSetInvitation") {
+        label("chooseFBApp").setText(language(5493));
+        label("contentInfo").setText(language(5772));
+        bind("btnInviteButton", [] { kivDocInfo->inviteGameInfo(); });
+        bind("pressedClose", [this] { dismissAtOnce(); });
+        listen(event::inviteGameInfo, [this] { dismissAtOnce(); });
+    }
+};
+
+class TalGroupJoin final : public Dialog {
+public:
+    TalGroupJoin() : Dialog("TalGroupJoin") {
+        label("chooseAppGroup").setText(language(5559));
+        bind("btnFbGroupButton", [] { kivDocInfo->gotoGroup(1); });
+        bind("btnLineGroupButton", [] { kivDocInfo->gotoGroup(2); });
+        bind("pressedClose", [this] { dismissAtOnce(); });
+    }
+};
+
+class SettingsDialog final : public Dialog {
+public:
+    explicit SettingsDialog(std::string_view layout) : Dialog(layout) {
+        if (settings().getString(setting::notice).find('#') != std::string::npos) {
+            kivDocInfo->SpriteNormalToGray(node("SpriteNotice"));
+        }
+        fillLabels();
+        addSliders();
+        addSwitches();
+        bindButtons();
+        if (layout == referralLayout) offerReferralCode();
+
+        onTouchOutside([this] { dismiss(); }, "nodeEquipTipsReck");
+        every(1, [] { kivDocInfo->SetSoundEngineVolume(); });
+        onExit([] {
+            kivDocInfo->ToDocSysSetting();
+            kivDocInfo->SetSoundEngineVolume();
+        });
+    }
+
+private:
+    void fillLabels() {
+        constexpr std::pair<std::string_view, LanguageId> captions[]{
+            {"txtMusic", 5302},  {"txtSound", 5303}, {"txtFatigue", 5304}, {"txtMail", 5305},
+            {"txtActive", 5306}, {"txtUsr", 5570},   {"txtCopy", 5711},
+        };
+        for (const auto& [outlet, id] : captions) label(outlet).setText(kivDocInfo->GetLocaleTxt(id));
+        label("txtUsrId").setText(kivDocInfo->player_acc_id());
+    }
+
+    void addSliders() {
+        slider("nodeMusic").setValue(kivDocInfo->GetSoundEngineMusicVolume());
+        slider("nodeMusic").changed = [](float volume) { kivDocInfo->SetSoundEngineMusicVolume(volume); };
+        slider("nodeSound").setValue(kivDocInfo->GetSoundEngineSoundVolume());
+        slider("nodeSound").changed = [](float volume) { kivDocInfo->SetSoundEngineSoundVolume(volume); };
+    }
+
+    void addSwitches() {
+        kivDocInfo->FromDocSysSetting();
+        int index = 0;
+        for (const char* holder : {"nodeFatigue", "nodeMail", "nodeActive"}) node(holder).emplace<TalSetSwitch>(index++);
+    }
+
+    void bindButtons() {
+        bind("pressedClose", [this] { dismiss(); });
+        bind("pressInvite", [] { showDialog(makeNode<TalSetInvitation>()); });
+        bind("pressTalk", [] { showDialog(makeNode<TalGroupJoin>()); });
+        bind("pressSupply", [] { kivDocInfo->showHelpShiftFAQ(); });
+        bind("pressSign", [] { ShowWeeklyLoginLayer(); });
+        bind("pressLogout", [] { showDialog(createGeneralIDTips()); });
+        bind("pressAccount", [] { showDialog(createTalBindID()); });
+        bind("pressCopy", [] { kivDocInfo->getInfoBySelector(InfoSelector::CopyAccountId); });
+        bind("pressNotes", [] {
+            if (NodePtr notice = createGameNotice(false)) showDialog(std::move(notice));
+        });
+    }
+
+    /// In this edition the support button takes a referral code instead, once on each device.
+    void offerReferralCode() {
+        const auto refresh = [this] {
+            const bool redeemed = settings().getBool(codeRedeemedKey);
+            node("SpriteInvite").setVisible(redeemed);
+            node("btnSupply").setVisible(!redeemed);
+        };
+        refresh();
+        bind("pressSupply", [] { showDialog(createInviteCodeTip()); });
+        listen(event::getInViteCodeSuccess, [refresh] {
+            settings().set(codeRedeemedKey, true);
+            refresh();
+        });
+    }
+};
+
+}  // namespace
+
+std::string_view settingsLayoutFor(ChannelCode channel) {
+    if (channel == 9 || channel == 14 || channel == 28) return "TalSet_gf";
+    if (channel == 19) return referralLayout;
+    if ((channel >= 10 && channel <= 13) || channel == 15) return "TalSet";
+    return "TalSet_cn";
+}
+
+NodePtr createSettingsDialog(ChannelCode channel) { return makeNode<SettingsDialog>(settingsLayoutFor(channel)); }
+
+}  // namespace kiv

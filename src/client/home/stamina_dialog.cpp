@@ -1,0 +1,63 @@
+#include "client/frame/screen_events.h"
+#include "client/home/home.h"
+#include "client/widgets/controls.h"
+#include "client/widgets/dialog.h"
+#include "client/widgets/icons.h"
+#include "core/events.h"
+#include "engine/engine.h"
+
+namespace kiv {
+namespace {
+
+int staminaIn(ItemId item) { return item == 20 ? 100 : item == 19 ? 50 : 6; }
+
+class StaminaDialog final : public Dialog {
+public:
+    explicit StaminaDialog(ItemId item)
+        : Dialog("UseVitalityTips"), item_(item), owned_(kivDocInfo->GetItemAmountByType(item)) {
+        label("labelName").setText(kivDocInfo->GetItemName(item));
+        label("labelDescribleUp").setText(kivDocInfo->GetItemDescrible(item));
+        setPicture(node("nodePicture"), kivDocInfo->GetItemIcon(item));
+        label("labelTipHave").setText(language(5325));
+        label("labelLocalNum").setText(owned_);
+        label("labelUseNum2").setText(format("/%d", owned_));
+        label("labelUseInfo").setText(language(5728));
+        setAmount(1);
+
+        addHoldToRepeat(node("nodeAdd"), [this] { setAmount(amount_ < owned_ ? amount_ + 1 : amount_); });
+        addHoldToRepeat(node("nodeMinus"), [this] { setAmount(amount_ > 1 ? amount_ - 1 : amount_); });
+        bind("pressedUseVitalityMax", [this] { setAmount(owned_); });
+        bind("pressedUseVitalityButtonUse", [this] {
+            if (item::staminaItems.contains(item_)) kivSocket->sendUseItemMessage(item_, amount_, UseMode::Counted);
+        });
+        bind("pressedUseVitalityClose", [this] {
+            playSound("UI_close");
+            close();
+        });
+        onTouchOutside([this] { close(); }, "nodeUseVitalityReck");
+        listen(event::stamina, [this] { close(); });
+    }
+
+private:
+    void setAmount(int amount) {
+        amount_ = amount;
+        label("labelUseNum1").setText(amount);
+        label("labelUseInfoNum").setText(std::int64_t{amount} * staminaIn(item_));
+    }
+
+    void close() {
+        if (closing()) return;
+        after(0.2, [] { dispatch(event::show3D); });
+        dismiss(0.2);
+    }
+
+    ItemId item_;
+    int owned_;
+    int amount_ = 1;
+};
+
+}  // namespace
+
+NodePtr CreateUseVitalityTips(ItemId item) { return makeNode<StaminaDialog>(item); }
+
+}  // namespace kiv
