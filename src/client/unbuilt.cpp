@@ -9,6 +9,7 @@
 #include "client/mvc/config/events.h"
 #include "client/mvc/modules/modules.h"
 #include "client/partners/partners.h"
+#include "client/screen.h"
 #include "client/shop/shop.h"
 #include "client/social/social.h"
 #include "client/tasks/tasks.h"
@@ -53,8 +54,24 @@ brik::ModuleParts shopExchangeModule() { return unbuiltModule({g_Event.shopExcha
 
 // Social
 
+NodePtr createGuildInviteList() {
+    NodePtr notice = unbuiltNotice();
+    notice->onExit([] { dispatch(event::show3DInvite); });  // The stage popup waits for this to offer Fight again.
+    return notice;
+}
+NodePtr createGuildInviteManager() { return unbuiltNotice(); }
+NodePtr createBattleAddFriendTips(int, const std::string&) { return unbuiltNotice(); }
+NodePtr createInvitedPopUp() {
+    kivDocInfo->getInfoBySelector(InfoSelector::DismissInvitation);
+    NodePtr notice = unbuiltNotice();
+    notice->setName("InvitedPopUp");
+    return notice;
+}
+NodePtr createInviteCodeTip() { return unbuiltNotice(); }
+
 // Guild
 
+NodePtr createGuildInfoLightTips(const std::string&) { return makeNode<Node>(); }
 brik::ModuleParts guildModule() { return unbuiltModule({g_Event.guild.open}); }
 
 // Tasks and activities

@@ -65,7 +65,7 @@ void Client::AddInvitedFriendMaxTips() { showStageToast(StageNoCompletedCode::In
 
 void Client::addInvitedFailureTips() { kiv::addInvitedFailureTips(); }
 
-void Client::UpdateRedPointStatusData(int tab, bool allow) { kiv::UpdateRedPointStatusData(tab, allow); }
+void Client::UpdateRedPointStatusData(int tab, bool allow) { kiv::UpdateRedPointStatusData(MainTab(tab), allow); }
 
 void Client::initAllProductID() { kiv::initAllProductID(); }
 

@@ -112,7 +112,7 @@ const PageRow* findPage(PageId id) {
 }
 
 void placeTabBar(MainTab tab, bool reset, int tag) {
-    if (NodePtr bar = CreateMainUIControlsLayer(raw(tab), reset)) {
+    if (NodePtr bar = CreateMainUIControlsLayer(tab, reset)) {
         globals.GameRootScene.nodeControl->setChild(std::move(bar), ControlLayerZ, tag);
     }
 }

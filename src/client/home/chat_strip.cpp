@@ -1,12 +1,8 @@
 #include <deque>
 
-#include "client/brik/brik.h"
-#include "client/frame/screen_events.h"
 #include "client/home/home.h"
-#include "client/mvc/config/events.h"
 #include "client/mvc/modules/chat/chat.h"
-#include "core/events.h"
-#include "engine/engine.h"
+#include "client/screen.h"
 
 namespace kiv {
 namespace {

@@ -1,10 +1,7 @@
-#include "client/brik/brik.h"
-#include "client/frame/equip_checks.h"
-#include "client/guide/guide.h"
 #include "client/home/home_parts.h"
 #include "client/map/map.h"
-#include "client/mvc/config/events.h"
 #include "client/mvc/modules/task/task.h"
+#include "client/screen.h"
 
 namespace kiv {
 namespace {
@@ -69,7 +66,9 @@ const std::vector<Trigger>& triggers() {
         {{9}, Gate::Always, panel, [] { return hasTask(downloadTask); }},
         {{10}, Gate::Always, panel, [] { return isTaskFinish(downloadTask); }},
         {{9}, Gate::UnlessSkipped, skillPanel, [] { return !hasTask(downloadTask); }},
-        {{11, 12, 14, 15, 16, 58, 31, 66, 71, 73, 78, 85, 86, 89, 91, 94, 96, 99, 101, 104}, Gate::UnlessSkipped, skillPanel},
+        {{11, 12, 14, 15, 16, 58, 31, 66, 71, 73, 78, 85, 86, 89, 91, 94, 96, 99, 101, 104},
+         Gate::UnlessSkipped,
+         skillPanel},
         {{13, 50, 51, 54, 30, 70, 77}, Gate::UnlessSkipped, mark},
         {{53}, Gate::UnlessSkipped, markPageChange},
         {{29}, Gate::UnlessSkipped, mark, canCallPartner<325>},

@@ -1,9 +1,5 @@
 #include "client/home/home_hero.h"
-
-#include "client/frame/cameras.h"
-#include "client/frame/globals.h"
-#include "client/frame/loaders.h"
-#include "engine/engine.h"
+#include "client/screen.h"
 
 namespace kiv {
 namespace {
@@ -110,8 +106,8 @@ void HomeHero::runShadow(RoleId role) {
         shadow.run(act::sequence({act::moveTo(0.8, landing), act::delay(1.2), act::call([this] { turnTo(0); }),
                                   act::moveTo(0.5, shadowRest_)}));
     } else if (role == RoleId::Mage) {
-        shadow.run(act::sequence({act::moveTo(0.33, landing), act::delay(1.4), act::scaleTo(1, 0.5f),
-                                  act::scaleTo(0.75, 1)}));
+        shadow.run(
+            act::sequence({act::moveTo(0.33, landing), act::delay(1.4), act::scaleTo(1, 0.5f), act::scaleTo(0.75, 1)}));
         shadow.run(act::sequence({act::delay(3.4), act::moveTo(0.3, shadowRest_)}));
     } else {
         shadow.run(act::sequence({act::moveTo(0.8, landing), act::delay(1.2), act::moveTo(1.2, shadowRest_)}));

@@ -1,27 +1,15 @@
 #include "client/equipment/equipment.h"
-#include "client/frame/cameras.h"
-#include "client/frame/equip_checks.h"
-#include "client/frame/loaders.h"
-#include "client/frame/page.h"
-#include "client/frame/root_scene.h"
-#include "client/frame/screen_events.h"
-#include "client/guide/guide.h"
 #include "client/home/home.h"
 #include "client/home/home_hero.h"
 #include "client/home/home_parts.h"
 #include "client/login/login.h"
-#include "client/brik/brik.h"
-#include "client/mvc/config/events.h"
-#include "client/mvc/helper/global_func.h"
 #include "client/mvc/modules/task/task.h"
 #include "client/rank/rank.h"
+#include "client/screen.h"
 #include "client/shop/shop.h"
 #include "client/tasks/tasks.h"
 #include "client/widgets/badges.h"
-#include "client/widgets/dialog.h"
 #include "client/widgets/power_change.h"
-#include "core/events.h"
-#include "engine/engine.h"
 
 namespace kiv {
 namespace {
@@ -39,6 +27,8 @@ constexpr int offerPopupFrame = 90;
 constexpr int offerStripFrame = 120;
 constexpr int offerClockFrame = 150;
 constexpr int offerMotions = 131;
+/// The offer's button lies on three cameras: behind its chest, on it, and before it.
+constexpr std::array offerParts{"nodeLimitGiftDisc", "nodeLimitGiftModel", "nodeLimitGifts"};
 enum class OfferCause { Automatic = 1, Asked = 2 };
 
 void addToRootScene(NodePtr dialog, int zOrder) {
@@ -201,8 +191,7 @@ private:
     }
 
     void showOfferStrip(bool shown) {
-        node("nodeLimitGifts").setVisible(shown);
-        node("nodeLimitGiftModel").setVisible(shown);
+        for (const char* part : offerParts) node(part).setVisible(shown);
     }
 
     void startOfferStrip() {
@@ -217,9 +206,9 @@ private:
             holder.setChild(std::move(chest));
             holder.setCameraMask(userCameraMask(camera::overDialog));
         }
-        for (Node* part : {&holder, &node("nodeLimitGifts")}) {
-            part->setOpacity(0);
-            part->run(act::fadeIn(1));
+        for (const char* part : offerParts) {
+            node(part).setOpacity(0);
+            node(part).run(act::fadeIn(1));
         }
         offerTick_ = every(1, [this] {
             if (showOfferTime()) return;

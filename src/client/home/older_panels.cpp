@@ -1,8 +1,7 @@
 #include "client/home/older_controls.h"
 #include "client/login/login.h"
-#include "client/widgets/dialog.h"
+#include "client/screen.h"
 #include "client/widgets/message_boxes.h"
-#include "engine/engine.h"
 
 namespace kiv {
 namespace {
@@ -32,8 +31,8 @@ public:
         bind("pressedHideBottom", [this] { slide(false); });
         bind("pressedButtonMail", [] { showDialog(CreateGMCommond()); });
         for (const char* callback :
-             {"pressedButtonBag", "pressedButtonSale", "pressedButtonNotice", "pressedButtonRanking", "pressedButtonSet",
-              "pressedButtonFriend", "pressedButtonUnion", "pressedButtonChat"}) {
+             {"pressedButtonBag", "pressedButtonSale", "pressedButtonNotice", "pressedButtonRanking",
+              "pressedButtonSet", "pressedButtonFriend", "pressedButtonUnion", "pressedButtonChat"}) {
             bind(callback, [] { showDialog(CreateDlgGeneralLayer()); });
         }
         TouchListener listener;

@@ -1,11 +1,8 @@
 #include <set>
 
-#include "client/frame/helpers.h"
-#include "client/frame/lineup.h"
-#include "client/frame/root_scene.h"
 #include "client/home/home.h"
 #include "client/home/older_controls.h"
-#include "engine/engine.h"
+#include "client/screen.h"
 
 namespace kiv {
 namespace {
@@ -19,18 +16,21 @@ struct Destination {
 std::optional<Destination> destinationOf(MainTab tab) {
     switch (tab) {
         case MainTab::Home:
-            return Destination{
-                0.325, PageId::Home, {"icon_mainhome_bg", "uilocale-MI", "icon_min", "icon_topbar"}};
+            return Destination{0.325, PageId::Home, {"icon_mainhome_bg", "uilocale-MI", "icon_min", "icon_topbar"}};
         case MainTab::Team:
-            return Destination{0.35, PageId::Team,
+            return Destination{
+                0.35,
+                PageId::Team,
                 {"uilocale-TM", "icon_topbar", "icon_topbutton", "icon_team", "ic_equip_icon", "icon_equipment"}};
         case MainTab::Battle:
             return Destination{
                 0.3, PageId::Map, {"icon_map", "MapUI", "uilocale7", "uilocale-map", "WorldMap1", "worldMap_cloud"}};
-        case MainTab::Summon: return Destination{0.325, PageId::Tasks, {"icon_topbar", "uilocale-mission", "icon_mission"}};
+        case MainTab::Summon:
+            return Destination{0.325, PageId::Tasks, {"icon_topbar", "uilocale-mission", "icon_mission"}};
         case MainTab::Bag:
-            return Destination{0.325, PageId::BagEquipment,
-                {"icon_topbar", "uilocale-BP", "uilocale-TM", "icon_backpack", "icon_equipment"}};
+            return Destination{0.325,
+                               PageId::BagEquipment,
+                               {"icon_topbar", "uilocale-BP", "uilocale-TM", "icon_backpack", "icon_equipment"}};
         default: return std::nullopt;
     }
 }

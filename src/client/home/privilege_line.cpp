@@ -1,6 +1,5 @@
 #include "client/home/privilege_line.h"
-
-#include "engine/engine.h"
+#include "client/screen.h"
 
 namespace kiv {
 namespace {

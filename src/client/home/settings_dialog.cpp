@@ -1,10 +1,8 @@
 #include "client/home/home_parts.h"
 #include "client/login/login.h"
+#include "client/screen.h"
 #include "client/social/social.h"
 #include "client/tasks/tasks.h"
-#include "client/widgets/dialog.h"
-#include "core/events.h"
-#include "engine/engine.h"
 
 namespace kiv {
 namespace {
@@ -88,7 +86,8 @@ private:
     void addSwitches() {
         kivDocInfo->FromDocSysSetting();
         int index = 0;
-        for (const char* holder : {"nodeFatigue", "nodeMail", "nodeActive"}) node(holder).emplace<TalSetSwitch>(index++);
+        for (const char* holder : {"nodeFatigue", "nodeMail", "nodeActive"})
+            node(holder).emplace<TalSetSwitch>(index++);
     }
 
     void bindButtons() {

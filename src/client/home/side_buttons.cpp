@@ -1,16 +1,9 @@
-#include "client/brik/brik.h"
-#include "client/frame/helpers.h"
-#include "client/frame/role_checks.h"
-#include "client/frame/root_scene.h"
 #include "client/home/home_parts.h"
-#include "client/mvc/config/events.h"
-#include "client/mvc/helper/global_func.h"
 #include "client/mvc/modules/gift/gift.h"
+#include "client/screen.h"
 #include "client/tasks/tasks.h"
 #include "client/widgets/badges.h"
 #include "client/widgets/refusals.h"
-#include "core/events.h"
-#include "engine/engine.h"
 
 namespace kiv {
 namespace {

@@ -1,10 +1,7 @@
-#include "client/frame/screen_events.h"
 #include "client/home/home.h"
+#include "client/screen.h"
 #include "client/widgets/controls.h"
-#include "client/widgets/dialog.h"
 #include "client/widgets/icons.h"
-#include "core/events.h"
-#include "engine/engine.h"
 
 namespace kiv {
 namespace {

@@ -1,14 +1,10 @@
-#include "client/brik/brik.h"
-#include "client/frame/root_scene.h"
-#include "client/guide/guide.h"
 #include "client/home/home.h"
 #include "client/home/tab_buttons.h"
 #include "client/map/map.h"
-#include "client/mvc/config/events.h"
 #include "client/mvc/modules/task/task.h"
+#include "client/screen.h"
 #include "client/shop/shop.h"
 #include "client/team/team.h"
-#include "engine/engine.h"
 
 namespace kiv {
 namespace {
@@ -35,7 +31,9 @@ constexpr std::array<Tab, 5> tabs{{
     {MainTab::Bag, "nodeBackPack", 4, PageId::BagEquipment, [] { return CreateTeamItemScene(BagTab::Equipment); }},
 }};
 
-const Tab* findTab(MainTab tab) { return raw(tab) >= 1 && raw(tab) <= std::ssize(tabs) ? &tabs[raw(tab) - 1] : nullptr; }
+const Tab* findTab(MainTab tab) {
+    return raw(tab) >= 1 && raw(tab) <= std::ssize(tabs) ? &tabs[raw(tab) - 1] : nullptr;
+}
 
 class TabBar;
 

@@ -1,12 +1,7 @@
 #include "client/home/tab_buttons.h"
 
-#include "client/frame/equip_checks.h"
-#include "client/frame/item_checks.h"
-#include "client/frame/lineup.h"
-#include "client/frame/loaders.h"
-#include "client/frame/partner_checks.h"
-#include "client/frame/role_checks.h"
 #include "client/mvc/modules/gift/gift.h"
+#include "client/screen.h"
 #include "client/widgets/badges.h"
 
 namespace kiv {

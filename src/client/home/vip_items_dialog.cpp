@@ -1,11 +1,7 @@
 #include "client/equipment/equipment.h"
-#include "client/frame/item_checks.h"
-#include "client/frame/screen_events.h"
 #include "client/home/home.h"
+#include "client/screen.h"
 #include "client/widgets/controls.h"
-#include "client/widgets/dialog.h"
-#include "core/events.h"
-#include "engine/engine.h"
 
 namespace kiv {
 namespace {

@@ -1,8 +1,6 @@
-#include "client/frame/screen_events.h"
 #include "client/home/home.h"
-#include "client/widgets/dialog.h"
+#include "client/screen.h"
 #include "client/widgets/icons.h"
-#include "engine/engine.h"
 
 namespace kiv {
 namespace {

@@ -18,11 +18,7 @@ brik::ModuleParts shopMainModule() { return unbuiltModule({g_Event.shopMain.open
 
 // gift
 
-brik::ModuleParts giftModule() { return unbuiltModule({g_Event.gift.open}); }
-
 // chat
-
-brik::ModuleParts chatModule() { return unbuiltModule({g_Event.chat.open}); }
 
 // recharge
 

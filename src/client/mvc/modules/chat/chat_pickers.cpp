@@ -1,0 +1,145 @@
+#include "client/mvc/modules/chat/chat_pickers.h"
+
+#include "client/equipment/equipment.h"
+#include "client/screen.h"
+#include "client/team/team.h"
+#include "client/widgets/icons.h"
+#include "client/widgets/lists.h"
+#include "client/widgets/tab_row.h"
+
+namespace kiv {
+namespace {
+
+/// A picker that hands a choice of two numbers on, unless the finger was dragging its list.
+template <class Kind>
+class Picker : public Dialog {
+protected:
+    Picker(std::string_view layout, std::function<void(Kind, int)> onPick)
+        : Dialog(layout), onPick_(std::move(onPick)) {
+        label("lblStrHint").setText(language(5558));
+    }
+
+    void pick(Kind kind, int number) {
+        if (drag_.moved() || closing()) return;
+        dismissAtOnce();
+        onPick_(kind, number);
+    }
+
+    void fill(std::size_t count, int columns, std::function<NodePtr(int)> make) {
+        table("nodeItem")
+            .setSource(
+                {.count = static_cast<int>(count), .cell = {0, 56}, .columns = columns, .make = std::move(make)});
+    }
+
+private:
+    std::function<void(Kind, int)> onPick_;
+    DragWatch drag_{*this};
+};
+
+class ChatBagView final : public Picker<ChatItemType> {
+public:
+    explicit ChatBagView(std::function<void(ChatItemType, int)> onPick)
+        : Picker("MainHomeChatBackpack", std::move(onPick)) {
+        globals.IsEquipFastMove = false;
+        showEquipmentTab();
+        bind("pressedClose", [this] { dismissAtOnce(); });
+        bind("pressedBtnEquip", [this] { showEquipmentTab(); });
+        bind("pressedBtnProp", [this] { showGoodsTab(); });
+        listen(event::chooseEquipType, [this] {
+            const int filter = globals.EquipGoodIndex;
+            if (filter > bagFilter::classClosed && filter <= bagFilter::allClasses) listEquipment(filter);
+        });
+        listen(event::chooseItemType, [this] {
+            const int filter = globals.EquipGoodIndex;
+            if (filter > bagFilter::kindClosed && filter <= bagFilter::allKinds) listGoods(filter);
+        });
+    }
+
+private:
+    void showEquipmentTab() {
+        selectTab(*this, {"btnEquip", "btnProp"}, 1);
+        node("nodeFilter").setChild(CreateTeamItemEquipScreen());
+        globals.EquipGoodIndex = bagFilter::classClosed;
+        listEquipment(bagFilter::allClasses);
+    }
+
+    void showGoodsTab() {
+        selectTab(*this, {"btnEquip", "btnProp"}, 2);
+        node("nodeFilter").setChild(CreateTeamItemScreen());
+        globals.EquipGoodIndex = bagFilter::kindClosed;
+        listGoods(bagFilter::allKinds);
+    }
+
+    void listEquipment(int filter) {
+        std::vector<OwnedPiece> pieces = ownedPieces(filter == bagFilter::allClasses ? RoleId::None : RoleId(filter));
+        std::erase_if(pieces, [](const OwnedPiece& piece) { return piece.worn; });
+        std::stable_sort(pieces.begin(), pieces.end(), bagOrder);
+        fillIcons(pieces.size(), [this, pieces](int index) {
+            const auto onTap = [this](EquipDbid dbid) { pick(ChatItemType::Equipment, raw(dbid)); };
+            return CreateMainEquipment(pieces[index].id, pieces[index].dbid, {.tappable = true, .onTap = onTap});
+        });
+    }
+
+    void listGoods(int filter) {
+        std::vector<std::pair<ItemId, ItemDbid>> stacks;
+        for (int index = 0, count = kivDocInfo->GetKnapsackItemAmount(); index < count; ++index) {
+            const ItemDbid stack = kivDocInfo->GetItemDbid(index);
+            const ItemId item = kivDocInfo->GetItemIdByDbid(stack);
+            if (passesKindFilter(item, filter)) stacks.emplace_back(item, stack);
+        }
+        std::sort(stacks.begin(), stacks.end());
+        fillIcons(stacks.size(), [this, stacks](int index) {
+            const auto onTap = [this](ItemId item, ItemDbid) { pick(ChatItemType::Item, item); };
+            return CreatePackIcon(stacks[index].second, stacks[index].first, 0, onTap);
+        });
+    }
+
+    void fillIcons(std::size_t count, std::function<NodePtr(int)> make) {
+        fill(count, 5, [make = std::move(make)](int index) {
+            NodePtr icon = make(index);
+            icon->setScale(0.9f);
+            return icon;
+        });
+    }
+};
+
+class ChatFriendView final : public Picker<FriendListKind> {
+public:
+    explicit ChatFriendView(std::function<void(FriendListKind, int)> onPick)
+        : Picker("MainHomeChatFreind", std::move(onPick)) {
+        updateView(FriendListKind::GuildMembers);
+        bind("pressedFriendClose", [this] { dismissAtOnce(); });
+        bind("pressedBtnGuild", [this] { updateView(FriendListKind::GuildMembers); });
+        bind("pressedBtnFriend", [this] { updateView(FriendListKind::Friends); });
+    }
+
+private:
+    void updateView(FriendListKind kind) {
+        selectTab(*this, {"btnGuild", "btnFriend"}, raw(kind));
+        std::vector<int> online;
+        for (int index = 0; index < kivDocInfo->getFriendListSize(kind); ++index) {
+            if (kivDocInfo->getFriendListState(kind, index) == FriendPresence::Online) online.push_back(index);
+        }
+        fill(online.size(), 2, [this, kind, online](int place) { return createChatFriendItem(kind, online[place]); });
+    }
+
+    NodePtr createChatFriendItem(FriendListKind kind, int index) {
+        auto entry = makeNode<Layout>("ChatFriendItem");
+        entry->label("lblName").setText(kivDocInfo->getFriendListName(kind, index));
+        entry->label("lblLevel").setText(format("Lv. %d", kivDocInfo->getFriendListLevel(kind, index)));
+        entry->tapArea("btnChoose").ended = [this, kind, index](const Touch&) { pick(kind, index + 1); };
+        return entry;
+    }
+};
+
+}  // namespace
+
+NodePtr createChatBagView(std::function<void(ChatItemType, int)> onPick) {
+    return makeNode<ChatBagView>(std::move(onPick));
+}
+
+NodePtr createChatFriendView(std::function<void(FriendListKind, int)> onPick) {
+    return makeNode<ChatFriendView>(std::move(onPick));
+}
+
+}  // namespace kiv

@@ -1,0 +1,106 @@
+#include "client/mvc/modules/chat/chat_view.h"
+
+#include "client/mvc/modules/chat/chat_links.h"
+#include "client/screen.h"
+#include "client/widgets/tab_row.h"
+
+namespace kiv {
+namespace {
+
+constexpr int linesPerFrame = 10;
+constexpr Color purple{184, 61, 255};
+
+Color titleColor(ChatChannel type) {
+    switch (type) {
+        case ChatChannel::Match: return {0, 187, 36};
+        case ChatChannel::Guild: return {255, 131, 33};
+        case ChatChannel::Private: return purple;
+        default: return chatColor::white;
+    }
+}
+
+/// A private line's name chooses whom to answer; any other player's offers them as a friend.
+std::function<void()> nameAction(const ChatMessage& message) {
+    if (message.chatType == ChatChannel::Private) {
+        return [message] {
+            if (isEnableClickLink()) brik::send(g_Event.chat.onClickFriendName, message);
+        };
+    }
+    if (!isOtherPlayer(message.fromCharId)) return {};
+    const ChatSplitItem name{.type = ChatSegmentKind::PlayerName, .str = message.fromChat, .accId = message.fromCharId};
+    return [name] { followChatLink(name); };
+}
+
+NodePtr createChatRow(const ChatMessage& message, ChatChannel channel, float width) {
+    auto row = makeNode<RichText>(width);
+    row->addText(getTypeString(message.chatType), chatStyle(titleColor(message.chatType)));
+    const Color nameColor = isOwnPrivateLine(message) ? purple : chatColor::sender;
+    // A call in the match channel names its sender in its own words.
+    if (message.chatType != ChatChannel::Match || message.chatItems.empty()) {
+        const std::function<void()> onTap = nameAction(message);
+        row->addText(message.fromChat, chatStyle(nameColor, onTap != nullptr), onTap);
+    }
+    row->addText(": ", chatStyle(nameColor));
+    addChatBody(*row, message, channel, message.fromCharId);
+    return row;
+}
+
+}  // namespace
+
+ChatView::ChatView(ChatChannel channel)
+    : Dialog("MainHomeChatMain"),
+      model(channel),
+      privateTabX_(node("btnFriends").position().x),
+      drawn_(model.getCurShowMsgNum()) {
+    for (const ChatChannel watched : {ChatChannel::Guild, ChatChannel::Private}) {
+        model.updateChatData(watched);
+        const bool unseen = ChatModel::getCurShowMsgNumCache()[watched] < std::ssize(model.lines(watched));
+        getSpRedPoint(watched).setVisible(unseen && watched != channel);
+    }
+    onEnter([this] {
+        model.updateChatData(model.getType());
+        update();
+    });
+}
+
+Node& ChatView::getSpRedPoint(ChatChannel channel) const {
+    return node(channel == ChatChannel::Private ? "spRedPoint4" : "spRedPoint");
+}
+
+void ChatView::setButtonState(ChatChannel channel) {
+    selectTab(*this, {"btnWorld", "btnMatch", "btnGuild", "btnFriends"}, raw(channel));
+    label("lblType").setText(titleTxt(channel) + language(5631));
+    const bool inGuild = kivDocInfo->GetGuildInfo("myself_guild_id") != 0;
+    node("btnGuild").setVisible(inGuild);
+    node("btnFriends").setX(inGuild ? privateTabX_ : node("btnGuild").position().x);
+    if (!inGuild) getSpRedPoint(ChatChannel::Guild).hide();
+}
+
+void ChatView::updateCurChatPerson() {
+    const bool chosen = model.target && !model.target->to_char.empty();
+    label("lblChatObj").setText(chosen ? language(5891) + model.target->to_char : language(21120));
+}
+
+void ChatView::update() {
+    const ChatChannel channel = model.getType();
+    setButtonState(channel);
+    node("nodeP2P").setVisible(channel == ChatChannel::Private);
+    updateCurChatPerson();
+
+    ListView& rows = list("listChat");
+    if (model.getCurShowMsgNum() == 0) {
+        rows.clearItems();
+        drawn_ = 0;
+    }
+    const int waiting = std::max(static_cast<int>(model.lines(channel).size()) - drawn_, 0);
+    render_.start(
+        rows, waiting, [this](int) { drawNextLine(); }, linesPerFrame, [&rows] { rows.scrollTo(Edge::Bottom); });
+    model.updateCurShowMsgNum();
+}
+
+void ChatView::drawNextLine() {
+    ListView& rows = list("listChat");
+    rows.append(createChatRow(model.lines(model.getType())[drawn_++], model.getType(), rows.size().width));
+}
+
+}  // namespace kiv

@@ -1,0 +1,105 @@
+#include "client/mvc/modules/gift/gift_views.h"
+
+#include "client/mvc/modules/gift/gift.h"
+#include "client/screen.h"
+#include "client/widgets/badges.h"
+#include "client/widgets/markup.h"
+#include "client/widgets/reward_slots.h"
+#include "client/widgets/rich_text.h"
+
+namespace kiv {
+namespace {
+
+constexpr int rowsPerFrame = 10;
+
+NodePtr createMailIcon(const RewardLines& attachments) {
+    if (attachments.empty()) return nullptr;
+    if (attachments.size() > 1) return makeNode<Sprite>("icon_chest.png");
+    const RewardLine& only = attachments.front();
+    return createRewardIcon(only, {.count = std::to_string(only.itemNum), .touchable = false});
+}
+
+std::unique_ptr<Layout> createGiftItemView(MailTab tab, const MailEntry& entry) {
+    auto row = makeNode<Layout>("GiftGet");
+    row->label("lblTitle").setText(entry.tile);
+    if (NodePtr icon = createMailIcon(entry.rewardItems)) row->node("nodePropItem").add(std::move(icon));
+    row->node("btnGetAward").setVisible(!entry.rewardItems.empty());
+    if (tab == MailTab::Gifts) {
+        row->label("lblName").setText(entry.tile);
+        row->label("lblDes").setText(entry.content);
+        row->play("GiftJitter");
+    } else {
+        row->play(entry.isRead ? "MailRead" : "MailUnRead");
+    }
+    return row;
+}
+
+}  // namespace
+
+GiftView::GiftView(const GiftModel& model) : Layout("GiftMain"), model_(model) {
+    label("lblMailDes").setText(language(5336));
+    label("lblGiftDes").setText(language(5337));
+    node("nodePartnerTop").setChild(CreateTopAttribute());
+    updateView(MailTab::Letters);
+}
+
+void GiftView::updateView(MailTab tab, bool playTimeline) {
+    const bool letters = tab == MailTab::Letters;
+    const int count = static_cast<int>(model_.getGiftItems(tab).size());
+    if (playTimeline) play(letters ? "mail" : "gift");
+    label("lblNumStr").setText(language(letters ? 5335 : 5334));
+    label("lblNum").setText(format("%d/%d", count, GiftModel::listLimit));
+    node("nodeNoGift").setVisible(count == 0);
+    updateRedPoint();
+
+    ListView& rows = list("nodeGiftList");
+    rows.clearItems();
+    // Rows are counted as they stand, because one may be deleted while the list is still filling.
+    filler_.start(
+        rows, count, [this, tab, &rows](int) { addRow(tab, rows.container().childCount() + 1); }, rowsPerFrame);
+}
+
+void GiftView::addRow(MailTab tab, int position) {
+    const MailEntry* entry = model_.getItemData(tab, position);
+    if (!entry) return;
+    Layout& row = list("nodeGiftList").append(createGiftItemView(tab, *entry));
+    row.bind("onClickDetail", [this, id = entry->id] { onClickDetail(id); });
+    row.bind("onClickGetReward", [this, position] { onClickGetReward(position); });
+}
+
+void GiftView::updateItemView(int row) {
+    const std::vector<Node*> rows = list("nodeGiftList").items();
+    if (row < std::ssize(rows)) UiLayoutRunAnimate(*rows[row], "MailRead");
+}
+
+void GiftView::deleteItemView(int row) {
+    const std::vector<Node*> rows = list("nodeGiftList").items();
+    if (row >= std::ssize(rows)) return;
+    rows[row]->remove();
+    list("nodeGiftList").arrange();
+}
+
+void GiftView::updateRedPoint() {
+    node("spRedPoint1").setVisible(model_.isNew(MailTab::Letters));
+    node("spRedPoint2").setVisible(model_.isNew(MailTab::Gifts));
+}
+
+std::unique_ptr<Layout> createGiftTips(const MailEntry& entry) {
+    auto tips = makeNode<Dialog>("GiftDetail");
+    tips->label("lblTitle").setText(entry.tile);
+    ListView& paper = tips->list("nodeRichText");
+    const float width = paper.size().width;
+    paper.append(isMarkup(entry.content) ? createRichText(entry.content, width)
+                                         : createLiteralRichText(entry.content, width));
+    return tips;
+}
+
+NodePtr createGiftAwardView(const RewardLines& lines) {
+    auto view = makeNode<Layout>("GiftIcon2");
+    showRewardLines(*view, lines);
+    return view;
+}
+
+NodePtr createGiftAwardView() { return createGiftAwardView({}); }
+
+}  // namespace kiv

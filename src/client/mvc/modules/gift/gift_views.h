@@ -1,0 +1,34 @@
+#pragma once
+
+#include "client/mvc/modules/gift/gift_model.h"
+#include "client/widgets/lists.h"
+#include "engine/layout/layout.h"
+
+namespace kiv {
+
+/// The mail box's page. It shows the model; the controller binds its buttons.
+class GiftView final : public Layout {
+public:
+    explicit GiftView(const GiftModel& model);
+
+    std::function<void(int mailId)> onClickDetail;
+    std::function<void(int position)> onClickGetReward;
+
+    /// Shows a tab's list anew.
+    void updateView(MailTab tab, bool playTimeline = true);
+    /// Gives a row, counted from 0, its read look.
+    void updateItemView(int row);
+    void deleteItemView(int row);
+    void updateRedPoint();
+
+private:
+    void addRow(MailTab tab, int position);
+
+    const GiftModel& model_;
+    ListFiller filler_;
+};
+
+/// An open letter, with the buttons `onClickDelete` and `onClickCloseTips` still to be bound.
+std::unique_ptr<Layout> createGiftTips(const MailEntry& entry);
+
+}  // namespace kiv
