@@ -33,9 +33,9 @@ NodePtr CreatePackIcon(ItemDbid stack, ItemId item, int count = 0, PackIconTap o
 
 // The pieces of an icon, for the screens that have layouts of their own.
 
-/// Replaces the holder's children by the picture, at its own size (icons are 36 points). False, with the holder
-/// left as it is, if there is no such picture.
-bool setPicture(Node& holder, const std::string& picture);
+/// Replaces the holder's children by the picture, in a square of `size` or at its own. False, with the holder left
+/// as it is, if there is no such picture.
+bool setPicture(Node& holder, const std::string& picture, float size = 0);
 /// The class badge or, for a piece of a set, the set badge.
 void setEquipBadge(Node& holder, EquipId id);
 /// Shows the first stars of `EquipIconStar1` to `EquipIconStar7`; `outlet` finds one by name. A grade outside 0

@@ -1,0 +1,167 @@
+#include "client/screen.h"
+#include "client/widgets/controls.h"
+#include "client/widgets/item_dialogs.h"
+#include "client/widgets/item_use.h"
+#include "client/widgets/rewards.h"
+
+namespace kiv {
+namespace {
+
+constexpr ItemRange framedItems{501, 599};
+constexpr float pictureSize = 42;
+
+/// What the tips of one kind of item show.
+struct TipsLook {
+    std::string_view timeline = {};
+    bool identity = true;  ///< Icon, name and count.
+    bool description = false;
+    bool price = false;
+    bool get = false;
+    bool sale = false;
+    bool use = false;
+};
+
+TipsLook lookOf(ItemType type, ItemTipsMode mode) {
+    if (mode == ItemTipsMode::Result || mode == ItemTipsMode::Info) {
+        if (type == ItemType::Equipment) return {.timeline = "Approach5", .identity = false};
+        return {.timeline = "Approach4", .description = true, .price = true};
+    }
+    if (mode != ItemTipsMode::Bag) return {.identity = false};
+    switch (type) {
+        case ItemType::Plain:
+        case ItemType::Goods: return {.timeline = "Approach2", .description = true, .price = true, .get = true, .sale = true};
+        case ItemType::UsableGoods:
+            return {.timeline = "Approach6", .description = true, .price = true, .sale = true, .use = true};
+        case ItemType::Usable: return {.timeline = "Approach3", .description = true, .use = true};
+        case ItemType::Keepsake:
+        case ItemType::PartnerPiece: return {.timeline = "Approach4", .description = true, .price = true, .get = true};
+        default: return {};
+    }
+}
+
+class ItemTips final : public Dialog {
+public:
+    ItemTips(ItemId item, ItemTipsMode mode, ItemDbid stack, bool hideButtons, bool hideCount)
+        : Dialog("GeneralTips"), item_(item), stack_(stack) {
+        const TipsLook look = lookOf(kivDocInfo->GetItemType(item), mode);
+        if (look.identity) showIdentity();
+        if (look.description) showDescription(look.price ? kivDocInfo->GetItemSaleValue(item) : 0);
+        node("btnGet").setVisible(look.get && !hideButtons);
+        node("btnSale").setVisible(look.sale && !hideButtons);
+        node("btnUse").setVisible(look.use && !hideButtons);
+        node("rowActions").setVisible((look.get || look.sale || look.use) && !hideButtons);
+        for (const char* outlet : {"labelTipHave", "labelLocalNum"}) node(outlet).setVisible(look.identity && !hideCount);
+        reflow();
+        if (!look.timeline.empty()) play(look.timeline);
+
+        bind("pressedButtonGet", [this] {
+            playSound("UI_click_pop");
+            if (item_ != 0) showDialog(CreateTeamPartnerGetWay(item_));
+        });
+        bind("pressedButtonSale", [this] { sell(); });
+        bind("pressedButtonUse", [this] {
+            if (useItem(kivDocInfo->GetItemIdByDbid(stack_))) dismissAtOnce();
+        });
+        bind("pressedGeneralTipsClose", [this] {
+            playSound("UI_close");
+            dismissShowing3D(*this);
+        });
+        onTouchOutside([this] { dismissShowing3D(*this); }, "nodeGeneralTipsReck");
+        listen(event::stamina, [this] { staminaChanged(); });
+    }
+
+private:
+    void showIdentity() {
+        if (framedItems.contains(item_)) {
+            node("nodePicture").setChild(CreateDropIcon(itemDescriptor(item_), {.touchable = false}));
+        } else {
+            setPicture(node("nodePicture"), kivDocInfo->GetItemIcon(item_), pictureSize);
+        }
+        label("labelName").setText(kivDocInfo->GetItemName(item_));
+        label("labelLocalNum").setText(kivDocInfo->GetItemAmountByType(item_));
+    }
+
+    void showDescription(int price) {
+        Label& description = label(price != 0 ? "labelDescribleUp" : "labelDescribleCenter");
+        description.show();
+        description.setText(kivDocInfo->GetItemDescrible(item_));
+        node("nodeCoin").setVisible(price != 0);
+        label("labelCoinNum").setText(price);
+    }
+
+    void sell() {
+        playSound("UI_click_pop");
+        if (kivDocInfo->GetItemSaleValue(item_) <= 0) return;
+        showDialog(createGeneralSale(item_));
+        dismissAtOnce();
+    }
+
+    void staminaChanged() {
+        constexpr std::array gains{6, 50, 100};
+        if (const ItemId used = kivDocInfo->GetItemIdByDbid(stack_); item::staminaItems.contains(used)) {
+            node("nodeUseEffect").add(CreateGetVitality(gains[used - item::staminaItems.first]));
+            label("labelLocalNum").setText(kivDocInfo->GetItemAmountByType(used));
+        }
+        dismissShowing3D(*this, 0.8, "linger");
+    }
+
+    ItemId item_;
+    ItemDbid stack_;
+};
+
+class SellDialog final : public Dialog {
+public:
+    explicit SellDialog(ItemId item)
+        : Dialog("GeneralSale"), item_(item), held_(kivDocInfo->GetItemAmountByType(item)), price_(kivDocInfo->GetItemSaleValue(item)) {
+        playSound("UI_reward_appear");
+        // This caption has a place for the count, which here has a label of its own.
+        label("labelSaleInfo1").setText(trimmed(replaceAll(language(5373), "%d", "")));
+        label("labelName").setText(kivDocInfo->GetItemName(item));
+        label("labelHaveNum").setText(held_);
+        label("labelCoinNum").setText(price_);
+        setPicture(node("nodePicture"), kivDocInfo->GetItemIcon(item), pictureSize);
+        setCount(1);
+
+        addHoldToRepeat(node("nodeAdd"), [this] { setCount(count_ + 1); });
+        addHoldToRepeat(node("nodeMinus"), [this] { setCount(count_ - 1); });
+        bind("pressedGeneralSaleMax", [this] {
+            playSound("UI_zanting");
+            setCount(held_);
+        });
+        bind("pressedGeneralSaleYes", [this] { sell(); });
+        for (const char* callback : {"pressedGeneralSaleNo", "pressedGeneralSaleClose"}) {
+            bind(callback, [this] {
+                playSound("UI_close");
+                dismiss(0.2, "Disapproach");
+            });
+        }
+    }
+
+private:
+    void setCount(int count) {
+        count_ = std::max(1, std::min(count, held_));
+        label("labelSaleNum").setText(count_);
+        label("labelTotalCoinNum").setText(std::int64_t{count_} * price_);
+    }
+
+    void sell() {
+        playSound("UI_goumai");
+        if (const ItemDbid stack = kivDocInfo->GetItemDbidById(item_)) kivSocket->sendSellItem(stack, count_, SellMode::Stack);
+        dismissAtOnce();
+    }
+
+    ItemId item_;
+    int held_;
+    int price_;
+    int count_ = 1;
+};
+
+}  // namespace
+
+NodePtr createGeneralTips(ItemId item, ItemTipsMode mode, ItemDbid stack, bool hideButtons, bool hideCount) {
+    return makeNode<ItemTips>(item, mode, stack, hideButtons, hideCount);
+}
+
+NodePtr createGeneralSale(ItemId item) { return makeNode<SellDialog>(item); }
+
+}  // namespace kiv

@@ -1,0 +1,111 @@
+#include "client/widgets/rewards.h"
+
+#include "client/screen.h"
+#include "client/widgets/controls.h"
+#include "client/widgets/icons.h"
+
+namespace kiv {
+namespace {
+
+RewardLines withDecomposeExtras(RewardLines lines) {
+    for (int i = 0; i < kivDocInfo->GetDecomposeExtraItemAmount(); ++i) {
+        const auto [item, amount] = kivDocInfo->GetDecomposeExtraItem(i);
+        lines.push_back({.itemId = item, .itemNum = amount, .itemName = kivDocInfo->GetItemName(item)});
+    }
+    return lines;
+}
+
+class ReceivedList final : public Dialog {
+public:
+    explicit ReceivedList(const RewardLines& lines) : Dialog("GeneralGetNew") {
+        playSound("UI_reward_appear");
+        play("Normal");
+        std::vector<NodePtr> rows;
+        for (const RewardLine& line : lines) rows.push_back(CreateGeneralGetNewIcon(line, rows.size() % 2 == 0 ? 1 : 0));
+        fillRowList(node("nodeSweepList"), std::move(rows), {.rowHeight = 60, .spareRows = 1});
+        bind("pressedSweepLayerClose", [this] {
+            playSound("UI_close");
+            dispatch(event::closeGetNew);
+            dismissAtOnce();
+        });
+    }
+};
+
+/// Stays until the next touch ends.
+class Announcement final : public Dialog {
+public:
+    Announcement(std::string_view layout, std::string_view timeline, std::function<void()> closed) : Dialog(layout) {
+        play(timeline);
+        onTapAnywhere([this, closed = std::move(closed)] {
+            dismissAtOnce();
+            if (closed) closed();
+        });
+    }
+};
+
+}  // namespace
+
+RewardLines mergeRewardLines(const RewardLines& lines) {
+    RewardLines merged;
+    for (const RewardLine& line : lines) {
+        const auto first = std::find_if(merged.begin(), merged.end(), [&](const RewardLine& seen) { return seen.itemId == line.itemId; });
+        if (first == merged.end()) {
+            merged.push_back(line);
+        } else {
+            first->itemNum += line.itemNum;
+        }
+    }
+    return merged;
+}
+
+NodePtr CreateGeneralGetNewLayer(RewardLines lines, bool merge) {
+    if (merge) lines = mergeRewardLines(withDecomposeExtras(std::move(lines)));
+    return makeNode<ReceivedList>(lines);
+}
+
+NodePtr CreateGeneralGetNewIcon(const RewardLine& line, int style) {
+    auto row = makeNode<Layout>("GeneralGetNewIcon");
+    if (style != 0 && style != 1) return row;
+    row->play(style == 1 ? "GetIcon1" : "GetIcon2");
+    row->label(style == 1 ? "labelDetail" : "labelDetail2").setText(format("%sX%d", line.itemName, line.itemNum));
+
+    Node& holder = row->node(style == 1 ? "nodeSprite" : "nodeSprite2");
+    if (kivDocInfo->GetItemType(line.itemId) == ItemType::Equipment) {
+        holder.setChild(CreateShowEquipIcon(EquipId(line.itemId)));
+    } else if (item::resources.contains(line.itemId)) {
+        setPicture(holder, kivDocInfo->GetItemIcon(line.itemId), 38);
+    } else {
+        holder.setChild(CreateDropIcon(itemDescriptor(line.itemId), {.touchable = false}));
+    }
+    return row;
+}
+
+void createGetNewSkillIcon(std::function<void()> onClose) {
+    showDialog(makeNode<Announcement>("GetNewSkillIcon", "get3", std::move(onClose)), DlgLayerZ + 1);
+}
+
+NodePtr CreateGetVitality(int amount) {
+    auto effect = makeNode<Layout>("GetVitality");
+    effect->label("labelVitalityNum").setText(amount);
+    return effect;
+}
+
+NodePtr createGiftButton(int uid) {
+    auto claim = makeNode<Layout>("GiftGetButton");
+    claim->bind("onClickGetAward", [uid] {
+        logInfo("onClickGetAward");
+        if (uid == 0) return;
+        globals.WonderfulActivityUid = uid;
+        kivSocket->SendActivityReward(uid);
+    });
+    return claim;
+}
+
+NodePtr createSuccessLayer(const std::string& text, Node* node, bool removeNode) {
+    const Handle<Node> alsoGoes(removeNode ? node : nullptr);
+    auto receipt = makeNode<Announcement>("GiftIcon2", "GetAll", [alsoGoes] { alsoGoes.remove(); });
+    receipt->label("word").setText(text);
+    return receipt;
+}
+
+}  // namespace kiv

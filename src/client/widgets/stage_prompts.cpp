@@ -1,0 +1,116 @@
+#include "client/screen.h"
+#include "client/widgets/controls.h"
+#include "client/widgets/message_boxes.h"
+#include "client/widgets/stage_rules.h"
+
+namespace kiv {
+namespace {
+
+VipCostColumn resetCostColumn(CastleCatalog catalog) {
+    switch (catalog) {
+        case CastleCatalog::WorldBoss: return VipCostColumn::WorldBossReset;
+        case CastleCatalog::DoubleChallenge: return VipCostColumn::DoubleChallengeReset;
+        case CastleCatalog::Versus:
+        case CastleCatalog::VersusSecond: return VipCostColumn::VersusReset;
+        default: return VipCostColumn::EliteReset;
+    }
+}
+
+int nextResetPrice(CastleUid castle) {
+    return kivDocInfo->GetVipSetCostInfo(resetsToday(castle) + 1, resetCostColumn(kivDocInfo->GetCastleCatlog(castle)));
+}
+
+class ResetPrompt final : public Dialog {
+public:
+    explicit ResetPrompt(CastleUid castle) : Dialog("GeneralTips3"), castle_(castle) {
+        play("NoDiamondApp");
+        label("diamondCost").setText(nextResetPrice(castle));
+        bind("pressedYes", [this] { buy(); });
+        for (const char* callback : {"pressedNo", "pressedClose"}) {
+            bind(callback, [this] {
+                playSound("UI_close");
+                close();
+            });
+        }
+        listen(event::resetMapSuccess, [this] { close(); });
+        listen(event::resetMapNoDiamond, [] { showDialog(CreateGeneralTips2()); });
+    }
+
+private:
+    void buy() {
+        playSound("UI_click_pop");
+        if (nextResetPrice(castle_) <= kivDocInfo->GetAccountDiamond()) {
+            kivSocket->SendResetCastle(castle_);
+        } else {
+            openRecharge();
+        }
+    }
+
+    void close() {
+        dispatch(event::show3D);
+        dismissAtOnce();
+    }
+
+    CastleUid castle_;
+};
+
+class EndlessResumePrompt final : public Dialog {
+public:
+    EndlessResumePrompt() : Dialog("GeneralRecoPoTips") {
+        label("labelCastle").setText(kivDocInfo->GetEndlessCheckWave());
+        label("labelScore").setText(kivDocInfo->GetEndlessCheckScore());
+        bind("pressedRecoPoTipsGoFight", [] { fight(true); });
+        bind("pressedRecoPoTipsRestart", [] { fight(false); });
+        bind("pressedRecoPoTipsClose", [this] {
+            playSound("UI_close");
+            kivDocInfo->SetEndlessFightOrRestart(0);
+            dispatch(event::show3D);
+            dismissAtOnce();
+        });
+    }
+
+private:
+    static void fight(bool resume) {
+        kivDocInfo->SetEndlessFightOrRestart(resume ? 1 : 0);
+        kivSocket->SendGameFightStageInfo(globals.DefaultCastleId, 0);
+    }
+};
+
+class NoExperiencePrompt final : public Dialog {
+public:
+    NoExperiencePrompt(SweepMode mode, int times) : Dialog("GeneralTipNoExp") {
+        bind("pressedGeneralTipYes", [=, this] {
+            close();
+            sweep(mode, times);
+        });
+        bind("pressedGeneralTipChange", [] { goToPage(PageId::JobChange); });
+        bind("pressedGeneralTipsClose", [this] { close(); });
+        onTouchOutside([this] { dismissShowing3D(*this); }, "nodeReck");
+    }
+
+private:
+    void close() {
+        playSound("UI_close");
+        dismissShowing3D(*this);
+    }
+
+    static void sweep(SweepMode mode, int times) {
+        const bool many = mode == SweepMode::NormalMany || mode == SweepMode::EliteMany;
+        const bool elite = mode == SweepMode::EliteOnce || mode == SweepMode::EliteMany;
+        const RoleId role = kivPlayerInfo->getCurrentPlayerRole();
+        playSound("UI_saodang");
+        kivPlayerInfo->setPlayerRole(role);
+        kivDocInfo->SetRoleUnUpLevel(role, kivPlayerInfo->getLevel());
+        kivSocket->SendGameSweepInfo(globals.DefaultCastleId, many ? times : 1, elite ? globals.EliteChooseIndex : 0);
+    }
+};
+
+}  // namespace
+
+NodePtr CreateGeneralTips3(CastleUid castle) { return makeNode<ResetPrompt>(castle); }
+
+NodePtr CreateGeneralRecoPoTips() { return makeNode<EndlessResumePrompt>(); }
+
+NodePtr CreateGeneralTipNoExp(SweepMode mode, int times) { return makeNode<NoExperiencePrompt>(mode, times); }
+
+}  // namespace kiv
