@@ -13,11 +13,28 @@
 #include "client/shop/shop.h"
 #include "client/social/social.h"
 #include "client/tasks/tasks.h"
+#include "client/widgets/dialog.h"
 #include "engine/scene/director.h"
 
 namespace kiv {
 
 // Battle modes
+
+ScenePtr CreateMapBattleMatchScene(RoleId) { return unbuiltScene(); }
+NodePtr CreateMapEndlessLayer(Node&) { return unbuiltNotice(); }
+NodePtr CreateMapVSPOPUPLayer(Node&) { return unbuiltNotice(); }
+NodePtr CreateMapWorldBossPOPUPLayer() { return unbuiltNotice(); }
+NodePtr CreateMapDoubeElitePOPUPLayer(Node&) { return unbuiltNotice(); }
+NodePtr CreateMapDoubeEliteReward() { return makeNode<Node>(); }
+NodePtr CreateMapWorldChallengeLayer(int) { return unbuiltNotice(); }
+NodePtr CreateMapWorldDevilTestLayer(int) { return unbuiltNotice(); }
+NodePtr CreateMapStageChoiceLayer(Node&) { return unbuiltNotice(); }
+void showChoiceStageBackLayer() {}
+NodePtr showChoiceStageBackLayerFromCard(Node&) { return makeNode<Node>(); }
+NodePtr CreateShowBoxLightNode(CastleUid) { return makeNode<Node>(); }
+NodePtr createMapDoubleChallenge(DoubleChallengePage) { return unbuiltNotice(); }
+NodePtr createMapDoublePOPUP(CastleUid) { return unbuiltNotice(); }
+void addDoubleChallengeLayer(CastleUid, int) { showDialog(unbuiltNotice()); }
 
 // Team
 

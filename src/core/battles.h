@@ -8,6 +8,9 @@ namespace kiv {
 
 class Node;
 
+/// Where in the writable path `getCaptureScreen` leaves its picture.
+inline constexpr const char* screenshotFile = "orvaloSplash.png";
+
 enum class MatchOp { Search = 1, Stop = 3 };
 enum class MatchIndex { Searching = 1, Over = 2 };
 

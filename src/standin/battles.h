@@ -82,13 +82,13 @@ private:
 
     void declareKnobs();
     bool search(CastleUid castle, MatchOp op);
-    void announceMatch(const OtherPlayer& other, Entry entry);
-    /// Tells the player why the stage cannot be entered and leads back to the map; false if it can be.
-    bool turnAway(Entry entry);
+    void meet(const OtherPlayer& other, Entry entry);
+    /// Tells the player why the stage cannot be entered and leads back to the map.
+    void turnAway(Entry entry);
     bool begin(Entry entry);
     Fight stageFight(Entry entry);
+    void showResult(Entry entry, const Fight& fight);
     void settle(Entry entry, const Fight& fight);
-    void offerFriendship();
     void leave(BattleExit exit);
     void showSummary();
 

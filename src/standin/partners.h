@@ -69,6 +69,8 @@ public:
     const std::vector<OwnedPartner>& owned() const { return owned_; }
     /// Gives the player a partner of that kind or, if one is owned, its pieces. True for a new partner.
     bool add(PartnerId kind);
+    /// The highest level that the partner can reach for now.
+    int levelCap(PartnerDbid partner);
     /// Raises the level up to the cap, and keeps the surplus.
     void addExp(PartnerDbid partner, int exp);
 

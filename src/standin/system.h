@@ -18,6 +18,8 @@ public:
 
     /// What `GetLastInfoMsg` answers from now on.
     void setLastMessage(std::string message) { lastMessage_ = std::move(message); }
+    /// Keeps an event back until a page asks for the pooled messages.
+    void pool(std::string_view event) { pooled_.emplace_back(event); }
     /// While busy, the indicator shows and keeps every touch from the screens.
     void setBusy(bool busy) { busy_ = busy; }
 
@@ -65,7 +67,7 @@ public:
     TimeHHMMSS GetServerLocalTime() override;
     std::int64_t GetServerLocalTimeFromZoneTime() override { return world.now(); }
 
-    void ProcessPoolMessage() override {}  // Nothing is pooled: replies wait for no page.
+    void ProcessPoolMessage() override;
     std::string GetLastInfoMsg() override { return lastMessage_; }
     void SendInfoGetGMTTime() override;
     void SendInfoGetServerLocalTime() override;
@@ -93,6 +95,7 @@ private:
     Switches editedSwitches_;
     SceneType sceneType_ = SceneType::None;
     std::string lastMessage_;
+    std::vector<std::string> pooled_;
     int soundsPlayed_ = 0;
     bool lighting_ = true;
     bool memoryWarning_ = false;

@@ -28,6 +28,10 @@ struct NoticeText {
     std::string login;
 };
 
+/// Settings, both true at first: the player wants the notice after a login, and one is pending since the last.
+inline constexpr std::string_view noticeWantedKey = "kiv_show_notice";
+inline constexpr std::string_view noticePendingKey = "kiv_show_notice_key";
+
 /// The in-game notice, or null when there is none to show. With `showDaily`, closing it sends "DailyBonusEvent".
 NodePtr createGameNotice(bool showDaily);
 /// The log-out confirmation.

@@ -108,7 +108,7 @@ void Items::addGeneratedRows() const {
         card.id = Partners::cardItem(kind);
         card.name = name;
         card.description = format("%s joins you, or leaves soul pieces if you are already together.", name);
-        card.icon = partners().GetCardIcon(kind);
+        card.icon = format("partner_card_%d.png", kind);
         card.type = ItemType::UsableGoods;
         card.sort = ItemSortType::Soul;
         card.colour = std::clamp(partners().GetCardStar(key) + 2, lowestColour, highestColour);

@@ -128,10 +128,16 @@ bool Partners::add(PartnerId kind) {
     return true;
 }
 
+int Partners::levelCap(PartnerDbid dbid) {
+    const OwnedPartner* partner = find(dbid);
+    if (!partner) return 0;
+    return std::min(player().getHighestLevel(), GetPartnerIntensifyLvLimit(partner->kind, partner->advance));
+}
+
 void Partners::addExp(PartnerDbid dbid, int exp) {
     OwnedPartner* partner = find(dbid);
     if (!partner || exp <= 0) return;
-    const int cap = std::min(player().getHighestLevel(), GetPartnerIntensifyLvLimit(partner->kind, partner->advance));
+    const int cap = levelCap(dbid);
     const PartnerType type = GetPartnerType(partner->kind);
     const LevelProgress reached = carryLevels({partner->level, partner->exp + exp}, cap,
                                               [&](int level) { return GetPartnerLevelExp(type, level); });

@@ -134,6 +134,10 @@ TimeHHMMSS System::GetServerLocalTime() {
     return seconds / 3600 * 10000 + seconds / 60 % 60 * 100 + seconds % 60;
 }
 
+void System::ProcessPoolMessage() {
+    for (const std::string& name : std::exchange(pooled_, {})) world.later(0, [this, name] { world.emit(name); });
+}
+
 void System::SendInfoGetGMTTime() {
     world.request("SendInfoGetGMTTime", {}, [this] {
         world.emit(event::getServerTime);

@@ -24,8 +24,4 @@ brik::ModuleParts shopMainModule() { return unbuiltModule({g_Event.shopMain.open
 
 brik::ModuleParts rechargeModule() { return unbuiltModule({g_Event.recharge.open}); }
 
-// login
-
-brik::ModuleParts loginModule() { return unbuiltModule({g_Event.login.open}); }
-
 }  // namespace kiv

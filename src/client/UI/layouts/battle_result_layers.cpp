@@ -1,0 +1,26 @@
+#include "client/modes/modes.h"
+#include "client/screen.h"
+
+namespace kiv {
+namespace {
+
+/// The whole picture of a partner won in a battle.
+class SettlementWholeCard final : public Layout {
+public:
+    explicit SettlementWholeCard(ItemId card) : Layout("SettlementWholeCard") {
+        constexpr std::size_t extensionLength = 4;
+        if (const std::string icon = kivDocInfo->GetItemIcon(card); icon.size() >= extensionLength) {
+            const std::string base = icon.substr(0, icon.size() - extensionLength);
+            logInfo("pet_icon=%s", base);
+            if (kivDocInfo->LoadSpritePlist(base + "_w.png")) sprite("SpritePetImage").setPicture(base + "_w.png");
+        }
+        node("NodePet").emplace<Layout>("SettlementPetCard");
+    }
+};
+
+}  // namespace
+
+NodePtr createBattleResultBG() { return makeNode<Layout>("BattleResultBG"); }
+NodePtr createSettlementWholeCard(ItemId card) { return makeNode<SettlementWholeCard>(card); }
+
+}  // namespace kiv

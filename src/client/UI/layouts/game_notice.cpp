@@ -1,0 +1,62 @@
+#include "client/UI/layouts/scroll_thumb.h"
+#include "client/login/login.h"
+#include "client/screen.h"
+#include "client/widgets/rich_text.h"
+
+namespace kiv {
+namespace {
+
+constexpr float textWidth = 210;
+
+/// The announcement, with a box that keeps it from showing after later logins.
+class GameNotice final : public Dialog {
+public:
+    GameNotice(const NoticeText& notice, bool showDaily) : Dialog("GameNotice") {
+        label("LabelTitle").setText(notice.title);
+        label("LabelAccept").setText(language(5727));
+        fillText(notice.inGame);
+        showTick();
+
+        bind("pressedAccpet", [this] {
+            playSound("UI_xuanzeguanka");
+            settings().set(noticeWantedKey, ticked());
+            showTick();
+        });
+        bind("onClickBack", [this, showDaily] {
+            if (showDaily) dispatch(event::dailyBonus);
+            dismissAtOnce();
+        });
+    }
+
+private:
+    static bool ticked() { return !settings().getBool(noticeWantedKey, true); }
+
+    void showTick() {
+        sprite("SpriteFrame").setPicture(ticked() ? "ic_map_invite_ask_check.png" : "ic_map_invite_ask_check_box.png");
+    }
+
+    void fillText(const std::string& markup) {
+        ScrollView& view = scroll("nodeList");
+        Node& text = view.container().add(createRichText(markup, textWidth));
+        const float height = std::max(text.size().height, view.size().height);
+        view.setContentSize({view.size().width, height});
+        text.setAnchor({0.5, 1});
+        text.setPosition({view.size().width / 2, height});
+        view.scrollTo(Edge::Top);
+
+        const bool scrolls = height > view.size().height;
+        node("sprScroll").setVisible(scrolls);
+        node("spPoint").setVisible(scrolls);
+        const float barHeight = node("sprScroll").size().height;
+        followScroll(view, node("spPoint"), barHeight, [=](float share) { return barHeight * share - thumbLength; });
+    }
+};
+
+}  // namespace
+
+NodePtr createGameNotice(bool showDaily) {
+    const NoticeText notice = NoticeText::stored();
+    return notice.checkShow() ? makeNode<GameNotice>(notice, showDaily) : nullptr;
+}
+
+}  // namespace kiv

@@ -1,0 +1,112 @@
+#include "client/UI/layouts/general_share.h"
+
+#include "client/screen.h"
+
+namespace kiv {
+namespace {
+
+constexpr TaskId firstShareTask = 511;
+constexpr TaskId dailyShareTask = 512;
+constexpr double lockedSeconds = 2;
+constexpr std::string_view previewName = "sharePhotoLayer";
+
+/// The screenshot is a plain file, which the core must not decipher.
+void addShareImage(Node& holder, Vec2 scale) {
+    const std::string path = files().writablePath() + '/' + screenshotFile;
+    auto photo = makeNode<Sprite>();
+    const bool deciphering = kivDocInfo->GetUseCrypto();
+    kivDocInfo->SetUseCrypto(false);
+    if (photo->setPictureFile(path)) {
+        const ScreenshotCrop crop = cropScreenshot(photo->size());
+        photo->setPictureFile(path, crop.pixels);
+        photo->setScale(scale.x * crop.scale.x, scale.y * crop.scale.y);
+    }
+    kivDocInfo->SetUseCrypto(deciphering);
+    holder.add(std::move(photo)).setPosition(holder.size().center());
+}
+
+}  // namespace
+
+ScreenshotCrop cropScreenshot(Size picture) {
+    constexpr float ratio = 33.0f / 58;
+    const bool wide = picture.width / picture.height > ratio;
+    const float width = wide ? picture.height * ratio : picture.width;
+    const float scale = 570 / picture.height;
+    return {{picture.width / 2 - width / 2 + 10, 0, width, picture.height},
+            {wide ? scale : 350 / picture.width, scale}};
+}
+
+GeneralShare::GeneralShare(unsigned cameraflag) : Layout("GeneralShare"), cameraflag_(cameraflag) {
+    addPetYY();
+    showReward();
+    after(lockedSeconds, [this] { ready_ = true; });
+    bind("pressedShare", [this] { pressedShare(); });
+
+    listen(event::captureScreen, [this] { showPreview(); });
+    listen(event::captureScreenFailure, [this] {
+        show();
+        sharing_ = false;
+    });
+    listen(event::shareImageBack, [this] {
+        if (Node* preview = scene()->childByName(previewName)) preview->remove();
+        remove();
+    });
+}
+
+void GeneralShare::addPetYY() {
+    auto mascot = KivSprite3D::create("mc100y24.model");
+    if (!mascot) return;
+    mascot->setScale(3);
+    mascot->run(act::sequence({Load3DAction({0, 68}, false), Load3DAction({455, 485}, true)}));
+    node("petYY3D").add(std::move(mascot), 0, 100);
+}
+
+void GeneralShare::showReward() {
+    const bool first = kivDocInfo->GetTaskIfCanGetAward(firstShareTask) == TaskAwardState::Unfinished;
+    const TaskId task = first ? firstShareTask : dailyShareTask;
+    const int entries = kivDocInfo->GetTaskRewardNum(task);
+    const int amount = entries > 0 ? kivDocInfo->getTaskRewardItemNum(task, entries) : 0;
+    node("diamondNode").setVisible(first);
+    node("coinNode").setVisible(!first);
+    label("diamondNumber").setText(amount);
+    label("coinNuber").setText(amount);
+}
+
+void GeneralShare::pressedShare() {
+    if (!ready_ || sharing_) return;
+    hide();  // It is not to be in the picture.
+    kivDocInfo->getCaptureScreen();
+    sharing_ = true;
+}
+
+void GeneralShare::showPreview() {
+    show();
+    Node& flash = showDialog(makeNode<Layout>("captureScreen"));
+    flash.setName("captureBinkLayer");
+    flash.setCameraMask(cameraflag_);
+    flash.after(1, [&flash] { flash.remove(); });
+
+    auto preview = makeNode<GeneralSharePhoto>();
+    preview->setShareType(shareTypeID_);
+    preview->setName(previewName);
+    preview->setCameraMask(cameraflag_);
+    showDialog(std::move(preview));
+    playSound("UI_click_pop");
+    after(1, [this] { sharing_ = false; });
+}
+
+GeneralSharePhoto::GeneralSharePhoto() : Dialog("GeneralSharePhoto") {
+    addShareImage(node("imageNode"), {0.5, 0.5});
+    label("chooseFBApp").setText(language(5493));
+    bind("pressedClose", [this] { dismissAtOnce(); });
+    bind("ImageShareButton", [this] { kivDocInfo->shareGameLink(shareTypeID_); });
+    listen(event::shareGameInfo, [this] { dismissAtOnce(); });
+}
+
+CaptureSharePhoto::CaptureSharePhoto() : Layout("CaptureSharePhoto") {
+    addShareImage(node("imageNode"), {0.8, 0.78});
+    kivDocInfo->getCaptureNode(node("captureNode"));
+    onEnter([this] { remove(); });
+}
+
+}  // namespace kiv

@@ -1,0 +1,145 @@
+#include "client/modes/match_cards.h"
+
+#include "client/screen.h"
+
+namespace kiv {
+namespace {
+
+constexpr int emblemMotionSet = 80;
+constexpr int emblemShow = 5;
+constexpr int emblemIdle = 1;
+
+/// Shows the class's title label with the title of the career.
+void showTitle(Layout& card, RoleId role, CareerId career) {
+    Label& title = card.label(role == RoleId::Mage     ? "labelMaster1"
+                              : role == RoleId::Archer ? "labelArcher1"
+                                                       : "labelWarrior1");
+    title.setText(kivDocInfo->getCurrentTitle(career));
+    title.show();
+}
+
+void addEmblem(Node& holder, CareerId career) {
+    auto emblem = KivSprite3D::create(kivDocInfo->getChangeJobIconModel(career - 1));
+    if (!emblem) return;
+    emblem->setScale(4);
+    emblem->run(
+        act::forever(act::sequence({Load3DAction(kivDocInfo->GetMotionAction(emblemMotionSet, emblemShow), false),
+                                    Load3DAction(kivDocInfo->GetMotionAction(emblemMotionSet, emblemIdle), false)})));
+    holder.add(std::move(emblem));
+}
+
+struct CardOutlets {
+    const char* name;
+    const char* level;
+    const char* power;
+    const char* figure;
+};
+
+/// Fills a card for whoever the player getters answer for; the figure fades in after a delay.
+void fillCard(Layout& card, const CardOutlets& outlets, const std::string& name, CareerId career, bool altShow,
+              double figureDelay) {
+    card.label("labelLevelTip").setText(language(5499));
+    card.label(outlets.name).setText(name);
+    card.label(outlets.level).setText(kivPlayerInfo->getLevel());
+    card.label(outlets.power).setText(grouped(static_cast<int>(kivPlayerInfo->getBattleAbility())));
+
+    Node& figure = card.node(outlets.figure);
+    LoadPlayerModel(figure, {.scale = 7, .alt = altShow});
+    figure.setRotation3D({0, -11, 0});
+    figure.setOpacity(0);
+    figure.run(act::sequence({act::delay(figureDelay), act::fadeIn(1)}));
+    addEmblem(card.node("nodePvpLevel"), career);
+}
+
+void assignCameras(Layout& card) {
+    card.setCameraMask(userCameraMask(matchForegroundCamera));
+    card.node("spriteTai").setCameraMask(userCameraMask(matchBackgroundCamera));
+    card.node("spriteShape").setCameraMask(userCameraMask(matchBackgroundCamera));
+}
+
+void showPartner(Layout& slot) {
+    const auto role = RoleId(kivDocInfo->GetFriendRole(0));
+    const CareerId career = kivDocInfo->GetFriendRole(1);
+    showClassColour(slot, role, "Bar");
+    showTitle(slot, role, career);
+    for (const int n : {1, 2}) {
+        const std::string prefix = format("duang_ui_a_zhaohuanhuoban_%d_", n);
+        const FrameAnimationPtr summoning = GetCacheAnimation(prefix + ".plist", prefix, 21);
+        summoning->delay = 1.0 / 24;
+        slot.node(format("spriteEffect%d", n)).run(act::animate(*summoning));
+    }
+    kivPlayerInfo->setOtherCharacter(0);
+    fillCard(slot, {"playerOtherName", "OtherLevel", "OtherValue", "node3DOtherModel"},
+             matchedPlayerName(kivPlayerInfo->getCharName()), career, true, 0);
+}
+
+void showInviting(Layout& slot) {
+    for (const auto& [outlet, frame] : {std::pair{"searchImage", "ic_match_txt_inviting.png"},
+                                        std::pair{"matchFailure", "ic_match_txt_inviting2.png"}}) {
+        if (kivDocInfo->LoadSpritePlist(frame)) slot.sprite(outlet).setPicture(frame);
+    }
+}
+
+}  // namespace
+
+bool isInvitingMatch() {
+    const CastleCatalog catalog = kivDocInfo->GetCastleCatlog(globals.DefaultCastleId);
+    const bool invitable = catalog == CastleCatalog::Elite || catalog == CastleCatalog::DoubleChallenge ||
+                           (catalog == CastleCatalog::Normal && kivDocInfo->isUnLockInvited(-1));
+    return invitable && kivDocInfo->getInvitedFriendListSize() > 0;
+}
+
+void showClassColour(Layout& layout, RoleId role, std::string_view ending) {
+    layout.node(format("spriteRed%s", ending)).setVisible(role != RoleId::Mage && role != RoleId::Archer);
+    layout.node(format("spriteBlue%s", ending)).setVisible(role == RoleId::Mage);
+    layout.node(format("spriteYellow%s", ending)).setVisible(role == RoleId::Archer);
+}
+
+std::string matchedPlayerName(const std::string& name) {
+    const std::size_t mark = name.find(g_languageIdTag);
+    if (mark == std::string::npos) return name;
+    const auto id = parseWhole(std::string_view(name).substr(mark + g_languageIdTag.size()));
+    return id ? language(static_cast<LanguageId>(*id)) : name;
+}
+
+NodePtr CreateMapBattleMatchOwn() {
+    auto card = makeNode<Layout>("MapBattleMatchOwn");
+    card->play("normal");
+    const RoleId role = kivPlayerInfo->getCurrentPlayerRole();
+    kivPlayerInfo->setPlayerRole(role);
+    const CareerId career = kivPlayerInfo->getCurrentCareer();
+    showClassColour(*card, role);
+    showTitle(*card, role, career);
+    fillCard(*card, {"playerName", "playLevel", "labelPlayAbility", "node3DModel"}, kivPlayerInfo->getCharName(),
+             career, false, 1);
+    assignCameras(*card);
+    return card;
+}
+
+NodePtr CreateMapBattleMatchRein(PartnerSlot state) {
+    auto slot = makeNode<Layout>("MapBattleMatchRein");
+    if (state == PartnerSlot::Found) {
+        slot->play("Match");
+        showPartner(*slot);
+    } else {
+        if (isInvitingMatch()) showInviting(*slot);
+        slot->play(state == PartnerSlot::Searching ? "Search" : "No");
+    }
+    assignCameras(*slot);
+    return slot;
+}
+
+NodePtr createMapBattleMatchMarquee() {
+    auto marquee = makeNode<Layout>("MapBattleMatchMarquee");
+    marquee->play("normal");
+    return marquee;
+}
+
+NodePtr createMapBattleMatchWord(int kind) {
+    auto banner = makeNode<Layout>("MapBattleMatchWord");
+    banner->play(kind == 2 ? "VsIn" : "playIn");
+    banner->node("nodeWord").setCameraMask(userCameraMask(matchForegroundCamera));
+    return banner;
+}
+
+}  // namespace kiv

@@ -1,0 +1,31 @@
+#include "client/modes/match_page.h"
+
+#include "client/modes/match_cards.h"
+#include "client/screen.h"
+
+namespace kiv {
+
+MatchPage::MatchPage(std::string_view layout) : Page(layout), ownRole_(kivPlayerInfo->getCurrentPlayerRole()) {
+    addStageLights(*this, userCameraMask(matchForegroundCamera));
+    node("nodeMarquee1").setChild(createMapBattleMatchMarquee());
+    node("nodeMarquee2").setChild(createMapBattleMatchMarquee());
+    node("nodePlay").setChild(CreateMapBattleMatchOwn());
+    showClassColour(*this, ownRole_);
+    loopCacheAnimation(sprite("spriteFire1"), "fight_ui_01_", 19, 0.0625);
+    loopCacheAnimation(sprite("spriteFire2"), "fight_ui_02_", 19, 0.05);
+}
+
+void MatchPage::assignCameras(std::initializer_list<const char*> foreground) {
+    setCameraMask(userCameraMask(matchBackgroundCamera));
+    for (const char* outlet : foreground) node(outlet).setCameraMask(userCameraMask(matchForegroundCamera));
+}
+
+ScenePtr MatchPage::sceneOf(std::unique_ptr<MatchPage> page, int backgroundDepth, int foregroundDepth) {
+    auto scene = makeNode<Scene>();
+    scene->add(std::move(page));
+    addCamera(*scene, matchBackgroundCamera, backgroundDepth);
+    addCamera(*scene, matchForegroundCamera, foregroundDepth);
+    return scene;
+}
+
+}  // namespace kiv

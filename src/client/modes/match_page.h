@@ -1,0 +1,24 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "client/frame/page.h"
+
+namespace kiv {
+
+/// What the match scenes share: lights, marquees, flames, and the player's own card and class colour.
+class MatchPage : public Page {
+public:
+    /// A scene around the page, with its background and foreground cameras at these depths.
+    static ScenePtr sceneOf(std::unique_ptr<MatchPage> page, int backgroundDepth, int foregroundDepth);
+
+protected:
+    explicit MatchPage(std::string_view layout);
+
+    /// Gives these outlets to the foreground camera and all else to the background camera.
+    void assignCameras(std::initializer_list<const char*> foreground);
+
+    const RoleId ownRole_;
+};
+
+}  // namespace kiv

@@ -1,0 +1,86 @@
+#include "client/map/map.h"
+#include "client/modes/modes.h"
+#include "client/modes/result_panels.h"
+#include "client/modes/result_rules.h"
+#include "client/screen.h"
+
+namespace kiv {
+namespace {
+
+constexpr int allPartnersAllowed = -1;
+
+void leaveFor(PageId page) {
+    animationCache().clear();
+    director().replaceScene(CreateGameRootScene(page));
+}
+
+void offerStage(CastleUid stage, CastleDifficulty difficulty) {
+    globals.DefaultCastleId = stage;
+    globals.DefaultCastleDifficulty = difficulty;
+    showDialog(CreateMapPopupLayer());
+}
+
+void offerSameStage() {
+    const CastleUid stage = kivDocInfo->GetCastleLastUid();
+    const CastleDifficulty difficulty = kivDocInfo->GetCastleLastDifficult();
+    kivDocInfo->SetCastleLastSelect(stage, difficulty);
+    offerStage(stage, difficulty);
+}
+
+void offerNextStage() {
+    const CastleDifficulty last = kivDocInfo->GetCastleLastDifficult();
+    const CastleUid next = kivDocInfo->GetNextCastleUid(kivDocInfo->GetCastleLastUid(), last);
+    if (next == 0) return leaveFor(PageId::Map);
+    if (const auto difficulty = difficultyForNextStage(last, kivDocInfo->GetCastleUnLockInfo(next))) {
+        offerStage(next, *difficulty);
+    }
+}
+
+void showLevelUp() {
+    const RoleId role = kivPlayerInfo->getCurrentPlayerRole();
+    kivPlayerInfo->setPlayerRole(role);
+    const int level = kivPlayerInfo->getLevel();
+    if (role != RoleId::None && level != 0) showDialog(CreateSettlementLevelUpUI(level, role));
+}
+
+/// Sums up a won campaign battle.
+class BattleSettlement final : public Page {
+public:
+    BattleSettlement() : Page("BattleSettlement") {
+        loopCacheAnimation(sprite("spritePlume"), "yumao_", 23, 1.0 / 12);
+        loopCacheAnimation(sprite("spriteLight"), "juguang_", 23, 1.0 / 12);
+        loopCacheAnimation(sprite("spritecrown"), "wangguan_", 15, 1.0 / 30);
+        loopCacheAnimation(sprite("spritelizi"), "jiesuanlizi_", 19, 1.0 / 30);
+
+        if (const int stars = kivDocInfo->GetBattleWinStar(); stars >= 0) {
+            node("nodeStar").add(CreateBattleSetStar(stars, StarMode::Awarded));
+        }
+        node("nodeBattleSettleCoin").add(CreateSettlementCoin());
+        const bool withPartners = kivDocInfo->GetCastlePartnerAllow(
+                                      globals.DefaultCastleId, globals.DefaultCastleDifficulty) == allPartnersAllowed;
+        if (withPartners) node("nodeBattleSettleCard").add(CreateSettlementCard());
+        node(withPartners ? "nodeBattleSettleGood" : "nodeGood1").add(CreateSettlementGood());
+
+        bind("pressedHome", [] { leaveFor(PageId::Home); });
+        bind("pressedMap", [] { leaveFor(PageId::Map); });
+        bind("pressedAgain", offerSameStage);
+        bind("pressedNext", offerNextStage);
+        swallowTouches();
+        listen(event::level, showLevelUp);
+        // What the battle left in the caches is of no more use.
+        after(0, [] {
+            animationCache().clear();
+            purgeResourceCaches();
+        });
+    }
+};
+
+}  // namespace
+
+ScenePtr CreateBattleSettlementScene() {
+    ScenePtr scene = sceneAround(makeNode<BattleSettlement>());
+    kivSocket->ProcessPoolMessage();
+    return scene;
+}
+
+}  // namespace kiv

@@ -1,0 +1,79 @@
+#include "client/equipment/equipment.h"
+#include "client/modes/result_panels.h"
+#include "client/screen.h"
+#include "client/widgets/icons.h"
+#include "client/widgets/item_dialogs.h"
+
+namespace kiv {
+namespace {
+
+constexpr float iconScale = 0.75f;
+constexpr float listStep = 50;
+constexpr Vec2 listStart{30, 30};
+
+/// The slots that one to four drops stand in, so that they are centred.
+const std::vector<const char*> fixedSlots[] = {
+    {"3node2"},
+    {"4node2", "4node3"},
+    {"3node1", "3node2", "3node3"},
+    {"4node1", "4node2", "4node3", "4node4"},
+};
+
+/// Adds nothing for a drop of an unknown kind.
+void addDrop(Node& holder, int index, Vec2 position = {}) {
+    const auto [kind, record] = kivDocInfo->GetBattleItemDbid(index);
+    if (kind != 0 && kind != 1) return;
+    const EquipDbid piece(record);
+    Node& icon =
+        holder.add(kind == 0 ? CreateMainEquipment(kivDocInfo->GetEquipIdByDbid(piece), piece, {.tappable = true})
+                             : CreatePropIcon(record, kivDocInfo->GetBattleItemUid(index).y, PropSource::Battle));
+    icon.setScale(iconScale);
+    icon.setPosition(position);
+}
+
+void listDrops(Node& holder, int count) {
+    ScrollView& view = holder.emplace<ScrollView>(holder.size(), Direction::Horizontal);
+    view.setAnchor({0, 0});
+    view.setContentSize({(count + 1) * listStep, holder.size().height});
+    for (int i = 0; i < count; ++i) addDrop(view.container(), i, listStart + Vec2(i * listStep, 0));
+}
+
+}  // namespace
+
+NodePtr CreateSettlementCoin() {
+    auto panel = makeNode<Layout>("SettlementCoin");
+    panel->label("SettleExp").setText(grouped(kivDocInfo->GetBattleGainExp(0)));
+    panel->label("SettleCoin").setText(grouped(kivDocInfo->GetBattlePlayerCoin()));
+    return panel;
+}
+
+NodePtr CreateSettlementGood() {
+    auto panel = makeNode<Layout>("SettlementGood");
+    const int count = kivDocInfo->GetBattleAllItemAmount();
+    if (count <= 0) {
+        panel->label("nodelablel").setText("本关木有获得道具哦！");
+    } else if (count <= std::ssize(fixedSlots)) {
+        for (int i = 0; i < count; ++i) addDrop(panel->node(fixedSlots[count - 1][i]), i);
+    } else {
+        listDrops(panel->node("nodelist"), count);
+    }
+    return panel;
+}
+
+NodePtr CreatePropIcon(int record, ItemId item, PropSource source) {
+    auto icon = makeNode<Layout>("PropIcon");
+    setPicture(icon->node("nodePicture"), kivDocInfo->GetItemIcon(item));
+    setEquipFrame(icon->node("nodeBackground"), icon->node("nodeFrame"), kivDocInfo->GetItemColour(item));
+    icon->label("labelNum")
+        .setText(source == PropSource::Bag ? kivDocInfo->GetItemAmount(ItemDbid(record))
+                                           : kivDocInfo->GetBattleItemAmount(record));
+    icon->button("btnPropIconClicked").setDownSound("UI_click_pop");
+    icon->button("btnPropIconClicked").setTag(item);
+    icon->bind("pressedPropIconClicked", [](Button& sender) {
+        playSound("UI_click_pop");
+        showDialog(createGeneralTips(sender.tag(), ItemTipsMode::Result));
+    });
+    return icon;
+}
+
+}  // namespace kiv

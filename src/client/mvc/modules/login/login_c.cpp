@@ -1,0 +1,147 @@
+#include "client/UI/layouts/game_log_change.h"
+#include "client/UI/layouts/game_login.h"
+#include "client/UI/layouts/tencent_login.h"
+#include "client/login/login.h"
+#include "client/mvc/modules/login/login.h"
+#include "client/mvc/modules/modules.h"
+#include "client/screen.h"
+#include "client/widgets/toasts.h"
+#include "client/widgets/yes_no_box.h"
+
+namespace kiv {
+namespace {
+
+constexpr ChannelCode socialLoginChannel = 8;
+constexpr double channelLoginDelay = 0.2;
+
+bool usesSocialLogin() { return kivDocInfo->getInfoBySelector(InfoSelector::Channel) == socialLoginChannel; }
+
+/// The road from start-up into the game: server list, channel login, the choice of a server, and Start.
+class LoginController final : public brik::Controller {
+public:
+    LoginController() { action(g_Event.login.open, &LoginController::action_login_open_); }
+
+    /// Asks for the server list, after the first-run packages have been unpacked if any are waiting.
+    void checkPackages() {
+        if (!packagesAwaitUnpacking()) return kivSocket->sendGetServerList();
+        screen_->showPanel(makeNode<GameLoginUpdate>(UpdateStep::Unpack, false));
+    }
+
+private:
+    void action_login_open_(const brik::ModuleNote&) {
+        sdkLoggedIn_ = false;
+        picker_.reset();
+        model_ = {};
+        model_.onButtonStartClicked = [this] { onClickStart(); };
+        model_.onClickChooseServer = [this](const ServerTap& tap) { onClickChooseServer(tap); };
+        model_.onClickTab = [this](int index) { onClickTab(index); };
+
+        auto scene = makeNode<Scene>();
+        GameLogin& screen = scene->emplace<GameLogin>();
+        screen_ = screen;
+        screen.init();
+        screen.everyFrame([] { kivDocInfo->SoundEngineUpdate(); });
+        screen.swallowTouches();
+        if (usesSocialLogin()) screen.add(createTencentLogin(), 1);
+
+        screen.bind("onClickStart", model_.onButtonStartClicked);
+        screen.bind("onClickChangeServer", [this] { onClickChangeServer(); });
+        screen.bind("onClickLogout", [] { showDialog(createGeneralIDTips()); });
+        screen.bind("onClickService", [] { kivDocInfo->showHelpShiftFAQ(); });
+
+        const auto askForServers = [] { kivSocket->sendGetServerList(); };
+        screen.listen(event::gotServerItems, [this] { onServerList(); });
+        screen.listen(event::gotServerItemsFailed,
+                      [=] { createGeneralTipsYesNo(language(5571), askForServers, true); });
+        screen.listen(event::eventListenerCnUncompressSucc, askForServers);
+        screen.listen(event::sdkLoginSucc, [this] { onChannelLogin(); });
+        screen.listen(event::sdkLoginFailure, [this] {
+            screen_->updateBtnLogout(false);
+            sdkLoggedIn_ = false;
+            allowStart();
+        });
+        screen.listen(event::gameLoginFailure, [this] { allowStart(); });
+
+        director().replaceScene(std::move(scene));
+    }
+
+    void onServerList() {
+        model_.setServerData();
+        if (const ServerRecord* server = model_.getDefaultServer()) {
+            screen_->addDefaultServer(*server);
+        } else if (!model_.getAllServer().empty()) {
+            screen_->offerServerChoice();
+        }
+        channelLogin_ = screen_->after(channelLoginDelay, [this] {
+            if (!sdkLoggedIn_) kivDocInfo->StartQdLogin(1);
+        });
+    }
+
+    void onChannelLogin() {
+        screen_->setBtnStartStatus(true);
+        if (usesSocialLogin()) dispatch(event::tencentLoginCallBack);
+        screen_->updateBtnLogout(true);
+        sdkLoggedIn_ = true;
+        if (!settings().getString(setting::notice).empty()) settings().set(noticePendingKey, true);
+    }
+
+    void allowStart() {
+        screen_->setBtnStartStatus(true);
+        model_.logining = false;
+    }
+
+    void onClickStart() {
+        playSound("UI_maoxian");
+        const auto& server = model_.getCurServerItem();
+        if (picker_ || !server) return;
+
+        // Stored before any check: the core's updater reads the wanted version from there.
+        server->store();
+        if (kivDocInfo->GetServerValueString("main_ver", 0) != kivDocInfo->GetMainVer() ||
+            settings().getInt(setting::resourceVersion, 1) != server->res_id) {
+            return kivDocInfo->resOperator("goToUpdate");
+        }
+        if (model_.logining) return;
+        if (server->status == g_serverStatus::rest) return createGeneralNoCompleted2(NoCompletedCode::ServerAtRest);
+
+        model_.logining = true;
+        const std::string hostName = server->dns.substr(0, server->dns.find(':'));
+        kivSocket->SetDefaultConnect(server->ipReal, hostName, server->port.value_or(defaultServerPort));
+        kivDocInfo->StartGameMainScene(1);
+    }
+
+    void onClickChangeServer() {
+        if (model_.getAllServer().empty() || picker_) return;
+        picker_ = director().currentScene().add(makeNode<GameLogChange>(model_), 1);
+    }
+
+    void onClickChooseServer(const ServerTap& tap) {
+        if (!picker_ || picker_->moved() || !model_.enableLogin(tap.uid)) return;
+        if (tap.inListView && tap.position.y > GameLogChange::listTop) return;
+
+        model_.setCurServerItem(tap.uid);
+        if (const auto& server = model_.getCurServerItem()) screen_->addDefaultServer(*server);
+        picker_->dismiss(1.0 / 30);
+        picker_.reset();
+        model_.logining = false;
+    }
+
+    void onClickTab(int index) {
+        if (!picker_ || picker_->moved()) return;
+        model_.setCurTabButtonIndex(index);
+        picker_->updateTabButton(index);
+        picker_->fillServerItems(model_, index);
+    }
+
+    loginModel model_;
+    Handle<GameLogin> screen_;
+    Handle<GameLogChange> picker_;
+    ScopedTicket channelLogin_;
+    bool sdkLoggedIn_ = false;
+};
+
+}  // namespace
+
+brik::ModuleParts loginModule() { return brik::partsOf<LoginController>(); }
+
+}  // namespace kiv

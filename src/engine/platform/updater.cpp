@@ -1,0 +1,305 @@
+#include "engine/platform/updater.h"
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/base/log.h"
+#include "engine/layout/texts.h"
+#include "engine/platform/asset_fetch.h"
+#include "engine/platform/files.h"
+#include "engine/scene/director.h"
+
+namespace kiv {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = UpdateEvent::Kind;
+
+constexpr const char* versionFile = "version.manifest";
+constexpr const char* manifestFile = "assets.manifest";
+constexpr std::size_t largestManifest = 16 * 1024 * 1024;
+
+std::optional<Manifest> readManifest(const fs::path& path) {
+    std::error_code ignored;
+    if (!fs::is_regular_file(path, ignored)) return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    return Manifest::parse(std::string(std::istreambuf_iterator<char>(file), {}));
+}
+
+void removeFolder(const fs::path& folder) {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+
+/// The downloaded resources. A new version is completed in a folder beside them and swapped in by renaming, so
+/// whenever the process dies, one whole version remains.
+class Storage {
+public:
+    explicit Storage(std::string folder) {
+        while (folder.ends_with('/')) folder.pop_back();
+        current = folder;
+        staging = folder + ".new";
+        former_ = folder + ".old";
+
+        std::error_code ignored;
+        if (!fs::exists(current, ignored)) fs::rename(former_, current, ignored);
+        removeFolder(former_);
+    }
+
+    /// Completes the staging folder with the current files that `keep` names, and swaps it in.
+    bool commit(const std::string& manifestText, const std::function<bool(const std::string&)>& keep) const {
+        try {
+            fs::create_directories(staging);
+            std::ofstream manifest(staging / manifestFile, std::ios::binary);
+            if (!(manifest << manifestText).flush()) return false;
+            if (fs::exists(current)) {
+                carryOver(keep);
+                fs::rename(current, former_);
+            }
+            fs::rename(staging, current);
+        } catch (const fs::filesystem_error& error) {
+            logInfo("update: %s", error.what());
+            std::error_code ignored;
+            fs::rename(former_, current, ignored);
+            return false;
+        }
+        removeFolder(former_);
+        return true;
+    }
+
+    fs::path current;
+    fs::path staging;
+
+private:
+    void carryOver(const std::function<bool(const std::string&)>& keep) const {
+        for (const auto& entry : fs::recursive_directory_iterator(current)) {
+            const fs::path name = entry.path().lexically_relative(current);
+            if (!entry.is_regular_file() || fs::exists(staging / name) || !keep(name.generic_string())) continue;
+            fs::create_directories((staging / name).parent_path());
+            std::error_code noLink;
+            fs::create_hard_link(entry.path(), staging / name, noLink);
+            if (noLink) fs::copy_file(entry.path(), staging / name);
+        }
+    }
+
+    fs::path former_;
+};
+
+}  // namespace
+
+void UpdateService::setEndpoints(std::string primary, std::string fallback) {
+    primary_ = std::move(primary);
+    fallback_ = std::move(fallback);
+    useFallback_ = false;
+}
+
+UpdateService& updateService() {
+    static UpdateService service;
+    return service;
+}
+
+/// The state behind an `Updater`. It is shared with the frame's step, so a listener may destroy its updater.
+class Updater::Run : public std::enable_shared_from_this<Run> {
+public:
+    enum class Phase { Idle, Version, Waiting, Manifest, Assets };
+
+    Run(const std::string& manifestName, const std::string& folder, Listener listener)
+        : storage_(folder), listener_(std::move(listener)) {
+        std::optional<Manifest> shipped;
+        for (const std::string& searched : files().searchPaths()) {
+            if (shipped || searched == storage_.current) continue;
+            shippedFolder_ = searched;
+            shipped = readManifest(shippedFolder_ / manifestName);
+        }
+        const auto stored = readManifest(storage_.current / manifestFile);
+        if (stored && !(shipped && shipped->newerThan(*stored))) {
+            local = *stored;
+            if (files().searchPaths().front() != storage_.current) useStorage();
+        } else if (shipped) {
+            local = *shipped;
+            removeFolder(storage_.current);
+        }
+    }
+
+    void begin(Phase next) {
+        phase = next;
+        if (next == Phase::Version) {
+            failed_.clear();
+            base_ = updateService().address();
+            if (base_.find(':') == std::string::npos) base_ = (shippedFolder_ / base_).string();
+        }
+        timer_ = director().every(0, [this] { shared_from_this()->step(); });
+    }
+
+    void retry() {
+        if (phase != Phase::Idle) return;
+        if (failed_.empty()) return begin(Phase::Version);
+        pending_ = std::exchange(failed_, {});
+        begin(Phase::Assets);
+    }
+
+    void abandon() {
+        stop();
+        failed_.clear();
+        removeFolder(storage_.staging);
+    }
+
+    Phase phase = Phase::Idle;
+    Manifest local;
+    Manifest remote;
+
+private:
+    void step() {
+        if (local.version.empty()) return close(Kind::NoLocalManifest);
+        if (phase == Phase::Version) return stepVersion();
+        if (phase == Phase::Manifest) return stepManifest();
+        if (phase == Phase::Assets) return stepAssets();
+    }
+
+    /// The version file only saves fetching the manifest, so the run goes on without one.
+    void stepVersion() {
+        const StepResult result = fetchText(versionFile);
+        if (result == StepResult::Running) return;
+        phase = Phase::Manifest;
+        const auto offered = result == StepResult::Done ? Manifest::parse(text_) : std::nullopt;
+        if (!offered || !report({Kind::Progress, std::string(UpdateEvent::versionId), 100})) return;
+
+        remote = *offered;
+        if (!remote.newerThan(local)) return close(Kind::UpToDate);
+        phase = Phase::Waiting;
+        report({Kind::NewVersion});
+    }
+
+    void stepManifest() {
+        const StepResult result = fetchText(manifestFile);
+        if (result == StepResult::Running) return;
+        if (result == StepResult::Failed) return close(Kind::ManifestDownloadFailed);
+        const auto offered = Manifest::parse(text_);
+        if (!offered) return close(Kind::ManifestParseFailed);
+        if (!report({Kind::Progress, std::string(UpdateEvent::manifestId), 100})) return;
+
+        remote = *offered;
+        if (!remote.newerThan(local)) return close(Kind::UpToDate);
+        removeFolder(storage_.staging);
+        pending_.clear();
+        bytesDone_ = bytesWanted_ = 0;
+        for (const auto& [name, asset] : remote.assets) {
+            const auto held = local.assets.find(name);
+            if (held != local.assets.end() && held->second == asset) continue;
+            pending_.push_back(name);
+            bytesWanted_ += static_cast<double>(asset.size);
+        }
+        phase = Phase::Assets;
+        report({Kind::NewPatch, {}, 0, std::max(1, static_cast<int>(pending_.size()))});
+    }
+
+    void stepAssets() {
+        if (pending_.empty()) return close(failed_.empty() && commit() ? Kind::Finished : Kind::Failed);
+
+        const std::string name = pending_.front();
+        if (!asset_) asset_ = std::make_unique<AssetFetch>(base_, name, remote.assets[name], storage_.staging.string());
+        const std::int64_t before = asset_->bytesReceived();
+        const StepResult result = asset_->step();
+        const auto received = static_cast<double>(asset_->bytesReceived());
+        const double percent = 100 * std::min(1.0, (bytesDone_ + received) / std::max(1.0, bytesWanted_));
+        if (asset_->bytesReceived() > before && !report({Kind::Progress, name, percent})) return;
+        if (result == StepResult::Running) return;
+
+        const Kind failure = asset_->unpacking() ? Kind::DecompressFailed : Kind::AssetError;
+        asset_.reset();
+        pending_.pop_front();
+        if (result == StepResult::Done) {
+            bytesDone_ += received;
+        } else {
+            failed_.push_back(name);
+        }
+        report({result == StepResult::Done ? Kind::AssetUpdated : failure, name, percent});
+    }
+
+    bool commit() {
+        const auto stillListed = [this](const std::string& name) {
+            return remote.assets.contains(name) || !local.assets.contains(name);
+        };
+        if (!storage_.commit(text_, stillListed)) return false;
+        local = remote;
+        useStorage();
+        return true;
+    }
+
+    void useStorage() {
+        files().addSearchPath(storage_.current.string(), true);
+        purgeResourceCaches();
+    }
+
+    StepResult fetchText(const char* name) {
+        if (!download_) {
+            text_.clear();
+            download_ = Download::open(base_, name, [this](std::string_view bytes) {
+                text_ += bytes;
+                return text_.size() <= largestManifest;
+            });
+        }
+        const StepResult result = download_->step();
+        if (result != StepResult::Running) download_.reset();
+        return result;
+    }
+
+    /// False if the listener ended the run.
+    bool report(const UpdateEvent& event) {
+        const int run = runsEnded_;
+        listener_(event);
+        return run == runsEnded_;
+    }
+
+    void close(Kind kind) {
+        stop();
+        report({kind});
+    }
+
+    void stop() {
+        phase = Phase::Idle;
+        ++runsEnded_;
+        timer_.cancel();
+        download_.reset();
+        asset_.reset();
+    }
+
+    Storage storage_;
+    Listener listener_;
+    fs::path shippedFolder_;
+    std::string base_;
+    ScopedTicket timer_;
+    int runsEnded_ = 0;
+
+    std::unique_ptr<Download> download_;
+    std::string text_;  ///< The version file or the manifest, whichever came last.
+    std::unique_ptr<AssetFetch> asset_;
+    std::deque<std::string> pending_;
+    std::deque<std::string> failed_;
+    double bytesDone_ = 0;
+    double bytesWanted_ = 0;
+};
+
+Updater::Updater(const std::string& manifestName, const std::string& storageFolder, Listener listener)
+    : run_(std::make_shared<Run>(manifestName, storageFolder, std::move(listener))) {}
+
+Updater::~Updater() { run_->abandon(); }
+
+void Updater::check() {
+    if (run_->phase == Run::Phase::Idle) run_->begin(Run::Phase::Version);
+}
+
+void Updater::start() {
+    if (run_->phase == Run::Phase::Waiting) run_->phase = Run::Phase::Manifest;
+    check();
+}
+
+void Updater::retryFailedAssets() { run_->retry(); }
+void Updater::destroyDownloadedVersion() { run_->abandon(); }
+const std::string& Updater::localVersion() const { return run_->local.version; }
+const std::string& Updater::remoteVersion() const { return run_->remote.version; }
+
+}  // namespace kiv

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kiv {
+
+/// Where updates come from. An address is an "http:", "https:" or "file:" URL or a local folder; a relative folder
+/// starts from that of the shipped manifest, so the defaults find nothing new and need no network.
+class UpdateService {
+public:
+    /// Also goes back to the primary address.
+    void setEndpoints(std::string primary, std::string fallback);
+    /// Whether the fallback address is in use.
+    bool IsUseIp() const { return useFallback_; }
+    void SetIsUseIp(bool useFallback) { useFallback_ = useFallback; }
+    const std::string& address() const { return useFallback_ ? fallback_ : primary_; }
+
+private:
+    std::string primary_ = ".";
+    std::string fallback_ = ".";
+    bool useFallback_ = false;
+};
+
+/// Outlives every `Updater`.
+UpdateService& updateService();
+
+struct UpdateEvent {
+    /// A run ends in exactly one of `NoLocalManifest`, the two manifest failures, `Failed`, `UpToDate` and `Finished`.
+    enum class Kind {
+        NoLocalManifest = 1,
+        Progress,
+        NewVersion,
+        NewPatch,
+        ManifestDownloadFailed,
+        ManifestParseFailed,
+        Failed,
+        AssetError,
+        AssetUpdated,
+        DecompressFailed,
+        UpToDate,
+        Finished,
+    };
+
+    static constexpr std::string_view versionId = "@version";
+    static constexpr std::string_view manifestId = "@manifest";
+
+    Kind kind;
+    std::string assetId;
+    double percent = 0;
+    /// Of `NewVersion` and `NewPatch`: 0 waits for `start`, above 0 goes on to download by itself.
+    int transferCode = 0;
+};
+
+/// Brings the resources up to the version that the update service offers.
+///
+/// The service holds "assets.manifest", the assets under their names and, optionally, a small "version.manifest":
+///
+///     {"version": "1.2.9", "assets": {"text/map.json": {"size": 812, "sha256": "9f86…", "packed": false}}}
+///
+/// Everything is fetched and checked beside the storage folder, which is replaced whole once every asset is in.
+/// Work is done a little each frame; events arrive on later frames and stop when the updater is destroyed.
+class Updater {
+public:
+    using Listener = std::function<void(const UpdateEvent&)>;
+
+    /// Puts `storageFolder` first on the search paths if it holds a version no older than the shipped manifest.
+    Updater(const std::string& manifestName, const std::string& storageFolder, Listener listener);
+    ~Updater();
+    Updater(const Updater&) = delete;
+    Updater& operator=(const Updater&) = delete;
+
+    /// Begins a run, unless one is under way.
+    void check();
+    /// Likewise, and lets a run go on that waits after `NewVersion`.
+    void start();
+    /// After `Failed`: fetches only the assets that failed.
+    void retryFailedAssets();
+    /// Ends the run with no further event and nothing replaced.
+    void destroyDownloadedVersion();
+
+    /// Empty while unknown.
+    const std::string& localVersion() const;
+    const std::string& remoteVersion() const;
+
+private:
+    class Run;
+    std::shared_ptr<Run> run_;
+};
+
+}  // namespace kiv
