@@ -1,0 +1,123 @@
+#include "client/enhance/enhance_page.h"
+
+#include "client/enhance/enhance.h"
+#include "client/equipment/equipment.h"
+#include "client/map/map.h"
+#include "client/modes/modes.h"
+#include "client/screen.h"
+#include "client/shop/shop.h"
+#include "client/team/team.h"
+#include "client/widgets/badges.h"
+
+namespace kiv {
+namespace {
+
+/// A swipe is a longer step than this between two reports of the finger.
+constexpr float swipeStep = 50;
+
+EquipPart orWeapon(EquipPart slot) { return slot == EquipPart::None ? EquipPart::Weapon : slot; }
+
+/// The co-op stages come in two runs of nine.
+bool hasCoopPopup(CastleUid stage) {
+    const int offset = stage - castle::firstDoubleChallenge;
+    return offset >= 0 && offset < 20 && offset % 10 < 9;
+}
+
+void reopenStage(CastleUid stage) {
+    Scene& scene = director().currentScene();
+    switch (kivDocInfo->GetCastleCatlog(stage)) {
+        case CastleCatalog::WorldChallenge1:
+        case CastleCatalog::WorldChallenge2:
+        case CastleCatalog::WorldChallenge3:
+        case CastleCatalog::Trial1:
+        case CastleCatalog::Trial2:
+        case CastleCatalog::Trial3:
+        case CastleCatalog::Trial4: showDialog(CreateMapPopup2Layer()); break;
+        case CastleCatalog::Elite: showDialog(CreateMapPopupEliteLayer(scene)); break;
+        case CastleCatalog::DoubleChallenge:
+            if (!globals.layerMapMain) break;
+            globals.layerMapMain->add(createMapDoubleChallenge(DoubleChallengePage::Coop), UnderControlLayerZ);
+            if (hasCoopPopup(stage)) showDialog(createMapDoublePOPUP(stage));
+            break;
+        case CastleCatalog::SevenStage:
+            showDialog(CreateMapStageChoiceLayer(scene));
+            showChoiceStageBackLayer();
+            break;
+        default: {
+            const bool mainStage = kivDocInfo->GetCastleDotDetail(stage) == CastleDotDetail::Main;
+            showDialog(mainStage ? CreateMapPopupLayer() : CreateMapPOPUPsmallLayer());
+        }
+    }
+}
+
+}  // namespace
+
+EnhancePage::EnhancePage(std::string_view layout, SceneType type, EquipPart slot) : Page(layout) {
+    announce(MainTab::Team, type);
+    globals.IndexTeamWeanpon = slot;
+    play("App");
+    node("nodeEquipTop").setChild(CreateTopAttribute());
+    watchTurns();
+}
+
+void EnhancePage::drawSlotColumn(SlotColumnMode mode) {
+    node("nodeNowEquip").setChild(CreateTeamEquipUpEq(globals.IndexTeamWeanpon, mode));
+}
+
+void EnhancePage::watchTurns() {
+    TouchListener listener;
+    listener.began = [this](const Touch& touch) {
+        marks_ = {.left = node("LeftArrow").sceneBox().contains(touch.position),
+                  .right = node("RightArrow").sceneBox().contains(touch.position)};
+        return Claim::Swallow;
+    };
+    listener.moved = [this](const Touch& touch) {
+        const float step = touch.delta().x;
+        if (marks_.swiped || std::abs(step) <= swipeStep) return;
+        marks_.swiped = true;
+        (step > 0 ? marks_.right : marks_.left) = true;
+    };
+    listener.ended = [this](const Touch&) {
+        if (marks_.left || marks_.right) turnPage(marks_.left ? Side::Left : Side::Right);
+    };
+    onTouch(std::move(listener));
+}
+
+void EnhancePage::goToPolishPage() {
+    if (!isPolishOpen()) return ShowNoCompleted(NoCompletedCode::PolishLocked);
+    globals.ReturnBackIndex = 0;
+    mountPage(CreateTeamEquipPolishScene(orWeapon(CheckEquipingOtherAttribute())));
+}
+
+void EnhancePage::goToStrengthenPage() {
+    if (!isStrengthenOpen()) return ShowNoCompleted(NoCompletedCode::StrengthenLocked);
+    globals.ReturnBackIndex = 0;
+    mountPage(CreateTeamEquipStrScene(orWeapon(CheckEquipingStrRecommend())));
+}
+
+void EnhancePage::goToBag() {
+    playSound("UI_click_pop");
+    mountPage(CreateTeamItemScene(BagTab::Equipment));
+    ShowMainUiButtonControls(MainTab::Bag, false);
+}
+
+void EnhancePage::offerGold() {
+    playSound("UI_click_pop");
+    showDialog(CheckAllBadgeInfo().empty() ? CreateShopBuyGoldLayer() : CreateEquipSellTips());
+}
+
+void returnFromEnhancement() {
+    const CastleUid stage = std::exchange(globals.ReturnBackIndex, 0);
+    if (stage == 0) {
+        ShowMainUiButtonControls(MainTab::Team, false);
+        mountPage(CreateTeamMainScene());
+        return;
+    }
+    globals.DefaultCastleId = stage;
+    NodePtr map = CreateMapMainScene();
+    reopenStage(stage);
+    mountPage(std::move(map));
+    ShowMainUiButtonControls(MainTab::Battle, false);
+}
+
+}  // namespace kiv

@@ -1,0 +1,268 @@
+#include "client/partners/partner_rules.h"
+#include "client/partners/partner_tile.h"
+#include "client/screen.h"
+#include "client/widgets/item_dialogs.h"
+#include "client/widgets/power_change.h"
+#include "client/widgets/rich_text.h"
+#include "client/widgets/toasts.h"
+
+namespace kiv {
+namespace {
+
+/// The model is drawn over the popup, and the popup's toasts between the two.
+constexpr unsigned modelMask = userCameraMask(camera::overDialog);
+constexpr unsigned toastMask = userCameraMask(camera::partnerDetails);
+constexpr int modelDepth = 100;
+constexpr int toastDepth = 20;
+
+/// In the order of `PartnerType`.
+constexpr std::array typeColours{"red", "blue", "yellow", "green"};
+/// The demonstration of a type has this number added to the type's own.
+constexpr int demoTypeOffset = 4;
+
+void refuseOverModel(NoCompletedCode code) {
+    playSound("UI_error");
+    showCentred(createGeneralNoCompleted(code), DlgLayerZ).setCameraMask(toastMask);
+}
+
+void showPowerChangeOverModel() {
+    showPowerChange({.cameraMask = toastMask});
+    kivPlayerInfo->setPlayerAttribute();
+}
+
+/// Hangs a text from the top left corner of its holder.
+void showMarkup(Node& holder, const std::string& markup) {
+    RichText& text = holder.setChild(createRichText(markup, holder.size().width));
+    text.setAnchor({0, 1});
+    text.setPosition({0, holder.size().height});
+}
+
+void setGlow(Sprite& glow, bool lit, const std::string& frames, int lastFrame, double delay) {
+    glow.setVisible(lit);
+    glow.stopActions();
+    if (lit) loopCacheAnimation(glow, frames, lastFrame, delay);
+}
+
+/// One partner, owned or not: its model, level, skill and next advance, and the ways to improve and deploy it.
+class DetailsPopup final : public Dialog {
+public:
+    DetailsPopup(PartnerDbid partner, CardKeyUid card, SceneType restore)
+        : Dialog("TeamPartnerDetailsNew"), partner_(partner), card_(card), openCount_(++globals.CardDetailsTime) {
+        kivDocInfo->SetSceneType(SceneType::PartnerDetails);
+        borrowCamera(*this, director().currentScene(), camera::partnerDetails, toastDepth);
+        borrowCamera(*this, director().currentScene(), camera::overDialog, modelDepth);
+        runPageDuties(*this);
+
+        setPicture(node("nodeSceneBg"), format("ic_partner_detail_bg_%s.png", typeColours[raw(orAttack(type())) - 1]));
+        label("labelUpDes").setText(language(5682));
+        label("labelIntensifyDes").setText(language(5683));
+        label("labelCostDes").setText(language(5684));
+        label("labelIntMax").setText(language(5685));
+        for (const char* art : {"spriteAdd", "spriteIntensify"}) {
+            if (!partner_) kivDocInfo->SpriteNormalToGray(node(art));
+        }
+        drawPartner();
+        drawDeployArea();
+        loadModel();
+        play("normal");
+
+        bindButtons(restore);
+        listenForChanges();
+    }
+
+private:
+    PartnerType type() const { return kivDocInfo->GetCardType(card_); }
+    int level() const { return partner_ ? kivDocInfo->GetCardLevel(partner_) : 1; }
+    int advance() const { return partner_ ? kivDocInfo->GetCardIntensify(partner_) : 0; }
+
+    void bindButtons(SceneType restore) {
+        bind("pressedDetailsNewBack", [this, restore] {
+            playSound("UI_close");
+            kivDocInfo->SetSceneType(std::max(restore, SceneType::Login));
+            --globals.CardDetailsTime;
+            dismissAtOnce();
+        });
+        bind("pressedPartnerIntensify", [this] { offerAdvance(); });
+        bind("pressedPartnerLevel", [this] {
+            playSound("UI_click_pop");
+            if (!partner_) return refuseOverModel(NoCompletedCode::LevelUpNoPartner);
+            levelUpScreen_ = cover(CreateTeamPartnerLevelUp(partner_));
+        });
+        bind("pressedPartnerSkill", [this] { demonstrateSkill(); });
+        for (int place = 1; place <= partnerAdvanceMaterials; ++place) {
+            bind(format("pressedIntensifyCost%d", place), [this](Button& sender) {
+                playSound("UI_click_pop");
+                cover(CreateTeamPartnerGetWay(sender.tag()));
+            });
+        }
+        bind("pressedPartnerCanBattle", [this] {
+            playSound("UI_choice");
+            kivPlayerInfo->setPlayerAttribute();
+            deployPartner(partner_);
+        });
+        bind("onClickedPartnerBattlIng", [] { refuseOverModel(NoCompletedCode::PartnerAlreadyFielded); });
+        bind("onClickedPartnerNoBattle", [] { refuseOverModel(NoCompletedCode::FieldNoPartner); });
+    }
+
+    void listenForChanges() {
+        listen(event::closePartnerIntensifyStar, [this] {
+            drawPartner();
+            showPowerChangeOverModel();
+            showModel(true);
+        });
+        listen(event::closeResourseGetWay, [this] {
+            if (globals.CardDetailsTime == openCount_) {
+                loadModel();
+                showModel(!levelUpScreen_);
+            }
+            drawAdvanceCosts();
+            drawMarks();
+        });
+        listen(event::changePartnerSuccess, [this] {
+            showPowerChangeOverModel();
+            drawDeployArea();
+            showModel(true);
+        });
+        for (auto name : {event::closePartnerLevelUp, event::showCard3d}) listen(name, [this] { showModel(true); });
+    }
+
+    void offerAdvance() {
+        if (!partner_) return refuseOverModel(NoCompletedCode::AdvanceNoPartner);
+        if (advance() >= topPartnerAdvance) return refuseOverModel(NoCompletedCode::AdvanceAtCap);
+        if (!CheckPartnerIntensify(partner_)) return refuseOverModel(NoCompletedCode::AdvanceNoMaterial);
+        playSound("UI_click_pop");
+        cover(CreatePartnerStarTips(partner_, PartnerStepKind::Advance));
+    }
+
+    /// The partner stands in its slot, locally, until the demonstration is over.
+    void demonstrateSkill() {
+        playSound("UI_click_pop");
+        const PartnerType slot = orAttack(partnerType(partner_));
+        globals.PartnerSkillDbid = partner_;
+        globals.NowPartnerDbid = lineup().partner(slot);
+        lineup().setPartner(slot, partner_);
+        ignorePresses(true);
+        director().replaceScene(
+            gameCore->createTalDemoScene(demoTypeOffset + raw(slot), lineup().getCurrentPlayerRole()));
+    }
+
+    // The model.
+
+    void loadModel() {
+        Node& stand = node("nodeModel").setChild(makeNode<Node>());
+        model_ = LoadCardModel(stand, card_);
+        if (!model_) return;
+        const Node& pose = node("modelPose");
+        model_->setScale(pose.scale());
+        model_->setRotation3D(pose.rotation3D());
+        model_->setCameraMask(modelMask);
+    }
+
+    void showModel(bool shown) {
+        if (model_) model_->setVisible(shown);
+    }
+
+    /// Opens a screen over the popup. The model would show through it, so it hides.
+    Node& cover(NodePtr screen) {
+        showModel(false);
+        return showDialog(std::move(screen));
+    }
+
+    // The sheet.
+
+    void drawPartner() {
+        drawHeader();
+        drawLevel();
+        drawSkill();
+        drawAdvanceCosts();
+        drawMarks();
+    }
+
+    void drawHeader() {
+        const int star = kivDocInfo->GetCardStar(card_);
+        showPartnerStars(*this, "Star", star < 1 || star > topPartnerStar + 1 ? 1 : star);
+        label("labelPartnerName").setText(kivDocInfo->GetCardName(card_));
+        setPicture(node("nodeCardTypeInfo"), format("ic_partner_type_%d.png", orAttack(type())));
+        showAdvanceBadge(node("nodeIntensify"), advance());
+        label("labelPartnerAbility")
+            .setText(grouped(kivDocInfo->GetPartnerStatsAbility(card_) +
+                             kivDocInfo->GetPartnerLevelAbility(type(), level()) +
+                             kivDocInfo->GetPartnerIntensifyAbility(type(), advance())));
+    }
+
+    void drawLevel() {
+        if (partner_) kivPlayerInfo->setPlayerRole(kivPlayerInfo->getCurrentPlayerRole());
+        const int cap = partner_ ? GlobalPartnerMaxLevel(partner_) : kivPlayerInfo->getHighestLevel();
+        const bool atCap = level() >= cap;
+        label("txtCurrentLevel").setText(level());
+        label("txtSumLevel").setText(cap);
+
+        const int exp = partner_ ? kivDocInfo->GetCardExp(partner_) : 0;
+        const int need = kivDocInfo->GetPartnerLevelExp(type(), level());
+        label("txtExp").setText(format("%d/%d", exp, need));
+        node("txtExp").setVisible(!atCap);
+        bar("nodeBarLevel").setPercent(need > 0 ? 100.0f * exp / need : 100);
+        node("nodeBarLevel").setVisible(partner_ && !atCap);
+        node("SpriteBarLevel").setVisible(partner_ && atCap);
+    }
+
+    void drawSkill() {
+        const std::string name = kivDocInfo->GetCardSkillName(card_);
+        const double gain = kivDocInfo->GetCardLvGameStats(card_);
+        const double figure = kivDocInfo->GetCardGameStats(card_) + level() * gain;
+        setPicture(node("nodeSkillPic"), kivDocInfo->GetCardSkillIcon(card_));
+        label("labelSkillName").setText(name);
+        showMarkup(node("nodelabelSkillDes"), withFigure(kivDocInfo->GetCardSkillDes(card_), figure));
+        showMarkup(node("nodelabelUpDesName"),
+                   format("<cl=7 fs=1 fn=1 con=[%s]>", name) + withFigure(kivDocInfo->GetCardSkillUpDes(card_), gain));
+        showMarkup(node("nodelabelUpDes"), kivDocInfo->GetPartnerIntensifyDes(type(), advance()));
+    }
+
+    void drawAdvanceCosts() {
+        node("labelIntMax").setVisible(advance() >= topPartnerAdvance);
+        for (int place = 1; place <= partnerAdvanceMaterials; ++place) {
+            const auto outlet = [place](std::string_view name) { return format("%s%d", name, place); };
+            const Pair cost =
+                kivDocInfo->GetPartnerIntensifyCost(kivDocInfo->GetPartnerId(card_), advance(), place - 1);
+            for (const char* name : {"NodeCost", "NodeCostBg", "labelCost"}) node(outlet(name)).setVisible(cost.x != 0);
+            button(outlet("btncost")).setEnabled(cost.x != 0);
+            if (cost.x == 0) continue;
+
+            button(outlet("btncost")).setTag(cost.x);
+            setPicture(node(outlet("NodeCost")), kivDocInfo->GetItemIcon(cost.x));
+            setPicture(node(outlet("NodeCostBg")), "ic_icon_under_black.png");
+            const int held = kivDocInfo->GetItemAmountByType(cost.x);
+            label(outlet("labelCost")).setText(format("%d/%d", held, cost.y));
+            label(outlet("labelCost")).setColor(held >= cost.y ? palette::text : palette::bad);
+        }
+    }
+
+    void drawMarks() {
+        setGlow(sprite("spriteIntensifyButton"), partner_ && CheckPartnerIntensify(partner_), "duang_zhuru_", 14,
+                1.0 / 15);
+        setGlow(sprite("spriteAddEffect"), partner_ && CheckPartnerLevelUp(partner_), "duang_SJ_", 19, 0.05);
+    }
+
+    void drawDeployArea() {
+        const bool deployed = CheckPartnerIsBattle(partner_) != PartnerType::None;
+        node("btnNoBattle").setVisible(!partner_);
+        node("btnSkill").setVisible(static_cast<bool>(partner_));
+        node("btnCanBattle").setVisible(partner_ && !deployed);
+        for (const char* outlet : {"btnBattling", "spriteEquiping"}) node(outlet).setVisible(deployed);
+    }
+
+    PartnerDbid partner_;
+    CardKeyUid card_;
+    /// `CardDetailsTime` as this popup left it. Another value means that other details lie over these.
+    int openCount_;
+    Handle<Model> model_;
+    Handle<Node> levelUpScreen_;
+};
+
+}  // namespace
+
+NodePtr CreateTeamPartnerDetailsNew(PartnerDbid partner, CardKeyUid card, SceneType restore) {
+    return makeNode<DetailsPopup>(partner, card, restore);
+}
+
+}  // namespace kiv

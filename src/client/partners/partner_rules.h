@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "client/widgets/refusals.h"
+#include "core/ids.h"
+
+/// What the partner screens decide alike. Slots are reached only through `lineup()`.
+namespace kiv {
+
+PartnerType partnerType(PartnerDbid partner);
+PartnerId partnerKind(PartnerDbid partner);
+bool isPartnerType(PartnerType type);
+/// Where one of the four types is needed, any other value counts as attack.
+PartnerType orAttack(PartnerType type);
+
+/// The type that `PartnerIndex` narrows the lists to; `None`, for all, also while the filter is unfolded.
+PartnerType partnerFilter();
+/// The versus slot opens past elite stage 2-1.
+bool isVersusSlotOpen();
+/// The partner stands at a level cap that an advance would lift.
+bool awaitsAdvance(int level, int advance);
+bool hasPiecesToSummon(PartnerId kind);
+/// Why the one-key level-up has nothing to offer, if so.
+std::optional<NoCompletedCode> oneKeyLevelUpRefusal();
+
+/// Puts the partner into the slot of its type, and asks the game core to confirm it.
+void deployPartner(PartnerDbid partner);
+
+/// Replaces the last '%' of a skill's markup by a segment that shows the figure.
+std::string withFigure(std::string_view markup, double figure);
+
+}  // namespace kiv

@@ -1,0 +1,34 @@
+#include "client/partners/partner_rules.h"
+#include "client/partners/partner_tile.h"
+#include "client/screen.h"
+#include "client/team/team.h"
+#include "client/widgets/level_change.h"
+
+namespace kiv {
+
+NodePtr CreatePartnerAkeyUpAtt(int side, PartnerDbid partner, int oldLevel, int newLevel, int cap) {
+    auto row = makeNode<Layout>("PartnerAkeyUpAtt");
+    row->play(side == 2 ? "Up2" : "Up1");
+    showLevelChange(row->label("labelLevel1"), row->label("labelLevel2"), row->label("labelUp1Max"), oldLevel, newLevel,
+                    cap);
+    row->node("nodeCard")
+        .setChild(createTileOfType(orAttack(partnerType(partner)), PartnerTileMode::Owned, partner,
+                                   partnerKind(partner), PartnerTileTouch::Inert));
+    return row;
+}
+
+NodePtr CreatePartnerEquipLight(SelectionGlow kind) {
+    auto glow = makeNode<Layout>("PartnerEquipLight");
+    glow->play(kind == SelectionGlow::Partner ? "normal" : "equip");
+    glow->node("nodeup").setChild(CreateTeamMainGeneralLight());
+    return glow;
+}
+
+NodePtr createPartnerGoOutMarquee(TeamHint kind) {
+    auto hint = makeNode<Layout>("PartnerGoOutMarquee");
+    hint->play("normal");
+    hint->label("labelMarquee").setText(language(kind == TeamHint::Partners ? 5116 : 5701));
+    return hint;
+}
+
+}  // namespace kiv

@@ -1,0 +1,74 @@
+#include "client/enhance/enhance.h"
+#include "client/enhance/page_widgets.h"
+#include "client/enhance/result_popups.h"
+#include "client/screen.h"
+#include "driver/registry.h"
+
+namespace kiv {
+namespace {
+
+void strengthenPage(Driver& game) { game.page(raw(PageId::Strengthen)); }
+void levelUpPage(Driver& game) { game.page(raw(PageId::EquipLevelUp)); }
+
+void showOneKeyResult(OneKeyResultKind kind, int pieces) {
+    std::vector<OneKeyLevelChange> rows;
+    for (int i = 0; i < pieces; ++i) rows.push_back({raw(wornPiece(allEquipParts[i])), 6 + i, 10 + 2 * i, 20});
+    showDialog(CreateEquipStrAkeyUpSucce(kind, rows));
+}
+
+const ScreenSamples samples(
+    "enhance",
+    {
+        {"TeamEquipStr", strengthenPage},
+        {"TeamEquipStrPreview",
+         [](Driver& game) {
+             strengthenPage(game);
+             game.tap("btnShow");
+         }},
+        {"TeamEquipStrDear",
+         [](Driver& game) {
+             game.set("wear 1 7");
+             game.set("worn 1 70 27");
+             strengthenPage(game);
+         }},
+        {"TeamEquipStrAtCap",
+         [](Driver& game) {
+             game.set("wear 1 2");
+             game.set("worn 1 1 5");
+             strengthenPage(game);
+         }},
+        {"TeamEquipStrOneStar",
+         [](Driver& game) {
+             game.set("wear 1 1");
+             game.set("unwear 5");
+             strengthenPage(game);
+         }},
+        {"TeamEquipUp", levelUpPage},
+        {"TeamEquipUpQueued",
+         [](Driver& game) {
+             game.set("item 61 40");
+             levelUpPage(game);
+             game.hold("nodeCostRange3", 1);
+         }},
+        {"TeamEquipUpAtCap",
+         [](Driver& game) {
+             game.set("wear 1 2");
+             game.set("worn 1 20 0");
+             levelUpPage(game);
+         }},
+        {"EquipStrUpSucce",
+         [](Driver&) { showDialog(CreateEquipStrUpSucce(EnhanceKind::Strengthen, wornPiece(EquipPart::Weapon), 3)); }},
+        {"EquipStrUpSucceLevel",
+         [](Driver&) { showDialog(CreateEquipStrUpSucce(EnhanceKind::LevelUp, wornPiece(EquipPart::Body), 9)); },
+         Profile::Veteran, 1.6},
+        {"EquipStrAkeyUpSucce", [](Driver&) { showOneKeyResult(OneKeyResultKind::Strengthen, 6); }},
+        {"EquipStrAkeyUpSucceLevels", [](Driver&) { showOneKeyResult(OneKeyResultKind::EquipLevel, 3); }},
+        {"TeamEquipStrAdd",
+         [](Driver&) {
+             showWidgets(CreateTeamEquipStrAdd(CostRowLook::Normal, EquipPart::Weapon, 4, 3, false),
+                         CreateTeamEquipStrAdd(CostRowLook::Light, EquipPart::Body, 4, 10, false));
+         }},
+    });
+
+}  // namespace
+}  // namespace kiv

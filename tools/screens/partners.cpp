@@ -1,0 +1,60 @@
+#include "client/partners/partners.h"
+
+#include "client/enhance/enhance.h"
+#include "client/partners/deploy_panel.h"
+#include "client/screen.h"
+#include "driver/registry.h"
+
+namespace kiv {
+namespace {
+
+void teamPage(Driver& game) { game.page(raw(PageId::PartnerTeam)); }
+
+PartnerDbid attacker() { return lineup().partner(PartnerType::Attack); }
+
+const ScreenSamples samples(
+    "partners",
+    {
+        {"TeamPartnerGoOutNew", teamPage},
+        {"TeamPartnerGoOutNewPanel",
+         [](Driver& game) {
+             teamPage(game);
+             game.tap("Elder Bear");
+         }},
+        {"TeamPartnerGoOutNewEmpty",
+         [](Driver& game) {
+             game.set("guide off");
+             game.set("character 1");
+             teamPage(game);
+         },
+         Profile::New},
+        {"TeamPartnerGoOut", [](Driver&) { showDialog(CreateTeamPartnerGoOutLayer()); }},
+        {"TeamPartner", [](Driver& game) { game.page(raw(PageId::PartnerCollection)); }},
+        {"TeamPartnerDetailsNew", [](Driver&) { showPartnerDetails(attacker()); }},
+        {"TeamPartnerDetailsNewAdvanced",
+         [](Driver& game) {
+             game.set("partner 18 45 4");
+             showPartnerDetails(kivDocInfo->GetPartnerDbidByItemId(kivDocInfo->GetPartnerPieceId(PartnerId(18))));
+         }},
+        {"TeamPartnerDetailsNewUnowned",
+         [](Driver&) { showDialog(CreateTeamPartnerDetailsNew({}, initialCard(PartnerId(16)), SceneType::Home)); }},
+        {"TeamPartnerEquip",
+         [](Driver&) {
+             showWidgets(CreateTeamPartnerEquip(attacker(), PartnerPanelMode::Info),
+                         CreateTeamPartnerEquip(attacker(), PartnerPanelMode::Equip));
+         }},
+        {"PartnerAkeyUpAtt",
+         [](Driver&) {
+             std::vector<OneKeyLevelChange> rows;
+             for (PartnerType type : allPartnerTypes)
+                 rows.push_back({raw(lineup().partner(type)), 20, 24 + 4 * raw(type), 40});
+             showDialog(CreateEquipStrAkeyUpSucce(OneKeyResultKind::Partner, rows));
+         }},
+        {"PartnerGoOutMarquee",
+         [](Driver&) {
+             showWidgets(createPartnerGoOutMarquee(TeamHint::Partners), createPartnerGoOutMarquee(TeamHint::Skills));
+         }},
+    });
+
+}  // namespace
+}  // namespace kiv
