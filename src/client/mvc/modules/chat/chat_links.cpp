@@ -23,14 +23,22 @@ bool isLink(const ChatSplitItem& segment) {
     return segment.type != ChatSegmentKind::Plain && segment.type != ChatSegmentKind::PartnerCard;
 }
 
-/// These three tell the player why not, when they answer false.
+/// These checks tell the player why not, when they answer false.
 bool isOthersCall(const ChatSplitItem& link) {
     const bool own = link.playerName == kivPlayerInfo->getPlayerName();
     if (own) createGeneralTextTips(language(5292));
     return !own;
 }
 
+/// A link's number comes from another player, and may name a stage of another kind, or none at all.
+bool isStageOf(CastleCatalog catalog, CastleUid castle) {
+    const bool fits = kivDocInfo->GetCastleCatlog(castle) == catalog;
+    if (!fits) addInvitedFailureTips();
+    return fits;
+}
+
 bool hasReached(CastleCatalog catalog, CastleUid castle) {
+    if (!isStageOf(catalog, castle)) return false;
     const bool reached = kivDocInfo->GetCastleLastUid(catalog) >= castle;
     if (!reached) createGeneralTextTips(language(5291));
     return reached;
@@ -74,6 +82,7 @@ void openDoubleElite(const ChatSplitItem& link) {
 }
 
 void openCoopStage(const ChatSplitItem& link, CastleUid castle) {
+    if (!isStageOf(CastleCatalog::DoubleChallenge, castle)) return;
     if (link.tagType == ChatChannel::Match) {
         addDoubleChallengeLayer(castle, raw(ChatMark::StageLink));
     } else if (link.tagType == ChatChannel::Private && invitationStands(link)) {
@@ -114,12 +123,6 @@ void addChatBody(RichText& text, const ChatMessage& message, ChatChannel channel
 void followChatLink(const ChatSplitItem& link) {
     if (!isEnableClickLink() || !isLink(link)) return;
     const CastleUid castle = link.uid / 10;
-    const bool toStage = link.type >= ChatSegmentKind::EliteStage && link.type <= ChatSegmentKind::CoopCall;
-    // The number comes from another player, and may name no stage at all.
-    if (toStage && link.type != ChatSegmentKind::DoubleElite &&
-        kivDocInfo->GetCastleCatlog(castle) == CastleCatalog::None) {
-        return addInvitedFailureTips();
-    }
     switch (link.type) {
         case ChatSegmentKind::Equipment:
             showDialog(CreateUpTeamEquipChange(EquipDbid(link.uid), EquipCompareMode::ChatLink), cardZ);

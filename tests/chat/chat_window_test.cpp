@@ -1,0 +1,228 @@
+#include "client/mvc/modules/chat/chat_links.h"
+#include "client/screen.h"
+#include "standin/chat.h"
+#include "standin/mail.h"
+#include "support/game.h"
+
+namespace kiv {
+namespace {
+
+void openChat(Game& game, ChatChannel channel = ChatChannel::World, ChatOpenBody body = {}) {
+    brik::send(g_Event.chat.open, body, channel);
+    game.wait(0.3);
+}
+
+std::vector<Node*> rows(Game& game) { return game.layout("MainHomeChatMain").list("listChat").items(); }
+RichText& lastRow(Game& game) { return static_cast<RichText&>(*rows(game).back()); }
+
+void say(Game& game, std::string_view text) {
+    game.tap("nodeChat");
+    game.type(text);
+    game.tap("pressedBtnSend");
+    game.frames(3);
+}
+
+/// Taps the first run of the list that starts with these words.
+void tapRun(Game& game, std::string_view words) {
+    for (const Node* node : rows(game)) {
+        const auto& row = static_cast<const RichText&>(*node);
+        for (int run = 0; run < row.runCount(); ++run) {
+            if (row.runText(run).starts_with(words)) return game.tap(row.toScene(row.runBox(run).center()));
+        }
+    }
+    FAIL() << "no run starts with " << words;
+}
+
+TEST(ChatWindow, APickedPieceIsSentAsALinkThatOpensItsCard) {
+    Game game;
+    game.set("frontier 13");
+    game.tap("pressedChat");
+    game.wait(0.3);
+    game.tap("nodeChat");
+    game.type("look");
+    for (int pick = 0; pick < 2; ++pick) {
+        game.tap("pressedBtnBag");
+        game.wait(0.3);
+        game.tap(*game.layout("MainHomeChatBackpack").table("nodeItem").cellAt(0));
+        EXPECT_FALSE(game.shows("MainHomeChatBackpack"));
+    }
+    const std::string typed = game.text("nodeChat");
+    ASSERT_EQ(std::ranges::count(typed, '<'), 1) << "a piece is linked once";
+    const std::string name = typed.substr(5, typed.size() - 6);
+    game.tap("pressedBtnSend");
+    game.frames(3);
+
+    const RichText& row = lastRow(game);
+    EXPECT_EQ(row.text(), "[World] Aldric: look" + name);
+    EXPECT_TRUE(row.runStyle(row.runCount() - 1).underline);
+    game.tap(row.toScene(row.runBox(row.runCount() - 1).center()));
+    game.wait(0.3);
+    EXPECT_TRUE(game.shows(name));
+    EXPECT_FALSE(game.tap("pressedBack")) << "the card lies over the window";
+}
+
+TEST(ChatWindow, APrivateLineIsAnsweredThroughItsName) {
+    Game game;
+    openChat(game);
+    ASSERT_TRUE(game.shows("spRedPoint4"));
+    game.tap("onClickFriends");
+    EXPECT_FALSE(game.shows("spRedPoint4"));
+    say(game, "lost");
+    EXPECT_TRUE(game.shows(language(21117)));
+    EXPECT_EQ(game.text("nodeChat"), "");
+
+    tapRun(game, "Mira");
+    EXPECT_EQ(game.text("lblChatObj"), "To: Mira");
+    say(game, "yes");
+    say(game, "tonight");
+    EXPECT_EQ(game.logged("sendChat(5, "), 2) << "private lines have no cool-down";
+    EXPECT_EQ(lastRow(game).text(), "[Private] 对 Mira: tonight");
+    EXPECT_EQ(lastRow(game).runStyle(1).color, (Color{184, 61, 255}));
+
+    game.tap("onClickChatP2P");
+    game.wait(0.3);
+    game.tap("pressedBtnFriend");
+    EXPECT_FALSE(game.shows("MainHomeChatFreind/Lyra")) << "she is offline";
+    game.tap("MainHomeChatFreind/Nyx");
+    EXPECT_EQ(game.text("lblChatObj"), "To: Nyx");
+
+    game.tap("pressedBack");
+    openChat(game, ChatChannel::Private, {FriendListKind::Friends, 2});
+    EXPECT_EQ(game.text("lblChatObj"), "To: Thorne");
+}
+
+TEST(ChatWindow, SendingIsGatedAndTheCoolDownRestsWithTheWindow) {
+    Game game;
+    game.set("frontier 10");
+    openChat(game);
+    say(game, "hello");
+    EXPECT_TRUE(game.shows(language(5632)));
+    game.set("frontier 13");
+    game.tap("pressedBtnSend");
+    EXPECT_EQ(game.logged("sendChat("), 1);
+
+    game.tap("pressedBack");
+    game.wait(20);
+    openChat(game);
+    say(game, "again");
+    EXPECT_TRUE(game.shows("You can speak again in"));
+    EXPECT_EQ(game.logged("sendChat("), 1);
+    game.wait(10);
+    game.tap("pressedBtnSend");
+    EXPECT_EQ(game.logged("sendChat("), 2);
+}
+
+TEST(ChatWindow, ALongChannelIsDrawnTenLinesAFrameAndEachLineOnce) {
+    Game game;
+    game.set("chat-lines 150");
+    brik::send(g_Event.chat.open, {}, ChatChannel::World);
+    game.frames(3);
+    EXPECT_EQ(rows(game).size(), 30u);
+    game.set("chat 1 Nyx Early");
+    game.wait(0.5);
+    game.set("chat 1 Nyx Late");
+    game.frames(3);
+    EXPECT_EQ(rows(game).size(), 152u);
+    EXPECT_TRUE(lastRow(game).hit(lastRow(game).sceneBox().center())) << "the list is scrolled to its end";
+}
+
+TEST(ChatWindow, RedPointsAndTheGuildTabFollowWhatWasSeen) {
+    Game game;
+    openChat(game);
+    game.tap("onClickGuild");
+    game.tap("onClickFriends");
+    game.tap("pressedBack");
+    game.set("chat 3 Odette Fresh");
+
+    openChat(game);
+    EXPECT_TRUE(game.shows("spRedPoint"));
+    EXPECT_FALSE(game.shows("spRedPoint4"));
+    game.set("chat 4 Mira Psst");
+    EXPECT_TRUE(game.shows("spRedPoint4"));
+    game.tap("pressedBack");
+    openChat(game, ChatChannel::Guild);
+    EXPECT_EQ(rows(game).size(), 1u) << "only the unseen guild line";
+
+    const float guildPlace = game.node("btnGuild").position().x;
+    game.set("guild 0");
+    game.tap("onClickWorld");
+    EXPECT_FALSE(game.shows("btnGuild"));
+    EXPECT_EQ(game.node("btnFriends").position().x, guildPlace);
+}
+
+TEST(ChatLinks, AStageCallLeadsToItsPopupWhoseFightAnswersIt) {
+    Game game;
+    openChat(game, ChatChannel::Match);
+    setIsEnableClickLink(false);
+    tapRun(game, "Stage ");
+    EXPECT_TRUE(game.shows("MainHome"));
+    setIsEnableClickLink(true);
+    tapRun(game, "Stage ");
+    game.wait(1);
+    EXPECT_EQ(globals.DefaultCastleId, 7);
+    game.tap("Fight");
+    EXPECT_EQ(game.logged("SendInvitedInfoBack(3)"), 1);
+    EXPECT_EQ(game.logged("event battle_prepare"), 1);
+}
+
+TEST(ChatLinks, RefusedCallsLeaveThePlayerWhereTheyAre) {
+    using enum ChatSegmentKind;
+    const std::pair<ChatSplitItem, LanguageId> cases[]{
+        {{.type = NormalStage, .uid = 70, .playerName = "Aldric"}, 5292},
+        {{.type = NormalStage, .uid = 1680, .playerName = "Rhea"}, 5291},
+        {{.type = EliteStage, .uid = 6600, .playerName = "Rhea"}, 5291},
+        {{.type = NormalStage, .uid = 70, .playerName = "Bram"}, 0},
+        {{.type = EliteStage, .uid = 6010, .tagType = ChatChannel::Private, .playerName = "Bram"}, 0},
+        {{.type = EliteStage, .uid = -55, .playerName = "Rhea"}, 0},
+        {{.type = EliteStage, .uid = 70, .playerName = "Rhea"}, 0},
+    };
+    Game game;
+    for (const auto& [link, text] : cases) {
+        followChatLink(link);
+        game.wait(0.2);
+        EXPECT_TRUE(game.shows(text ? language(text) : "GeneralNoCompleted")) << link.uid;
+        EXPECT_TRUE(game.shows("MainHome")) << link.uid;
+        game.wait(3);
+    }
+}
+
+TEST(ChatAndMail, SurviveLinesFullOfTagsMarkupAndBrokenBytes) {
+    const std::vector<std::string> scraps{
+        "$$$*_", "$^^^^", "$^^^_", "$^_^_", "$_^_^", "$^^__", "$^___", "$$#^^", "$$#^^5354$$#^^", "$$#^^5301$$#^^7",
+        "$$#^^99999999999", "%s", "%n", "%99999d", "%", "<", ">", "</p>", "<cl=99 fs=-1 con=", "con=", "\xff", "\xe4\xb8",
+        "\x80", "\n", "$", "7", "word ", "对"};
+    Random random(14);
+    const auto noise = [&] {
+        std::string text;
+        for (int n = random.between(0, 8); n > 0; --n) text += random.pick(scraps);
+        return text;
+    };
+    Game game;
+    auto& chat = dynamic_cast<standin::Chat&>(*gameCore);
+    auto& mail = dynamic_cast<standin::Mail&>(*gameCore);
+    openChat(game);
+    const std::size_t seeded = rows(game).size();
+    constexpr std::size_t count = 150;
+    for (std::size_t n = 0; n < count; ++n) {
+        standin::Chat::Line line{ChatChannel(random.between(0, 10)), noise(), noise(), random.between(-1, 1), noise(), 0, {}};
+        for (int links = random.between(0, 3); links > 0; --links) {
+            line.links.push_back({ChatItemType(random.between(0, 5)), random.pick(std::array{-9, 0, 29, 407, 6039, 100001})});
+        }
+        chat.say(ChatChannel::World, line);
+        game.frames(5);
+    }
+    EXPECT_EQ(rows(game).size(), seeded + count);
+    game.tap("pressedBack");
+
+    game.tap("pressedMail");
+    for (int n = 0; n < 40; ++n) {
+        game.set("mails 0");
+        mail.post(MailBoxKind::Player, noise(), noise());
+        game.frames(3);
+        ASSERT_TRUE(game.tap("btnDetail"));
+        ASSERT_TRUE(game.tap("onClickCloseTips"));
+    }
+}
+
+}  // namespace
+}  // namespace kiv

@@ -1,0 +1,129 @@
+#include "client/mvc/modules/gift/gift.h"
+#include "client/mvc/modules/gift/gift_model.h"
+#include "client/screen.h"
+#include "support/game.h"
+
+namespace kiv {
+namespace {
+
+TEST(MailBox, ReadALetterClaimEverythingAndGoHome) {
+    Game game;
+    for (const char* knob : {"mails 2", "mail-gift 1 1 300 29 2", "mail-gift 1 1 450", "gold 0"}) game.set(knob);
+    game.tap("pressedMail");
+    game.tap("btnDetail");
+    EXPECT_EQ(game.logged("sendMailRead"), 0) << "a letter counts as read when it is closed";
+    game.tap("onClickCloseTips");
+    EXPECT_EQ(game.layout("GiftGet").lastTimeline(), "MailRead");
+    game.tap("btnDetail");
+    game.tap("onClickCloseTips");
+    EXPECT_EQ(game.logged("sendMailRead"), 1);
+
+    game.tap("onClickGift");
+    EXPECT_EQ(game.text("lblNum"), "2/100");
+    game.tap("onClickAllGet");
+    game.wait(1);
+    EXPECT_TRUE(game.shows("750")) << "equal rewards are summed";
+    EXPECT_EQ(kivDocInfo->GetAccountGold(), 750);
+    game.tap("OK");
+    game.wait(0.4);
+    EXPECT_EQ(game.text("GiftMain/lblNum"), "0/100");
+    EXPECT_TRUE(game.shows("nodeNoGift"));
+    EXPECT_FALSE(game.shows("spRedPoint2"));
+
+    game.tap("pressedGiftMainBack");
+    EXPECT_TRUE(game.shows("MainHome"));
+    EXPECT_TRUE(game.shows("MainUIControls"));
+}
+
+TEST(MailBox, AClaimPaysOnceAndNotIntoAFullBag) {
+    Game game;
+    for (const char* knob : {"mails 1", "mail-gift 1 1 5", "mail-gift 1 198 101", "pieces 125"}) game.set(knob);
+    const ItemId goods = kivDocInfo->GetShopValueInt("shop_itemid", shopTable::recharge, 101);
+    const int amount = kivDocInfo->GetShopValueInt("shop_item_num", shopTable::recharge, 101);
+    const int before = kivDocInfo->GetItemAmountByType(goods);
+    game.tap("pressedMail");
+    game.tap("onClickGift");
+    game.tap("btnGetAward#2");
+    EXPECT_EQ(game.logged("sendGetGiftAward"), 0);
+    game.wait(2.5);
+
+    game.set("pieces 30");
+    game.set("hold");
+    game.tap("btnGetAward#2");
+    game.tap("btnGetAward#2");
+    game.set("release");
+    game.wait(1);
+    EXPECT_EQ(game.logged("sendGetGiftAward"), 2);
+    EXPECT_EQ(game.logged("kiv_getGiftAwardSucc_event"), 1);
+    EXPECT_GT(amount, 0);
+    EXPECT_EQ(kivDocInfo->GetItemAmountByType(goods), before + amount);
+    EXPECT_TRUE(game.shows(kivDocInfo->GetItemName(goods)));
+}
+
+TEST(MailBox, DeletingAllAsksWhileALetterIsUnreadAndSparesTheGifts) {
+    Game game;
+    game.set("mails 3");
+    game.set("mail-gift 1 1 5");
+    game.tap("pressedMail");
+    game.tap("btnDetail#2");
+    game.tap("onClickDelete");
+    EXPECT_FALSE(game.shows("Letter 2"));
+    EXPECT_EQ(game.text("lblNum"), "2/100");
+
+    game.tap("onClickDeleteAll");
+    game.tap("No");
+    game.wait(0.3);
+    EXPECT_EQ(game.count("GiftGet"), 2);
+    game.tap("onClickDeleteAll");
+    game.tap("Yes");
+    game.restart(Driver::Start::Home);
+    game.tap("pressedMail");
+    EXPECT_EQ(game.text("lblNum"), "0/100");
+    EXPECT_TRUE(game.shows("spRedPoint2"));
+}
+
+TEST(MailBox, EachListHoldsAHundred) {
+    Game game;
+    game.set("mails 150");
+    game.set("mail-gift 1 1 5");
+    GiftModel model;
+    model.initData();
+    EXPECT_EQ(model.getGiftItems(MailTab::Letters).size(), 100u);
+    EXPECT_EQ(model.getGiftItems(MailTab::Gifts).size(), 1u);
+    EXPECT_EQ(GiftNum(), 151);
+}
+
+TEST(MailBox, OnlyCompleteMarkupIsParsed) {
+    const std::pair<std::string, std::string> cases[]{
+        {"A second, continue > fs=14 <b", "A second, continue > fs=14 <b"},
+        {"<cl=2 con=Green></p><con=White>", "Green\nWhite"},
+        {"$$#^^5354$$#^^7", "You can speak again in 7 s."},
+    };
+    Game game;
+    game.tap("pressedMail");
+    for (const auto& [content, shown] : cases) {
+        game.set("mails 0");
+        game.set("mail " + content);
+        game.frames(3);
+        game.tap("btnDetail");
+        EXPECT_EQ(game.text("nodeRichText"), shown);
+        game.tap("onClickCloseTips");
+    }
+}
+
+TEST(RewardPopup, FillsItsSlotsFromTheRight) {
+    Game game;
+    const RewardLines five = GetItemInfoByItemInfo({{1, 10}, {29, 2}, {2122, 1}, {18, 1}, {19, 1}});
+    const Handle<Node> two = showDialog(createGiftAwardView({five[0], five[1]}));
+    EXPECT_FALSE(game.shows("lblDetail1"));
+    EXPECT_EQ(game.text("lblDetail2"), "Gold x 10");
+    EXPECT_TRUE(game.shows("spIcon2")) << "a currency takes the slot's own sprite";
+    EXPECT_FALSE(game.shows("spIcon3"));
+    two.remove();
+
+    showDialog(createGiftAwardView(five));
+    EXPECT_EQ(game.text("lblDetail3"), five[2].itemName + " x 1");
+}
+
+}  // namespace
+}  // namespace kiv

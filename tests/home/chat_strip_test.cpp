@@ -1,0 +1,59 @@
+#include "client/home/home.h"
+#include "client/screen.h"
+#include "standin/chat.h"
+#include "support/game.h"
+
+namespace kiv {
+namespace {
+
+std::string stripText(Game& game) { return game.text("nodeNotice"); }
+
+TEST(ChatStrip, NewerLinesWaitForTheFirstPassAndTheLastOneRunsOut) {
+    Game game;
+    game.page(raw(PageId::Home));
+    game.until("[World] Mira: Anyone for the double challenge?");
+    game.set("chat 3 Odette Muster");
+    game.set("chat 2 Nyx Ready");
+    game.wait(4);
+    EXPECT_TRUE(game.shows("Anyone for"));
+
+    game.until("[Guild] Odette: Muster", 5);
+    game.until("[Match] Ready", 7);
+    game.wait(10);
+    EXPECT_EQ(stripText(game), "[Match] Ready") << "with nothing behind it, a line is repeated";
+    game.wait(4);
+    EXPECT_EQ(stripText(game), "");
+    game.tap("pressedChat2");
+    EXPECT_EQ(game.text("lblType"), "World channel");
+}
+
+TEST(ChatStrip, ATapOpensTheChannelOfTheLineOnShow) {
+    Game game;
+    int hidden = 0;
+    const ScopedTicket listener = director().listen(event::hide3D, [&](const Event&) { ++hidden; });
+    game.set("chat 3 Odette Muster");
+    game.until("Muster");
+    game.tap("pressedChat");
+    EXPECT_EQ(game.text("lblType"), "Guild channel");
+    EXPECT_EQ(hidden, 1);
+}
+
+TEST(ChatStrip, ALineOfNoChannelIsDroppedAndLeavesTheTapOnTheWorld) {
+    Game game;
+    game.wait(25);
+    dynamic_cast<standin::Chat&>(*gameCore).say(ChatChannel::Guild, {ChatChannel::Alert, "Siege!", "Herald", 0, {}, 0, {}});
+    game.wait(1.1);
+    EXPECT_EQ(stripText(game), "");
+    game.tap("pressedChat");
+    EXPECT_EQ(game.text("lblType"), "World channel");
+}
+
+TEST(ChatStrip, OneThatIsNotClickableOpensNothing) {
+    Game game;
+    game.node("nodeTopChat").setChild(CreateMainHomeChat(1, false));
+    game.tap("pressedChat");
+    EXPECT_FALSE(game.shows("MainHomeChatMain"));
+}
+
+}  // namespace
+}  // namespace kiv

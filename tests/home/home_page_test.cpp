@@ -1,0 +1,175 @@
+#include "client/home/home.h"
+#include "client/home/home_parts.h"
+#include "client/screen.h"
+#include "support/game.h"
+
+namespace kiv {
+namespace {
+
+void rebuildHome(Game& game) { game.page(raw(PageId::Home)); }
+
+TEST(HomePage, NoticeThenCalendarComeOncePerLogin) {
+    Game game;
+    game.set("sign-in 3 due");
+    settings().set("kiv_show_notice_key", true);
+    settings().set("kiv_show_notice", false);  // A due calendar overrules the ticked box.
+    rebuildHome(game);
+
+    ASSERT_TRUE(game.shows("GameNotice"));
+    EXPECT_FALSE(game.shows("Receive"));
+    game.tap("GameNotice/Back");
+    game.until("Receive");
+    game.wait(0.5);
+    game.tap("Receive");
+    game.until("GiftIcon2");
+    game.wait(0.5);
+    game.tap(canvasCenter);
+    game.wait(1);
+
+    EXPECT_EQ(game.text("playerName"), "Aldric");
+    EXPECT_EQ(game.node("nodeMyModel").childCount(), 4) << "weapon, off-hand, body and head";
+    game.tap("nodeBackPackRange");
+    game.tap("nodeHomeRange");
+    EXPECT_TRUE(game.tap("pressedGameSet")) << "no dialog lies over the page";
+}
+
+TEST(HomePage, ATutorialStepHoldsTheNoticeBackForGood) {
+    Game game;
+    game.set("step 141");
+    settings().set("kiv_show_notice_key", true);
+    settings().set("kiv_show_notice", true);
+    rebuildHome(game);
+    EXPECT_FALSE(game.shows("GameNotice"));
+    EXPECT_FALSE(settings().getBool("kiv_show_notice_key", true));
+    EXPECT_FALSE(game.shows("nodeMailRed")) << "nor is there a red dot during a step";
+}
+
+TEST(HomePage, BetterGearIsOfferedAndWorn) {
+    Game game;
+    const std::string power = game.text("MyAbility");
+    game.set("unwear 1");
+    game.set("piece 1 7");
+    rebuildHome(game);
+    EXPECT_EQ(game.node("nodeMyModel").childCount(), 0) << "no figure without a weapon";
+
+    game.tap("Yes");
+    game.wait(1);
+    EXPECT_EQ(game.node("nodeMyModel").childCount(), 4);
+    EXPECT_EQ(game.text("MyAbility"), grouped(static_cast<int>(kivPlayerInfo->getBattleAbility())));
+    EXPECT_NE(game.text("MyAbility"), power);
+}
+
+TEST(HomePage, TheOfferCountsDownAndGoes) {
+    Game game;
+    game.set("offer 3730");
+    rebuildHome(game);
+    game.until("01:02:05");
+    game.set("offer 0");
+    game.wait(1.1);
+    EXPECT_FALSE(game.shows("nodeLimitGifts"));
+    EXPECT_FALSE(game.shows("nodeLimitGiftModel"));
+}
+
+TEST(HomePage, TheHeroTurnsOnlyAfterItsEntranceAndSwaysWithTheTilt) {
+    Game game;
+    rebuildHome(game);
+    const Node& figure = game.node("nodeMyModel");
+    game.wait(2);
+    game.drag({120, 300}, {150, 300});
+    EXPECT_FLOAT_EQ(figure.rotation3D().y, 0);
+    game.wait(3);
+    game.drag({120, 300}, {150, 300});
+    EXPECT_NEAR(figure.rotation3D().y, 30, 0.01);
+
+    director().setTilt({2, 0.5, 0});
+    game.frames(1);
+    EXPECT_NEAR(figure.position().x, 22.0 / 60, 0.001);
+    game.frames(59);
+    EXPECT_NEAR(figure.position().x, 22, 0.01);
+    EXPECT_NEAR(figure.position().y, 5.5, 0.01);
+    EXPECT_NEAR(game.node("nodeTBg1").position().y, 3.5, 0.01);
+}
+
+TEST(SideButtons, GuildGateRankingsAndMailDot) {
+    Game game;
+    game.set("frontier 15");
+    game.set("mails 1");
+    game.tap("pressedSociaty");
+    EXPECT_EQ(game.logged("sound UI_error"), 1);
+    game.wait(2.5);
+
+    ASSERT_TRUE(game.shows("nodeMailRed"));
+    game.tap("pressedMail");
+    EXPECT_FALSE(game.shows("MainUIControls"));
+    game.tap("btnDetail");
+    game.tap("onClickCloseTips");
+    game.tap("pressedGiftMainBack");
+    EXPECT_FALSE(game.shows("nodeMailRed"));
+    game.set("mail Hello");
+    game.frames(2);
+    EXPECT_TRUE(game.shows("nodeMailRed"));
+
+    game.tap("pressedRank");
+    game.untilGone("MainHome");
+    EXPECT_FALSE(game.shows("MainUIControls"));
+}
+
+TEST(SideButtons, FoldedTheyShowWhetherSomethingWaits) {
+    Game game;
+    game.tap("pressedButtonIn");
+    game.wait(0.8);
+    EXPECT_EQ(game.layout("MainHomeButton").lastTimeline(), "CloseLight");
+    EXPECT_FALSE(game.shows("pressedMail"));
+
+    game.tap("pressedButtonOut");
+    game.tap("pressedButtonIn");
+    game.tap("pressedButtonOut");
+    game.wait(1);
+    EXPECT_TRUE(game.shows("pressedMail")) << "the late end of a fold does not undo the unfolding";
+}
+
+TEST(HomeGuideTriggers, PendingStepsSetTheTutorialsMarks) {
+    struct Case {
+        std::vector<std::string> knobs;
+        bool inGuide, skillCard, changeLayer;
+    };
+    const Case cases[]{
+        {{"step 2"}, true, false, false},
+        {{"step 14"}, true, true, false},
+        {{"step 14", "guide skip"}, false, false, false},
+        {{"step 2", "guide skip"}, true, false, false},
+        {{"step 9"}, true, true, false},
+        {{"step 29", "item 325 0"}, false, false, false},
+        {{"step 29", "item 325 500"}, true, false, false},
+        {{"step 53"}, true, false, true},
+        {{"step 104", "step 108"}, true, false, false},
+        {{"step 108", "step 111"}, true, true, false},
+        {{"step 131", "template 2122"}, true, false, false},
+        {{"step 132", "flag 133 0", "step 127"}, true, false, false},
+        {{"step 127", "step 133"}, false, false, false},
+        {{"checkpoint-step 7"}, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.knobs));
+        Game game;
+        for (const std::string& knob : c.knobs) game.set(knob);
+        globals.IsInGuide = globals.GuideSkillCard = globals.IsChangeLayer = false;
+        CheckHomeGuideTriggers();
+        EXPECT_EQ(globals.IsInGuide, c.inGuide);
+        EXPECT_EQ(globals.GuideSkillCard, c.skillCard);
+        EXPECT_EQ(globals.IsChangeLayer, c.changeLayer);
+        EXPECT_FALSE(isTutorialStep(133));
+    }
+}
+
+TEST(HomeGuideTriggers, TheGuildBannerComesOnce) {
+    Game game;
+    game.set("checkpoint-step 10");
+    const int before = globals.GameScene->childCount();
+    dispatch(event::closeWeekLogin);  // This runs the triggers twice.
+    EXPECT_EQ(globals.GameScene->childCount(), before + 1);
+    EXPECT_TRUE(kivDocInfo->GetCheckPoint(10));
+}
+
+}  // namespace
+}  // namespace kiv

@@ -1,0 +1,91 @@
+#include "client/home/home.h"
+#include "client/home/older_controls.h"
+#include "client/login/login.h"
+#include "client/screen.h"
+#include "support/game.h"
+
+namespace kiv {
+namespace {
+
+TEST(TabBar, EachTabMountsItsPageAndOnlyTheMapShowsDots) {
+    Game game;
+    game.set("summon-timer diamond 0");
+    const std::pair<const char*, MainTab> taps[]{
+        {"nodeTeamRange", MainTab::Team}, {"nodeBackPackRange", MainTab::Bag}, {"nodeMissionRange", MainTab::Summon}};
+    for (const auto& [range, tab] : taps) {
+        game.tap(range);
+        game.wait(0.6);
+        EXPECT_EQ(globals.DefaultMainSceneId, tab);
+        EXPECT_FALSE(game.shows("MainUIControls/nodeRedDot"));
+    }
+
+    game.tap("nodeBattleRange");
+    EXPECT_EQ(game.logged("SendInfoGetServerLocalTime"), 1);
+    EXPECT_EQ(globals.DefaultMainSceneId, MainTab::Summon) << "the map waits behind the clouds";
+    game.wait(0.3);
+    EXPECT_EQ(globals.DefaultMainSceneId, MainTab::Battle);
+    EXPECT_FALSE(game.shows("MainUIControls/nodeRedDot"));
+    game.wait(0.6);
+    EXPECT_TRUE(game.shows("MainUIBtnHome/nodeRedDot"));
+    EXPECT_TRUE(game.shows("MainUIBtnMission/nodeRedDot"));
+    EXPECT_FALSE(game.shows("MainUIBtnBackPack/nodeRedDot"));
+
+    game.tap("nodeHomeRange");
+    EXPECT_TRUE(game.shows("MainHome"));
+    EXPECT_FALSE(game.shows("MainUIControls/nodeRedDot"));
+}
+
+TEST(TabBar, TheLitTabRebuildsNothing) {
+    Game game;
+    const Handle<Node> page = game.layout("MainHome");
+    game.tap("nodeHomeRange");
+    EXPECT_TRUE(page);
+    EXPECT_EQ(game.layout("MainUIBtnHome").lastTimeline(), "clicked");
+}
+
+TEST(TabBar, TheRingCallsToBattleOnTheEarlyStages) {
+    Game game;
+    for (const auto& [frontier, ring] : {std::pair{3, false}, {4, true}, {10, true}, {13, false}}) {
+        game.set(format("frontier %d", frontier));
+        game.page(raw(PageId::Home));
+        EXPECT_EQ(game.layout("MainUIBtnBattle").node("nodeGuide").childCount(), ring) << frontier;
+    }
+}
+
+TEST(TabBar, OnASceneOfItsOwnATabBuildsTheRootScene) {
+    Game game;
+    director().replaceScene(CreateCampMainScene());
+    game.wait(0.2);
+    game.tap("nodeHomeRange");
+    EXPECT_TRUE(game.shows("MainHome"));
+    EXPECT_EQ(director().runningScene(), globals.GameScene.get());
+}
+
+TEST(OlderControls, TheTransitionEndsOnARootSceneAndTheConsoleSendsWhatWasTyped) {
+    Game game;
+    game.set("wear 1 6");
+    const std::vector<std::string> sheets = sheetsOfTab(MainTab::Team);
+    EXPECT_EQ(std::ranges::count(sheets, "icon_equip_as1.plist"), 1);
+    director().replaceScene(CreateMainUIControlsScene(MainTab::Home));
+    game.wait(0.2);
+    EXPECT_FALSE(game.shows("MainHome"));
+    game.wait(0.3);
+    ASSERT_TRUE(game.shows("MainHome"));
+    EXPECT_EQ(director().runningScene(), globals.GameScene.get());
+
+    showDialog(CreateMainUIBottomPanel());
+    game.tap("btnShowBottom");
+    game.wait(0.3);
+    EXPECT_FALSE(game.tap("pressedShop")) << "the open panel keeps touches from the page";
+    game.tap("pressedButtonMail");
+    game.wait(0.3);
+    game.tap("nodeInputName");
+    game.type("add gold 5%d");
+    game.tap("pressedYes");
+    EXPECT_EQ(game.logged("SendGMCommonInfo("), 1);
+    EXPECT_EQ(game.logged("add gold 5%d"), 1);
+    EXPECT_FALSE(game.shows("GMCommond"));
+}
+
+}  // namespace
+}  // namespace kiv

@@ -1,0 +1,28 @@
+#include "driver/registry.h"
+
+namespace kiv {
+namespace {
+
+std::function<void(Driver&)> chatAfter(std::vector<std::string> taps) {
+    return [taps](Driver& game) {
+        game.tap("pressedChat2");
+        for (const std::string& name : taps) {
+            game.wait(0.3);
+            game.tap(name);
+        }
+    };
+}
+
+const ScreenSamples samples(
+    "chat",
+    {
+        {"MainHomeChatMain", chatAfter({})},
+        {"MainHomeChatMatch", chatAfter({"onClickMatch"})},
+        {"MainHomeChatPrivate", chatAfter({"onClickFriends"})},
+        {"MainHomeChatBackpack", chatAfter({"pressedBtnBag"})},
+        {"MainHomeChatBackpackGoods", chatAfter({"pressedBtnBag", "pressedBtnProp"})},
+        {"MainHomeChatFreind", chatAfter({"onClickFriends", "onClickChatP2P"})},
+    });
+
+}  // namespace
+}  // namespace kiv
