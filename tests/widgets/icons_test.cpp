@@ -1,0 +1,133 @@
+#include "client/widgets/icons.h"
+
+#include "client/screen.h"
+#include "client/widgets/badges.h"
+#include "client/widgets/toasts.h"
+#include "support/game.h"
+
+namespace kiv {
+namespace {
+
+/// Shows one widget over a layer that keeps its touches from the page.
+Node& place(NodePtr widget) {
+    Node& stage = showDialog(createTouchSwallowLayer());
+    Node& placed = stage.add(std::move(widget));
+    placed.setPosition(stage.fromScene(canvasCenter));
+    return placed;
+}
+
+EquipId weaponOfSet(int set) { return kivDocInfo->GetEquipRecommendUid(set, RoleId::Warrior, 1); }
+
+TEST(DropIcon, OpensTipsOnlyForACleanTapOnATappableItem) {
+    Game game;
+    place(CreateDropIcon(itemDescriptor(item::diamonds)));
+    game.tap(canvasCenter);
+    place(CreateDropIcon(itemDescriptor(30), {.touchable = false}));
+    game.tap(canvasCenter);
+    place(CreateDropIcon(itemDescriptor(30)));
+    game.drag(canvasCenter, canvasCenter + Vec2{12, 0});
+    globals.IsEquipFastMove = true;
+    game.tap(canvasCenter);
+    EXPECT_FALSE(game.shows("GeneralTips"));
+
+    globals.IsEquipFastMove = false;
+    game.clearJournal();
+    game.tap(canvasCenter);
+    EXPECT_EQ(game.text("labelName"), "Iron Ore");
+    EXPECT_FALSE(game.shows("btnGet") || game.shows("btnSale"));
+    EXPECT_EQ(game.logged("event hide3D"), 1);
+}
+
+TEST(DropIcon, ATapBetweenTwoNeighboursOpensOneDialog) {
+    Game game;
+    Node& left = place(CreateDropIcon(itemDescriptor(30)));
+    left.parent()->add(CreateDropIcon(itemDescriptor(31))).setPosition(left.position() + Vec2{54, 0});
+    game.tap(canvasCenter + Vec2{27, 0});
+    EXPECT_EQ(game.count("GeneralTips"), 1);
+}
+
+TEST(DropIcon, TheIconBuiltLastChoosesTheEquipmentView) {
+    Game game;
+    const ItemDescriptor owned = equipDescriptor(kivDocInfo->GetEquipIdByDbid(wornPiece(EquipPart::Weapon)));
+    place(CreateDropIcon(owned, {.compareOnTap = true}));
+    game.tap(canvasCenter);
+    game.layout("UpTeamEquipChange").remove();
+
+    CreateDropIcon(itemDescriptor(30));
+    game.tap(canvasCenter);
+    EXPECT_TRUE(game.shows("MapOutMainEquip"));
+}
+
+TEST(DropIcon, DrawsStarsAndGlowByGrade) {
+    Game game;
+    for (const int set : {29, 57, 85, 113, 169}) {
+        const int stars = kivDocInfo->GetLocalEquipStar(weaponOfSet(set));
+        const NodePtr node = CreateDropIcon(equipDescriptor(weaponOfSet(set)), {.glow = true});
+        const auto& icon = dynamic_cast<Layout&>(*node);
+        for (int star = 1; star <= 7; ++star) EXPECT_EQ(icon.node(format("EquipIconStar%d", star)).shown(), star <= stars);
+        EXPECT_EQ(icon.node("spriteNormalEffect1").visible(), stars == 4);
+        EXPECT_EQ(icon.node("spriteBetterEffect").visible(), stars >= 5);
+    }
+}
+
+TEST(PackIcon, OpensWhatSuitsTheStack) {
+    Game game;
+    game.set("item 30 17");
+    const ItemDbid ore = kivDocInfo->GetItemDbidById(30);
+    ItemId picked = 0;
+    place(CreatePackIcon(ore, 30, 0, [&](ItemId item, ItemDbid) { picked = item; }));
+    EXPECT_EQ(game.text("PackIcon"), "17");
+    game.tap(canvasCenter);
+    EXPECT_EQ(picked, 30);
+
+    game.clearJournal();
+    place(CreatePackIcon({}, 31, 4));
+    game.tap(canvasCenter);
+    EXPECT_EQ(game.logged("UI_click_pop"), 1);
+    EXPECT_FALSE(game.shows("GeneralTips"));
+
+    place(CreatePackIcon(kivDocInfo->GetItemDbidById(19), 19));
+    game.tap(canvasCenter);
+    EXPECT_TRUE(game.shows("UseVitalityTips"));
+
+    place(CreatePackIcon(ore, 30, 2, {}, ItemTipsMode::Info));
+    game.tap(canvasCenter);
+    EXPECT_TRUE(game.shows("GeneralTips") && !game.shows("btnSale"));
+}
+
+TEST(CurrencyBar, FollowsTheAccountAndTheAttributePanel) {
+    Game game;
+    const Color usual = game.node("labelEnergyNum1").color();
+    game.set("stamina 121");
+    EXPECT_EQ(game.text("labelEnergyNum1") + game.text("labelEnergyNum2"), "121/120");
+    EXPECT_EQ(game.node("labelEnergyNum1").color(), (Color{37, 206, 255}));
+    game.set("stamina 120");
+    EXPECT_EQ(game.node("labelEnergyNum1").color(), usual);
+
+    game.set("diamonds 7");
+    kivDocInfo->SetAccountGold(1234);
+    dispatch(event::skillLevelUp);
+    EXPECT_EQ(game.text("labelCoinNum") + " " + game.text("labelDiamondNum"), "1,234 7");
+
+    dispatch(event::teamAttributeUp);
+    EXPECT_FALSE(game.tap("btnEnergyAdd"));
+    dispatch(event::teamAttributeDown);
+    game.tap("btnEnergyAdd");
+    EXPECT_TRUE(game.shows("ShopBuyVit"));
+}
+
+TEST(MailBoxIcon, CarriesOneBadgeWhileMailIsUnread) {
+    Game game;
+    place(CreateIconBox("jitter", 9));
+    EXPECT_EQ(game.text("IconBox"), "9");
+    game.set("mails 2");
+    dispatch(event::mail1Changed);
+    EXPECT_EQ(game.text("IconBox"), "2");
+    game.set("mails 0");
+    dispatch(event::mail1Changed);
+    EXPECT_EQ(game.text("IconBox"), "");
+    EXPECT_EQ(game.layout("IconBox").lastTimeline(), "normal");
+}
+
+}  // namespace
+}  // namespace kiv

@@ -1,0 +1,134 @@
+#include "client/screen.h"
+#include "client/widgets/item_dialogs.h"
+#include "client/widgets/toasts.h"
+#include "support/game.h"
+
+namespace kiv {
+namespace {
+
+Layout& showRow(SourceType type, CastleUid target = 0) {
+    return dynamic_cast<Layout&>(showCentred(CreateTeamPartnerGetWayInfo(type, target), DlgLayerZ));
+}
+
+TEST(SourceRows, ShowWhetherAndHowOftenAStageCanBeFought) {
+    struct Case {
+        const char* knob;
+        SourceType type;
+        CastleUid target;
+        const char* timeline;
+        bool attempts;
+    };
+    const Case cases[] = {
+        {"stars 1 7", SourceType::NormalStage, 168, "NotOpen", false},
+        {"stars 1 7", SourceType::NormalStage, 1, "finished", false},
+        {"attempts 133 99", SourceType::NormalStage, 133, "unfinished", true},
+        {"stars 1 7", SourceType::EliteStage, 601, "unfinished", false},
+        {"frontier 605", SourceType::WorldBoss, 30000, "unfinished", true},
+        {"frontier 604", SourceType::WorldBoss, 30000, "NotOpen", false},
+        {"frontier 603", SourceType::TrialStage, 20001, "NotOpen", false},
+        {"frontier 13", SourceType::Endless, 0, "unfinished", true},
+        {"frontier 10", SourceType::Endless, 0, "NotOpen", false},
+        {"frontier 10", SourceType{99}, 0, "", false},
+    };
+    Game game;
+    for (const Case& source : cases) {
+        SCOPED_TRACE(format("%d %d", source.type, source.target));
+        game.set(source.knob);
+        Layout& row = showRow(source.type, source.target);
+        EXPECT_EQ(row.lastTimeline(), source.timeline);
+        EXPECT_EQ(row.node("labelNum").shown(), source.attempts);
+        if (source.target == 133) {
+            EXPECT_EQ(row.label("labelNum").text(), format("0/%d", kivDocInfo->GetCastleBattleAmount(133)));
+            EXPECT_TRUE(row.node("Star2").shown() && !row.node("Star3").shown());
+        }
+        row.remove();
+    }
+}
+
+TEST(SourcePopup, CountsPartnerPiecesAgainstTheNextStep) {
+    Game game(Profile::New, Driver::Start::Login);
+    const auto held = [&] {
+        const NodePtr popup = CreateTeamPartnerGetWay(301);
+        return dynamic_cast<Layout&>(*popup).label("labelNum").text();
+    };
+    game.set("item 301 12");
+    EXPECT_EQ(held(), format("(12/%d)", kivDocInfo->GetPartnerCallPieceNum(PartnerId(1))));
+    game.set("partner 1 1 0 3");
+    EXPECT_EQ(held(), format("(12/%d)", kivDocInfo->GetCardNextStarPiece(PartnerId(1), 4)));
+    game.set("partner 1 1 0 5");
+    EXPECT_EQ(held(), "12");
+}
+
+TEST(SourcePopup, AClassEssenceWithNothingToDecomposePointsAtTheLatestEliteStage) {
+    Game game;
+    ASSERT_EQ(kivDocInfo->GetEquipAmount(RoleId::Archer, EquipPart::None, 0), 0);
+    showDialog(CreateTeamPartnerGetWay(38));
+    EXPECT_EQ(game.count(kivDocInfo->GetCastleName(632)), kivDocInfo->GetItemResourseGuideAmount(38));
+    game.layout("TeamPartnerGetWay").remove();
+
+    game.set("piece 1 2 0 3");
+    showDialog(CreateTeamPartnerGetWay(38));
+    EXPECT_TRUE(game.shows("labeldecom"));
+}
+
+TEST(SourcePopup, ClosingPutsBackTheStageThatWasSelected) {
+    Game game;
+    game.set("frontier 620");
+    globals.DefaultCastleId = 47;
+    showDialog(CreateTeamPartnerGetWay(30));
+    Layout& row = showRow(SourceType::NormalStage, 1);
+    row.button("btnGo").setTag(20011);
+    game.tap(row.node("btnGo"));
+    EXPECT_TRUE(game.shows(language(5151)));
+    EXPECT_EQ(globals.DefaultCastleCatelog, CastleCatalog::Trial3);
+
+    game.wait(0.3);
+    game.tap("pressedTeamPartnerGetWayClose");
+    EXPECT_EQ(globals.DefaultCastleId, 47);
+    EXPECT_EQ(globals.DefaultCastleCatelog, CastleCatalog::Normal);
+    EXPECT_EQ(game.logged("event Close_Resourse_GetWay"), 1);
+}
+
+TEST(SourceRoutes, EachModeHasItsOwnGateAndThePopupGoesEitherWay) {
+    struct Case {
+        SourceType type;
+        CastleUid locked;
+        CastleUid open;
+        LanguageId refusal;
+    };
+    const Case cases[] = {{SourceType::Versus, 611, 612, 21026},
+                          {SourceType::DoubleChallenge, 605, 606, 5143},
+                          {SourceType::DoubleElite, 610, 611, 5143},
+                          {SourceType::SevenStage, 7, 10, 5105}};
+    Game game;
+    for (const Case& route : cases) {
+        for (const CastleUid frontier : {route.locked, route.open}) {
+            SCOPED_TRACE(frontier);
+            game.page(raw(PageId::Home));
+            game.set(format("frontier %d", frontier));
+            showDialog(CreateTeamPartnerGetWay(30));
+            game.tap(showRow(route.type).node("btnMode"));
+            EXPECT_EQ(game.shows(language(route.refusal)), frontier == route.locked);
+            EXPECT_EQ(globals.DefaultMainSceneId == MainTab::Battle, frontier == route.open);
+            EXPECT_FALSE(game.shows("TeamPartnerGetWay"));
+        }
+    }
+    EXPECT_EQ(game.logged("Close_Resourse_GetWay"), 0);
+}
+
+TEST(SourceRoutes, AStageChecksTheLevelAndEndlessAsksForItsRanking) {
+    Game game;
+    game.set("level 1");
+    game.tap(showRow(SourceType::NormalStage, 104).node("btnGo"));
+    EXPECT_TRUE(game.shows(language(5161)));
+    EXPECT_NE(globals.DefaultCastleId, 104);
+
+    game.set("level 45");
+    game.tap(showRow(SourceType::Endless).node("btnGo"));
+    EXPECT_EQ(globals.DefaultCastleId, castle::endless);
+    EXPECT_EQ(globals.DefaultMainSceneId, MainTab::Battle);
+    EXPECT_GE(game.logged("SendGetRankList(32)"), 1);
+}
+
+}  // namespace
+}  // namespace kiv
