@@ -8,6 +8,8 @@
 #include "client/modes/modes.h"
 #include "client/mvc/config/events.h"
 #include "client/mvc/modules/modules.h"
+#include "client/mvc/modules/recharge/recharge.h"
+#include "client/mvc/modules/task/task.h"
 #include "client/partners/partners.h"
 #include "client/screen.h"
 #include "client/shop/shop.h"
@@ -66,6 +68,10 @@ NodePtr CreatePartnerStarTips(PartnerDbid, PartnerStepKind) { return unbuiltNoti
 // Shops
 
 brik::ModuleParts shopExchangeModule() { return unbuiltModule({g_Event.shopExchange.open}); }
+int CouldExchangeMaxEquip() { return 0; }
+void showLimitedOffer(OfferOpening opening) {
+    if (opening == OfferOpening::OnRequest) showDialog(unbuiltNotice());
+}
 
 // Rankings
 
@@ -92,5 +98,10 @@ NodePtr createGuildInfoLightTips(const std::string&) { return makeNode<Node>(); 
 brik::ModuleParts guildModule() { return unbuiltModule({g_Event.guild.open}); }
 
 // Tasks and activities
+
+NodePtr createWonderfulActivityScene(int) { return unbuiltPage(); }
+NodePtr CreateWonderfulActivityVipTip() { return unbuiltNotice(); }
+NodePtr createDownloadTips() { return unbuiltNotice(); }
+ScenePtr createDownloadScene() { return unbuiltScene(); }
 
 }  // namespace kiv

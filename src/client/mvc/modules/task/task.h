@@ -27,4 +27,8 @@ enum class QuickTaskStatus { Folded = 0, Open = 1 };
 /// The state of the quick-task panel built last; nothing before the first.
 std::optional<QuickTaskStatus> g_GetQuickTaskStatus();
 
+/// The dialog that downloads the extra resources, and the same in a scene of its own.
+NodePtr createDownloadTips();
+ScenePtr createDownloadScene();
+
 }  // namespace kiv

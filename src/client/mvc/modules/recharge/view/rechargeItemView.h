@@ -1,0 +1,22 @@
+#pragma once
+
+#include "client/mvc/modules/recharge/recharge_m.h"
+#include "engine/engine.h"
+
+namespace kiv {
+
+/// One thing for sale on the recharge page or in the limited offer.
+class rechargeItemView final : public Layout {
+public:
+    rechargeItemView(const RechargeRow& row, RechargeTab tab);
+
+    /// Draws the cell anew.
+    void init(const RechargeRow& row);
+
+private:
+    void showBonus(const std::string& markup);
+
+    RechargeTab tab_;
+};
+
+}  // namespace kiv

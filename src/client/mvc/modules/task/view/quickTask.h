@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "client/mvc/modules/task/task.h"
+#include "client/mvc/modules/task/task_m.h"
+#include "engine/engine.h"
+
+namespace kiv {
+
+/// The fold-out panel of the home and map pages. Its first line names the task to deal with first, its second the
+/// next unfinished daily task or achievement.
+class quickTaskView final : public Layout {
+public:
+    /// `claim` asks for the reward of a ready task.
+    explicit quickTaskView(std::function<void(const TaskRecord& record)> claim);
+
+    taskModel& model() { return model_; }
+    /// Reads the tasks again, and opens or folds by what it finds.
+    void updateView();
+
+private:
+    void fillView();
+    void showLine(int line, const std::optional<TaskRecord>& record, const std::string& state, Color color);
+    void setStatus(QuickTaskStatus status, std::string_view timeline);
+    void unfold() { setStatus(QuickTaskStatus::Open, "Close to Open"); }
+    void fold() { setStatus(QuickTaskStatus::Folded, "Open to Close"); }
+    bool hasAward() const { return first_ && first_->ready(); }
+    void onClickLine1();
+    void onClickLine2();
+
+    taskModel model_;
+    std::function<void(const TaskRecord&)> claim_;
+    std::optional<TaskRecord> first_;
+    std::optional<TaskRecord> second_;
+    /// What the layout says in a line that has no task.
+    std::array<std::string, 2> restingTexts_;
+    Color restingColor_;
+    QuickTaskStatus status_ = QuickTaskStatus::Folded;
+};
+
+}  // namespace kiv

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+#include "client/widgets/reward_line.h"
+#include "engine/scene/node.h"
+
+namespace kiv {
+
+/// Shows up to three rewards of a task, and takes every touch until the first ends; then it goes and says so.
+NodePtr createTaskAwardView(const RewardLines& rewards, std::function<void()> dismissed);
+
+}  // namespace kiv

@@ -1,0 +1,92 @@
+#include "client/mvc/modules/task/view/taskView.h"
+
+#include "client/home/home.h"
+#include "client/screen.h"
+#include "client/widgets/badges.h"
+#include "client/widgets/tab_row.h"
+
+namespace kiv {
+namespace {
+
+constexpr Size rowSize{320, 80};
+constexpr int slidingRows = 8;
+/// A touch that ends above this line, over the page's own controls, is no tap on a row.
+constexpr float tapCeiling = 480;
+
+void presentInvitation() { kivDocInfo->getInfoBySelector(InfoSelector::PresentInvitation); }
+
+}  // namespace
+
+taskView::taskView(std::function<void(RowAction, TaskRecord)> tapped)
+    : Page("TeamMission"),
+      tapped_(std::move(tapped)),
+      tabBar_(node("nodeButton").add(makeNode<Layout>("MissionButton"))) {
+    node("nodeMissionTop").add(CreateTopAttribute());
+    node("nodeTopChat").add(CreateMainHomeChat(2), DlgLayerZ);
+    const auto bindTab = [this](std::string_view handler, TaskKind kind) {
+        tabBar_.bind(handler, [this, kind] {
+            if (model_.setType(kind)) updateViewByType();
+        });
+    };
+    bindTab("pressedStory", TaskKind::Story);
+    bindTab("pressedDaily", TaskKind::Daily);
+    bindTab("pressedAchievement", TaskKind::Achievement);
+    bindTab("pressedBeyond", TaskKind::Beyond);
+    bind("pressedClose", [this] { close(); });
+    updateViewByType();
+
+    swallowTouches();
+    listen(event::addInvited, [] {
+        if (kivDocInfo->GetSceneType() != SceneType::Invitation) presentInvitation();
+    });
+    after(0.5, presentInvitation);
+}
+
+void taskView::updateViewByType() {
+    for (const TaskKind kind : tabbedTaskKinds) {
+        tabBar_.node(format("spRedPoint%d", kind)).setVisible(model_.IsTaskDoneByType(kind));
+    }
+    selectTab(tabBar_, {"btnStory", "btnDaily", "btnAchievement"}, raw(model_.type()));
+    pushItems();
+}
+
+void taskView::pushItems() {
+    const int count = static_cast<int>(model_.getTaskByType(model_.type()).size());
+    node("labelEmpty").setVisible(count == 0);
+    list("nodeTaskList").clearItems();
+    list("nodeTaskList").scrollTo(Edge::Top);
+    filler_.start(*this, count, [this](int position) { addRow(position + 1); });
+}
+
+void taskView::addRow(int index) {
+    NodePtr holder = makeNode<Node>();
+    holder->setSize(rowSize);
+    Node& row = holder->add(makeNode<taskItemView>(
+        *model_.getItemData(index),
+        [this, index](RowAction action, const Touch& touch) { onRowLifted(index, action, touch); }));
+    row.setPosition(rowSize.center());
+    if (index <= slidingRows) {
+        row.setX(rowSize.center().x - getSceneSize().width);
+        row.run(act::sequence({act::delay(index * 0.08), act::moveTo(0.1, rowSize.center())}));
+    }
+    list("nodeTaskList").append(std::move(holder));
+}
+
+void taskView::onRowLifted(int index, RowAction action, const Touch& touch) {
+    if (drag_.moved()) return;
+    playSound("UI_click");
+    if (touch.position.y > tapCeiling) return;
+    animationCache().clear();
+    if (const TaskRecord* record = model_.getItemData(index)) tapped_(action, *record);
+}
+
+void taskView::close() {
+    const bool coversNothing = parent()->childCount() == 1;
+    dispatch(event::closeTackUi);
+    remove();
+    if (!coversNothing) return;
+    mountPage(CreateMainHomeScene());
+    ShowMainUiButtonControls(MainTab::Home, false);
+}
+
+}  // namespace kiv

@@ -1,0 +1,112 @@
+#include "client/screen.h"
+#include "client/shop/summon_rules.h"
+
+namespace kiv {
+namespace {
+
+constexpr int framesBeforeSkip = 100;
+constexpr double chestSoundDelay = 3;
+constexpr int lastEffectFrame = 29;
+
+/// How a chest opens: three ranges of its frames in turn, and then a loop.
+struct ChestShow {
+    std::string_view model;
+    Pair arrive;
+    Pair shake;
+    Pair open;
+    Pair idle;
+    const char* sound;
+};
+
+ChestShow chestShowOf(const SummonOffer& offer) {
+    const bool gold = offer.chest == SummonTimer::Gold;
+    if (offer.count == 1) return {gold ? "cj01" : "cj02", {35, 100}, {100, 150}, {151, 185}, {186, 216}, "UI_xunbao1"};
+    if (gold) return {"cj01", {35, 100}, {219, 351}, {352, 386}, {387, 417}, "UI_xunbao10"};
+    return {"cj02", {219, 284}, {285, 467}, {468, 502}, {503, 533}, "UI_xunbao10"};
+}
+
+/// Opens the chest, which a tap cuts short, and then makes room for the results.
+class ChestOpening final : public Layout {
+public:
+    explicit ChestOpening(SummonKind kind) : Layout("SummonChest"), kind_(kind), show_(chestShowOf(listedOffer(kind))) {
+        std::unique_ptr<KivSprite3D> model = KivSprite3D::create(show_.model);
+        if (model) {
+            model->setDefaultScale(4.5);
+            chest_ = node("nodeChest").add(std::move(model));
+            chest_->run(act::sequence({Load3DAction(show_.arrive, false), Load3DAction(show_.shake, false),
+                                       act::call([this] { flash(); }), Load3DAction(show_.open, false),
+                                       act::call([this] { finish(); })}));
+            chest_->run(
+                act::sequence({act::delay(chestSoundDelay), act::call([this] { soundId_ = playSound(show_.sound); })}));
+        } else {
+            after(0, [this] { finish(); });
+        }
+        play("arrive");
+
+        everyFrame([this] {
+            if (++frames_ == framesBeforeSkip && !finished_) node("labelSkip").show();
+        });
+        skip_ = onTouch({.ended = [this](const Touch&) { skip(); }});
+    }
+
+private:
+    /// Null when the frames are missing.
+    Sprite* addEffect(std::string_view holder, const std::string& prefix, float scale) {
+        if (!kivDocInfo->LoadSpritePlist(prefix + "0.png")) return nullptr;
+        Sprite& effect = node(holder).emplace<Sprite>(prefix + "0.png");
+        effect.setAdditive(true);
+        effect.setScale(scale);
+        return &effect;
+    }
+
+    void flash() {
+        const std::string prefix = "duang_ui_a_choujiang_1_";
+        Sprite* effect = addEffect("nodeFlash", prefix, 3);
+        if (!effect) return;
+        const FrameAnimationPtr frames = GetCacheAnimation("", prefix, lastEffectFrame);
+        frames->delay = 0.1;
+        effect->run(act::sequence({act::animate(*frames), act::removeSelf()}));
+        playSound("UI_viplevelup");
+    }
+
+    void skip() {
+        if (frames_ < framesBeforeSkip) return;
+        if (chest_) chest_->stopActions();
+        if (soundId_ != 0) kivDocInfo->SoundEngineStopByPlayEffectId(soundId_);
+        finish();
+    }
+
+    void finish() {
+        if (std::exchange(finished_, true)) return;
+        skip_.cancel();
+        node("labelSkip").hide();
+        const std::string prefix = "duang_ui_a_choujiang_2_";
+        if (Sprite* glow = addEffect("nodeGlow", prefix, 2.1f))
+            loopCacheAnimation(*glow, prefix, lastEffectFrame, 0.05);
+        if (chest_) chest_->run(Load3DAction(show_.idle, true));
+        play("rise");
+        parent()->add(createSummonResults(kind_));
+    }
+
+    SummonKind kind_;
+    ChestShow show_;
+    Handle<Model> chest_;
+    Ticket skip_;
+    int frames_ = 0;
+    int soundId_ = 0;
+    bool finished_ = false;
+};
+
+}  // namespace
+
+ScenePtr createSummonCardScene(SummonKind kind) {
+    ScenePtr scene = makeNode<Scene>();
+    addStageLights(*scene, defaultCameraMask);
+    // For the models of whatever a result's details show.
+    for (const Pair camera : {Pair{2, -100}, Pair{1, -90}, Pair{3, -10}, Pair{4, 10}})
+        addCamera(*scene, camera.x, camera.y);
+    scene->add(makeNode<ChestOpening>(kind));
+    return scene;
+}
+
+}  // namespace kiv

@@ -1,0 +1,43 @@
+#include "client/tasks/tasks.h"
+
+#include "client/screen.h"
+#include "driver/registry.h"
+
+namespace kiv {
+namespace {
+
+void taskPage(Driver& game, std::string_view tab = {}) {
+    brik::send(g_Event.task.open);
+    game.frames(2);
+    if (!tab.empty()) game.tap(tab);
+    game.wait(1);
+}
+
+const ScreenSamples samples("tasks",
+                            {
+                                {"TeamMission", [](Driver& game) { taskPage(game); }},
+                                {"TeamMissionDaily", [](Driver& game) { taskPage(game, "btnDaily"); }},
+                                {"TeamMissionDailyEnd",
+                                 [](Driver& game) {
+                                     game.set("task 201 taken");
+                                     taskPage(game, "btnDaily");
+                                     game.layout("TeamMission").list("nodeTaskList").scrollTo(Edge::Bottom);
+                                 }},
+                                {"TeamMissionAchievements", [](Driver& game) { taskPage(game, "btnAchievement"); }},
+                                {"TaskAward",
+                                 [](Driver& game) {
+                                     taskPage(game, "btnDaily");
+                                     game.tap("btnGetAward");
+                                 }},
+                                {"MapOutMainMission", [](Driver& game) { game.page(raw(PageId::Home)); }},
+                                {"WeeklyLogin",
+                                 [](Driver& game) {
+                                     game.set("sign-in 12 due");
+                                     showDialog(createWeeklyLoginLayer());
+                                 },
+                                 Profile::Veteran, 2},
+                                {"WeeklyLoginView", [](Driver&) { ShowWeeklyLoginLayer(); }},
+                            });
+
+}  // namespace
+}  // namespace kiv
