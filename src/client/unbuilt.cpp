@@ -4,6 +4,7 @@
 
 #include "client/enhance/enhance.h"
 #include "client/frame/screen_events.h"
+#include "client/equipment/equipment.h"
 #include "client/guild/guild.h"
 #include "client/modes/modes.h"
 #include "client/mvc/config/events.h"
@@ -17,6 +18,7 @@
 #include "client/tasks/tasks.h"
 #include "client/widgets/dialog.h"
 #include "engine/scene/director.h"
+#include "client/team/team.h"
 
 namespace kiv {
 
@@ -40,7 +42,17 @@ void addDoubleChallengeLayer(CastleUid, int) { showDialog(unbuiltNotice()); }
 
 // Team
 
+NodePtr CreateLevelUpExp() { return unbuiltNotice(); }
+NodePtr CreateTeamTransferLayer() { return unbuiltNotice(); }
+NodePtr CreateTeamSkillAkeyUpTip() { return unbuiltNotice(); }
+NodePtr CreateSkillAkeyUpAtt(int, SkillDbid, int, int, int) { return makeNode<Node>(); }
+
 // Equipment
+
+NodePtr CreateAKeyDecomposeLayer() { return unbuiltNotice(); }
+NodePtr createEquipDecompose(EquipDbid) { return unbuiltNotice(); }
+NodePtr CreateEquipSellTips() { return unbuiltNotice(); }
+NodePtr CreateAllBadgeSale(ItemId) { return makeNode<Node>(); }
 
 // Enhancement
 

@@ -8,6 +8,8 @@
 
 namespace kiv {
 
+class Label;
+class Layout;
 struct KeyChangeProposal;
 struct SetBonusChange;
 
@@ -38,6 +40,19 @@ struct EquipIconOptions {
 };
 /// The icon of an owned piece, 52 points square around its origin.
 NodePtr CreateMainEquipment(EquipId id, EquipDbid dbid, const EquipIconOptions& options = {});
+
+/// Fills the six outlets `nodeEquipWeapon` to `nodeEquipNeck` with what the class being played wears, and hides
+/// those of empty slots.
+void showWornIcons(Layout& screen);
+
+enum class BonusCounts { Keep, Save };
+/// What an Equip button does: wears the piece locally and asks the core to confirm it, unless a polish result waits.
+void wearByHand(EquipDbid dbid, BonusCounts counts);
+
+/// How an outfit bonus's gain is drawn.
+enum class GainLook { Active, Inactive, Lost };
+/// Puts the name of the bonus's attribute `index` into the holder, and its percentage into the label.
+void showOutfitGain(Node& holder, Label& value, OutfitBonusId bonus, int index, GainLook look);
 
 enum class AttributeLine { Unidentified = 0, Random = 1, SuitActive = 2, SuitInactive = 3, Prefix = 4 };
 /// One attribute as its name and value, 84 by 14 points around its origin. `source` is the number of a piece's dbid

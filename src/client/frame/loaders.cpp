@@ -121,6 +121,16 @@ Model* LoadCardModel(Node& parent, CardKeyUid card) {
     return &model;
 }
 
+Model* addCareerEmblem(Node& holder, CareerId career) {
+    constexpr int emblemMotions = 80;
+    auto emblem = Model::create(kivDocInfo->getChangeJobIconModel(career - 1));
+    if (!emblem) return nullptr;
+    emblem->setScale(4);
+    emblem->run(act::forever(act::sequence({Load3DAction(kivDocInfo->GetMotionAction(emblemMotions, 5), false),
+                                            Load3DAction(kivDocInfo->GetMotionAction(emblemMotions, 1), false)})));
+    return &holder.add(std::move(emblem));
+}
+
 Action Load3DAction(Pair frames, bool loop) {
     Action once = act::playFrames(frames.x, frames.y);
     return loop ? act::forever(std::move(once)) : once;

@@ -61,6 +61,9 @@ void LoadPlayerModel(Node& parent, ModelStyle style);
 /// Adds a partner's idling model, and raises `parent` by the partner's offset. Null if it has no model.
 Model* LoadCardModel(Node& parent, CardKeyUid card);
 
+/// Adds a career's emblem, which shows off and idles for ever. Null if the career has none.
+Model* addCareerEmblem(Node& holder, CareerId career);
+
 /// Plays a range {first, last} of a model's frames.
 Action Load3DAction(Pair frames, bool loop);
 

@@ -19,6 +19,10 @@ NodePtr CreateTeamSkillGoOutLayer();
 /// A skill's icon with its level, 52 points square around its origin.
 NodePtr CreateSkillUi(SkillDbid skill);
 
+enum class SkillPageArrow { Next = 1, Previous = 2 };
+/// A page arrow for the skill picker, which has only one page so far.
+NodePtr CreateTeamSkillArrow(SkillPageArrow direction);
+
 enum class TeamTab { Role = 1, Card = 2, Skill = 3 };
 /// The tab bar of the three team pages, 304 by 30 points around its origin. The pages put it at (160, 514).
 NodePtr CreateTeamReturnLayer(TeamTab current);

@@ -1,5 +1,6 @@
 #include "client/widgets/lists.h"
 
+#include "client/frame/globals.h"
 #include "engine/scene/director.h"
 
 namespace kiv {
@@ -34,6 +35,29 @@ DragWatch::DragWatch(Node& owner) {
         listener_ = director().onTouch(std::move(listener), aheadOfNodes);
     });
     owner.onExit([this] { listener_.cancel(); });
+}
+
+void watchEquipFastMove(Node& owner, std::function<Claim(const Touch&)> claim, DragMeasure measure) {
+    const auto began = [claim = std::move(claim)](const Touch& touch) {
+        globals.IsEquipFastMove = false;
+        return claim(touch);
+    };
+    const auto moved = [measure](const Touch& touch) {
+        const Vec2 from = measure == DragMeasure::FromStart ? touch.start : touch.previous;
+        if ((touch.position - from).length() > dragDistance) globals.IsEquipFastMove = true;
+    };
+    owner.onTouch({.began = began, .moved = moved});
+    // The icons of the next screen must not inherit the last drag.
+    owner.onExit([] { globals.IsEquipFastMove = false; });
+}
+
+void onFrame(Node& screen, int frame, std::function<void()> step) {
+    auto ticket = std::make_shared<Ticket>();
+    *ticket = screen.everyFrame([ticket, left = frame, step = std::move(step)]() mutable {
+        if (--left > 0) return;
+        ticket->cancel();
+        step();
+    });
 }
 
 }  // namespace kiv

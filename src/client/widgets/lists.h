@@ -36,4 +36,12 @@ private:
     bool moved_ = false;
 };
 
+enum class DragMeasure { FromStart, PerMove };
+/// Keeps the global `IsEquipFastMove`, by which icons ignore a drag, for the touches that reach `owner` and that
+/// `claim` takes.
+void watchEquipFastMove(Node& owner, std::function<Claim(const Touch&)> claim, DragMeasure measure = DragMeasure::FromStart);
+
+/// Spreads a screen's build over its first frames, counted from 1: runs `step` on that frame.
+void onFrame(Node& screen, int frame, std::function<void()> step);
+
 }  // namespace kiv

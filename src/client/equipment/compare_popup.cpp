@@ -1,0 +1,113 @@
+#include "client/equipment/parts.h"
+#include "client/screen.h"
+#include "client/team/team.h"
+#include "client/widgets/message_boxes.h"
+#include "client/widgets/power_change.h"
+#include "client/widgets/toasts.h"
+
+namespace kiv {
+namespace {
+
+constexpr float headerHeight = 36;
+constexpr float cardGap = 8;
+
+NodePtr CreatUpTeamEquipArrow() {
+    auto arrow = makeNode<Layout>("UpTeamEquipArrow");
+    arrow->play("normal");
+    return arrow;
+}
+
+EquipCardMode cardModeOf(EquipCompareMode mode) {
+    switch (mode) {
+        case EquipCompareMode::OtherClass: return EquipCardMode::OtherClass;
+        case EquipCompareMode::Worn: return EquipCardMode::Worn;
+        case EquipCompareMode::ChatLink: return EquipCardMode::ChatLink;
+        default: return EquipCardMode::ViewOnly;
+    }
+}
+
+/// A piece's card and, if it could be worn, above it the card of what it would replace.
+class ComparePopup final : public Dialog {
+public:
+    ComparePopup(EquipDbid dbid, EquipCompareMode mode) : Dialog("UpTeamEquipChange") {
+        const EquipId id = kivDocInfo->GetEquipIdByDbid(dbid);
+        if (mode == EquipCompareMode::Candidate) {
+            play("normal");
+            compare(id, dbid);
+        } else {
+            play("norole");
+            const float height = place("nodeNoEquip", CreateUPEquipment(id, dbid, kivDocInfo->GetEquipRoleLimit(id), cardModeOf(mode), true));
+            node("nodeNoEquip").setY(placeHeader(height) - height / 2);
+        }
+
+        bind("pressedUpTEChangeQuestion", [this] {
+            playSound("UI_error");
+            // A card opened from a chat link lies above the usual dialogs.
+            showDialog(createIconDetails(), std::max(zOrder(), DlgLayerZ));
+        });
+        bind("pressedUpTEChangeBack", [this] {
+            playSound("UI_close");
+            dismissAtOnce();
+        });
+        listen(event::battleEquipChange, [this] { showNewOutfit(); });
+        listen(event::equipDecomposeSuccess, [this] { dismissAtOnce(); });
+        onExit([] { globals.guideLayer.reset(); });
+    }
+
+private:
+    void compare(EquipId id, EquipDbid dbid) {
+        kivPlayerInfo->setPlayerRole(kivPlayerInfo->getCurrentPlayerRole());
+        const EquipPart part = kivDocInfo->GetEquipPart(id);
+        const EquipDbid worn = wornPiece(part);
+        const float upper = place("nodeNowEquip", worn ? CreateUPEquipment(kivDocInfo->GetEquipIdByDbid(worn), worn, kivDocInfo->GetEquipRole(worn), EquipCardMode::Worn, false)
+                                                       : createEmptySlotCard(part));
+        const float lower = place("nodeEquip", CreateUPEquipment(id, dbid, kivDocInfo->GetEquipRole(dbid), EquipCardMode::Candidate, true));
+        node("nodeArrow").setChild(CreatUpTeamEquipArrow());
+
+        const float top = placeHeader(upper + cardGap + lower);
+        node("nodeNowEquip").setY(top - upper / 2);
+        node("nodeArrow").setY(top - upper - cardGap / 2);
+        node("nodeEquip").setY(top - upper - cardGap - lower / 2);
+    }
+
+    /// Returns the card's height.
+    float place(const char* holder, std::unique_ptr<Layout> card) { return node(holder).setChild(std::move(card)).node("card").size().height; }
+
+    /// Centres the header and cards of that height on the canvas, and returns where the cards start.
+    float placeHeader(float cards) {
+        const float top = (canvasSize.height + headerHeight + cards) / 2;
+        node("header").setY(top - headerHeight / 2);
+        return top - headerHeight;
+    }
+
+    void showNewOutfit() {
+        const bool onRootScene = globals.GameScene && globals.GameScene.get() == scene();
+        dismissAtOnce();
+        // The role page may store a snapshot of its own as it is built.
+        const bool changed = CheckPlayAttandAbility();
+        const PlayerAttributeSnapshot before = storedAttributes();
+        if (onRootScene) {
+            mountPage(CreateTeamMainScene());
+            ShowMainUiButtonControls(MainTab::Team, false);
+        } else {
+            goToPage(PageId::Team);
+        }
+        if (!changed) return;
+        showCentred(CreatAbilityChange(before), DlgLayerZ);
+        kivPlayerInfo->setPlayerAttribute();
+    }
+};
+
+}  // namespace
+
+NodePtr CreateUpTeamEquipChange(EquipDbid dbid, EquipCompareMode mode) {
+    return makeNode<ComparePopup>(dbid, mode);
+}
+
+NodePtr CreateEquipArrowNew2(ListArrow direction) {
+    auto arrow = makeNode<Layout>("EquipArrowNew2");
+    arrow->play(direction == ListArrow::Right ? "right" : "left");
+    return arrow;
+}
+
+}  // namespace kiv

@@ -1,0 +1,251 @@
+#include <algorithm>
+#include <cmath>
+
+#include "client/equipment/parts.h"
+#include "client/screen.h"
+#include "client/widgets/icons.h"
+
+namespace kiv {
+namespace {
+
+constexpr int maxStars = 7;
+constexpr int topGrade = 5;
+constexpr int suitTiers = 3;
+constexpr int linesPerTier = 3;
+constexpr float valueGap = 5;
+
+int floored(double value) {
+    return static_cast<int>(std::floor(value));
+}
+
+const char* timelineOf(EquipCardMode mode, bool suit) {
+    switch (mode) {
+        case EquipCardMode::Worn: return suit ? "SuitEquiping" : "equiping";
+        case EquipCardMode::Candidate: return suit ? "SuitEquip" : "equip";
+        case EquipCardMode::OtherClass: return suit ? "Suit" : "noRole";
+        case EquipCardMode::ChatLink: return suit ? "SuitEquiping" : "Normal";
+        case EquipCardMode::EmptySlot: return "NoEquip";
+        default: return suit ? "Suit" : "Normal";
+    }
+}
+
+const char* classPicture(RoleId role) {
+    if (role == RoleId::Mage) return "ic_backpack_role_master.png";
+    return role == RoleId::Archer ? "ic_backpack_role_archer.png" : "ic_backpack_role_warrior.png";
+}
+
+/// Whether two templates are pieces of the very same set.
+bool sameSet(EquipId left, EquipId right) {
+    const auto marks = [](EquipId id) {
+        return std::array{kivDocInfo->GetEquipSuitId(id), kivDocInfo->GetLocalEquipStar(id),
+                          raw(kivDocInfo->GetEquipRoleLimit(id)), raw(kivDocInfo->GetEquipSuitColor(id))};
+    };
+    return marks(left) == marks(right);
+}
+
+/// The frame of a card. It is as tall as what its timeline shows.
+class CardFrame : public Layout {
+public:
+    CardFrame() : Layout("UPEquipment") {}
+
+    void settle(int grade) {
+        reflow();
+        const int known = grade >= 1 && grade <= topGrade ? grade : 1;
+        if (setPicture(node("nodeUPEBg"), format("icon_backpack_bg_%d.png", known))) {
+            node("nodeUPEBg").children().front()->setSize(node("card").size());
+        }
+        grade_ = known;
+    }
+
+protected:
+    int grade_ = 1;
+};
+
+/// One piece in full and, for a candidate, how it compares with the worn one.
+class DetailCard final : public CardFrame {
+public:
+    DetailCard(EquipId id, EquipDbid dbid, RoleId classBadge, EquipCardMode mode, bool lockEnabled) : id_(id), dbid_(dbid) {
+        const bool suit = kivDocInfo->GetEquipSuitId(id) > 0 && mode != EquipCardMode::Plain;
+        if (mode != EquipCardMode::Plain) play(timelineOf(mode, suit));
+        if (suit && mode == EquipCardMode::OtherClass) {
+            node("suitActions").show();
+            node("btnCan1").hide();
+        }
+        settle(equipFrameGrade(id, kivDocInfo->GetEquipIntensify(dbid)));
+
+        drawHeading(classBadge);
+        drawMainAttribute();
+        drawAttributeLists();
+        if (suit) drawSuit();
+        if (mode == EquipCardMode::Worn) {
+            setPicture(node("nodeLeft"), format("icon_backpack_bg_%d_L.png", grade_));
+            setPicture(node("nodeRight"), format("icon_backpack_bg_%d_R.png", grade_));
+        }
+        if (mode == EquipCardMode::Candidate) drawVerdicts();
+        drawLock(kivDocInfo->GetEquipLock(dbid));
+        button("btnLock").setEnabled(lockEnabled);
+
+        for (const char* press : {"pressedEquipCan", "pressedEquipCan1"}) bind(press, [this] { wear(); });
+        for (const char* press : {"pressedEquipDecompose", "pressedEquipDecompose1"}) bind(press, [this] { decompose(); });
+        bind("pressedLockButton", [this] { toggleLock(); });
+    }
+
+private:
+    void drawHeading(RoleId classBadge) {
+        Label& name = label("labelUPEName");
+        name.setText(kivDocInfo->GetEquipPreFixText(kivDocInfo->GetEquipPreFix(dbid_)) + kivDocInfo->GetEquipName(id_));
+        name.setColor(grade_ > 1 ? palette::grades[grade_ - 1] : palette::text);
+        setPicture(node("nodeUPEPicture"), "l_" + kivDocInfo->GetEquipIcon(id_));
+        setPicture(node("nodeRolePic"), classPicture(classBadge));
+        const int stars = kivDocInfo->GetLocalEquipStar(id_);
+        for (int star = 1; star <= maxStars; ++star) node(format("star%d", star)).setVisible(star <= stars || stars < 0);
+
+        const int strengthen = kivDocInfo->GetEquipIntensify(dbid_);
+        const int cap = kivDocInfo->GetEquipSumIntensify(dbid_);
+        node("labelMax").setVisible(cap <= strengthen);
+        if (strengthen < cap) {
+            label("EquipedLevel").setText(strengthen);
+            label("EquipedSumLevel").setText(format("/%d", cap));
+        }
+        label("labelLevel").setText(kivDocInfo->GetEquipLevel(dbid_));
+        label("AttackValue").setText(floored(kivDocInfo->GetEquipAbility(dbid_)));
+    }
+
+    void drawMainAttribute() {
+        const AttrValue main = kivDocInfo->GetEquipMainAttribute(dbid_);
+        if (main.kind >= AttrKind::PhysicalAttack && main.kind <= AttrKind::Fatal) {
+            setAttributeName(node("nodeMainAtt"), format("ic_equip_main_attrib_text%d.png", main.kind));
+        }
+        label("labelMainValue").setText(floored(main.value));
+        const double bonus = kivDocInfo->GetEquipMainAttributeAdd(dbid_, main.kind);
+        if (bonus != 0) label("labelMainAdd").setText(format("+(%d)", floored(bonus)));
+        node("labelMainAdd").setX(endOf("labelMainValue"));
+    }
+
+    void drawAttributeLists() {
+        const bool identified = kivDocInfo->GetEquipIdentify(dbid_) == 0;
+        node("nodeLock").setVisible(!identified);
+        if (!identified) setPicture(node("nodeLock"), "icon_backpack_mask_red.png");
+        drawList("nodeAtt", "labelAttAtt", kivDocInfo->GetRandomAttributeAmount(dbid_),
+                 identified ? AttributeLine::Random : AttributeLine::Unidentified);
+        drawList("nodePreAtt", "labelPreAtt", kivDocInfo->GetEquipPreFixAmount(dbid_), AttributeLine::Prefix);
+    }
+
+    void drawList(const char* holders, const char* emptyNote, int count, AttributeLine kind) {
+        node(emptyNote).setVisible(count == 0);
+        for (int line = 0; line < std::min(count, cardLines); ++line) {
+            node(format("%s%d", holders, line + 1)).setChild(CreateEquipAttribute(raw(dbid_), line, kind));
+        }
+    }
+
+    void drawSuit() {
+        const SuitId suit = kivDocInfo->GetEquipSuitId(id_);
+        const bool blue = kivDocInfo->GetEquipSuitColor(id_) == SuitColour::Blue;
+        const bool worn = kivDocInfo->CheckEquipState(dbid_) == 1;
+        node("nodeEquiping").setVisible(worn);
+        setPicture(node("nodeSuitBg"), format("ic_backpack_suit_plus_%d.png", grade_));
+        setEquipBadge(node("nodeSuitPic"), id_);
+        label("labelSuitName").setText(language(kivDocInfo->GetEquipGroupAttName(suit)));
+        node("labelSuitBlue").setVisible(blue);
+        node("labelSuitRed").setVisible(!blue);
+
+        const int pieces = CountEquipingSuitAmount(suit);
+        label("labelSuitNum").setText(format("[%d/6]", pieces));
+        for (int tier = 1; tier <= suitTiers; ++tier) drawTier(suit, tier, pieces >= 2 * tier);
+        drawSuitParts(worn, blue);
+    }
+
+    void drawTier(SuitId suit, int tier, bool active) {
+        node(format("labelNumSuit%d", 2 * tier)).setVisible(!active);
+        node(format("nodeNumSuit%d", 2 * tier)).setVisible(active);
+        const AttributeLine look = active ? AttributeLine::SuitActive : AttributeLine::SuitInactive;
+        for (int line = 0; line < std::min(kivDocInfo->GetSuitAttAmount(suit, tier), linesPerTier); ++line) {
+            const RandomAttrId attribute = kivDocInfo->GetSuitAttDetail(suit, tier, line);
+            if (attribute) node(format("nodeSuitAtt%d%d", tier, line + 1)).setChild(CreateEquipAttribute(attribute, 0, look));
+        }
+    }
+
+    /// A worn piece lights the slots in which its own wearer has the rest of the set.
+    void drawSuitParts(bool worn, bool blue) {
+        static constexpr std::array names{"weapon", "head", "body", "treasure", "ring", "neckless"};
+        const RoleId played = kivPlayerInfo->getCurrentPlayerRole();
+        const RoleId wearer = kivDocInfo->GetEquipRoleLimit(id_);
+        const bool otherClass = worn && wearer != played;
+        if (otherClass) kivPlayerInfo->setPlayerRole(wearer == RoleId::None ? RoleId::Warrior : wearer);
+        for (const EquipPart part : allEquipParts) {
+            const bool lit = worn && sameSet(kivDocInfo->GetEquipIdByDbid(wornPiece(part)), id_);
+            const char* look = !lit ? "1" : blue ? "2_b" : "2_r";
+            const std::string picture = format("ic_bp_part_show_%s_%s.png", names[raw(part) - 1], look);
+            if (kivDocInfo->LoadSpritePlist(picture)) node(format("nodeSuit%d", part)).emplace<Sprite>(picture).setAdditive(lit);
+        }
+        if (otherClass) kivPlayerInfo->setPlayerRole(played);
+    }
+
+    void drawVerdicts() {
+        setCompareArrow(node("nodeAbilityArrow"), abilityVerdict(dbid_));
+        node("nodeAbilityArrow").setX(endOf("AttackValue") + valueGap);
+        setCompareArrow(node("nodeMainAttArrow"), mainAttributeVerdict(dbid_));
+        node("nodeMainAttArrow").setX(endOf("labelMainAdd") + valueGap);
+        drawArrows("nodeAttArrow", randomAttributeVerdicts(dbid_));
+        drawArrows("nodePreAttArrow", prefixVerdicts(dbid_));
+    }
+
+    void drawArrows(const char* holders, const std::vector<CompareVerdict>& verdicts) {
+        for (int line = 0; line < std::min<int>(std::ssize(verdicts), cardLines); ++line) {
+            setCompareArrow(node(format("%s%d", holders, line + 1)), verdicts[line]);
+        }
+    }
+
+    void drawLock(bool locked) {
+        node("spriteLock").setVisible(locked);
+        node("sptiteUnLock").setVisible(!locked);
+    }
+
+    /// Where whatever follows a left-aligned label starts.
+    float endOf(const char* outlet) const { return label(outlet).position().x + label(outlet).textSize().width + valueGap; }
+
+    static void reportGuidedPress() {
+        globals.GuideIsValid = true;
+        globals.guideLayer.remove();
+        globals.guideLayer.reset();
+    }
+
+    void wear() {
+        reportGuidedPress();
+        wearByHand(dbid_, BonusCounts::Keep);
+    }
+
+    void decompose() {
+        reportGuidedPress();
+        if (kivDocInfo->GetEquipLock(dbid_)) return refuse(NoCompletedCode::DecomposeLocked);
+        playSound("UI_fenjie");
+        showDialog(createEquipDecompose(dbid_));
+    }
+
+    void toggleLock() {
+        playSound("UI_suoding");
+        const bool locked = !kivDocInfo->GetEquipLock(dbid_);
+        drawLock(locked);
+        kivDocInfo->SetEquipLock(dbid_, locked);
+        kivSocket->SendEquipLockInfo(dbid_, locked);
+    }
+
+    EquipId id_;
+    EquipDbid dbid_;
+};
+
+}  // namespace
+
+std::unique_ptr<Layout> CreateUPEquipment(EquipId id, EquipDbid dbid, RoleId classBadge, EquipCardMode mode, bool lockEnabled) {
+    return makeNode<DetailCard>(id, dbid, classBadge, mode, lockEnabled);
+}
+
+std::unique_ptr<Layout> createEmptySlotCard(EquipPart part) {
+    auto card = makeNode<CardFrame>();
+    card->play(timelineOf(EquipCardMode::EmptySlot, false));
+    card->settle(1);
+    for (const EquipPart each : allEquipParts) card->node(format("spriteNo%d", each)).setVisible(each == part);
+    return card;
+}
+
+}  // namespace kiv

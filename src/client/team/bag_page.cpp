@@ -1,0 +1,257 @@
+#include "client/enhance/enhance.h"
+#include "client/home/home.h"
+#include "client/screen.h"
+#include "client/team/parts.h"
+#include "client/team/rules.h"
+#include "client/widgets/badges.h"
+#include "client/widgets/icons.h"
+#include "client/widgets/lists.h"
+#include "client/widgets/message_boxes.h"
+
+namespace kiv {
+namespace {
+
+constexpr int bagMask = 9;
+constexpr int columns = 5;
+constexpr float cellSize = 60;
+constexpr int lastFrameForIcons = 5;
+constexpr double secondsPerIcon = 0.025;
+/// What the counters name. The bag refuses nothing itself.
+constexpr int pieceCapacity = 125;
+constexpr int stackCapacity = 200;
+
+NodePtr CreateTeamReturnButtonItem() {
+    return playing("TeamReturnButtonItem", "newc");
+}
+
+/// The equipment and goods tabs, with a notice while the goods hold something to cash in.
+class BagTabs final : public Layout {
+public:
+    explicit BagTabs(BagTab current) : Layout("TeamReturnItem") {
+        play("Extend1");
+        light(current);
+        bind("pressedReturnItemEquip", [this] { choose(BagTab::Equipment); });
+        bind("pressedReturnItemGoods", [this] { choose(BagTab::Goods); });
+    }
+
+private:
+    void light(BagTab current) {
+        const bool goods = current == BagTab::Goods;
+        button("btnEquip").setEnabled(goods);
+        button("btnGoods").setEnabled(!goods);
+        node("EquipLightOrange").setVisible(!goods);
+        node("GoodLightOrange").setVisible(goods);
+
+        const bool notice = !CheckAllBadgeInfo().empty() || !CheckAllItemVipExp().empty();
+        node("nodecn").setVisible(notice);
+        if (notice) node("nodecn").setChild(CreateTeamReturnButtonItem());
+        setStreamer(sprite("spriteGood"), notice, "duang_TYLG_", 9, 1.0 / 12);
+    }
+
+    void choose(BagTab tab) {
+        playSound("UI_zhucaidanqiehuan");
+        light(tab);
+        globals.IsEquiporGoods = tab == BagTab::Goods;
+        dispatch(event::returnItemEquipGoods);
+    }
+};
+
+NodePtr CreateTeamReturnItemLayer(BagTab current) {
+    return makeNode<BagTabs>(current);
+}
+
+class SalePopup final : public Dialog {
+public:
+    SalePopup() : Dialog("SaleSuccess") {
+        playSound("UI_reward_appear");
+        play("normal");
+        onTapAnywhere([this] { dismissAtOnce(); });
+    }
+};
+
+NodePtr CreateSaleSuccessLayer() {
+    return makeNode<SalePopup>();
+}
+
+NodePtr pieceIcon(const OwnedPiece& piece) {
+    const bool locked = !piece.worn && kivDocInfo->GetEquipLock(piece.dbid);
+    return CreateMainEquipment(piece.id, piece.dbid, {.tappable = true, .arrow = !piece.worn, .worn = piece.worn, .locked = locked});
+}
+
+/// Everything that the player owns: the pieces on one tab, the item stacks on the other.
+class BagPage final : public Page {
+public:
+    explicit BagPage(BagTab tab) : Page("TeamItem") {
+        showTab(tab);
+        removeGuideMask(bagMask);
+        node("nodeTopChat").setChild(CreateMainHomeChat(2), DlgLayerZ);
+        watchEquipFastMove(*this, [](const Touch&) { return Claim::Watch; });
+        bindButtons();
+        listenToEvents();
+        buildOverFrames();
+
+        // A bag that replaces a bag is built before the other has left and reset these.
+        onEnter([this] {
+            globals.IsEquiporGoods = showsGoods();
+            globals.EquipGoodIndex = showsGoods() ? bagFilter::kindClosed : bagFilter::classClosed;
+            if (showsGoods()) after(0, [] { offerGoods(); });
+        });
+        onExit([] {
+            globals.EquipGoodIndex = bagFilter::classClosed;
+            globals.IsEquiporGoods = 0;
+            kivDocInfo->UnbindAllAsyncLoad();
+        });
+        announce(MainTab::Bag, SceneType::Bag);
+        kivSocket->ProcessPoolMessage();
+        presentInvitations(SceneType::Bag);
+        after(0.5, [] { kivDocInfo->getInfoBySelector(InfoSelector::PresentInvitation); });
+    }
+
+private:
+    void bindButtons() {
+        bind("pressedReturnItemEquip", [this] { switchTo(BagTab::Equipment); });
+        bind("pressedReturnItemGoods", [this] { switchTo(BagTab::Goods); });
+        bind("pressedTeamItemStrengthen", [] {
+            if (!isStrengthenOpen()) return refuse(NoCompletedCode::StrengthenLocked);
+            openEnhancementPage(CreateTeamEquipStrScene, EquipPart::Weapon);
+        });
+        bind("pressedAKeyDecompose", [] {
+            playSound("UI_click_pop");
+            showDialog(CreateAKeyDecomposeLayer());
+        });
+        bind("pressedTeamItemEquipQuestion", [] {
+            playSound("UI_error");
+            showDialog(createIconDetails());
+        });
+        bind("pressedTeamItemClosed", [] {
+            removeGuideMask(bagMask);
+            playSound("UI_close");
+            ShowMainUiButtonControls(MainTab::Home, false);
+            mountPage(CreateMainHomeScene());
+        });
+    }
+
+    void listenToEvents() {
+        listen(event::returnItemEquipGoods, [this] { switchTo(globals.IsEquiporGoods ? BagTab::Goods : BagTab::Equipment); });
+        listen(event::chooseEquipType, [this] { showGrid(); });
+        listen(event::chooseItemType, [this] { showGrid(); });
+        listen(event::itemUseSuccess, [this] {
+            if (showsGoods()) showGrid();
+        });
+        listen(event::itemSellSuccess, [this] {
+            if (showsGoods()) showGrid();
+            showTabBar();
+            showDialog(CreateSaleSuccessLayer());
+        });
+        listen(event::closeVipLevel, [this] {
+            offerBadgeSale();
+            showTabBar();
+        });
+    }
+
+    void buildOverFrames() {
+        onFrame(*this, 3, [this] { node("nodeEquipTop").setChild(CreateTopAttribute()); });
+        onFrame(*this, 12, [this] { showTabBar(); });
+        firstGrid_ = everyFrame([this, frame = 0]() mutable {
+            if (++frame < lastFrameForIcons && !kivDocInfo->AsyncLoadAllEquipIcon()) return;
+            staggering_ = true;
+            showGrid();
+            staggering_ = false;
+            kivDocInfo->UnbindAllAsyncLoad();
+        });
+        for (const char* outlet : {"nodeEquipList", "nodeGoodsList"}) table(outlet).onScroll([this] { placeThumb(); });
+    }
+
+    bool showsGoods() const { return tab_ == BagTab::Goods; }
+
+    void showTab(BagTab tab) {
+        tab_ = tab;
+        globals.IsEquiporGoods = showsGoods();
+        globals.EquipGoodIndex = showsGoods() ? bagFilter::kindClosed : bagFilter::classClosed;
+        play(showsGoods() ? "Stuff" : "Equip");
+        node(showsGoods() ? "nodeChooseGood" : "nodeChooseEquip").setChild(showsGoods() ? CreateTeamItemScreen() : CreateTeamItemEquipScreen());
+        if (!firstTabs_) return;
+        button("btnFirstEquip").setSelected(!showsGoods());
+        button("btnFirstGoods").setSelected(showsGoods());
+    }
+
+    void switchTo(BagTab tab) {
+        showTab(tab);
+        showGrid();
+        if (showsGoods()) offerGoods();
+    }
+
+    void showTabBar() {
+        firstTabs_ = false;
+        node("nodeButtonChange").setChild(CreateTeamReturnItemLayer(tab_));
+    }
+
+    static void offerGoods() {
+        if (CheckAllItemVipExp().empty()) return offerBadgeSale();
+        showDialog(CreateItemVipUse());
+    }
+
+    static void offerBadgeSale() {
+        if (!CheckAllBadgeInfo().empty()) showDialog(CreateEquipSellTips());
+    }
+
+    TableView& grid() const { return table(showsGoods() ? "nodeGoodsList" : "nodeEquipList"); }
+
+    /// Lists the shown tab under the filter in force.
+    void showGrid() {
+        firstGrid_.cancel();
+        node("nodeEquipList").setVisible(!showsGoods());
+        node("nodeGoodsList").setVisible(showsGoods());
+        showsGoods() ? listGoods() : listPieces();
+        node("labelEmpty").setVisible(grid().count() == 0);
+        placeThumb();
+    }
+
+    void listGoods() {
+        stacks_ = bagStacks(globals.EquipGoodIndex);
+        fillGrid(std::ssize(stacks_), [this](int index) { return CreatePackIcon(stacks_[index].dbid, stacks_[index].item); });
+        label("labelGoodsNum").setText(format("%d/%d", kivDocInfo->GetKnapsackItemAmount(), stackCapacity));
+    }
+
+    void listPieces() {
+        pieces_ = bagPieces(globals.EquipGoodIndex);
+        fillGrid(std::ssize(pieces_), [this](int index) { return pieceCell(index); });
+        label("labelEquipNum").setText(format("%d/%d", kivDocInfo->GetEquipAmount(RoleId::None, EquipPart::None, 0), pieceCapacity));
+    }
+
+    /// The icons of the first grid come one after the other.
+    NodePtr pieceCell(int index) const {
+        if (!staggering_ || index == 0) return pieceIcon(pieces_[index]);
+        auto cell = makeNode<Node>();
+        cell->after(secondsPerIcon * (index == 1 ? 1 : index + 1), [&holder = *cell, piece = pieces_[index]] { holder.add(pieceIcon(piece)); });
+        return cell;
+    }
+
+    void fillGrid(std::ptrdiff_t count, std::function<NodePtr(int)> make) {
+        grid().setSource({.count = static_cast<int>(count), .cell = {cellSize, cellSize}, .columns = columns, .make = std::move(make)});
+    }
+
+    void placeThumb() {
+        constexpr float margin = 8;
+        const TableView& list = grid();
+        Node& thumb = node("scrollThumb");
+        const float travel = list.size().height - thumb.size().height - 2 * margin;
+        thumb.setVisible(list.contentSize().height > list.size().height);
+        thumb.setY(list.sceneBox().center().y + travel * (0.5f - list.progress()));
+    }
+
+    BagTab tab_ = BagTab::Equipment;
+    std::vector<OwnedPiece> pieces_;
+    std::vector<BagStack> stacks_;
+    Ticket firstGrid_;
+    bool staggering_ = false;
+    bool firstTabs_ = true;  ///< The layout's own two tabs still stand in for the tab bar.
+};
+
+}  // namespace
+
+NodePtr CreateTeamItemScene(BagTab tab) {
+    return makeNode<BagPage>(tab);
+}
+
+}  // namespace kiv

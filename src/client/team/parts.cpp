@@ -1,0 +1,56 @@
+#include "client/team/parts.h"
+
+#include "client/login/login.h"
+#include "client/screen.h"
+#include "client/widgets/icons.h"
+
+namespace kiv {
+
+RoleId selectPlayedRole() {
+    const RoleId role = kivPlayerInfo->getCurrentPlayerRole();
+    kivPlayerInfo->setPlayerRole(role);
+    return role;
+}
+
+std::unique_ptr<Layout> playing(std::string_view layout, std::string_view timeline) {
+    auto node = makeNode<Layout>(layout);
+    node->play(timeline);
+    return node;
+}
+
+void setStreamer(Sprite& sprite, bool due, const std::string& prefix, int last, double delay) {
+    sprite.stopActions();
+    sprite.setVisible(due);
+    if (due) loopCacheAnimation(sprite, prefix, last, delay);
+}
+
+void openEnhancementPage(NodePtr (*create)(EquipPart), EquipPart part) {
+    playSound("UI_click_pop");
+    globals.ReturnBackIndex = 0;
+    mountPage(create(part));
+    ShowMainUiButtonControls(MainTab::None);
+}
+
+NodePtr CreateTeamMainLight(SlotGlow kind) {
+    static constexpr std::array timelines{"light1", "light2", "dark1", "dark2"};
+    return playing("TeamMainLight", timelines.at(raw(kind) - 1));
+}
+
+NodePtr CreateTeamMainGeneralLight() {
+    return playing("TeamMainGeneralLight", "light");
+}
+
+NodePtr CreateTeamMainChoose(RoleId role) {
+    static constexpr std::array emblems{"ic_team_button_role_warroir.png", "ic_team_button_role_master.png", "ic_team_button_role_archer.png"};
+    auto chooser = playing("TeamMainChoose", "normal");
+    if (role != RoleId::None) setPicture(chooser->node("nodeRole"), emblems.at(raw(role) - 1));
+    chooser->bind("pressedChangeRole", [role] {
+        playSound("UI_change_pc");
+        animationCache().clear();
+        globals.g_ToTeamTag = true;
+        director().replaceScene(CreateChoiceRoleScene(role == RoleId::None ? RoleId::Warrior : role), {.seconds = 0.25});
+    });
+    return chooser;
+}
+
+}  // namespace kiv

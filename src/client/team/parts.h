@@ -1,0 +1,33 @@
+#pragma once
+
+#include "client/team/team.h"
+#include "engine/layout/layout.h"
+
+/// The pieces of the team pages that no other folder builds.
+namespace kiv {
+
+/// Selects the class being played for the player service's getters, and returns it.
+RoleId selectPlayedRole();
+/// Loads a layout that needs no code but one timeline.
+std::unique_ptr<Layout> playing(std::string_view layout, std::string_view timeline);
+/// Shows the sprite with the looping animation of frames 0 to `last`, or hides it.
+void setStreamer(Sprite& sprite, bool due, const std::string& prefix, int last, double delay);
+
+/// Mounts an enhancement page, without the main tab bar, whose Back leads to the role page.
+void openEnhancementPage(NodePtr (*create)(EquipPart), EquipPart part);
+
+/// The button that leads to the role wheel.
+NodePtr CreateTeamMainChoose(RoleId role);
+/// The row of the pieces that fit a slot.
+NodePtr CreateTeamMainReplace(EquipPart part);
+/// The strip of the six outfit bonuses.
+NodePtr CreateTeamMainHide();
+/// The character's level, power and attributes.
+NodePtr CreateTeamAttribute(RoleId role);
+
+/// The three battle skills, with the details and the level-up of one.
+NodePtr CreateTeamSkillInfo();
+/// The skills that may stand in a slot. `kept` is selected at first, if it is among them.
+NodePtr CreateTeamSkillMiddleSkill(SkillSlot slot, SkillDbid kept);
+
+}  // namespace kiv

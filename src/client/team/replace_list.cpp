@@ -1,0 +1,136 @@
+#include <algorithm>
+
+#include "client/partners/partners.h"
+#include "client/screen.h"
+#include "client/team/parts.h"
+#include "client/team/rules.h"
+
+namespace kiv {
+namespace {
+
+constexpr float cellWidth = 48;
+constexpr Vec2 firstCell{40, 60};
+constexpr float iconScale = 0.8f;
+constexpr int cellsInView = 6;
+constexpr int popupTag = 1;
+constexpr int popupMask = 7;
+constexpr TutorialFlag wearPolishPieceStep = 136;
+
+bool isWorn(EquipDbid dbid) {
+    return kivDocInfo->CheckEquipState(dbid) == 1;
+}
+
+NodePtr rowIcon(EquipDbid dbid, bool tappable) {
+    const bool worn = isWorn(dbid);
+    return CreateMainEquipment(kivDocInfo->GetEquipIdByDbid(dbid), dbid, {.tappable = tappable, .arrow = !worn, .worn = worn});
+}
+
+void showDetails(EquipDbid dbid) {
+    playSound("UI_click_pop");
+    selectPlayedRole();
+    showDialog(CreateUpTeamEquipChange(dbid, compareModeFor(dbid)));
+}
+
+/// The buttons that open over a piece of the row, or their going.
+NodePtr CreateTeamMainEquip(EquipDbid dbid, bool opening) {
+    auto popup = playing("TeamMainEquip", format("%s %s", isWorn(dbid) ? "Info" : "Equip", opening ? "App" : "Disapp"));
+    popup->node("nodeEquip").setChild(rowIcon(dbid, false));
+    popup->node("nodeLight").setChild(CreatePartnerEquipLight(SelectionGlow::Equipment));
+    popup->bind("pressedEquipEquip", [dbid] {
+        removeGuideMask(popupMask);
+        globals.IsKeyEquipChange = false;
+        wearByHand(dbid, BonusCounts::Save);
+    });
+    popup->bind("pressedEquipInfo", [dbid] {
+        removeGuideMask(popupMask);
+        showDetails(dbid);
+    });
+    popup->bind("pressedEquipAllInfo", [dbid] { showDetails(dbid); });
+    popup->ignorePresses(!opening);
+    return popup;
+}
+
+/// The pieces that the played class owns for one slot, in a row that scrolls sideways.
+class ReplaceList final : public Layout {
+public:
+    explicit ReplaceList(EquipPart part) : Layout("TeamMainReplace"), part_(part == EquipPart::None ? EquipPart::Weapon : part) {
+        play("normal");
+        label("labelSlot").setText(caption(format("team.slot%d", part_)));
+        node("nodeLeft").setChild(CreateEquipArrowNew2(ListArrow::Left));
+        node("nodeRight").setChild(CreateEquipArrowNew2(ListArrow::Right));
+        BuildReplaceList();
+        if (!isTutorialStep(wearPolishPieceStep)) openWornPieceSoon();
+
+        listen(event::showEquipInfo, [this] { togglePopup(globals.ClickEquipIcon); });
+        listen(event::equipDecomposeSuccess, [this] { BuildReplaceList(); });
+    }
+
+private:
+    void BuildReplaceList() {
+        open_ = {};
+        globals.ClickEquipIcon = {};
+        const RoleId role = kivPlayerInfo->getCurrentPlayerRole();
+        std::vector<ReplaceCandidate> candidates;
+        for (const OwnedPiece& piece : ownedPieces(role, part_)) candidates.push_back({piece, kivDocInfo->GetEquipAbility(piece.dbid)});
+        pieces_ = OrderReplaceCandidates(candidates, role);
+
+        const int count = static_cast<int>(candidates.size());
+        Node& area = node("nodeList");
+        row_ = area.setChild(makeNode<ScrollView>(area.size(), Direction::Horizontal));
+        row_->setContentSize({cellWidth * static_cast<float>(count + 1), area.size().height});
+        for (int i = 0; i < std::ssize(pieces_); ++i) {
+            Node& icon = row_->container().add(rowIcon(pieces_[i].dbid, true));
+            icon.setScale(iconScale);
+            icon.setPosition(cellAt(i));
+        }
+        showArrows(count);
+        row_->onScroll([this, count] { showArrows(count); });
+    }
+
+    static Vec2 cellAt(int index) { return {firstCell.x + cellWidth * static_cast<float>(index), firstCell.y}; }
+
+    void showArrows(int count) {
+        const float x = row_->offset().x;
+        if (x >= 0) node("nodeLeft").hide();
+        if (x < -cellWidth) node("nodeLeft").show();
+        node("nodeRight").setVisible(count > cellsInView && x >= -cellWidth * static_cast<float>(count - cellsInView));
+    }
+
+    void openWornPieceSoon() {
+        for (const OwnedPiece& piece : pieces_) {
+            if (!piece.worn) continue;
+            after(0.05, [dbid = piece.dbid] {
+                globals.ClickEquipIcon = dbid;
+                dispatch(event::showEquipInfo);
+            });
+        }
+    }
+
+    void togglePopup(EquipDbid dbid) {
+        const auto piece = std::ranges::find(pieces_, dbid, &OwnedPiece::dbid);
+        if (piece == pieces_.end()) return;
+        const bool opening = dbid != open_;
+        open_ = opening ? dbid : EquipDbid{};
+        row_->container().removeChildByTag(popupTag);
+        Node& popup = row_->container().add(CreateTeamMainEquip(dbid, opening), 0, popupTag);
+        popup.setPosition(cellAt(static_cast<int>(piece - pieces_.begin())));
+        if (opening) {
+            row_->reveal(static_cast<Layout&>(popup).node("btnEquip"), 0.15);
+        } else {
+            popup.run(act::sequence({act::delay(0.2), act::removeSelf()}));
+        }
+    }
+
+    EquipPart part_;
+    std::vector<OwnedPiece> pieces_;
+    Handle<ScrollView> row_;
+    EquipDbid open_;
+};
+
+}  // namespace
+
+NodePtr CreateTeamMainReplace(EquipPart part) {
+    return makeNode<ReplaceList>(part);
+}
+
+}  // namespace kiv

@@ -1,0 +1,232 @@
+#include "client/partners/partners.h"
+#include "client/screen.h"
+#include "client/shop/shop.h"
+#include "client/team/parts.h"
+#include "client/team/rules.h"
+#include "client/widgets/icons.h"
+#include "client/widgets/item_dialogs.h"
+#include "client/widgets/lists.h"
+#include "client/widgets/power_change.h"
+
+namespace kiv {
+namespace {
+
+constexpr TutorialFlag oneKeyResultStep = 8;
+constexpr std::array tabPresses{"pressedSkillOneButton", "pressedSkillTwoButton", "pressedSkillThreeButton"};
+/// The names of a skill's attributes 1 to 7.
+constexpr std::array<LanguageId, 7> attributeNames{5236, 5231, 5233, 5232, 5234, 5237, 5235};
+/// The markers that put an attribute on the first and the second effect line.
+constexpr std::array lineMarkers{2, 4};
+
+NodePtr CreateTeamSkillLight() {
+    return playing("TeamSkillLight", "normal");
+}
+
+Color costColour(bool affordable) {
+    return affordable ? palette::text : palette::bad;
+}
+
+bool holdsBadges() {
+    return !CheckAllBadgeInfo().empty();
+}
+
+/// The three battle-skill slots, the skills that could fill the chosen one, and the level-up of one skill.
+class SkillPanel final : public Layout {
+public:
+    SkillPanel() : Layout("TeamSkillInfo") {
+        globals.IsKeySkillUp = false;
+        kivPlayerInfo->setPlayerAttribute();
+        play("app");
+        watchEquipFastMove(*this, [](const Touch&) { return Claim::Swallow; }, DragMeasure::PerMove);
+        for (std::size_t tab = 0; tab < tabPresses.size(); ++tab) bind(tabPresses[tab], [this, tab] { chooseSlot(allSkillSlots[tab]); });
+        bind("pressedSkillLevelUp", [this] { levelUp(); });
+        bind("pressedAKeySkillUp", [] { levelUpAll(); });
+        bind("pressedCostItemButton", [this] {
+            playSound("UI_click_pop");
+            if (material_ > 0) showDialog(CreateTeamPartnerGetWay(material_));
+        });
+        listenToEvents();
+
+        onFrame(*this, 2, [this] { drawTabs(); });
+        onFrame(*this, 3, [this] { drawPicker({}); });
+        onFrame(*this, 4, [this] { drawDetails(slotted()); });
+        onFrame(*this, 5, [this] { drawOneKeyBadge(); });
+        onFrame(*this, 6, [this] { node("nodePaoMaDend").setChild(createPartnerGoOutMarquee(TeamHint::Skills)); });
+    }
+
+private:
+    void listenToEvents() {
+        listen(event::repeatSkillUp, [this] {
+            announcePower();
+            redraw(kivDocInfo->GetSkillLevelUpDbid());
+            endLevelUp();
+        });
+        listen(event::repeatSkillFailure, [this] {
+            if (globals.IsKeySkillUp) return;
+            endLevelUp();
+            kivDocInfo->SetSceneType(SceneType::Login);
+            redraw(shown_);
+        });
+        listen(event::battleSkillSuccess, [this] {
+            announcePower();
+            redraw({});
+        });
+        listen(event::skillLevelUp, [this] {
+            announcePower();
+            redraw(kivDocInfo->GetSkillLevelUpDbid());
+        });
+        listen(event::sweepSuccess, [this] { redraw({}); });
+        listen(event::changeSkillShow, [this] { redraw({}); });
+        listen(event::money, [this] {
+            drawDetails(shown_);
+            drawOneKeyBadge();
+        });
+        listen(event::closeEquipStrUp, [] {
+            if (isTutorialStep(oneKeyResultStep) || globals.GuideSkillCard) globals.IsInGuide = false;
+        });
+        listen(event::clickOtherMiddle, [this] {
+            const SkillDbid picked(kivDocInfo->GetEquipChangeDbid());
+            kivDocInfo->SetEquipChangeDbid(0);
+            drawDetails(picked);
+        });
+    }
+
+    SkillDbid slotted() const { return lineup().GetBattleSkillDbid(slot_); }
+
+    void chooseSlot(SkillSlot slot) {
+        if (slot == slot_) return;
+        slot_ = slot;
+        redraw({});
+        playSound("UI_choice");
+    }
+
+    /// Draws everything for a skill of the chosen slot's kind, or else for the skill in that slot.
+    void redraw(SkillDbid skill) {
+        const SkillDbid kept = skill && slotOfSkill(skill) == slot_ ? skill : slotted();
+        drawTabs();
+        drawPicker(kept);
+        drawDetails(kept);
+        drawOneKeyBadge();
+    }
+
+    void drawTabs() {
+        for (int tab = 1; const SkillSlot slot : allSkillSlots) {
+            node(format("spriteBlock%d", tab)).setVisible(slot != slot_);
+            Node& light = node(format("nodeLight%d", tab));
+            light.setVisible(slot == slot_);
+            if (slot == slot_) light.setChild(CreateTeamSkillLight());
+            node(format("nodeSkill%d", tab++)).setChild(CreateSkillUi(lineup().GetBattleSkillDbid(slot)));
+        }
+    }
+
+    void drawPicker(SkillDbid kept) { node("nodeModdleSkill").setChild(CreateTeamSkillMiddleSkill(slot_, kept)); }
+
+    void drawDetails(SkillDbid skill) {
+        if (!skill) return;
+        shown_ = skill;
+        const SkillId id = kivDocInfo->GetSkillUid(skill);
+        const int level = kivDocInfo->GetSkillLevel(skill);
+        const LanguageId description = kivDocInfo->GetSkillNewDescrible(id);
+        label("labelSkillName").setText(kivDocInfo->GetSkillName(id));
+        label("labelSkillLevel").setText(level);
+        label("labelSkillInfo").setText(description != 0 ? language(description) : "");
+        label("labelSkillCold").setText(format("%d%s", kivDocInfo->GetSkillCD(id), language(5248)));
+        setPicture(node("nodeSkillShow"), kivDocInfo->GetSkillDisplayPicture(id));
+        for (int line = 0; line < std::ssize(lineMarkers); ++line) drawEffect(line, id, level);
+        setStreamer(sprite("SpriteSkillRedDot"), CheckTheSkillUpInfo(skill) == SkillCheck::Ready, "duang_ui_sj_", 19, 0.05);
+        drawCosts(nextSkillStep(skill));
+    }
+
+    void drawEffect(int line, SkillId id, int level) {
+        std::string effect;
+        std::string bonus;
+        for (int attribute = 1; attribute <= std::ssize(attributeNames); ++attribute) {
+            const auto [marker, base] = kivDocInfo->GetSkillAttribute(id, attribute);
+            if (marker != lineMarkers[line]) continue;
+            effect = format("%s%s: %d", language(5700), language(attributeNames[attribute - 1]), base);
+            if (level > 1) bonus = format("(+%d)", (level - 1) * kivDocInfo->GetSkillAttributeAdd(id, attribute));
+        }
+        label(format("labelEffect%d", line + 1)).setText(effect);
+        label(format("labelEffect%dAdd", line + 1)).setText(bonus);
+    }
+
+    void drawCosts(const SkillStep& step) {
+        label("labelSkillGold").setText(step.gold);
+        label("labelSkillGold").setColor(costColour(step.gold <= kivDocInfo->GetAccountGold()));
+        material_ = step.material.x;
+        node("nodeCostItem").setVisible(material_ != 0);
+        if (material_ == 0) return;
+        const int held = kivDocInfo->GetItemAmountByType(material_);
+        setPicture(node("nodeCost"), kivDocInfo->GetItemIcon(material_));
+        label("labelCost").setText(step.material.y != 0 ? format("%d/%d", held, step.material.y) : "");
+        label("labelCost").setColor(costColour(step.material.y <= held));
+    }
+
+    void drawOneKeyBadge() {
+        setStreamer(sprite("spriteAKeyRedDot"), CheckSkillLevelUpDetailInfo() == SkillCheck::Ready, "duang_ui_yjsj_", 19, 0.05);
+    }
+
+    void levelUp() {
+        if (!shown_) return;
+        const SkillStep step = nextSkillStep(shown_);
+        switch (checkSkillStep(step)) {
+            case SkillRefusal::LevelTooLow: return refuse(NoCompletedCode::SkillLevelTooLow);
+            case SkillRefusal::MaterialShort: return refuse(NoCompletedCode::SkillNoMaterial);
+            case SkillRefusal::GoldShort:
+                playSound("UI_error");
+                kivDocInfo->SetSkillLevelUpDbid(shown_);
+                showDialog(holdsBadges() ? CreateEquipSellTips() : CreateShopBuyGoldLayer());
+                return;
+            case SkillRefusal::None: break;
+        }
+        playSound(step.material.x == 0 ? "UI_lvup_sup" : "UI_shengjijineng");
+        kivDocInfo->SetSkillLevelUpDbid(shown_);
+        // A panel that was closed before its reply came has left its level in the list.
+        kivDocInfo->SetSkillUpList({}, 0);
+        applySkillStep(shown_, step);
+        kivSocket->SendCharSkillUpInfo();
+        button("btnUp").setEnabled(false);
+    }
+
+    void endLevelUp() {
+        kivDocInfo->SetTemporarySkillDbid({});
+        kivDocInfo->SetSkillLevelUpDbid({});
+        kivDocInfo->SetSkillUpList({}, 0);
+        button("btnUp").setEnabled(true);
+    }
+
+    static void levelUpAll() {
+        globals.GuideIsValid = true;
+        switch (CheckSkillLevelUpDetailInfo()) {
+            case SkillCheck::Ready:
+                playSound("UI_click_pop");
+                kivPlayerInfo->setPlayerAttribute();
+                showDialog(CreateTeamSkillAkeyUpTip());
+                break;
+            case SkillCheck::GoldShort:
+                if (!holdsBadges()) return refuse(NoCompletedCode::OneKeySkillNoGold);
+                playSound("UI_error");
+                showDialog(CreateEquipSellTips());
+                break;
+            case SkillCheck::ItemShort: return refuse(NoCompletedCode::OneKeySkillNoMaterial);
+            case SkillCheck::LevelShort: return refuse(NoCompletedCode::OneKeySkillLevelTooLow);
+            case SkillCheck::NoSkill: break;
+        }
+    }
+
+    static void announcePower() {
+        if (!showPowerChange()) kivPlayerInfo->setPlayerAttribute();
+    }
+
+    SkillSlot slot_ = allSkillSlots.front();
+    SkillDbid shown_;  ///< Whose details are shown, and whom the level-up acts on.
+    ItemId material_ = 0;
+};
+
+}  // namespace
+
+NodePtr CreateTeamSkillInfo() {
+    return makeNode<SkillPanel>();
+}
+
+}  // namespace kiv
