@@ -1,0 +1,105 @@
+#include <algorithm>
+
+#include "client/team/rules.h"
+#include "client/team/team.h"
+#include "support/gear.h"
+
+namespace kiv {
+namespace {
+
+int gridCount(const Game& game, const char* grid) { return game.layout("TeamItem").table(grid).count(); }
+
+TEST(Bag, SellsFromAFilteredGridAndKeepsTheFilter) {
+    Game game;
+    game.tap("MainUIBtnBag");
+    game.wait(0.5);
+    game.tap("btnGoods");
+    const int all = gridCount(game, "nodeGoodsList");
+    game.tap("pressedTeamItemChoose");
+    game.tap("onClickedTeamItemCandy");
+    const std::vector<BagStack> candies = bagStacks(bagFilter::candy);
+    ASSERT_FALSE(candies.empty());
+    EXPECT_LT(gridCount(game, "nodeGoodsList"), all);
+
+    const int held = kivDocInfo->GetItemAmount(candies[0].dbid);
+    const int gold = kivDocInfo->GetAccountGold();
+    game.tap("btnPackIconClicked");
+    game.wait(0.3);
+    game.tap("Sell");
+    game.wait(0.4);
+    game.tap("GeneralSale/btnYes");
+    game.wait(0.4);
+
+    EXPECT_GT(kivDocInfo->GetAccountGold(), gold);
+    game.tap("SaleSuccess");
+    EXPECT_FALSE(game.shows("SaleSuccess"));
+    EXPECT_EQ(gridCount(game, "nodeGoodsList"), std::ssize(candies));
+    EXPECT_NE(game.text("PackIcon").find(std::to_string(held - 1)), std::string::npos);
+}
+
+TEST(Bag, ItemRepliesLeaveTheEquipmentTabAlone) {
+    Game game;
+    openPage(game, PageId::BagEquipment);
+    for (const char* reply : {"item_use_success_event", "CloseVipLevel", "item_sell_success_event"}) {
+        game.set(format("event %s", reply));
+        game.frames(3);
+        EXPECT_TRUE(game.shows("nodeEquipList")) << reply;
+        EXPECT_FALSE(game.shows("nodeGoodsList")) << reply;
+        EXPECT_FALSE(game.enabled("TeamReturnItem/btnEquip")) << reply;
+    }
+}
+
+TEST(Bag, CountsAllClassesUnderAClassFilterAndForgetsTheFilterOnLeaving) {
+    Game game;
+    openPage(game, PageId::BagEquipment);
+    game.tap("pressedTeamEquipChoose");
+    game.tap("onClickedTeamEquipArcher");
+    EXPECT_EQ(gridCount(game, "nodeEquipList"), 4);
+    EXPECT_EQ(game.text("labelEquipNum"), "30/125");
+
+    game.tap("pressedTeamItemClosed");
+    game.wait(0.5);
+    game.tap("MainUIBtnBag");
+    game.wait(0.5);
+    EXPECT_EQ(gridCount(game, "nodeEquipList"), 30);
+}
+
+TEST(Bag, ListsTheTutorialPieceThenWornThenByRisingStars) {
+    Game game;
+    game.set("template 2122");
+    const std::vector<OwnedPiece> pieces = bagPieces(bagFilter::allClasses);
+    EXPECT_EQ(pieces[0].id, decomposeTutorialEquip);
+    const auto carried =
+        std::partition_point(pieces.begin() + 1, pieces.end(), [](const OwnedPiece& piece) { return piece.worn; });
+    EXPECT_EQ(carried - pieces.begin(), 11);
+    EXPECT_TRUE(std::ranges::is_sorted(pieces.begin() + 1, carried, {}, &OwnedPiece::star));
+    EXPECT_TRUE(std::ranges::is_sorted(carried, pieces.end(), {}, &OwnedPiece::star));
+}
+
+TEST(Bag, AFullBagBuildsOnlyWhatIsInViewAndADragOpensNothing) {
+    Game game;
+    game.set("full-bag");
+    openPage(game, PageId::BagEquipment);
+    EXPECT_EQ(game.text("labelEquipNum"), "125/125");
+    EXPECT_LT(game.layout("TeamItem").table("nodeEquipList").container().childCount(), 50);
+    const float thumb = game.node("scrollThumb").position().y;
+    game.drag({160, 200}, {160, 400});
+    EXPECT_LT(game.node("scrollThumb").position().y, thumb);
+    EXPECT_FALSE(game.shows("UpTeamEquipChange"));
+
+    game.tap("btnGoods");
+    EXPECT_EQ(game.text("labelGoodsNum"), "250/200");
+}
+
+TEST(Bag, TheGoodsTabOffersVipExperienceBeforeBadges) {
+    Game game;
+    game.set("item 90 1");
+    game.set("item 25 1");
+    openPage(game, PageId::BagGoods);
+    EXPECT_TRUE(game.shows("ItemVipUse"));
+    EXPECT_TRUE(game.shows("TeamReturnButtonItem"));
+    EXPECT_EQ(game.node("ItemVipUse").siblingsAbove(), 2) << "only the tap flash and the busy indicator";
+}
+
+}  // namespace
+}  // namespace kiv

@@ -1,0 +1,212 @@
+#include "client/team/rules.h"
+#include "client/team/team.h"
+#include "support/gear.h"
+
+namespace kiv {
+namespace {
+
+int shownPower(const Game& game) { return std::stoi(game.text("txtBattleAblity")); }
+
+std::string modelledWeapon(const Game& game) {
+    return static_cast<Model*>(game.layout("TeamMain").node("nodeModel").children().at(0))->figureName();
+}
+
+TEST(RolePage, WearsAStrongerWeaponFromTheRow) {
+    Game game;
+    game.tap("MainUIBtnTeam");
+    game.wait(0.5);
+    const int before = shownPower(game);
+    game.tap("btnWeapon");
+    game.wait(0.3);
+    EXPECT_TRUE(game.shows("btnSmall")) << "the worn piece opens by itself";
+    EXPECT_FALSE(game.shows("TeamAttribute"));
+
+    tapPiece(game, gear::betterWeapon);
+    EXPECT_EQ(modelledWeapon(game), "hero_warrior_weapon_6");
+    game.tap("btnEquip");
+    game.wait(0.3);
+
+    EXPECT_EQ(game.logged("SendChangeEquipInfo(1, 1, 100012)"), 1);
+    EXPECT_TRUE(game.shows("GeneralAtkUp"));
+    EXPECT_FALSE(game.shows("TeamMainReplace"));
+    EXPECT_GT(shownPower(game), before);
+    EXPECT_EQ(modelledWeapon(game), "hero_warrior_weapon_6");
+    EXPECT_EQ(game.text("nodeEquipWeapon/txtEquipLevel"), "2");
+}
+
+TEST(RolePage, ADragTurnsTheModelAndATapDropsThePreview) {
+    Game game;
+    openPage(game, PageId::Team);
+    game.tap("btnWeapon");
+    game.wait(0.3);
+    tapPiece(game, gear::weakerWeapon);
+
+    game.drag({120, 380}, {200, 380});
+    EXPECT_NEAR(game.layout("TeamMain").node("nodeModel").rotation3D().y, 80, 1);
+    EXPECT_EQ(modelledWeapon(game), "hero_warrior_weapon_4");
+
+    game.tap(Vec2{160, 380});
+    EXPECT_FALSE(game.shows("TeamMainReplace"));
+    EXPECT_EQ(modelledWeapon(game), "hero_warrior_weapon_5");
+}
+
+TEST(RolePage, APendingPolishResultKeepsAPieceOff) {
+    Game game;
+    game.set("polish-pending 100012");
+    openPage(game, PageId::Team);
+    game.tap("btnWeapon");
+    game.wait(0.3);
+    tapPiece(game, gear::betterWeapon);
+    game.tap("btnEquip");
+    EXPECT_EQ(game.logged("sound UI_error"), 1);
+    EXPECT_EQ(game.logged("SendChangeEquipInfo"), 0);
+
+    tapPiece(game, gear::betterWeapon);
+    EXPECT_FALSE(game.shows("TeamMainEquip")) << "a second tap closes the popup";
+}
+
+TEST(RolePage, RefusesWhatABeginnerCannotDoYet) {
+    Game game;
+    game.set("character 2");
+    game.set("frontier 601");
+    openPage(game, PageId::Team);
+    game.tap("btnStrengthenGray");
+    game.tap("btnPolishGray");
+    EXPECT_EQ(game.logged("sound UI_error"), 2);
+    EXPECT_TRUE(game.shows("TeamMain"));
+
+    game.set("character 3");
+    openPage(game, PageId::Team);
+    game.tap("btnNo");
+    game.wait(0.3);
+    game.tap("btnRing");
+    EXPECT_TRUE(game.shows("MapAtkGetwayTips"));
+}
+
+TEST(RolePage, OneKeyChangeAnnouncesTheBonusAndLightsIt) {
+    Game game;
+    openPage(game, PageId::BagGoods);
+    game.set("piece 6 7");
+    game.tap("MainUIBtnTeam");
+    game.wait(0.5);
+    EXPECT_FALSE(game.shows("spriteStar2"));
+
+    game.set("hold SendAutoEquipInfo");
+    game.tap("AKeyChange/btnYes");
+    game.tap("AKeyChange/btnYes");
+    EXPECT_EQ(game.count("AKeyChange"), 1) << "an answer opens no second dialog";
+    EXPECT_EQ(game.logged("request SendAutoEquipInfo"), 1) << "only the first answer acts";
+    game.set("release");
+
+    game.until("AttAddOpen");
+    EXPECT_FALSE(game.shows("AKeyChange"));
+    EXPECT_FALSE(game.shows("GeneralAtkUp"));
+    EXPECT_EQ(game.text("labelInfoValue"), "5");
+    game.until("GeneralAtkUp");
+    EXPECT_TRUE(game.shows("spriteStar2"));
+    EXPECT_FALSE(game.shows("spriteStar3"));
+}
+
+TEST(RolePage, ReplacingAnExpandedPanelRestoresEveryControl) {
+    Game game;
+    openPage(game, PageId::Team);
+    game.tap("btnUp");
+    game.wait(0.4);
+    EXPECT_TRUE(game.shows("txtCrit"));
+    EXPECT_FALSE(game.shows("TeamReturn"));
+    EXPECT_FALSE(game.enabled("btnStrengthen"));
+
+    game.set("event item_use_success_event");
+    game.wait(0.3);
+    EXPECT_FALSE(game.shows("txtCrit"));
+    EXPECT_TRUE(game.enabled("btnStrengthen"));
+    EXPECT_TRUE(game.shows("TeamMainChoose"));
+    EXPECT_EQ(game.tree().find("disabled", game.tree().find("TopAttribute")) < game.tree().find("TeamAttribute"),
+              false);
+}
+
+TEST(RolePage, FollowsASkillRaisedInThePopupAboveIt) {
+    Game game;
+    openPage(game, PageId::Team);
+    const int before = shownPower(game);
+    showDialog(CreateTeamSkillGoOutLayer());
+    game.wait(0.4);
+    game.tap("pressedSkillLevelUp");
+    game.tap("pressedSkillGoOutBack");
+    EXPECT_GT(shownPower(game), before);
+    EXPECT_EQ(game.count("GeneralAtkUp"), 1);
+}
+
+TEST(RolePage, ShowsTheLevelAgainstTheCareersCap) {
+    Game game;
+    game.set("level 40 100");
+    openPage(game, PageId::Team);
+    EXPECT_EQ(game.text("txtSumLevel"), "60");
+    EXPECT_EQ(game.text("txtExp"), format("100/%d", kivDocInfo->GetLevelSumExp(40)));
+    EXPECT_FALSE(game.shows("nodeChangeTips"));
+
+    game.set("level 60");
+    openPage(game, PageId::Team);
+    EXPECT_FALSE(game.shows("txtExp"));
+    EXPECT_TRUE(game.shows("nodeChangeTips"));
+}
+
+TEST(RolePage, AnEmptySlotPutsOutEveryOutfitBonus) {
+    Game game;
+    openPage(game, PageId::Team);
+    game.tap("btnHide");
+    game.wait(0.3);
+    EXPECT_TRUE(game.shows("spriteStarFrame1") && game.shows("spriteFrame1"));
+    EXPECT_FALSE(game.shows("spriteStarFrame2"));
+    game.tap("labelValue1");
+    game.wait(0.3);
+    EXPECT_TRUE(game.shows("TeamMainHideInfo"));
+    game.tap(Vec2{160, 20});
+    game.wait(0.3);
+    EXPECT_FALSE(game.shows("TeamMainHideInfo"));
+    EXPECT_TRUE(game.shows("TeamMain"));
+
+    game.set("unwear 2");
+    openPage(game, PageId::Team);
+    EXPECT_FALSE(game.shows("spriteStar1") || game.shows("spriteStr1"));
+}
+
+TEST(TeamTabs, TheSkillTabWaitsWhileTheTutorialLeadsToThePartners) {
+    Game game;
+    openPage(game, PageId::Team);
+    game.set("step 30");
+    game.tap("btnSkill");
+    EXPECT_TRUE(game.shows("TeamMain"));
+
+    game.set("flag 30");
+    game.tap("btnSkill");
+    game.wait(0.3);
+    EXPECT_TRUE(game.shows("TeamSkillInfo"));
+    EXPECT_FALSE(game.enabled("TeamReturn/btnSkill"));
+}
+
+TEST(ReplaceOrder, PutsPolishPiecesThenTheWornOneThenTheBag) {
+    const auto piece = [](int dbid, double ability, int id = 1, bool worn = false, RoleId role = RoleId::Warrior) {
+        return ReplaceCandidate{{.dbid = EquipDbid(dbid), .id = EquipId(id), .worn = worn, .role = role}, ability};
+    };
+    const struct {
+        std::vector<ReplaceCandidate> given;
+        std::vector<int> expected;
+    } cases[]{
+        {{piece(1, 50), piece(2, 60), piece(3, 80)}, {3, 1, 2}},
+        {{piece(1, 90), piece(2, 60), piece(3, 80)}, {1, 3, 2}},
+        {{piece(1, 80), piece(2, 80)}, {1, 2}},
+        {{piece(1, 90), piece(2, 10, 1, true), piece(3, 99, 1, false, RoleId::Mage),
+          piece(4, 5, 9989, false, RoleId::Mage)},
+         {4, 2, 1}},
+        {{}, {}},
+    };
+    for (const auto& [given, expected] : cases) {
+        std::vector<int> order;
+        for (const OwnedPiece& each : OrderReplaceCandidates(given, RoleId::Warrior)) order.push_back(raw(each.dbid));
+        EXPECT_EQ(order, expected);
+    }
+}
+
+}  // namespace
+}  // namespace kiv

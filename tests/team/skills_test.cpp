@@ -1,0 +1,133 @@
+#include "client/team/rules.h"
+#include "client/team/team.h"
+#include "support/gear.h"
+
+namespace kiv {
+namespace {
+
+TEST(Skills, RaisesAnotherSkillAndPutsItInTheSlot) {
+    Game game;
+    game.tap("MainUIBtnTeam");
+    game.wait(0.5);
+    game.tap("btnSkill");
+    game.wait(0.5);
+    game.tap("pressedSkillTwoButton");
+    game.tap("nodeMiddleSkill2");
+    EXPECT_EQ(game.text("labelSkillName"), "Bull Rush");
+    EXPECT_EQ(game.text("labelEffect1Add"), "");
+
+    const int gold = kivDocInfo->GetAccountGold() - std::stoi(game.text("labelSkillGold"));
+    game.tap("btnUp");
+    game.wait(0.3);
+    EXPECT_EQ(game.text("labelSkillLevel"), "2");
+    game.tap("SkillInfo/btnEquip");
+    game.wait(0.3);
+
+    EXPECT_EQ(game.logged("SendBattleSkillInfo(0, 300109, 0)"), 1);
+    EXPECT_EQ(game.text("nodeSkill2/SkillUiNum"), "2");
+    EXPECT_EQ(game.text("labelSkillName"), "Bull Rush");
+    game.restart(Driver::Start::Home);
+    EXPECT_EQ(kivDocInfo->GetAccountGold(), gold);
+    EXPECT_EQ(kivDocInfo->GetSkillLevel(kivDocInfo->GetBattleSkillDbid(3)), 2);
+}
+
+TEST(Skills, ARefusedLevelIsTakenBack) {
+    Game game;
+    openPage(game, PageId::Skills);
+    const std::string level = game.text("labelSkillLevel");
+    const std::string material = game.text("labelCost");
+    const int gold = kivDocInfo->GetAccountGold();
+    game.set("refuse SendCharSkillUpInfo");
+    game.tap("btnUp");
+    game.wait(0.2);
+
+    EXPECT_EQ(game.logged("repeat_skill_failure_event"), 1);
+    EXPECT_EQ(game.text("labelSkillLevel"), level);
+    EXPECT_EQ(game.text("labelCost"), material);
+    EXPECT_EQ(kivDocInfo->GetAccountGold(), gold);
+    EXPECT_TRUE(game.enabled("btnUp"));
+}
+
+TEST(Skills, LeavingBeforeTheReplyDoesNotBuyTheLevelTwice) {
+    Game game;
+    game.set("skill 2 3");
+    openPage(game, PageId::Skills);
+    game.set("hold SendCharSkillUpInfo");
+    game.tap("btnUp");
+    EXPECT_FALSE(game.enabled("btnUp"));
+    openPage(game, PageId::Team);
+    game.set("release");
+
+    openPage(game, PageId::Skills);
+    game.tap("btnUp");
+    game.wait(0.2);
+    EXPECT_EQ(game.text("labelSkillLevel"), "5");
+}
+
+TEST(Skills, NamesTheLevelFirstThenGoldThenTheMaterial) {
+    Game game;
+    const SkillStep step{.level = 2, .characterLevel = 45, .gold = 500, .material = {87, 2}};
+    const struct {
+        const char* knob;
+        SkillRefusal expected;
+    } cases[]{{"gold 500", SkillRefusal::None},
+              {"item 87 2", SkillRefusal::None},
+              {"item 87 1", SkillRefusal::MaterialShort},
+              {"gold 499", SkillRefusal::GoldShort},
+              {"level 44", SkillRefusal::LevelTooLow}};
+    for (const auto& [knob, expected] : cases) {
+        game.set(knob);
+        EXPECT_EQ(checkSkillStep(step), expected) << knob;
+    }
+}
+
+TEST(Skills, ShortOfGoldOffersToBuySome) {
+    Game game;
+    game.set("gold 0");
+    openPage(game, PageId::Skills);
+    game.tap("btnUp");
+    EXPECT_EQ(game.logged("SendCharSkillUpInfo"), 0);
+    EXPECT_TRUE(game.shows("ShopBuyGold"));
+}
+
+TEST(Skills, LockedCellsHintAtTheSkillsStillToCome) {
+    Game game;
+    game.set("character 2");
+    // The mage owns the first two skills of kind 2 and the first of kind 4.
+    EXPECT_EQ(skillUnlockHint(2, 2), 0);
+    EXPECT_EQ(skillUnlockHint(2, 3), 5801);
+    EXPECT_EQ(skillUnlockHint(2, 4), 5810);
+    EXPECT_EQ(skillUnlockHint(4, 2), 5794);
+    EXPECT_EQ(skillUnlockHint(4, 9), 0);
+
+    openPage(game, PageId::Skills);
+    EXPECT_EQ(game.count("SkillInfo/spriteLock"), 2);
+    game.tap("nodeInfo3");
+    EXPECT_EQ(game.text("labelSkillName"), "Firebolt");
+}
+
+TEST(Skills, APickForTheGuildLineupSendsNothingAndRedraws) {
+    struct GuildLineup : Lineup {
+        SkillDbid GetBattleSkillDbid(SkillSlot slot) override {
+            return slots[slot] ? slots[slot] : Lineup::GetBattleSkillDbid(slot);
+        }
+        void SetBattleSkill(SkillDbid skill, SkillSlot slot) override { slots[slot] = skill; }
+        std::map<SkillSlot, SkillDbid> slots;
+    };
+    Game game;
+    GuildLineup guild;
+    const LineupOverride standIn(guild);
+    globals.g_atking = true;
+    const SkillDbid own = kivDocInfo->GetBattleSkillDbid(2);
+    showDialog(CreateTeamSkillGoOutLayer());
+    game.wait(0.4);
+    game.tap("nodeMiddleSkill2");
+    game.tap("SkillInfo/btnEquip");
+
+    EXPECT_EQ(game.logged("SendBattleSkillInfo"), 0);
+    EXPECT_EQ(kivDocInfo->GetBattleSkillDbid(2), own);
+    EXPECT_EQ(game.text("nodeSkill1/SkillUiNum"), "1");
+}
+
+}  // namespace
+}  // namespace kiv

@@ -1,0 +1,56 @@
+#include "client/team/team.h"
+
+#include "client/screen.h"
+#include "driver/registry.h"
+
+namespace kiv {
+namespace {
+
+/// Opens a root page and taps its way on.
+std::function<void(Driver&)> from(PageId page, std::vector<std::string> taps = {},
+                                  std::vector<std::string> knobs = {}) {
+    return [=](Driver& game) {
+        for (const std::string& knob : knobs) game.set(knob);
+        game.page(raw(page));
+        game.wait(0.4);
+        for (const std::string& name : taps) {
+            game.tap(name);
+            game.wait(0.3);
+        }
+    };
+}
+
+const ScreenSamples samples(
+    "team", {
+                {"RolePage", from(PageId::Team)},
+                {"RolePageBeginner", from(PageId::Team, {}, {"character 3", "frontier 601"})},
+                {"RolePageAtCap", from(PageId::Team, {}, {"character 2", "level 20", "item 43 9", "item 30 9"})},
+                {"RolePageExpanded", from(PageId::Team, {"btnUp"})},
+                {"ReplaceList", from(PageId::Team, {"btnWeapon"})},
+                {"ReplaceListLong", from(PageId::Team, {"btnRing", "TeamMainReplace/EquipIcon#3"}, {"full-bag"})},
+                {"OutfitBonuses", from(PageId::Team, {"btnHide"})},
+                {"Bag", from(PageId::BagEquipment), Profile::Veteran, 1},
+                {"BagFull", from(PageId::BagEquipment, {}, {"full-bag"}), Profile::Veteran, 1},
+                {"BagClassFilter", from(PageId::BagEquipment, {"pressedTeamEquipChoose"})},
+                {"BagGoods", from(PageId::BagGoods)},
+                {"BagGoodsFull", from(PageId::BagGoods, {}, {"full-bag"})},
+                {"BagKindFilter", from(PageId::BagGoods, {"pressedTeamItemChoose"})},
+                {"BagNotice", from(PageId::BagEquipment, {}, {"item 25 2"}), Profile::Veteran, 1},
+                {"BagSale",
+                 [](Driver& game) {
+                     from(PageId::BagGoods)(game);
+                     kivSocket->sendSellItem(kivDocInfo->GetItemDbidById(item::candies.first), 1, SellMode::Stack);
+                 }},
+                {"SkillPage", from(PageId::Skills)},
+                {"SkillPageOtherSkill", from(PageId::Skills, {"pressedSkillThreeButton", "nodeMiddleSkill2"})},
+                {"SkillPopup", [](Driver&) { showDialog(CreateTeamSkillGoOutLayer()); }},
+                {"Widgets",
+                 [](Driver&) {
+                     showWidgets(CreateSkillUi(kivDocInfo->GetBattleSkillDbid(2)), CreateTeamMainGeneralLight(),
+                                 CreateTeamSkillArrow(SkillPageArrow::Previous),
+                                 CreateTeamSkillArrow(SkillPageArrow::Next));
+                 }},
+            });
+
+}  // namespace
+}  // namespace kiv
