@@ -6,6 +6,8 @@
 #include "client/client.h"
 #include "client/mvc/modules/modules.h"
 #include "client/screen.h"
+#include "engine/platform/resource.h"
+#include "engine/platform/updater.h"
 
 namespace kiv {
 namespace {
@@ -88,8 +90,11 @@ void Client::startUp() {
     loadGlobalsAndServices();
     forgetUpdatedModules();
     LoadPre();
+    updateService().setEndpoints(deploymentSetting("updatePrimary"), deploymentSetting("updateFallback"));
     ToGameLoginScene();
 }
+
+std::string deploymentSetting(std::string_view key) { return readJsonObject("deployment.json")[key].asString(); }
 
 void forgetLoadedModules() {
     loaded->forget(LoadedModules::framework);

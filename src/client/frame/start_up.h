@@ -1,6 +1,12 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace kiv {
+
+/// An address of `assets/deployment.json`: "updatePrimary", "updateFallback" or "defaultServer".
+std::string deploymentSetting(std::string_view key);
 
 /// After an update that replaced files: drops the globals, the shared state, the resource caches and the module
 /// framework. The login module, inside whose handler this runs, lives on with its model, so it keeps references to

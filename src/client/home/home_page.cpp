@@ -14,8 +14,6 @@
 namespace kiv {
 namespace {
 
-constexpr std::string_view noticeDueKey = "kiv_show_notice_key";
-constexpr std::string_view noticeWantedKey = "kiv_show_notice";
 
 constexpr int homeTabMask = 3;
 constexpr int exchangeMask = 4;
@@ -50,7 +48,7 @@ void CheckHomeGearOffer() {
 
 /// The notice comes once after each login, and the calendar behind it.
 void showNoticeAndCalendar(bool calendarDue) {
-    if (!settings().getBool(noticeDueKey, true)) {
+    if (!settings().getBool(noticePendingKey, true)) {
         if (calendarDue) openCalendar();
         return;
     }
@@ -61,7 +59,7 @@ void showNoticeAndCalendar(bool calendarDue) {
             openCalendar();
         }
     }
-    settings().set(noticeDueKey, false);
+    settings().set(noticePendingKey, false);
 }
 
 class HomePage final : public Page {

@@ -1,6 +1,7 @@
 #include "client/login/login_scenes.h"
 
 #include "client/UI/layouts/game_login.h"
+#include "client/frame/start_up.h"
 #include "client/login/login.h"
 #include "client/screen.h"
 #include "client/widgets/message_boxes.h"
@@ -63,7 +64,7 @@ private:
 }  // namespace
 
 ServerEndpoint parseIpTxt(std::string_view text) {
-    ServerEndpoint endpoint;
+    ServerEndpoint endpoint{deploymentSetting("defaultServer")};
     const auto pieces = runsBetween(text, "-");
     if (!pieces.empty() && !trimmed(pieces[0]).empty()) endpoint.host = trimmed(pieces[0]);
     if (pieces.size() > 1) endpoint.port = parsePort(trimmed(pieces[1])).value_or(endpoint.port);

@@ -9,7 +9,7 @@
 namespace kiv {
 
 struct ServerEndpoint {
-    std::string host = "dawnspire.kiv.invalid";
+    std::string host;
     int port = defaultServerPort;
 };
 

@@ -1,0 +1,100 @@
+#include "client/login/login.h"
+#include "client/screen.h"
+#include "support/game.h"
+
+namespace kiv {
+namespace {
+
+TEST(Notice, IsCutAtItsFirstAtSign) {
+    struct Case {
+        const char* text;
+        const char* title;
+        const char* login;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"", "", "", false},
+        {"@Only at login.", "", "Only at login", false},
+        {"Plain", "", "Plain", true},
+        {"News<con=a>@b@c#!", "News", "b@c#", true},
+        {"#News<con=a>@b。", "#News", "b", false},
+        {"a@", "", "", true},
+    };
+    for (const Case& known : cases) {
+        const NoticeText notice = NoticeText::parse(known.text);
+        EXPECT_EQ(notice.title, known.title) << known.text;
+        EXPECT_EQ(notice.login, known.login) << known.text;
+        EXPECT_EQ(notice.checkShow(), known.shown) << known.text;
+    }
+}
+
+TEST(Notice, ScrollsOnlyALongTextAndRemembersItsBox) {
+    Game game;
+    int closings = 0;
+    const ScopedTicket listener = director().listen(event::dailyBonus, [&](const Event&) { ++closings; });
+
+    game.set("notice Short");
+    showDialog(createGameNotice(false));
+    game.wait(0.3);
+    EXPECT_FALSE(game.shows("spPoint"));
+    game.drag(canvasCenter, canvasCenter + Vec2{0, 60});
+    game.tap("pressedAccpet");
+    EXPECT_FALSE(settings().getBool("kiv_show_notice", true));
+    game.tap("onClickBack");
+    EXPECT_EQ(closings, 0);
+
+    std::string text = "notice Long";
+    for (int line = 0; line < 30; ++line) text += "<fs=4 con=A line></p>";
+    game.set(text);
+    showDialog(createGameNotice(true));
+    game.wait(0.3);
+    const float start = game.node("spPoint").position().y;
+    game.layout("GameNotice").scroll("nodeList").scrollTo(Edge::Bottom);
+    EXPECT_FLOAT_EQ(game.node("spPoint").position().y, start - (game.node("sprScroll").size().height - 15));
+    game.tap("pressedAccpet");
+    EXPECT_TRUE(settings().getBool("kiv_show_notice"));
+    game.tap("onClickBack");
+    EXPECT_EQ(closings, 1);
+}
+
+TEST(Account, BindsFromTheSettingsAndLogsOut) {
+    Game game;
+    game.set("channel 10");
+    game.tap("pressedSet");
+    game.wait(0.4);
+    game.tap("pressAccount");
+    game.tap("pressedfacebook");
+    EXPECT_FALSE(game.shows("TalBindID"));
+
+    game.tap("pressAccount");
+    game.tap("pressedfacebook");
+    EXPECT_EQ(game.logged("addAccountType("), 1) << "it is bound already";
+    game.tap("TalBindID/pressedClose");
+
+    game.tap("pressLogout");
+    EXPECT_EQ(game.text("logoutTips"), language(5776));
+    game.tap("btnYesButton");
+    game.until("btnStart");
+}
+
+TEST(Account, EachPlatformHidesTheOthersService) {
+    Game game;
+    for (const PlatformKind platform : {PlatformKind::Android, PlatformKind::Ios, PlatformKind::Desktop}) {
+        director().setPlatform(platform);
+        Node& dialog = showDialog(createTalBindID());
+        EXPECT_EQ(game.shows("gamecenterNode"), platform != PlatformKind::Android);
+        EXPECT_EQ(game.shows("googleNode"), platform != PlatformKind::Ios);
+        dialog.remove();
+    }
+}
+
+TEST(Account, ALoginElsewhereLeadsOnlyToTheLogin) {
+    Game game;
+    game.set("elsewhere");
+    game.tap(Vec2{160, 20});
+    game.tap("GeneralIDTips2/pressedClose");
+    game.until("btnStart");
+}
+
+}  // namespace
+}  // namespace kiv

@@ -1,0 +1,106 @@
+#include "client/UI/layouts/game_login_update.h"
+#include "client/screen.h"
+#include "engine/platform/updater.h"
+#include "engine/update_site.h"
+#include "support/game.h"
+
+namespace kiv {
+namespace {
+
+class Update : public testing::Test {
+protected:
+    void enterLogin(const std::string& primary, const std::string& fallback = "/nowhere") {
+        updateService().setEndpoints(primary, fallback);
+        game.client().ToGameLoginScene();
+        game.frames(1);
+        game.clearJournal();
+    }
+
+    UpdateSite site;
+    Game game{Profile::Veteran, Driver::Start::Login};
+};
+
+TEST_F(Update, APatchComesFromTheFallbackAndOnlyOnce) {
+    site.publish("1.0.4", {{"text/patch.json", R"({"patched": "Fresh"})"}, {"big.bin", std::string(4'000'000, 'x')}});
+    globals.DefaultCastleId = 77;
+    enterLogin("/nowhere", site.path());
+    game.until("重试 5");
+    game.tap("btnYes");
+    game.until("GameLoginUpdate");
+    EXPECT_EQ(game.text("lblStrRes"), "1.0.4");
+    game.until("btnStart");
+    EXPECT_EQ(game.text("lblResversion"), "1.0.4");
+    EXPECT_EQ(caption("patched"), "Fresh");
+    EXPECT_EQ(globals.DefaultCastleId, 1);
+    EXPECT_EQ(game.logged("sendGetServerList"), 1);
+    game.tap("btnStart");
+    game.untilGone("GameLogin");
+
+    game.restart();
+    site.put("big.bin", "would not match");
+    globals.DefaultCastleId = 77;
+    enterLogin(site.path());
+    game.until("btnStart");
+    EXPECT_EQ(game.text("lblResversion"), "1.0.4");
+    EXPECT_EQ(caption("patched"), "Fresh");
+    EXPECT_EQ(globals.DefaultCastleId, 77);
+}
+
+TEST_F(Update, ManifestFailuresAlternateTheAddressAndNoLeavesNoStart) {
+    enterLogin("/nowhere");
+    for (const bool fallback : {true, false}) {
+        game.until("btnYes");
+        game.wait(0.3);
+        game.tap("btnYes");
+        EXPECT_EQ(updateService().IsUseIp(), fallback);
+    }
+    game.until("btnNo");
+    game.tap("btnNo");
+    game.wait(1);
+    EXPECT_FALSE(game.shows("btnStart"));
+}
+
+TEST_F(Update, AnotherMinorVersionAsksForANewApp) {
+    site.publish("1.1.0", {{"new.txt", "x"}});
+    enterLogin(site.path());
+    game.until("App已更新,请重新下载安装");
+    game.tap("btnYes");
+    game.wait(1);
+    EXPECT_FALSE(game.shows("btnStart"));
+    EXPECT_FALSE(files().exists("new.txt"));
+}
+
+TEST_F(Update, AFailedAssetIsRetriedOnTheSameScreen) {
+    site.publish("1.0.1", {{"a.txt", "right"}});
+    site.put("a.txt", "wrong");
+    enterLogin(site.path());
+    game.until("重试 7");
+    // The panel takes itself away on this event, while the screen still has progress to show.
+    game.set("event eventListener_cn_uncompress_succ");
+    site.put("a.txt", "right");
+    game.tap("btnYes");
+    game.until("1.0.1");
+    game.until("btnStart");
+    EXPECT_EQ(files().read("a.txt"), "right");
+    EXPECT_FALSE(updateService().IsUseIp());
+}
+
+TEST_F(Update, AFailedUnpackingLeadsToTheRetryBox) {
+    site.publish("1.0.1", {{"pack.zip", "no archive"}});
+    enterLogin(site.path());
+    game.until("重试 7");
+    EXPECT_EQ(game.logged("sendGetServerList"), 0);
+}
+
+TEST(UnpackBar, CreepsByShrinkingStepsUntilTheCoreOvertakesIt) {
+    Random random;
+    for (const auto& [shown, largestStep] : {std::pair{0.0, 14.0}, {750.0, 8.0}, {850.0, 4.0}, {950.0, 0.4}}) {
+        double largest = 0;
+        for (int i = 0; i < 200; ++i) largest = std::max(largest, creepUnpackBar(shown, 0, 1000, random) - shown);
+        EXPECT_NEAR(largest, largestStep, 1e-9);
+    }
+    EXPECT_EQ(creepUnpackBar(10, 500, 1000, random), 500);
+}
+
+}  // namespace
+}  // namespace kiv

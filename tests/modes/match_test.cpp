@@ -1,0 +1,148 @@
+#include "client/modes/match_cards.h"
+#include "client/modes/modes.h"
+#include "client/screen.h"
+#include "support/game.h"
+
+namespace kiv {
+namespace {
+
+class Match : public testing::Test {
+protected:
+    void enter(CastleUid stage, CastleDifficulty difficulty = 0) {
+        globals.DefaultCastleId = stage;
+        globals.EliteChooseIndex = difficulty;
+        game.clearJournal();
+        director().replaceScene(CreateMapBattleMatchNetScene());
+        game.frames(2);
+    }
+
+    /// Moves the clock into the stage's daily window.
+    void openWindowOf(CastleUid stage) {
+        const TimeHHMM opens = kivDocInfo->GetCastleBeginTime(stage);
+        game.set(format("clock %02d:%02d", opens / 100, opens % 100 + 1));
+    }
+
+    void leaveResultForMap() {
+        game.until("StandInResult");
+        game.wait(0.4);
+        if (game.shows("UnbuiltNotice")) game.tap("UnbuiltNotice/pressedClose");
+        game.wait(0.4);
+        game.tap("leaveMap");
+    }
+
+    Game game;
+};
+
+TEST_F(Match, ACampaignStageStartsAtOnceAndIsChargedOnce) {
+    const int stamina = kivDocInfo->GetAccountEnergy().x;
+    game.set("hold SendGameFightStageInfo");
+    enter(601, 2);
+    EXPECT_FALSE(game.shows("btnCancel"));
+    EXPECT_EQ(game.text("playerName"), "Aldric");
+    game.tap("btnSingle");
+    EXPECT_EQ(game.logged("SendGameFightStageInfo(601, 2)"), 2);
+    game.set("release");
+    leaveResultForMap();
+    EXPECT_EQ(kivDocInfo->GetAccountEnergy().x, stamina - kivDocInfo->GetCastleCostStamina(601));
+    EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Map);
+
+    game.set("hold SendGameFightStageInfo");
+    enter(3, 2);
+    EXPECT_EQ(game.logged("SendGameFightStageInfo(3, 0)"), 1);
+    EXPECT_FALSE(game.shows("btnSingle"));
+}
+
+TEST_F(Match, ARefusedFightLeadsBackToTheMap) {
+    game.set("stamina 0");
+    enter(135);
+    game.untilGone("MapBattleMatchNet");
+    EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Map);
+    EXPECT_EQ(kivDocInfo->GetCastleLastSelectUid(), 135);
+    EXPECT_EQ(kivDocInfo->GetCastleBattledNumber(135), 0);
+}
+
+TEST_F(Match, AnInvitedFriendIsShownForSevenSeconds) {
+    const std::string name = kivDocInfo->getFriendListName(FriendListKind::Friends, 0);
+    game.set("invite " + name);
+    game.set("hold SendGameFightStageInfo");
+    enter(601, 1);
+    EXPECT_FALSE(game.shows("btnSingle"));
+    EXPECT_TRUE(game.layout("MapBattleMatchRein").sprite("searchImage").pictureName().starts_with("ic_match_txt_inviting"));
+
+    game.set("release");
+    game.until("playerOtherName");
+    EXPECT_EQ(game.text("playerOtherName"), name);
+    game.wait(6.5);
+    EXPECT_EQ(game.logged("IntoBattleLoadingScene"), 0);
+    game.until("StandInResult");
+    EXPECT_EQ(kivPlayerInfo->getCharName(), "Aldric");
+    EXPECT_EQ(kivDocInfo->GetCastleLastDifficult(), 1);
+    EXPECT_EQ(kivDocInfo->getInvitedFriendListSize(), 0);
+}
+
+TEST_F(Match, TheDoubleEliteSearchesTwiceAndGivesUp) {
+    openWindowOf(castle::doubleElite);
+    game.set("match never");
+    enter(castle::doubleElite);
+    EXPECT_EQ(kivDocInfo->GetDoubleEliteFlag(), 1);
+    game.wait(14.5);
+    EXPECT_EQ(game.logged("SendNetBattleBegin(32000, 1, 0)"), 1);
+    EXPECT_FALSE(game.shows("btnCancel"));
+    game.wait(1);
+    EXPECT_TRUE(game.shows("btnCancel"));
+    EXPECT_EQ(game.text("labelTimeCancel"), "(285)");
+
+    game.wait(285);
+    EXPECT_EQ(game.text("labelTimeCancel"), "(0)");
+    EXPECT_EQ(game.logged("SendNetBattleBegin(32000, 1, 0)"), 2);
+    game.wait(1);
+    EXPECT_EQ(game.logged("SendNetBattleBegin(32000, 3, 0)"), 1);
+    EXPECT_EQ(kivDocInfo->GetDoubleEliteFlag(), 0);
+    EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Map);
+}
+
+TEST_F(Match, AMatchedDoubleEliteKeepsItsFlagUntilTheMap) {
+    openWindowOf(castle::doubleElite);
+    enter(castle::doubleElite);
+    game.until("StandInArena");
+    EXPECT_EQ(kivDocInfo->GetDoubleEliteFlag(), 1);
+    leaveResultForMap();
+    EXPECT_EQ(kivDocInfo->GetDoubleEliteFlag(), 0);
+    EXPECT_EQ(kivDocInfo->GetCastleBattledNumber(castle::doubleElite), 1);
+    EXPECT_EQ(game.logged("SendGameFightStageInfo"), 0);
+}
+
+TEST_F(Match, TheArenaCountsUpAndACancelledSearchFindsNobody) {
+    openWindowOf(castle::versusSecond);
+    enter(castle::versus);
+    game.wait(2.2);
+    EXPECT_EQ(game.text("labelTimeCancel"), "(2)");
+    game.tap("btnCancel");
+    game.wait(5);
+    EXPECT_EQ(game.logged("SendVSBattleBegin(40000, 3)"), 1);
+    EXPECT_EQ(game.logged("Net_Battle_Play"), 0);
+
+    enter(castle::versus);
+    game.until("StandInResult");
+    EXPECT_EQ(kivDocInfo->GetCastleBattledNumber(castle::versusSecond), 1);
+}
+
+TEST_F(Match, AnyOtherStageOnlyCountsDown) {
+    enter(castle::firstSevenStage);
+    game.wait(1.5);
+    EXPECT_EQ(game.text("labelTimeSingle"), "(19)");
+    game.wait(21);
+    EXPECT_EQ(game.text("labelTimeSingle"), "(0)");
+    EXPECT_TRUE(game.shows("matchFailure"));
+    game.tap("btnSingle");
+    EXPECT_EQ(game.logged("request Send"), 0);
+}
+
+TEST_F(Match, ARobotsNameIsALanguageText) {
+    EXPECT_EQ(matchedPlayerName("$$#^^5401"), language(5401));
+    EXPECT_EQ(matchedPlayerName("$$#^^x"), "$$#^^x");
+    EXPECT_EQ(matchedPlayerName("5401"), "5401");
+}
+
+}  // namespace
+}  // namespace kiv

@@ -1,0 +1,154 @@
+#include "client/UI/layouts/general_share.h"
+#include "client/modes/modes.h"
+#include "client/modes/result_panels.h"
+#include "client/modes/result_rules.h"
+#include "client/screen.h"
+#include "support/game.h"
+
+namespace kiv {
+namespace {
+
+TEST(ResultRules, ThePartnerBarShowsAtMostOneLevel) {
+    EXPECT_EQ(planExpBar(10, 40, 100, 200), (ExpBarPlan{10, 50}));
+    EXPECT_EQ(planExpBar(10, 90, 100, 200), (ExpBarPlan{10, 100, 0}));
+    EXPECT_EQ(planExpBar(10, 140, 100, 200), (ExpBarPlan{10, 100, 25}));
+    EXPECT_EQ(planExpBar(10, 900, 100, 200), (ExpBarPlan{10, 100, 100}));
+    EXPECT_EQ(planExpBar(10, 95, 100, 0), (ExpBarPlan{10, 100, 100}));
+    EXPECT_EQ(planExpBar(0, 40, 0, 0), (ExpBarPlan{100, 100}));
+}
+
+TEST(ResultRules, TheNextStageKeepsTheDifficultyAsFarAsItIsOpen) {
+    EXPECT_EQ(difficultyForNextStage(2, 1), 0);
+    EXPECT_EQ(difficultyForNextStage(2, 2), 1);
+    EXPECT_EQ(difficultyForNextStage(2, 3), 2);
+    EXPECT_EQ(difficultyForNextStage(0, 3), 0);
+    EXPECT_EQ(difficultyForNextStage(0, 0), std::nullopt);
+}
+
+TEST(ResultRules, TheScreenshotIsCroppedToTheFrame) {
+    const ScreenshotCrop tall = cropScreenshot({540, 960});
+    EXPECT_EQ(tall.pixels, (Rect{10, 0, 540, 960}));
+    EXPECT_FLOAT_EQ(tall.scale.x, 350.0f / 540);
+    const ScreenshotCrop wide = cropScreenshot({960, 540});
+    EXPECT_NEAR(wide.pixels.x, 336.38, 0.01);
+    EXPECT_NEAR(wide.pixels.width, 307.24, 0.01);
+    EXPECT_EQ(wide.scale, (Vec2{570.0f / 540, 570.0f / 540}));
+}
+
+class Result : public testing::Test {
+protected:
+    void fight(CastleUid stage, std::string_view outcome) {
+        game.set(format("battle %s", outcome));
+        globals.DefaultCastleId = stage;
+        director().replaceScene(CreateMapBattleMatchNetScene());
+        game.until("pressedSkip");
+        game.tap("pressedSkip");
+        game.until("StandInResult");
+        game.wait(0.6);
+    }
+
+    Game game;
+};
+
+TEST_F(Result, AWinWithALevelIsSummedUpAndLeadsToTheNextStage) {
+    game.set("undeploy 1");
+    game.set("partner 1 1");
+    game.set("deploy 1");
+    const PartnerDbid partner = kivPlayerInfo->getAttackPartnerDbId();
+    const int gold = kivDocInfo->GetAccountGold();
+    fight(135, "win 3");
+    EXPECT_TRUE(game.shows("BattleResultBG"));
+    EXPECT_EQ(kivDocInfo->GetCastleCompleteStar(135), 3);
+    const int partnerLevel = kivDocInfo->GetCardLevel(partner);
+    ASSERT_GT(partnerLevel, 1);
+
+    game.tap("leaveSummary");
+    game.wait(0.4);
+    EXPECT_EQ(game.text("labelNowLevel"), "LV45");
+    EXPECT_LT(std::stoi(game.text("txtStrength")), std::stoi(game.text("txtStrengthAdd1")));
+    EXPECT_FALSE(game.shows("NodeChange"));
+    EXPECT_FALSE(game.tap("pressedMap")) << "the popup keeps touches outside it too";
+    game.tap("noderect");
+    EXPECT_FALSE(game.shows("SettlementLevelUpUI"));
+
+    EXPECT_EQ(game.text("SettleCoin"), grouped(kivDocInfo->GetAccountGold() - gold));
+    EXPECT_EQ(game.layout("BattleSetStar").lastTimeline(), "Two");
+    EXPECT_EQ(game.count("SettlementGood/PropIcon") + game.count("SettlementGood/MainEquipment"),
+              kivDocInfo->GetBattleAllItemAmount());
+    EXPECT_FALSE(game.shows("nodeWarriorLevel/SettlementLevelUp"));
+    game.wait(5);
+    EXPECT_TRUE(game.shows("nodeWarriorLevel/SettlementLevelUp"));
+    EXPECT_EQ(kivDocInfo->GetCardLevel(partner), partnerLevel);
+
+    game.tap("pressedNext");
+    EXPECT_EQ(globals.DefaultCastleId, 136);
+    EXPECT_TRUE(game.shows("MapPOPUP"));
+    EXPECT_TRUE(game.shows("BattleSettlement"));
+}
+
+TEST_F(Result, ALossCostsOnlyStaminaAndTheAttempt) {
+    const int gold = kivDocInfo->GetAccountGold();
+    game.set("power 100");
+    fight(135, "auto");
+    EXPECT_TRUE(game.shows("Defeat"));
+    EXPECT_FALSE(game.shows("leaveSummary"));
+    EXPECT_EQ(kivDocInfo->GetAccountGold(), gold);
+    EXPECT_EQ(kivDocInfo->GetCastleLastUid(CastleCatalog::Normal), 135);
+    EXPECT_EQ(kivDocInfo->GetCastleBattledNumber(135), 1);
+    game.tap("leaveAgain");
+    EXPECT_TRUE(game.shows("MapPOPUP"));
+}
+
+TEST_F(Result, TheRecommendedPowerAlwaysWins) {
+    game.set("stamina 120");
+    game.set(format("power %d", kivDocInfo->GetCastleRecommendAbility(10)));
+    for (int i = 0; i < 4; ++i) {
+        fight(10, "auto");
+        EXPECT_TRUE(game.shows("Victory"));
+        game.tap("leaveHome");
+    }
+}
+
+TEST_F(Result, TheLevelUpNamesTheNextTitleAtACap) {
+    game.open("SettlementLevelUpUI");
+    EXPECT_EQ(game.text("labelNextTitle1"), kivDocInfo->getCurrentTitle(4));
+    game.tap("noderect");
+    game.set("career 5");
+    game.open("SettlementLevelUpUI");
+    EXPECT_EQ(game.text("labelNowTitle1"), kivDocInfo->getCurrentTitle(5));
+    EXPECT_FALSE(game.shows("labelNextTitle1"));
+}
+
+TEST_F(Result, TheWholeCardBearsAnItemWithoutAPicture) {
+    const auto pictureOf = [](ItemId card) {
+        return static_cast<Layout&>(*createSettlementWholeCard(card)).sprite("SpritePetImage").pictureName() + "";
+    };
+    EXPECT_TRUE(pictureOf(402).starts_with("partner_card_2_w"));
+    EXPECT_EQ(pictureOf(0), pictureOf(item::gold));
+}
+
+TEST_F(Result, SharingWaitsThenPreviewsAndCloses) {
+    showDialog(makeNode<GeneralShare>());
+    game.tap("pressedShare");
+    EXPECT_EQ(game.logged("getCaptureScreen"), 0);
+    game.wait(2);
+    game.set("refuse getCaptureScreen");
+    game.tap("pressedShare");
+    EXPECT_FALSE(game.shows("GeneralSharePhoto"));
+
+    game.tap("pressedShare");
+    game.wait(1.1);
+    EXPECT_FALSE(game.shows("captureScreen"));
+    EXPECT_FALSE(game.node("imageNode").children().back()->size().empty());
+    EXPECT_TRUE(kivDocInfo->GetUseCrypto());
+    game.tap("ImageShareButton");
+    EXPECT_FALSE(game.shows("GeneralSharePhoto"));
+
+    game.tap("pressedShare");
+    game.set("event shareImageBackEvent");
+    EXPECT_FALSE(game.shows("GeneralSharePhoto"));
+    EXPECT_FALSE(game.shows("GeneralShare"));
+}
+
+}  // namespace
+}  // namespace kiv
