@@ -13,7 +13,7 @@ class Login : public testing::Test {
 protected:
     /// Enters the login afresh, so that it meets the knobs just set.
     void reenter() {
-        game.client().ToGameLoginScene();
+        brik::send(g_Event.login.open);
         game.frames(2);
         game.clearJournal();
     }

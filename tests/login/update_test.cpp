@@ -11,7 +11,7 @@ class Update : public testing::Test {
 protected:
     void enterLogin(const std::string& primary, const std::string& fallback = "/nowhere") {
         updateService().setEndpoints(primary, fallback);
-        game.client().ToGameLoginScene();
+        brik::send(g_Event.login.open);
         game.frames(1);
         game.clearJournal();
     }

@@ -120,8 +120,8 @@ TEST_F(Result, TheLevelUpNamesTheNextTitleAtACap) {
 }
 
 TEST_F(Result, TheWholeCardBearsAnItemWithoutAPicture) {
-    const auto pictureOf = [](ItemId card) {
-        return static_cast<Layout&>(*createSettlementWholeCard(card)).sprite("SpritePetImage").pictureName() + "";
+    const auto pictureOf = [](ItemId card) -> std::string {
+        return static_cast<Layout&>(*createSettlementWholeCard(card)).sprite("SpritePetImage").pictureName();
     };
     EXPECT_TRUE(pictureOf(402).starts_with("partner_card_2_w"));
     EXPECT_EQ(pictureOf(0), pictureOf(item::gold));

@@ -11,7 +11,7 @@ namespace kiv {
 namespace {
 
 void showLogin(Driver& game) {
-    game.client().ToGameLoginScene();
+    brik::send(g_Event.login.open);
     game.frames(2);
 }
 
@@ -51,35 +51,34 @@ auto dialogOf(std::function<NodePtr()> create) {
 }
 
 const ScreenSamples samples(
-    "login",
-    {
-        {"GameLogin", [](Driver& game) { game.until("btnStart"); }, Profile::New},
-        {"TencentLogin", showSocialLogin, Profile::New},
-        {"GameLogChange", showPicker, Profile::New},
-        {"GameLogChangeLong", showLongPicker, Profile::New},
-        {"LegacyLoginView", showLegacyLogin, Profile::New, 1.2},
-        {"OlderLogin", sceneOf(CreateGameLoginScene)},
-        {"OlderServerList", dialogOf(CreateGameLogChange)},
-        {"LoginArt", [](Driver&) { showWidgets(CreateGameLoginLayer1(), CreateGameLoginLayer4()); }},
-        {"GameNotice", dialogOf([] { return createGameNotice(false); })},
-        {"GeneralIDTips", dialogOf(createGeneralIDTips)},
-        {"GeneralIDTips2", dialogOf(createGeneralIDTips2)},
-        {"TalBindID", dialogOf(createTalBindID)},
-        {"ChoiceRoleWarrior", sceneOf([] { return CreateChoiceRoleScene(RoleId::Warrior); })},
-        {"ChoiceRoleMaster", sceneOf([] { return CreateChoiceRoleScene(RoleId::Mage); })},
-        {"ChoiceRoleArcher", sceneOf([] { return CreateChoiceRoleScene(RoleId::Archer); })},
-        {"ChoiceRoleNode",
-         [](Driver&) { showWidgets(CreateChoiceRoleNode(RoleId::Mage), CreateChoiceRoleNode(RoleId::None)); }},
-        {"ChoiceRoleNameFrame",
-         [](Driver& game) {
-             game.set("login");
-             game.wait(0.8);
-             game.tap("btnChoose");
-         },
-         Profile::New},
-        {"ChooseCampUI", sceneOf(CreateChooseCampUIScene)},
-        {"CampMainUI", sceneOf(CreateCampMainScene)},
-    });
+    "login", {
+                 {"GameLogin", [](Driver& game) { game.until("btnStart"); }, Profile::New},
+                 {"TencentLogin", showSocialLogin, Profile::New},
+                 {"GameLogChange", showPicker, Profile::New},
+                 {"GameLogChangeLong", showLongPicker, Profile::New},
+                 {"LegacyLoginView", showLegacyLogin, Profile::New, 1.2},
+                 {"OlderLogin", sceneOf(CreateGameLoginScene)},
+                 {"OlderServerList", dialogOf(CreateGameLogChange)},
+                 {"LoginArt", [](Driver&) { showWidgets(CreateGameLoginLayer1(), CreateGameLoginLayer4()); }},
+                 {"GameNotice", dialogOf([] { return createGameNotice(false); })},
+                 {"GeneralIDTips", dialogOf(createGeneralIDTips)},
+                 {"GeneralIDTips2", dialogOf(createGeneralIDTips2)},
+                 {"TalBindID", dialogOf(createTalBindID)},
+                 {"ChoiceRoleWarrior", sceneOf([] { return CreateChoiceRoleScene(RoleId::Warrior); })},
+                 {"ChoiceRoleMaster", sceneOf([] { return CreateChoiceRoleScene(RoleId::Mage); })},
+                 {"ChoiceRoleArcher", sceneOf([] { return CreateChoiceRoleScene(RoleId::Archer); })},
+                 {"ChoiceRoleNode",
+                  [](Driver&) { showWidgets(CreateChoiceRoleNode(RoleId::Mage), CreateChoiceRoleNode(RoleId::None)); }},
+                 {"ChoiceRoleNameFrame",
+                  [](Driver& game) {
+                      game.set("login");
+                      game.wait(0.8);
+                      game.tap("btnChoose");
+                  },
+                  Profile::New},
+                 {"ChooseCampUI", sceneOf(CreateChooseCampUIScene)},
+                 {"CampMainUI", sceneOf(CreateCampMainScene)},
+             });
 
 }  // namespace
 }  // namespace kiv

@@ -6,7 +6,6 @@
 #include "client/client.h"
 #include "client/mvc/modules/modules.h"
 #include "client/screen.h"
-#include "engine/platform/resource.h"
 #include "engine/platform/updater.h"
 
 namespace kiv {
@@ -94,7 +93,9 @@ void Client::startUp() {
     ToGameLoginScene();
 }
 
-std::string deploymentSetting(std::string_view key) { return readJsonObject("deployment.json")[key].asString(); }
+std::string deploymentSetting(std::string_view key) {
+    return Json::parse(files().read("deployment.json").value_or("")).value_or(Json())[key].asString();
+}
 
 void forgetLoadedModules() {
     loaded->forget(LoadedModules::framework);
