@@ -73,6 +73,8 @@ NodePtr CreatMapCPDropArrow(ScrollArrow direction);
 enum class SelectorState { One = 1, Two, Three, OneToTwo, OneToThree, TwoToOne, TwoToThree, ThreeToTwo, ThreeToOne };
 /// The difficulty selector. Building it sets `EliteChooseIndex` to the difficulty that the state ends on.
 NodePtr CreateMapPopupStarButton(SelectorState state);
+enum class SelectorArrows { Both = 1, Right = 2, Left = 3 };
+NodePtr CreateMapPopupStarButtonArrow(SelectorArrows kind);
 /// Names the difficulties of the selector built last; an id of 0 or less leaves that name empty. The second and
 /// third take `colour`, if given.
 void InitMapPopupStarLabelInfo(LanguageId first, LanguageId second, LanguageId third, std::optional<Color> colour = {});

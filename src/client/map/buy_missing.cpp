@@ -1,0 +1,78 @@
+#include "client/map/map.h"
+#include "client/map/stage_checks.h"
+#include "client/screen.h"
+#include "client/widgets/icons.h"
+
+namespace kiv {
+namespace {
+
+/// Buys what an action lacks, and sends the action right behind the purchase: the core takes them in order.
+class BuyMissingDialog final : public Dialog {
+public:
+    BuyMissingDialog(int count, ItemId item, EquipDbid equipment)
+        : Dialog("BuySweep"), count_(count), item_(item), equipment_(equipment) {
+        label("labelItemName").setText(kivDocInfo->GetItemName(item));
+        label("labelSweepNum").setText(kivDocInfo->GetItemAmountByType(item));
+        label("labelDiamond1").setText(price());
+        label("labelDiamond1").setColor(kivDocInfo->GetAccountDiamond() < price() ? palette::bad : palette::text);
+        label("labelSweep1").setText(count);
+        setPicture(node("nodeBigItem"), kivDocInfo->GetItemIcon(item));
+        setPicture(node("nodeItem"), kivDocInfo->GetItemIcon(item));
+
+        bind("pressedBuySweepYes", [this] { buy(); });
+        bind("pressedBuySweepNo", [this] { cancel(); });
+        bind("pressedBuySweepClose", [this] { cancel(); });
+        listen(event::itemBuySucc, [this] { dismiss(); });
+    }
+
+private:
+    int price() const { return count_ * kivDocInfo->GetItemEffectTypeandValue(item_).y; }
+
+    void buy() {
+        playSound("UI_duihuan");
+        if (kivDocInfo->GetAccountDiamond() < price()) {
+            dismissAtOnce();
+            openRecharge();
+            return;
+        }
+        button("btnYes").setEnabled(false);
+        kivSocket->sendShopBuyMessage(shopTable::direct, item_, count_);
+        if (item_ == item::sweepTicket) {
+            sweep();
+        } else {
+            polish();
+        }
+    }
+
+    void sweep() const {
+        const CastleUid castle = globals.DefaultCastleId;
+        const bool elite = kivDocInfo->GetCastleCatlog(castle) == CastleCatalog::Elite;
+        requestSweep(castle, count_ + kivDocInfo->GetItemAmountByType(item_), elite ? globals.EliteChooseIndex : 0);
+    }
+
+    void polish() const {
+        if (kivDocInfo->GetEquipIdentify(equipment_) == 1) {
+            kivSocket->SendEquipPolishInfo(equipment_, PolishOp::Identify);
+        } else if (kivDocInfo->GetOtherRandomAttributeAmount(equipment_) == 0) {
+            kivSocket->SendEquipPolishInfo(equipment_, PolishOp::Reroll);
+        }
+    }
+
+    void cancel() {
+        dispatch(event::show3D);
+        playSound("UI_close");
+        dismiss();
+    }
+
+    int count_;
+    ItemId item_;
+    EquipDbid equipment_;
+};
+
+}  // namespace
+
+NodePtr CreateBuySweepLayer(int count, ItemId item, EquipDbid equipment) {
+    return makeNode<BuyMissingDialog>(count, item, equipment);
+}
+
+}  // namespace kiv

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "core/campaign.h"
+
+/// What decides whether a stage may be fought or swept. Each popup lists the steps that apply to it, in its order.
+namespace kiv {
+
+enum class FightStep { Bag, Invitation, Stamina, Power, Crush, CrushUnlessMastered };
+enum class FightCheck { Go, BagFull, AnswerInvitation, NoStamina, TooWeak, OfferCrush };
+
+struct StageEntry {
+    CastleUid castle = 0;
+    /// What the chosen difficulty makes of the recommended power.
+    double powerFactor = 1;
+    /// The popup was opened from an invitation link.
+    bool invited = false;
+};
+
+/// The first reason, among the steps, not to start this stage now.
+FightCheck StageFightChecks(const StageEntry& stage, std::initializer_list<FightStep> steps);
+
+enum class SweepCheck { Go, NoVipRight, BagFull, NoAttempts, NoStamina, NoTickets, ExpCapped };
+
+struct SweepOrder {
+    CastleUid castle = 0;
+    int count = 1;
+    /// From the multi-sweep button, which needs a VIP right of its own even for a count of 1.
+    bool multi = false;
+};
+
+/// The steps that not every popup has.
+struct SweepSteps {
+    bool attempts = true;
+    bool expCap = true;
+};
+
+SweepCheck StageSweepChecks(const SweepOrder& order, SweepSteps steps);
+
+/// Today's attempts at a stage, with those that the VIP level adds; 0 for unlimited.
+int dailyAllowance(CastleUid castle);
+/// How many sweeps the multi-sweep button asks for: the attempts left, or ten on an unlimited stage.
+int multiSweepCount(CastleUid castle);
+/// Sends a sweep, and notes what its results will be compared with.
+void requestSweep(CastleUid castle, int count, CastleDifficulty difficulty);
+
+}  // namespace kiv

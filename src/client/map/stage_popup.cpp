@@ -1,0 +1,272 @@
+#include "client/map/stage_popup.h"
+
+#include "client/map/dialogs.h"
+#include "client/map/map.h"
+#include "client/modes/modes.h"
+#include "client/partners/partners.h"
+#include "client/screen.h"
+#include "client/team/team.h"
+#include "client/widgets/badges.h"
+#include "client/widgets/stage_rules.h"
+
+namespace kiv {
+namespace {
+
+constexpr float dragDistance = 3;
+constexpr int overlaysAllowedAbove = 3;
+constexpr int idleMotion = 1;
+constexpr CastleUid firstShowStage = 2;
+constexpr Color acceptingColor{244, 17, 146};
+constexpr Color refusingColor{139, 140, 135};
+
+struct OpenPopups {
+    std::vector<Handle<StagePopup>> bottomUp;
+    std::int64_t sweepAnsweredOn = -1;
+};
+
+}  // namespace
+
+StagePopup::StagePopup(std::string_view layout) : Dialog(layout), castle_(globals.DefaultCastleId) {
+    auto& open = shared<OpenPopups>().bottomUp;
+    std::erase_if(open, [](const auto& popup) { return !popup; });
+    open.emplace_back(*this);
+
+    fillTexts();
+    watchDrags();
+    if (find("spriteFire1")) {
+        loopCacheAnimation(sprite("spriteFire1"), "fight_ui_01_", 19, 0.0625);
+        loopCacheAnimation(sprite("spriteFire2"), "fight_ui_02_", 19, 0.05);
+    }
+    if (Node* holder = find("nodeCPDropOut")) holder->setChild(CreateMapCPDropOut());
+    bind("pressedSkillChangeSet", [this] { openSkills(); });
+    bind("pressedPartnerChangeSet", [this] { openPartners(); });
+    bind("pressedMapPoPClosed", [this] { close(); });
+    listen(event::hide3D, [this] { hideBoss(); });
+
+    // Not a part of the timelines, which play again whenever a dialog over the popup closes.
+    node("panel").setScale(0.88f);
+    node("panel").run(act::eased(Ease::BackOut, act::scaleTo(0.2, 1)));
+}
+
+void StagePopup::fillTexts() {
+    const auto fill = [this](std::string_view outlet, FormatArg text) {
+        if (find(outlet)) label(outlet).setText(text);
+    };
+    fill("LabelCastleNumber", kivDocInfo->GetCastleDotId(castle_));
+    fill("LabelCastleName", kivDocInfo->GetCastleName(castle_));
+    fill("LabelCost", kivDocInfo->GetCastleCostStamina(castle_));
+    fill("description", kivDocInfo->GetCastleDescription(castle_));
+    fill("bossName", kivDocInfo->GetCastleBossName(castle_));
+}
+
+void StagePopup::watchDrags() {
+    letTouchesThrough();
+    onTouch({.began =
+                 [](const Touch&) {
+                     globals.IsEquipFastMove = false;
+                     return Claim::Swallow;
+                 },
+             .moved =
+                 [](const Touch& touch) {
+                     if ((touch.position - touch.start).length() > dragDistance) globals.IsEquipFastMove = true;
+                 },
+             .wheel = [](Vec2, Vec2) { return true; },
+             .seesDescendants = true});
+}
+
+void StagePopup::close() {
+    playSound("UI_close");
+    dismissAtOnce();
+    auto& open = shared<OpenPopups>().bottomUp;
+    std::erase_if(open, [](const auto& popup) { return !popup; });
+    if (!open.empty()) open.back()->uncovered();
+}
+
+bool StagePopup::claimSweepReply() {
+    const std::int64_t frame = director().frameCount();
+    return std::exchange(shared<OpenPopups>().sweepAnsweredOn, frame) != frame;
+}
+
+void StagePopup::addBoss(const BossStyle& style) {
+    const std::string file = kivDocInfo->GetCastleBossLayout(castle_);
+    auto model = file.empty() ? nullptr : KivSprite3D::create(file);
+    if (!model) return;
+    model->setScale(static_cast<float>(kivDocInfo->GetCastleBossScale(castle_)));
+    model->setRotation3D(style.turn);
+    model->setCameraMask(style.cameraMask);
+    model->setGlobalZ(style.globalZ);
+    if (const int motions = kivDocInfo->GetModelActionId(file); motions != 0) {
+        model->run(Load3DAction(kivDocInfo->GetMotionAction(motions, idleMotion), true));
+    }
+    Node& holder = node(style.holder);
+    const PairF offset = kivDocInfo->GetBossOffset(castle_);
+    holder.setPosition(holder.position() + Vec2{offset.x, offset.y});
+    boss_ = holder.add(std::move(model));
+}
+
+void StagePopup::hideBoss() {
+    if (boss_) boss_->hide();
+}
+
+bool StagePopup::showBoss() {
+    if (!boss_) return false;
+    boss_->show();
+    button("btnFighting").setEnabled(true);
+    return true;
+}
+
+bool StagePopup::nearTop() const { return siblingsAbove() <= overlaysAllowedAbove; }
+
+void StagePopup::addInvitationToggle() {
+    acceptsInvitations_ = kivDocInfo->getInfoBySelector(InfoSelector::InvitationsRefused) != 1;
+    if (acceptsInvitations_) setInvitations(true);
+    bind("pressedAccpet", [this] {
+        playSound("UI_xuanzeguanka");
+        setInvitations(!acceptsInvitations_);
+    });
+}
+
+void StagePopup::setInvitations(bool accept) {
+    const std::string frame = accept ? "ic_map_invite_ask_check.png" : "ic_map_invite_ask_check_box.png";
+    if (!kivDocInfo->LoadSpritePlist(frame)) return;
+    kivSocket->SendInvitedOpen(accept ? InvitationSetting::Accept : InvitationSetting::Refuse);
+    acceptsInvitations_ = accept;
+    sprite("SpriteFrame").setPicture(frame);
+    label("LabelAccept").setColor(accept ? acceptingColor : refusingColor);
+}
+
+void StagePopup::showBestScore() {
+    if (const int score = kivDocInfo->GetCastleScore(castle_); score != 0) label("maxScore").setText(grouped(score));
+}
+
+void StagePopup::showStars(std::optional<CastleDifficulty> difficulty) {
+    node("nodeStarInfo").setChild(CreateMapPOPUPStar(castle_, difficulty));
+}
+
+void StagePopup::refreshLoadout() {
+    setBadge(node("nodeSkillRed"), CheckSkillLevelUp());
+    setBadge(node("nodeCardRed"), CheckEquipingPartnerInfo() == DeployedLevels::CanLevel);
+    if (Node* holder = find("nodeAttackInfo")) holder->setChild(CreateMapPOPUPAtk(castle_));
+}
+
+void StagePopup::openSkills() {
+    hideBoss();
+    playSound("UI_click_pop");
+    showDialog(CreateTeamSkillGoOutLayer());
+}
+
+void StagePopup::openPartners() {
+    hideBoss();
+    playSound("UI_click_pop");
+    showDialog(CreateTeamPartnerGoOutLayer());
+}
+
+void StagePopup::releaseGuide(int maskTag) {
+    globals.GuideIsValid = true;
+    removeChildByTag(maskTag);
+}
+
+int StagePopup::mainStageFlag() const { return kivDocInfo->GetCastleDotDetail(castle_) == CastleDotDetail::Main ? 1 : 0; }
+
+void StagePopup::fight(FightCheck verdict, int tooWeakFlag) {
+    switch (verdict) {
+        case FightCheck::Go: start(); break;
+        case FightCheck::BagFull: refuse(NoCompletedCode::BagFull); break;
+        case FightCheck::AnswerInvitation: kivSocket->SendInvitedInfoBack(InvitationAnswer::AcceptChatLink); break;
+        case FightCheck::NoStamina:
+            hideBoss();
+            playSound("UI_error");
+            AddVitalityTips();
+            break;
+        case FightCheck::TooWeak:
+            hideBoss();
+            playSound("UI_battle_enough");
+            showDialog(CreateGeneralTipNoAtk(tooWeakFlag));
+            break;
+        case FightCheck::OfferCrush:
+            hideBoss();
+            playSound("UI_click_pop");
+            showDialog(CreateMapNianyaTip(castle_));
+            break;
+    }
+}
+
+void StagePopup::start() {
+    playSound("UI_zhandoukaishi");
+    const FrameAnimationPtr flash = GetCacheAnimation("", "duang_xiaohaotili_01_", 12);
+    flash->delay = 1.0 / 12;
+    sprite("startSpecial").run(act::animate(*flash));
+    label("labelCostEnergy").setText(format("-%d", kivDocInfo->GetCastleCostStamina(castle_)));
+    play("out");
+
+    Button& fightButton = button("btnFighting");
+    fightButton.setEnabled(false);
+    launching_.cancel();
+    launching_ = fightButton.after(1, [this] { launch(); });
+}
+
+SweepPopup::SweepPopup(std::string_view layout, SweepSteps steps) : StagePopup(layout), steps_(steps) {
+    bind("pressedSweepOne", [this] { sweep(1, false); });
+    bind("pressedSweepTen", [this] { sweep(button("btnSweepTen").tag(), true); });
+    listen(event::itemBuySucc, [this] { refreshTickets(); });
+    listen(event::sweepSuccess, [this] {
+        awaitingReply_.cancel();
+        if (claimSweepReply()) showSpoils();
+        refreshCounts();
+    });
+}
+
+void SweepPopup::showSpoils() {
+    hideBoss();
+    if (globals.SweepTimes != 0) showDialog(CreateMapPopupSweepLayer(globals.SweepTimes));
+}
+
+void SweepPopup::refreshTickets() { label("labelSweepNum").setText(kivDocInfo->GetItemAmountByType(item::sweepTicket)); }
+
+void SweepPopup::refreshCounts() {
+    refreshTickets();
+    const int count = multiSweepCount(castle());
+    button("btnSweepTen").setTag(count);
+    label("labelSumSweepNum").setText(count);
+    label("labelSumSweepNum2").setText(std::min(count, 1));
+
+    const int allowance = dailyAllowance(castle());
+    node("leftTimes").setVisible(allowance == 0);
+    label("leftTimes2").setText(allowance == 0 ? "" : attemptsText(castle(), allowance));
+    label("leftTimes2").setColor(count > 0 ? palette::text : palette::bad);
+}
+
+void SweepPopup::sweep(int count, bool multi) {
+    if (awaitingReply_.active()) return;
+    const SweepCheck verdict = StageSweepChecks({castle(), count, multi}, steps_);
+    if (verdict != SweepCheck::BagFull && verdict != SweepCheck::NoAttempts) hideBoss();
+    playSound(verdict == SweepCheck::Go ? "UI_saodang" : "UI_error");
+    switch (verdict) {
+        case SweepCheck::Go:
+            requestSweep(castle(), count, difficulty());
+            awaitingReply_ = after(1, [] {});
+            break;
+        case SweepCheck::NoVipRight: showDialog(CreateGeneralVipTips(multi ? VipTipsKind::MultiSweep : VipTipsKind::Sweep)); break;
+        case SweepCheck::BagFull: ShowNoCompleted(NoCompletedCode::BagFull); break;
+        case SweepCheck::NoAttempts: ShowNoCompleted(NoCompletedCode::NoChallengeAttempts); break;
+        case SweepCheck::NoStamina: AddVitalityTips(); break;
+        case SweepCheck::NoTickets:
+            showDialog(CreateBuySweepLayer(count - kivDocInfo->GetItemAmountByType(item::sweepTicket), item::sweepTicket));
+            break;
+        case SweepCheck::ExpCapped:
+            showDialog(CreateGeneralTipNoExp(sweepMode(multi), count));
+            globals.SweepTimes = count;
+            break;
+    }
+}
+
+void launchNormalStage(CastleUid castle, CastleUid lastShowStage) {
+    const bool introduces = castle >= firstShowStage && castle <= lastShowStage;
+    if (introduces && lineup().partner(allPartnerTypes[castle - firstShowStage])) {
+        kivDocInfo->IntoPartnerShowScene(castle);
+    } else {
+        director().replaceScene(CreateMapBattleMatchNetScene());
+    }
+}
+
+}  // namespace kiv

@@ -1,0 +1,162 @@
+#include "client/equipment/equipment.h"
+#include "client/map/dialogs.h"
+#include "client/screen.h"
+#include "client/widgets/badges.h"
+#include "client/widgets/controls.h"
+#include "client/widgets/icons.h"
+
+namespace kiv {
+namespace {
+
+constexpr int rowHeight = 120;
+constexpr int iconPitch = 50;
+constexpr ItemId experienceItem = 8;
+
+/// How a dropped piece compares with the one worn in its slot. Another class's piece has no verdict.
+CompareVerdict compareWithWorn(EquipDbid piece) {
+    const EquipId id = kivDocInfo->GetEquipIdByDbid(piece);
+    const EquipPart part = kivDocInfo->GetEquipPart(id);
+    if (kivDocInfo->GetEquipRoleLimit(id) != kivPlayerInfo->getCurrentPlayerRole() || part == EquipPart::None) {
+        return CompareVerdict::Equal;
+    }
+    const EquipDbid worn = wornPiece(part);
+    if (!worn) return CompareVerdict::Better;
+    return compareVerdict(kivDocInfo->GetEquipAbility(piece), kivDocInfo->GetEquipAbility(worn));
+}
+
+NodePtr iconOf(const SweepDropEntry& drop) {
+    const auto itemIcon = [&](ItemDbid stack, ItemId item) {
+        return CreatePackIcon(stack, item, drop.amount, {}, ItemTipsMode::Info);
+    };
+    switch (drop.type) {
+        case SweepDropType::Equipment:
+            return CreateSweepIcon(kivDocInfo->GetEquipIdByDbid(EquipDbid(drop.id)), EquipDbid(drop.id), true, true);
+        case SweepDropType::Stack: return itemIcon(ItemDbid(drop.id), kivDocInfo->GetItemIdByDbid(ItemDbid(drop.id)));
+        case SweepDropType::Resource: return itemIcon({}, experienceItem);
+        case SweepDropType::Item: return itemIcon({}, drop.id);
+        case SweepDropType::Coins: break;
+    }
+    return nullptr;
+}
+
+void fillDropStrip(Node& holder, const std::vector<SweepDropEntry>& drops) {
+    const int count = static_cast<int>(drops.size());
+    auto& strip = holder.setChild(makeNode<ScrollView>(holder.size(), Direction::Horizontal));
+    strip.setContentSize({count * iconPitch, holder.size().height});
+    int x = count <= 4 ? 150 - 30 * count : 20;
+    for (const SweepDropEntry& drop : drops) {
+        NodePtr icon = iconOf(drop);
+        if (!icon) continue;
+        icon->setScale(0.8f);
+        icon->setPosition({x, 30});
+        strip.container().add(std::move(icon));
+        x += iconPitch;
+    }
+}
+
+/// What the two result dialogs share: the stage popup's boss comes back however they leave.
+class SpoilsDialog : public Dialog {
+protected:
+    explicit SpoilsDialog(std::string_view layout) : Dialog(layout) {
+        onExit([] { dispatch(event::show3D); });
+    }
+
+    void close() {
+        dispatch(event::show3D);
+        dismissAtOnce();
+    }
+};
+
+class SweepResults final : public SpoilsDialog {
+public:
+    explicit SweepResults(int count) : SpoilsDialog("MapPopupSweep") {
+        playSound("UI_reward_appear");
+        play(count == 1 ? "Sw1Normal" : "Sw10Success");
+        reflow();
+        if (count == 1) {
+            node("nodeSweep").add(CreateMapSweepSpoils(0));
+        } else {
+            fillList(count);
+        }
+        onTouchOutside([this] { close(); }, "spriteBgPanel");
+        bind("pressedSweepLayerClose", [this] {
+            playSound("UI_close");
+            close();
+        });
+    }
+
+private:
+    void fillList(int count) {
+        std::vector<NodePtr> rows;
+        for (int sweep = 0; sweep < count; ++sweep) rows.push_back(CreateMapSweepSpoils(sweep));
+        ScrollView& list = fillRowList(node("nodeSweepList"), std::move(rows), {.rowHeight = rowHeight, .rowX = 125});
+        list.after(1, [&list, count] { list.scrollTo(Edge::Bottom, (count + 1) / 2.0); });
+    }
+};
+
+class CrushResult final : public SpoilsDialog {
+public:
+    CrushResult() : SpoilsDialog("MapPopupNianya") {
+        play("Sw1Normal");
+        node("nodeReward").setChild(CreateMapSweepSpoils(0, true));
+        bind("pressedMapPopupNianyaClose", [this] { close(); });
+    }
+};
+
+}  // namespace
+
+NodePtr CreateMapPopupSweepLayer(int count) { return makeNode<SweepResults>(count); }
+NodePtr CreateMapPopupNianyaLayer() { return makeNode<CrushResult>(); }
+
+NodePtr CreateMapSweepSpoils(int sweep, bool compact) {
+    auto row = makeNode<Layout>("MapSweepSpoils");
+    row->play("normal");
+    for (const char* outlet : {"labelTimes", "spriteBg", "labelBattleNum"}) row->node(outlet).setVisible(!compact);
+    row->label("labelBattleNum").setText(sweep + 1);
+    row->label("SettleExp").setText(grouped(kivDocInfo->GetSweepExpValue()));
+
+    std::vector<SweepDropEntry> drops;
+    for (int i = 0; i < kivDocInfo->GetSweepDropAmount(sweep); ++i) {
+        const SweepDropEntry drop = kivDocInfo->GetSweepDropDbid(sweep, i);
+        if (drop.type == SweepDropType::Coins) {
+            row->label("SettleCoin").setText(grouped(drop.amount));
+        } else {
+            drops.push_back(drop);
+        }
+    }
+    fillDropStrip(row->node("DropList"), drops);
+    row->node("labelNoDrops").setVisible(drops.empty());
+    return row;
+}
+
+NodePtr CreateSweepIcon(EquipId id, EquipDbid piece, bool tappable, bool compare) {
+    DocInfo& doc = *kivDocInfo;
+    auto icon = makeNode<Layout>("SweepIcon");
+    icon->play("normal");
+
+    const int stars = doc.GetLocalEquipStar(id);
+    const int level = doc.GetEquipIntensify(piece);
+    const int grade =
+        doc.GetEquipColour(kivPlayerInfo->getCurrentPlayerRole(), doc.GetEquipSuitId(id) > 0, doc.GetEquipPart(id), stars, level);
+    setEquipBadge(icon->node("nodeRole"), id);
+    setEquipStars([&](const std::string& outlet) -> Node& { return icon->node(outlet); }, stars);
+    setEquipFrame(icon->node("nodeEquipIconBg"), icon->node("nodeEquipIconFrame"), grade);
+    setPicture(icon->node("nodeIcon"), doc.GetEquipIcon(id));
+
+    const CompareVerdict verdict = compare ? compareWithWorn(piece) : CompareVerdict::Equal;
+    icon->node("nodeArrow").setVisible(verdict != CompareVerdict::Equal);
+    if (verdict != CompareVerdict::Equal) icon->node("nodeArrow").setChild(CreatCompareArrow(verdict));
+
+    const bool atCap = level >= doc.GetEquipSumIntensify(piece);
+    icon->node("labelMax").setVisible(atCap);
+    if (!atCap && level != 0) icon->label("txtEquipLevel").setText(level);
+
+    icon->button("btnEquipIconClicked").setEnabled(tappable);
+    icon->bind("pressedSweepIconClicked", [piece] {
+        playSound("UI_click_pop");
+        showDialog(CreateUpTeamEquipChange(piece, EquipCompareMode::ViewOnly));
+    });
+    return icon;
+}
+
+}  // namespace kiv

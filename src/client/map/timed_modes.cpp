@@ -1,0 +1,105 @@
+#include "client/map/timed_modes.h"
+
+#include "client/map/map.h"
+#include "client/map/map_sheet.h"
+#include "client/map/mode_panel.h"
+#include "client/modes/modes.h"
+#include "client/screen.h"
+#include "client/widgets/badges.h"
+
+namespace kiv {
+namespace {
+
+constexpr CastleUid earlyDouble = castle::doubleElite;
+constexpr CastleUid lateDouble = castle::doubleElite + 1;
+constexpr int versusRankFrame = 5;
+
+bool inWindow(CastleUid stage, TimeHHMMSS time) {
+    return kivDocInfo->GetCastleBeginTime(stage) * 100 <= time && time <= kivDocInfo->GetCastleEndTime(stage) * 100;
+}
+
+bool versusReached() { return hasPassedStage(CastleCatalog::Elite, 2, 1); }
+
+bool doubleOpenNow() {
+    const TimeHHMMSS now = kivDocInfo->GetServerLocalTime();
+    return inWindow(earlyDouble, now) || inWindow(lateDouble, now) ||
+           (hasPassedStage(CastleCatalog::Elite, 1, stagesPerMap) && CheckContinueDoubleBattleOpen());
+}
+
+bool versusOpenNow() {
+    const TimeHHMMSS minute = kivDocInfo->GetServerLocalTime() / 100 * 100;
+    return versusReached() && kivDocInfo->GetVsRankColdDownTime() <= 0 &&
+           (inWindow(castle::versus, minute) || inWindow(castle::versusSecond, minute));
+}
+
+TimeHHMM nextDoubleWindow() {
+    const TimeHHMM now = kivDocInfo->GetServerLocalTime() / 100;
+    const TimeHHMM early = kivDocInfo->GetCastleBeginTime(earlyDouble);
+    const TimeHHMM late = kivDocInfo->GetCastleBeginTime(lateDouble);
+    return early <= now && now < late ? late : early;
+}
+
+void showLock(Layout& page, std::string_view mode, bool locked) {
+    page.node(format("btn%s", mode)).setVisible(!locked);
+    page.node(format("btn%sGray", mode)).setVisible(locked);
+    Node& badge = page.node(format("node%s", mode));
+    badge.setVisible(locked);
+    if (locked) badge.setChild(CreateGeneralUnlock(LockState::Locked));
+}
+
+void showOpenNow(Node& holder, bool open) {
+    holder.setVisible(open);
+    if (open) holder.setChild(CreateMapOutMainModeOpen());
+}
+
+bool admits(CastleUid gate, NoCompletedCode refusal) {
+    guidedPress(mapMaskTag);
+    if (isCastleGateLocked(CastleCatalog::Elite, gate)) {
+        refuse(refusal);
+        return false;
+    }
+    playSound("UI_click_pop");
+    return true;
+}
+
+void addDouble(Layout& page) {
+    const bool reached = hasPassedStage(CastleCatalog::Elite, 1, 5);
+    showLock(page, "Random", !reached);
+    for (const char* outlet : {"spriteBgRandom", "labelRewardTime", "labelFreshTime"}) page.node(outlet).setVisible(reached);
+    const TimeHHMM next = nextDoubleWindow();
+    page.label("labelFreshTime").setText(format("%d:%02d", next / 100, next % 100));
+    showOpenNow(page.node("nodeOpenRandom"), reached && doubleOpenNow());
+
+    const auto press = [&page] {
+        if (!admits(castle::doubleElite, NoCompletedCode::DoubleLocked)) return;
+        const bool coop = !isCastleGateLocked(CastleCatalog::Elite, castle::firstDoubleChallenge);
+        page.add(createMapDoubleChallenge(coop ? DoubleChallengePage::Coop : DoubleChallengePage::RandomBoss), UnderControlLayerZ);
+    };
+    page.bind("pressedRandomBattle", press);
+    page.bind("pressedRandomBattleGray", press);
+}
+
+void addVersus(Layout& page) {
+    showLock(page, "Vs", !versusReached());
+    page.after(versusRankFrame * frameSeconds, [] {
+        if (versusReached()) kivSocket->SendGetRankList(RankListType::VersusTop);
+    });
+    page.listen(event::vsRank, [&page] { showOpenNow(page.node("nodeOpenVs"), versusOpenNow()); });
+
+    const auto press = [] {
+        if (!admits(castle::versus, NoCompletedCode::VersusLocked)) return;
+        globals.DefaultCastleId = castle::versus;
+        showDialog(CreateMapVSPOPUPLayer(director().currentScene()));
+    };
+    page.bind("pressedVsMode", press);
+    page.bind("pressedVsModeGray", press);
+}
+
+}  // namespace
+
+void addTimedModes(Layout& page) {
+    addDouble(page);
+    addVersus(page);
+}
+
+}  // namespace kiv
