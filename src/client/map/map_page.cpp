@@ -5,6 +5,7 @@
 #include "client/map/map.h"
 #include "client/map/map_sheet.h"
 #include "client/map/timed_modes.h"
+#include "client/modes/modes.h"
 #include "client/mvc/modules/task/task.h"
 #include "client/screen.h"
 #include "client/widgets/badges.h"

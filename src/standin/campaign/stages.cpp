@@ -209,12 +209,12 @@ std::string Campaign::GetCastleOpenDesp(CastleUid castle) {
 }
 
 std::string Campaign::GetCastleBossLayout(CastleUid castle) {
-    return stage(castle).model > 0 ? format("boss_%d", stage(castle).model) : "";
+    return stage(castle).model > 0 ? format("stage_boss_%d", stage(castle).model) : "";
 }
 
 double Campaign::GetCastleBossScale(CastleUid castle) {
     const Stage& row = stage(castle);
-    return row.model == 0 ? 0 : row.position == stagesPerMap ? 1.1 : 1;
+    return row.model == 0 ? 0 : row.position == stagesPerMap ? 4.2 : 3.9;
 }
 
 int Campaign::GetCastlePMAttack(CastleUid castle, AttackKind kind) {
