@@ -1,0 +1,206 @@
+#include "map/map_game.h"
+
+namespace kiv {
+namespace {
+
+constexpr Vec2 emptySpot{160, 400};
+
+TEST(MapPage, DrawsDotsAndRoadsUpToTheFrontier) {
+    MapGame game({"frontier 50", "stars 47 5", "stars 48 6"});
+    game.openMap();
+    EXPECT_EQ(game.count("MapOutAreaDot"), 4);
+    EXPECT_EQ(game.dotAt(1).lastTimeline(), "Dot2Star2");
+    EXPECT_EQ(game.dotAt(2).lastTimeline(), "Dot2Star1");
+    EXPECT_EQ(game.dotAt(4).lastTimeline(), "Dot2Light");
+    EXPECT_NEAR(game.dotAt(4).toScene({}).x, 0.35 * 320, 0.5);
+    EXPECT_TRUE(game.layout("NodeMap3").node("yellowRoad9").visible());
+    EXPECT_FALSE(game.layout("NodeMap3").node("yellowRoad10").visible());
+    EXPECT_FALSE(game.layout("NodeMap3").button("btnStage13").enabled());
+}
+
+TEST(MapPage, TurnsByArrowsFlicksAndThePicker) {
+    MapGame game;
+    game.openMap();
+    game.press("pressedMapUp");
+    EXPECT_EQ(game.logged("sound UI_error"), 1);
+
+    game.tap("pressedMapDown");
+    game.press("pressedMapDown");
+    EXPECT_EQ(globals.mapIdCurrent, 4) << "a second tap under the clouds turns nothing";
+    game.drag({160, 250}, {160, 400}, 0.05);
+    game.wait(0.4);
+    EXPECT_EQ(globals.mapIdCurrent, 3);
+    game.drag({160, 400}, {160, 250}, 0.05);
+    game.wait(0.4);
+    EXPECT_EQ(globals.mapIdCurrent, 4);
+
+    game.press("pressedChapter");
+    EXPECT_EQ(game.text("node2/starLabel2"), "29/30");
+    EXPECT_FALSE(game.enabled("node6/clickItem"));
+    game.press("node1/clickItem");
+    EXPECT_TRUE(game.shows("NodeMap2"));
+    EXPECT_FALSE(game.shows("MapChapterList"));
+}
+
+TEST(MapPage, LeavingUnderTheCloudsDropsTheTurn) {
+    MapGame game;
+    game.openMap();
+    game.tap("pressedElite");
+    game.press("MainUIBtnHome");
+    EXPECT_FALSE(globals.GameRootScene.nodeCloud->visible());
+    EXPECT_EQ(globals.DefaultCastleCatelog, CastleCatalog::Normal);
+    EXPECT_EQ(globals.mapIdCurrent, 0);
+}
+
+TEST(MapPage, AModeListsCatalogueDoesNotMisleadTheDots) {
+    MapGame game;
+    globals.DefaultCastleCatelog = CastleCatalog::Trial1;
+    game.openMap();
+    game.press("pressedStage10");
+    EXPECT_EQ(globals.DefaultCastleId, 134);
+    EXPECT_TRUE(game.shows("MapPOPUP"));
+}
+
+TEST(MapPage, LockedWaysRefuseWithTheirOwnToast) {
+    MapGame game({"frontier 601", "frontier 7"});
+    game.openMap();
+    const std::pair<const char*, LanguageId> ways[] = {
+        {"pressedChallengeModeBlack", 5103}, {"pressedTrialModeBlack", 5128},  {"pressedEndlessModeBlack", 5130},
+        {"pressedWorldModeBlack", 5186},     {"pressedBattleModeBlack", 5105}, {"pressedEliteGray", 5157},
+        {"pressedRandomBattleGray", 5143},   {"pressedVsModeGray", 21026},
+    };
+    for (const auto& [button, text] : ways) {
+        game.tap(button);
+        EXPECT_TRUE(game.shows(language(text))) << button;
+        game.wait(2.2);
+    }
+
+    game.set("frontier 135");
+    game.set("level 21");
+    game.openMap();
+    game.press("pressedBtn");
+    EXPECT_TRUE(game.shows(language(5496)));
+    EXPECT_FALSE(game.shows("MapPOPUP"));
+}
+
+TEST(MapPage, EndlessWaitsForItsRanking) {
+    MapGame game;
+    game.openMap();
+    game.set("hold");
+    game.press("pressedEndlessMode");
+    EXPECT_EQ(game.logged("SendGetRankList(32)"), 1);
+    EXPECT_FALSE(game.enabled("btnEndless"));
+    const int layers = globals.GameScene->childCount();
+    game.set("release");
+    EXPECT_TRUE(game.enabled("btnEndless"));
+    EXPECT_EQ(globals.GameScene->childCount(), layers + 1);
+}
+
+TEST(MapPage, TimedModesFollowTheClock) {
+    MapGame game({"clock 14:59:30"});
+    game.openMap();
+    EXPECT_EQ(game.text("labelFreshTime"), "15:00");
+    EXPECT_TRUE(game.shows("nodeOpenVs/MapOutMainModeOpen"));
+
+    game.set("frontier 612");
+    game.set("clock 5:59");
+    game.openMap();
+    EXPECT_EQ(game.text("labelFreshTime"), "6:00");
+    EXPECT_FALSE(game.shows("nodeOpenVs"));
+}
+
+TEST(MapGuide, AChaptersBannersFollowOneAnother) {
+    MapGame game({"checkpoint 16 0", "checkpoint 17 0", "checkpoint 18 0"});
+    game.openMap();
+    EXPECT_TRUE(game.shows(caption("map.name3")));
+    for (const char* art : {"ic_title_success_boss_new", "ic_title_success_campaing_new"}) {
+        game.tap(emptySpot);
+        ASSERT_EQ(game.count("MapEliteOpen"), 1);
+        EXPECT_TRUE(dynamic_cast<Sprite&>(*game.node("nodesprite").children().at(0)).pictureName().starts_with(art));
+    }
+    game.tap(emptySpot);
+    EXPECT_FALSE(game.shows("MapEliteOpen"));
+    EXPECT_TRUE(kivDocInfo->GetCheckPoint(18));
+}
+
+TEST(MapGuide, TheEliteBannerWaitsForTheChapterAndLeadsToEliteMap1) {
+    MapGame game({"checkpoint 3 0", "flag 126 0", "flag 127 0"});
+    game.openMap();
+    EXPECT_TRUE(game.shows("MapNewOpen"));
+    EXPECT_FALSE(game.shows("MapEliteOpen"));
+    game.tap(emptySpot);
+    EXPECT_TRUE(globals.IsInGuide);
+    game.tap(emptySpot);
+    EXPECT_FALSE(globals.IsInGuide);
+    EXPECT_TRUE(game.shows("nodeElite/GeneralUnlock"));
+
+    game.press("pressedElite");
+    EXPECT_EQ(globals.mapIdCurrent, 1);
+    const float x = game.dotAt(1).toScene({}).x;
+    game.drag({250, 400}, {60, 400});
+    EXPECT_EQ(game.dotAt(1).toScene({}).x, x);
+}
+
+TEST(MapGuide, SkippingSilencesLessonsButNotBanners) {
+    MapGame game({"flag 14 0", "flag 85 0", "flag 106 0", "flag 107 0"});
+    game.openMap();
+    EXPECT_TRUE(globals.GuideSkillCard);
+
+    kivDocInfo->SetSkipGuide();
+    globals.GuideSkillCard = false;
+    game.openMap();
+    EXPECT_FALSE(globals.GuideSkillCard);
+    EXPECT_EQ(std::ranges::count(game.messages(), "Play map the 5th"), 2);
+    EXPECT_EQ(std::ranges::count(game.messages(), "Play map the 14th"), 1);
+    game.tap(emptySpot);
+    EXPECT_TRUE(game.shows("nodeEndless/GeneralUnlock"));
+}
+
+TEST(MapJourney, AWinMovesTheHeroOnOnce) {
+    MapGame game({"battle win 3"});
+    game.press("MainUIBtnBattle");
+    game.wait(0.4);
+    game.press("pressedBtn");
+    game.press("pressedFighting");
+    game.finishBattle();
+    EXPECT_EQ(game.dotAt(5).lastTimeline(), "Dot2Star2");
+    game.wait(1.5);
+    EXPECT_EQ(game.dotAt(6).lastTimeline(), "Dot1To2");
+
+    game.press("pressedElite");
+    game.press("pressedNormal");
+    EXPECT_EQ(game.dotAt(6).lastTimeline(), "Dot2Light");
+}
+
+TEST(MapJourney, StageOneLeadsToASubStage) {
+    MapGame game({"frontier 1", "battle win"});
+    game.openMap();
+    game.press("pressedBtn");
+    game.press("pressedFighting");
+    game.finishBattle();
+    game.wait(1.6);
+    game.press("nodeStage4/pressedBtn");
+    EXPECT_EQ(game.text("MapPOPUPsmall/LabelCastleNumber2"), ".a");
+}
+
+TEST(MapJourney, EliteStarsBelongToTheDifficultyFought) {
+    MapGame game({"battle win 7", "power 99000"});
+    game.openMap();
+    game.press("pressedElite");
+    game.press("pressedStage4");
+    game.press("pressedRightIndex");
+    game.press("pressedRightIndex");
+    game.press("pressedFighting");
+    game.finishBattle();
+    EXPECT_EQ(globals.DefaultCastleCatelog, CastleCatalog::Elite);
+
+    game.wait(0.4);
+    game.press("pressedStage4");
+    EXPECT_EQ(globals.EliteChooseIndex, 0);
+    EXPECT_FALSE(game.shows("star3"));
+    game.press("pressedLeftIndex");
+    EXPECT_TRUE(game.shows("star3"));
+}
+
+}  // namespace
+}  // namespace kiv

@@ -1,0 +1,259 @@
+#include "map/map_game.h"
+
+namespace kiv {
+namespace {
+
+TEST(StagePopup, FightStartsAfterASecondUnlessThePopupIsClosed) {
+    MapGame game;
+    game.openStage(135);
+    game.press("pressedFighting");
+    EXPECT_FALSE(game.enabled("btnFighting"));
+    EXPECT_EQ(game.text("labelCostEnergy"), "-6");
+    game.press("pressedMapPoPClosed");
+    game.wait(1);
+    EXPECT_EQ(game.logged("SendGameFightStageInfo"), 0);
+
+    game.openStage(135);
+    game.press("pressedFighting");
+    game.wait(1);
+    EXPECT_EQ(game.logged("SendGameFightStageInfo(135, 0)"), 1);
+}
+
+TEST(StagePopup, AnInvitationLinkOnlyAnswers) {
+    MapGame game({"stamina 0"});
+    game.openStage(135);
+    MapPOPUPisFromRUL(ChatMark::Invitation);
+    game.press("pressedFighting");
+    game.openStage(601);
+    MapPopupEliteisFromRUL(ChatMark::Invitation);
+    game.press("pressedFighting");
+    EXPECT_EQ(game.logged("SendInvitedInfoBack(3)"), 1);
+    EXPECT_EQ(game.logged("sound UI_error"), 0);
+}
+
+TEST(StagePopup, TheInvitationToggleIsRemembered) {
+    MapGame game;
+    game.openStage(135);
+    game.press("pressedAccpet");
+    EXPECT_EQ(game.logged("SendInvitedOpen(1)"), 1);
+    game.openStage(601);
+    game.press("pressedAccpet");
+    EXPECT_EQ(game.logged("SendInvitedOpen(2)"), 1);
+}
+
+TEST(StagePopup, TheBossStaysHiddenUnderOtherDialogs) {
+    MapGame game;
+    game.openStage(135);
+    dispatch(event::hide3D);
+    const Handle<Node> first = showDialog(makeNode<Node>());
+    showDialog(makeNode<Node>());
+    dispatch(event::show3D);
+    EXPECT_FALSE(game.bossShown("MapPOPUP"));
+    first.remove();
+    dispatch(event::show3D);
+    EXPECT_TRUE(game.bossShown("MapPOPUP"));
+}
+
+TEST(StagePopup, PanelsShowStarsByTheirBitsAndPowerByDifficulty) {
+    MapGame game;
+    for (const auto& [mask, stars] : {std::pair{7, "111"}, {5, "101"}, {3, "110"}, {6, "000"}}) {
+        game.set(format("stars 7 %d", mask));
+        const NodePtr panel = CreateMapPOPUPStar(7);
+        std::string shown;
+        for (const char* star : {"star1", "star2", "star3"})
+            shown += dynamic_cast<Layout&>(*panel).node(star).visible() ? "1" : "0";
+        EXPECT_EQ(shown, stars);
+    }
+    game.openStage(601, 1);
+    EXPECT_EQ(game.text("RecommendAbility"), grouped(kivDocInfo->GetCastleRecommendAbility(601) * 3 / 2));
+}
+
+TEST(StagePopup, DropsAreTheFirstClearsUntilScoredAndScrollWhenMany) {
+    MapGame game;
+    game.openStage(140);
+    EXPECT_EQ(game.count("btnDropIconClicked"), kivDocInfo->GetCastleFirstDropAmount(140));
+    EXPECT_FALSE(game.enabled("btnArrowRight"));
+
+    game.openStage(112);
+    EXPECT_FALSE(game.enabled("btnArrowLeft"));
+    for (int i = 0; i < 3; ++i) game.press("btnArrowRight");
+    EXPECT_TRUE(game.enabled("btnArrowLeft"));
+    EXPECT_FALSE(game.enabled("btnArrowRight"));
+}
+
+TEST(Sweep, BuysTheMissingTicketsAndListsEverySweep) {
+    MapGame game({"item 29 2"});
+    game.openStage(28);
+    const int diamonds = kivDocInfo->GetAccountDiamond();
+    const int before = stamina();
+    game.press("pressedSweepTen");
+    EXPECT_EQ(game.text("labelSweep1"), "3");
+    game.press("pressedBuySweepYes");
+    EXPECT_EQ(game.logged("SendGameSweepInfo(28, 5, 0)"), 1);
+    EXPECT_EQ(game.layout("MapPopupSweep").node("nodeSweepList").children().at(0)->children().at(0)->childCount(), 5);
+    EXPECT_EQ(kivDocInfo->GetAccountDiamond(), diamonds - 3 * kivDocInfo->GetItemEffectTypeandValue(29).y);
+    EXPECT_EQ(stamina(), before - 30);
+
+    game.tap(Vec2{160, 20});
+    EXPECT_FALSE(game.shows("MapPopupSweep"));
+    EXPECT_TRUE(game.bossShown("MapPOPUP"));
+    EXPECT_EQ(game.text("labelSweepNum"), std::to_string(tickets()));
+    EXPECT_EQ(game.text("labelSumSweepNum"), "0");
+    EXPECT_EQ(game.text("leftTimes2"), "0/5");
+
+    game.press("pressedSweepTen");
+    game.press("pressedSweepOne");
+    EXPECT_EQ(game.logged("SendGameSweepInfo"), 1);
+    EXPECT_EQ(game.logged("sound UI_error"), 3);
+}
+
+TEST(Sweep, TooFewDiamondsLeadToTheRechargePage) {
+    MapGame game({"item 29 0", "diamonds 1"});
+    game.openStage(28);
+    game.press("pressedSweepOne");
+    game.press("pressedBuySweepYes");
+    EXPECT_EQ(game.logged("sendShopBuyMessage"), 0);
+    EXPECT_FALSE(game.shows("MapPOPUP"));
+}
+
+TEST(Sweep, ADoubleTapBeforeALateReplyPaysOnce) {
+    MapGame game({"item 29 5"});
+    game.openStage(4);
+    game.set("hold");
+    game.tap("pressedSweepOne");
+    game.tap("pressedSweepOne");
+    game.set("release");
+    game.wait(0.4);
+    EXPECT_EQ(tickets(), 4);
+    EXPECT_EQ(game.count("MapPopupSweep"), 1);
+}
+
+TEST(Crush, ClearsTheFrontierWithoutABattle) {
+    MapGame game({"power 99000", "item 29 0"});
+    game.openMap();
+    game.press("pressedBtn");
+    game.press("pressedFighting");
+    game.press("pressedMapNianyaTipWellOver");
+    EXPECT_EQ(game.count("MapSweepSpoils"), 1);
+    EXPECT_EQ(kivDocInfo->GetCastleCompleteStar(135), star::all);
+    EXPECT_EQ(game.dotAt(5).lastTimeline(), "Dot2Star3");
+    EXPECT_EQ(game.dotAt(6).label("stageTxt").text(), "6");
+    EXPECT_FALSE(globals.IsNianYa);
+
+    game.tap(Vec2{160, 20});
+    EXPECT_TRUE(game.shows("MapPopupNianya"));
+    game.press("pressedMapPopupNianyaClose");
+    EXPECT_TRUE(game.bossShown("MapPOPUP"));
+    EXPECT_EQ(game.logged("SendGameFightStageInfo"), 0);
+}
+
+TEST(Crush, ClosesThePopupOfStage15AndOfASubStage) {
+    MapGame game({"stars 15 1"});
+    for (const auto& [castle, results] : {std::pair{15, 0}, {3, 1}}) {
+        game.openStage(castle);
+        game.press("pressedFighting");
+        game.press("pressedMapNianyaTipWellOver");
+        EXPECT_FALSE(game.shows("btnFighting")) << castle;
+        EXPECT_EQ(game.count("MapPopupNianya"), results) << castle;
+    }
+}
+
+TEST(Crush, NeedsItsVipRightAndSurvivesARefusal) {
+    MapGame game({"vip 0", "stars 15 1"});
+    game.openStage(15);
+    game.press("pressedFighting");
+    game.press("pressedMapNianyaTipWellOver");
+    EXPECT_TRUE(game.shows("GeneralVipTips"));
+    EXPECT_EQ(game.logged("SendGameNianYaInfo"), 0);
+
+    game.set("vip 10");
+    game.openStage(15);
+    const int before = stamina();
+    game.set("refuse SendGameNianYaInfo");
+    game.press("pressedFighting");
+    game.press("pressedMapNianyaTipWellOver");
+    game.press("pressedMapNianyaTipClose");
+    EXPECT_FALSE(globals.IsNianYa);
+    EXPECT_EQ(stamina(), before);
+    EXPECT_EQ(kivDocInfo->GetCastleCompleteStar(15), star::cleared);
+}
+
+TEST(ListPopup, LocksTheLoadoutOfItsCatalogueAndFightsWithoutAMatchScene) {
+    MapGame game;
+    game.openStage(1200);
+    dispatch(event::show3D);
+    EXPECT_FALSE(game.enabled("btnSkill"));
+    EXPECT_TRUE(game.enabled("btnCard"));
+    EXPECT_EQ(game.text("starTime"), "02:00");
+
+    game.openStage(1000);
+    EXPECT_FALSE(game.shows("pressedSweepOne"));
+    game.set("hold SendGameFightStageInfo");
+    game.press("pressedMapPOPUP2Fighting");
+    game.wait(1);
+    EXPECT_EQ(game.logged("SendGameFightStageInfo(1000, 0)"), 1);
+    EXPECT_TRUE(game.shows("MapPOPUP2"));
+}
+
+TEST(ElitePopup, ArrowsCycleTheDifficultyThatIsSwept) {
+    MapGame game({"stars 601 1 0", "stars 601 7 2", "item 29 9"});
+    game.openStage(601, 5);
+    for (const auto& [arrow, difficulty] : {std::pair{"pressedLeftIndex", 2},
+                                            {"pressedLeftIndex", 1},
+                                            {"pressedLeftIndex", 0},
+                                            {"pressedRightIndex", 1},
+                                            {"pressedRightIndex", 2}}) {
+        game.press(arrow);
+        EXPECT_EQ(globals.EliteChooseIndex, difficulty);
+        EXPECT_EQ(game.shows("pressedSweepTen"), difficulty == 2);
+    }
+    game.press("pressedSweepTen");
+    EXPECT_EQ(game.logged("SendGameSweepInfo(601, 3, 2)"), 1);
+    game.press("pressedSweepLayerClose");
+    EXPECT_TRUE(game.bossShown("MapPopupElite"));
+    EXPECT_EQ(game.text("labelSweepNum"), "6");
+
+    game.press("pressedReset");
+    game.press("pressedYes");
+    EXPECT_EQ(game.text("labelSumSweepNum"), "3");
+    EXPECT_EQ(kivDocInfo->GetCastleResetTimes(601), 1);
+}
+
+TEST(ElitePopup, ASecondOneGivesDifficultyAndCameraBack) {
+    MapGame game({"item 29 5"});
+    const auto depth = [] { return dynamic_cast<Camera&>(*globals.GameScene->childByTag(9007)).depth(); };
+    const int resting = depth();
+    game.openStage(602, 2);
+    globals.DefaultCastleId = 601;
+    showDialog(CreateMapPopupEliteLayer(director().currentScene()));
+    game.wait(0.3);
+    game.press("pressedSweepOne");
+    EXPECT_EQ(game.count("MapPopupSweep"), 1);
+    game.press("pressedSweepLayerClose");
+
+    game.press("pressedMapPoPClosed");
+    EXPECT_EQ(globals.EliteChooseIndex, 2);
+    EXPECT_EQ(depth(), 10);
+    game.press("pressedMapPoPClosed");
+    EXPECT_EQ(depth(), resting);
+}
+
+TEST(BuyMissing, AMaterialIsFollowedByThePolishThatFitsThePiece) {
+    MapGame game({"vip 10"});
+    const EquipDbid piece = wornPiece(EquipPart::Weapon);
+    const auto buy = [&] {
+        showDialog(CreateBuySweepLayer(2, 75, piece));
+        game.wait(0.3);
+        game.press("pressedBuySweepYes");
+    };
+    buy();
+    EXPECT_EQ(game.logged(format("SendEquipPolishInfo(%d, 4)", piece)), 1);
+    game.set(format("polish-pending %d", piece));
+    buy();
+    EXPECT_EQ(game.logged("sendShopBuyMessage(7, 75, 2)"), 2);
+    EXPECT_EQ(game.logged("SendEquipPolishInfo"), 1);
+    EXPECT_FALSE(game.shows("BuySweep"));
+}
+
+}  // namespace
+}  // namespace kiv
