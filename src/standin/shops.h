@@ -69,8 +69,6 @@ public:
 
     /// Starts or extends the month card, or starts the forever card.
     void activateCard(ItemId card);
-    /// What the client registered with `initProductID`.
-    const std::string& registeredProducts() const { return registeredProducts_; }
 
     /// With `fixed` set, a restocked table lists everything that it may ever stock.
     int GetShopValueInt(std::string_view key, ShopTableId table = 0, GoodsUid uid = 0, int index = 0,
@@ -87,7 +85,7 @@ public:
     int GetMonthCard() override;
     int GetForeverCard() override;
     int GetDayCharge() override { return chargedToday_; }
-    void initProductID(const std::string& list) override { registeredProducts_ = list; }
+    void initProductID(const std::string& list) override { world.note(format("initProductID(%s)", list)); }
     void startBuyItems(const std::string& product, int amount, const std::string& orderInfo,
                        const std::string& extra) override;
 
@@ -139,7 +137,6 @@ private:
     std::int64_t offerEnds_ = 0;
 
     LocalCopy<RowKey, bool> markedSoldOut_;
-    std::string registeredProducts_;
     int forcedCrit_ = 0;
 };
 

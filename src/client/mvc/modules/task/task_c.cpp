@@ -28,13 +28,8 @@ private:
         const Handle<Node> area = globals.GameRootScene.nodeScene;
         if (!area) return;
         page_.remove();
-        auto page = makeNode<taskView>([this](RowAction action, const TaskRecord& record) {
-            if (action == RowAction::Claim) {
-                claim(page_->model(), record);
-            } else {
-                go(record.trace_id, record.finishVar1);
-            }
-        });
+        auto page = makeNode<taskView>([](const TaskRecord& record) { go(record.trace_id, record.finishVar1); },
+                                       [this](const TaskRecord& record) { claim(page_->model(), record); });
         page->listen(event::taskDone, [this] { onClaimed(); });
         if (!std::exchange(purged_, true)) page->after(0, purgeResourceCaches);
         page_ = area->add(std::move(page), pageZ, g_viewTag::task);

@@ -39,7 +39,7 @@ rechargeView::rechargeView(RechargeTab tab) : Page("ShopSale"), model_(tab) {
     pushItems();
 
     listen(event::itemBuySucc, [this] { onBuySucc(); });
-    listen(event::itemBuyFailure, [this] { model_.endPurchase(); });
+    listen(event::itemBuyFailure, [this] { onBuyFailed(); });
 }
 
 void rechargeView::pushItems() {

@@ -15,6 +15,7 @@ private:
     void pushItems();
     void onClickedRecharge(int index, const Touch& touch);
     void onBuySucc();
+    void onBuyFailed() { model_.endPurchase(); }
     void updateViewAll();
 
     rechargeModel model_;

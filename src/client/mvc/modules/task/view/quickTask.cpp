@@ -54,16 +54,24 @@ quickTaskView::quickTaskView(std::function<void(const TaskRecord&)> claim)
     });
 
     fillView();
+    normal_setAnimation();
+}
+
+void quickTaskView::normal_setAnimation() {
     if (hasAward() || NeedQuickTaskOpen()) {
         unfold();
     } else {
-        setStatus(QuickTaskStatus::Folded, "Close");
+        setAnimation(QuickTaskStatus::Folded, "Close");
     }
 }
 
 void quickTaskView::updateView() {
     model_.fillTaskData();
     fillView();
+    delay_setAnimation();
+}
+
+void quickTaskView::delay_setAnimation() {
     if (NeedQuickTaskOpen()) return;
     if (!hasAward()) {
         after(secondsBeforeFolding, [this] {
@@ -101,7 +109,7 @@ void quickTaskView::showLine(int line, const std::optional<TaskRecord>& record, 
     status.setColor(name.color());
 }
 
-void quickTaskView::setStatus(QuickTaskStatus status, std::string_view timeline) {
+void quickTaskView::setAnimation(QuickTaskStatus status, std::string_view timeline) {
     status_ = status;
     shared<LastPanel>().status = status;
     node("btnCloseGuild").setVisible(status == QuickTaskStatus::Open);

@@ -22,10 +22,13 @@ public:
 
 private:
     void fillView();
+    /// The state in which the panel starts, and the state after a refresh.
+    void normal_setAnimation();
+    void delay_setAnimation();
     void showLine(int line, const std::optional<TaskRecord>& record, const std::string& state, Color color);
-    void setStatus(QuickTaskStatus status, std::string_view timeline);
-    void unfold() { setStatus(QuickTaskStatus::Open, "Close to Open"); }
-    void fold() { setStatus(QuickTaskStatus::Folded, "Open to Close"); }
+    void setAnimation(QuickTaskStatus status, std::string_view timeline);
+    void unfold() { setAnimation(QuickTaskStatus::Open, "Close to Open"); }
+    void fold() { setAnimation(QuickTaskStatus::Folded, "Open to Close"); }
     bool hasAward() const { return first_ && first_->ready(); }
     void onClickLine1();
     void onClickLine2();

@@ -17,9 +17,10 @@ void presentInvitation() { kivDocInfo->getInfoBySelector(InfoSelector::PresentIn
 
 }  // namespace
 
-taskView::taskView(std::function<void(RowAction, TaskRecord)> tapped)
+taskView::taskView(RowHandler pressedGo, RowHandler pressedGetReward)
     : Page("TeamMission"),
-      tapped_(std::move(tapped)),
+      pressedGo_(std::move(pressedGo)),
+      pressedGetReward_(std::move(pressedGetReward)),
       tabBar_(node("nodeButton").add(makeNode<Layout>("MissionButton"))) {
     node("nodeMissionTop").add(CreateTopAttribute());
     node("nodeTopChat").add(CreateMainHomeChat(2), DlgLayerZ);
@@ -77,7 +78,8 @@ void taskView::onRowLifted(int index, RowAction action, const Touch& touch) {
     playSound("UI_click");
     if (touch.position.y > tapCeiling) return;
     animationCache().clear();
-    if (const TaskRecord* record = model_.getItemData(index)) tapped_(action, *record);
+    const RowHandler& handler = action == RowAction::Go ? pressedGo_ : pressedGetReward_;
+    if (const TaskRecord* record = model_.getItemData(index)) handler(*record);
 }
 
 void taskView::close() {

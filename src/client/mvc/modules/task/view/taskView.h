@@ -11,8 +11,9 @@ namespace kiv {
 /// The task page: the tasks of one kind under a bar of kind tabs. It covers the page on show.
 class taskView final : public Page {
 public:
-    /// `tapped` hears of a tap on a row's Go or claim area.
-    explicit taskView(std::function<void(RowAction action, TaskRecord record)> tapped);
+    using RowHandler = std::function<void(TaskRecord record)>;
+
+    taskView(RowHandler pressedGo, RowHandler pressedGetReward);
 
     taskModel& model() { return model_; }
     /// Shows the model's current kind anew.
@@ -25,7 +26,8 @@ private:
     void close();
 
     taskModel model_;
-    std::function<void(RowAction, TaskRecord)> tapped_;
+    RowHandler pressedGo_;
+    RowHandler pressedGetReward_;
     Layout& tabBar_;
     ListFiller filler_;
     DragWatch drag_{*this};

@@ -1,0 +1,244 @@
+#include "client/mvc/modules/task/task.h"
+#include "client/mvc/modules/task/view/taskItemView.h"
+#include "client/screen.h"
+#include "support/game.h"
+
+namespace kiv {
+namespace {
+
+constexpr Vec2 anywhere{160, 60};
+/// The veteran's one ready task, a daily one.
+constexpr TaskId eliteHunter = 202;
+
+void openTasks(Game& game, std::string_view tab) {
+    game.tap("onClickOpen");
+    if (!tab.empty()) game.tap(tab);
+    game.wait(1);
+}
+
+std::vector<TaskId> uidsOf(const TaskRecords& records) {
+    std::vector<TaskId> uids;
+    for (const TaskRecord& record : records) uids.push_back(record.uid);
+    return uids;
+}
+
+void takeAll(Game& game, TaskKind kind) {
+    for (bool any = true; any;) {
+        any = false;
+        for (const TaskRecord& record : taskModel().getTaskByType3(kind)) {
+            if (record.can_finish == TaskAwardState::Taken) continue;
+            game.set(format("task %d taken", record.uid));
+            any = true;
+        }
+    }
+}
+
+TEST(TaskModel, OrdersReadyTasksFirstAndTakenOnesLast) {
+    Game game;
+    game.set("task 201 taken");
+    game.set("task 210 ready");
+    taskModel model;
+    EXPECT_FALSE(model.setType(TaskKind::Story));
+    EXPECT_TRUE(model.setType(TaskKind::Daily));
+
+    const std::vector<TaskId> page = uidsOf(model.getTaskByType(TaskKind::Daily));
+    EXPECT_EQ(std::vector(page.begin(), page.begin() + 3), (std::vector{eliteHunter, 210, 203}));
+    EXPECT_EQ(page.back(), 201);
+    EXPECT_EQ(model.getItemData(0), nullptr);
+    EXPECT_EQ(model.getItemData(static_cast<int>(page.size()) + 1), nullptr);
+    EXPECT_EQ(model.getTaskByType3(TaskKind::Daily).front().uid, 203);
+    EXPECT_EQ(taskModel::createItem(214).time_str, "18:00-21:00");
+
+    game.set("task 1000 open");
+    model.updateTaskData();
+    EXPECT_NE(model.getTaskByType2(TaskKind::Story).front().uid, task::download) << "only the current kind was read";
+    model.fillTaskData();
+    EXPECT_EQ(model.getTaskByType2(TaskKind::Story).front().uid, task::download);
+}
+
+TEST(TaskModel, AnActivitysEntryIsReadyWithoutBeingListed) {
+    Game game;
+    game.set(format("task %d taken", eliteHunter));
+    const TaskId entry = kivDocInfo->GetActivityTaskId(1, 0);
+    game.set(format("task %d ready", entry));
+    EXPECT_TRUE(isTaskFinish(entry));
+    EXPECT_FALSE(hasTask(entry) || NeedShowRedPoint() || IsFreshmenTaskCanGet());
+    EXPECT_TRUE(kivDocInfo->CheckActivityHasCanFinishTask(1));
+
+    kivSocket->SendActivityReward(entry);
+    kivSocket->SendActivityReward(entry);
+    game.frames(4);
+    EXPECT_EQ(game.logged("kiv_getActivityRewardSucc_event"), 1);
+    game.set("task 120 ready");
+    EXPECT_TRUE(NeedShowRedPoint() && IsFreshmenTaskCanGet());
+}
+
+TEST(TaskRow, OffersWhatItsStateAllows) {
+    using enum TaskAwardState;
+    struct Case {
+        TimeHHMM window;
+        int traceType;
+        TaskAwardState state;
+        RowState expected;
+    };
+    for (const Case c : {Case{0, 1, Unfinished, {"NoFinish", RowAction::Go}}, Case{0, 2, Unfinished, {"NoFinish2"}},
+                         Case{1200, 1, Unfinished, {"NoStart"}}, Case{1200, 2, Ready, {"finished", RowAction::Claim}},
+                         Case{0, 1, Taken, {"finished"}}}) {
+        EXPECT_EQ(rowStateOf({.can_finish = c.state, .begin_time = c.window, .trace_type = c.traceType}), c.expected);
+    }
+}
+
+TEST(TaskRow, ABeyondTasksTemplatesAreFilledSafely) {
+    Game game;
+    const TaskRecord record{.type = TaskKind::Beyond,
+                            .name = "Beat %s and %s %n",
+                            .des = "%s has %d",
+                            .playerName = "100%d",
+                            .playerScore = 7};
+    const taskItemView row(record, {});
+    EXPECT_EQ(row.label("lblName").text(), "Beat 100%d and %s %n");
+    EXPECT_EQ(row.label("lblDes").text(), "100%d has 7");
+}
+
+TEST(TaskPage, AClaimShowsOnePopupAndIsNotOfferedAgain) {
+    Game game;
+    const int tickets = kivDocInfo->GetItemAmountByType(item::sweepTicket);
+    openTasks(game, "");
+    EXPECT_TRUE(game.shows("spRedPoint2"));
+    EXPECT_FALSE(game.shows("spRedPoint1"));
+    game.tap("btnDaily");
+    game.wait(1);
+    game.tap("btnGetAward");
+
+    EXPECT_EQ(game.count("GiftIcon2"), 1);
+    EXPECT_EQ(game.text("lblDetail3"), "Sweep Ticket x 3");
+    EXPECT_EQ(kivDocInfo->GetItemAmountByType(item::sweepTicket), tickets + 3);
+    game.tap(anywhere);
+    game.set("event kiv_task_done");
+    game.wait(1);
+    EXPECT_FALSE(game.shows("GiftIcon2") || game.shows("btnGetAward") || game.shows("spRedPoint2"));
+
+    game.tap("pressedClose");
+    EXPECT_FALSE(game.shows("TeamMission"));
+    EXPECT_TRUE(game.tap("Bag"));
+}
+
+TEST(TaskPage, ADragThatEndsOnGoStartsNothing) {
+    Game game;
+    openTasks(game, "btnDaily");
+    const Vec2 go = game.node("btnGo").sceneBox().center();
+    game.drag(go, go + Vec2{6, 0});
+    EXPECT_TRUE(game.shows("TeamMission"));
+    game.tap("btnGo");
+    EXPECT_FALSE(game.shows("TeamMission"));
+}
+
+TEST(TaskPage, ClosingItOverAnEmptyPageAreaLeadsHome) {
+    Game game;
+    game.page(raw(PageId::Tasks));
+    game.tap("pressedClose");
+    EXPECT_TRUE(game.shows("MapOutMainMission"));
+    EXPECT_TRUE(game.tap("Bag"));
+}
+
+TEST(TaskPage, DailyTasksFollowDeedsAndTheClock) {
+    Game game;
+    openTasks(game, "btnDaily");
+    EXPECT_EQ(game.count("btnGetAward"), 1);
+    kivSocket->SendBuyGoldStaminaInfo(1, DailyPurchase::Gold);
+    game.wait(1);
+    EXPECT_EQ(game.count("btnGetAward"), 2);
+    game.set("clock 18:00");
+    game.wait(1.5);
+    EXPECT_EQ(game.count("btnGetAward"), 3);
+    game.set("clock +12h");
+    game.wait(1.5);
+    EXPECT_EQ(game.count("btnGetAward"), 0);
+}
+
+TEST(QuickTasks, TheStoryLineLeadsToItsStageAndThenToItsReward) {
+    Game game;
+    game.set(format("task %d taken", eliteHunter));
+    game.set("battle win");
+    game.set("power 30000");
+    const CastleUid stage = kivDocInfo->GetCastleLastUid(CastleCatalog::Normal);
+    EXPECT_EQ(game.text("lblText1"), "Clear " + kivDocInfo->GetCastleName(stage));
+    game.tap("btnLine1");
+    EXPECT_EQ(globals.DefaultCastleId, stage);
+    game.wait(0.6);
+    game.tap("Fight");
+    game.until("Again");
+    game.wait(1);
+    game.tap("Home");
+    game.until("spGreen1");
+    game.wait(0.5);
+
+    int rewarded = 0;
+    const ScopedTicket watch = director().listen(event::getQuickTaskReward, [&](const Event&) { ++rewarded; });
+    game.tap("btnLine1");
+    game.until("GiftIcon2");
+    game.tap(anywhere);
+    EXPECT_EQ(rewarded, 1);
+    EXPECT_EQ(game.text("lblText1"), "Clear " + kivDocInfo->GetCastleName(stage + 1));
+}
+
+TEST(QuickTasks, FoldsThreeSecondsAfterAnEmptyRefreshAndOpensForAReward) {
+    Game game;
+    EXPECT_EQ(g_GetQuickTaskStatus(), QuickTaskStatus::Open);
+    EXPECT_EQ(game.text("lblStatus1"), language(5394));
+    game.set(format("task %d taken", eliteHunter));
+    game.wait(2.8);
+    EXPECT_TRUE(game.shows("btnLine1"));
+    game.wait(0.6);
+    EXPECT_EQ(g_GetQuickTaskStatus(), QuickTaskStatus::Folded);
+    EXPECT_FALSE(game.shows("btnLine1"));
+
+    game.set("task 210 ready");
+    EXPECT_EQ(game.text("lblText1"), "Regular customer");
+    game.wait(0.3);
+    game.tap("btnCloseGuild");
+    EXPECT_EQ(g_GetQuickTaskStatus(), QuickTaskStatus::Folded);
+    game.wait(0.3);
+    game.tap("btnOpenGuild");
+    EXPECT_EQ(g_GetQuickTaskStatus(), QuickTaskStatus::Open);
+}
+
+TEST(QuickTasks, ALineWithoutATaskForgetsItsLastOne) {
+    Game game;
+    takeAll(game, TaskKind::Story);
+    takeAll(game, TaskKind::Daily);
+    EXPECT_EQ(game.text("lblText2"), taskModel().getTaskByType3(TaskKind::Achievement).front().name);
+
+    game.tap("btnLine1");
+    game.tap(anywhere);
+    EXPECT_EQ(game.text("lblText1"), caption("tasks.noStory"));
+    EXPECT_FALSE(game.shows("spGreen1"));
+    game.tap("btnLine1");
+    EXPECT_EQ(game.logged("sendGetTaskReward"), 1);
+}
+
+TEST(QuickTasks, TheTutorialKeepsItOpenAndItsSecondLineInert) {
+    Game game;
+    game.set("flag 57 0");
+    game.set(format("task %d taken", eliteHunter));
+    game.wait(3.5);
+    game.tap("btnLine2");
+    EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Home);
+    EXPECT_EQ(g_GetQuickTaskStatus(), QuickTaskStatus::Open);
+}
+
+TEST(TaskServer, TheDownloadReportsEachStageAndReadiesItsTask) {
+    Game game;
+    game.set("task 1000 open");
+    game.wait(5);
+    EXPECT_FALSE(isTaskFinish(task::download)) << "the home page's quiet download does not count";
+    kivDocInfo->beginDownloadTask(false, true);
+    game.wait(2);
+    for (const char* event : {"kiv_task_download", "kiv_download_decompress", "kiv_uncompress_succ"}) {
+        EXPECT_GE(game.logged(event), 1) << event;
+    }
+    EXPECT_TRUE(isTaskFinish(task::download));
+}
+
+}  // namespace
+}  // namespace kiv
