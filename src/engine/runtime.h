@@ -24,7 +24,8 @@ public:
         std::string dataDir;
     };
 
-    explicit Runtime(const Options& options = {});
+    Runtime() : Runtime(Options{}) {}
+    explicit Runtime(const Options& options);
     ~Runtime();
 
     /// One frame of the director, then the settings.

@@ -37,10 +37,15 @@ public:
     Layout& nested(std::string_view outlet) const;
     /// For an outlet that may be absent.
     Node* find(std::string_view outlet) const;
+    /// Every outlet's name; a node may have several.
+    std::vector<std::string_view> outlets() const;
 
     /// Says what a button's `press` or a timeline's callback does. Binding a name again replaces the handler.
     void bind(std::string_view callback, std::function<void()> handler);
     void bind(std::string_view callback, std::function<void(Button& sender)> handler);
+    /// Makes a control call the callback, as `press` does in the layout.
+    void connect(Button& button, const std::string& callback);
+    void connect(TapArea& area, const std::string& callback);
     /// While set, presses of this layout's buttons call nothing.
     void ignorePresses(bool ignore);
 
@@ -57,7 +62,6 @@ public:
     void reflow();
 
 private:
-    friend class LayoutBuilder;
     struct State;
 
     template <class T>

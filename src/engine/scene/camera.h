@@ -37,7 +37,7 @@ private:
     std::optional<Perspective> perspective_;
 };
 
-/// Lights the models whose light mask holds its flag, in its own colour. Models that no light reaches get a neutral
+/// Tints and shades the models whose light mask holds its flag, in its own colour, on top of a neutral
 /// studio light.
 class Light : public Node {
 public:

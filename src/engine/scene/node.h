@@ -171,6 +171,8 @@ public:
     static int alive();
 
 protected:
+    /// The colour with the opacity.
+    Color tint() const { return color_; }
     /// Draws the node itself, in its own space.
     virtual void draw(Canvas&) const {}
     /// Lets a node change how it and its descendants are drawn.

@@ -15,6 +15,9 @@ class Control : public Sprite {
 public:
     bool enabled() const { return enabled_; }
     virtual void setEnabled(bool enabled) { enabled_ = enabled; }
+    /// The layout callback that it calls, if any.
+    const std::string& callbackName() const { return callback_; }
+    void setCallbackName(std::string_view name) { callback_ = name; }
     /// How many touches it has taken.
     int touchCount() const { return touchCount_; }
 
@@ -23,6 +26,7 @@ protected:
     bool takes(const Touch& touch);
 
 private:
+    std::string callback_;
     bool enabled_ = true;
     int touchCount_ = 0;
 };
@@ -44,9 +48,6 @@ public:
     void onPress(std::function<void()> handler);
     void onEvent(std::function<void(ControlEvent)> handler);
     bool hasHandler() const { return !handlers_.empty(); }
-    /// The layout callback that it calls, if any.
-    const std::string& callbackName() const { return callback_; }
-    void setCallbackName(std::string_view name) { callback_ = name; }
 
     /// The caption, made on first use.
     Label& title();
@@ -73,7 +74,6 @@ private:
     Look normal_;
     Look selectedLook_;
     Look disabledLook_;
-    std::string callback_;
     std::string downSound_;
     bool selected_ = false;
     bool tracking_ = false;
@@ -122,7 +122,6 @@ private:
 class EditBox : public Control, public TextTarget {
 public:
     EditBox();
-    ~EditBox() override;
 
     const std::string& text() const { return text_; }
     /// Reports nothing, and is not cut to the limit.
@@ -155,6 +154,7 @@ private:
     Label& caret_;
     Color textColor_;
     Color placeholderColor_;
+    ScopedTicket blur_;
     int maxLength_ = 0;
 };
 

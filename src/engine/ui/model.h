@@ -41,6 +41,8 @@ private:
         Color color;
     };
 
+    void placeAttachments();
+
     std::shared_ptr<const Figure> figure_;
     std::vector<Transform> bones_;
     std::vector<std::pair<int, Handle<Node>>> attached_;

@@ -51,6 +51,8 @@ public:
 
 protected:
     virtual void scrolled() {}
+    /// For a box of the container.
+    void revealBox(Rect box, double seconds);
 
 private:
     Vec2 alongAxes(Vec2 v) const;
@@ -125,6 +127,8 @@ protected:
     void scrolled() override;
 
 private:
+    void rebuild(int count, bool keepPlace);
+
     Source source_;
     /// Where each row starts, from the top or the left, and last where they end.
     std::vector<float> rowStarts_{0};

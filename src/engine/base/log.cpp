@@ -1,0 +1,34 @@
+#include "engine/base/log.h"
+
+#include <spdlog/cfg/env.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <utility>
+
+namespace kiv {
+namespace {
+
+LogCapture::Sink capture;
+
+spdlog::logger& console() {
+    static const auto logger = [] {
+        auto made = spdlog::stderr_color_mt("kiv");
+        made->set_pattern("%T %^%l%$ %v");
+        spdlog::cfg::load_env_levels();
+        return made;
+    }();
+    return *logger;
+}
+
+}  // namespace
+
+void writeLog(LogLevel level, const std::string& line) {
+    if (capture) return capture(level, line);
+    console().log(level == LogLevel::Warning ? spdlog::level::warn : spdlog::level::info, spdlog::string_view_t(line));
+}
+
+LogCapture::LogCapture(Sink sink) : previous_(std::exchange(capture, std::move(sink))) {}
+LogCapture::~LogCapture() { capture = std::move(previous_); }
+
+}  // namespace kiv

@@ -1,0 +1,79 @@
+#include "engine/layout/layout_library.h"
+
+#include "engine/base/log.h"
+#include "engine/platform/files.h"
+
+namespace kiv {
+namespace {
+
+void collectTargets(const Element& element, std::set<std::string>& targets) {
+    targets.insert(element.outlets.begin(), element.outlets.end());
+    targets.insert({element.name, element.titleOutlet});
+    for (const Element& child : element.children) collectTargets(child, targets);
+}
+
+}  // namespace
+
+void LayoutLibrary::index() {
+    if (!files_.empty()) return;
+    theme_ = {};
+    theme_.add(Markup::read("theme.xml"));
+    for (const std::string& file : files().list("layouts", ".xml")) {
+        const std::size_t start = file.rfind('/') + 1;
+        const std::string name = file.substr(start, file.size() - start - 4);
+        if (name == "theme") {
+            theme_.add(Markup::read(file));
+        } else if (const auto [other, fresh] = files_.emplace(name, file); !fresh) {
+            logWarning("%s and %s have the same name", file, other->second);
+        }
+    }
+}
+
+std::shared_ptr<const Blueprint> LayoutLibrary::blueprint(std::string_view name) {
+    if (const auto known = blueprints_.find(name); known != blueprints_.end()) return known->second;
+    index();
+    const auto file = files_.find(name);
+    if (file == files_.end()) throw Error(format("There is no layout \"%s\"", name));
+
+    const Markup written = Markup::read(file->second);
+    const std::vector<Markup> roots = theme_.expand(written);
+    if (roots.size() != 1) written.fail("a layout has one root");
+    Markup root = roots.front();
+    // The root is the layout's own node, so a root that draws something becomes the only child of a plain one.
+    Element element = parseElement(root, theme_);
+    if (element.make) {
+        Element holder{.flow = Element::Flow::Column};
+        holder.anchor = element.anchor.value_or(Vec2(0.5, 0.5));
+        holder.x = std::exchange(element.x, {});
+        holder.y = std::exchange(element.y, {});
+        element.at.reset();
+        if (element.width && element.width->share != 0) holder.width = std::exchange(element.width, Length{1, 0, true});
+        if (element.height && element.height->share != 0) holder.height = std::exchange(element.height, Length{1, 0, true});
+        holder.children.push_back(std::move(element));
+        element = std::move(holder);
+    }
+    std::set<std::string> targets{"root"};
+    collectTargets(element, targets);
+    auto parsed = std::make_shared<Blueprint>(Blueprint{file->first, std::move(element), parseTimelines(root, theme_, targets)});
+    return blueprints_[file->first] = parsed;
+}
+
+void LayoutLibrary::purge() {
+    files_.clear();
+    blueprints_.clear();
+}
+
+std::set<std::string> LayoutLibrary::names() {
+    index();
+    std::set<std::string> all;
+    for (const auto& [name, file] : files_) all.insert(name);
+    return all;
+}
+
+std::set<std::string> LayoutLibrary::namesUsed() const {
+    std::set<std::string> used;
+    for (const auto& [name, blueprint] : blueprints_) used.insert(name);
+    return used;
+}
+
+}  // namespace kiv

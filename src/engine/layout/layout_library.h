@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/layout/blueprint.h"
+#include "engine/layout/markup.h"
+
+namespace kiv {
+
+/// The layouts of `assets/layouts/`, each parsed on first use.
+class LayoutLibrary {
+public:
+    std::shared_ptr<const Blueprint> blueprint(std::string_view name);
+    void purge();
+
+    /// Every layout that has a file, and those of them that were asked for.
+    std::set<std::string> names();
+    std::set<std::string> namesUsed() const;
+
+private:
+    void index();
+
+    Theme theme_;
+    std::map<std::string, std::string, std::less<>> files_;
+    std::map<std::string, std::shared_ptr<const Blueprint>, std::less<>> blueprints_;
+};
+
+Element parseElement(const Markup& markup, const Theme& theme);
+/// The timelines among the root's children; `targets` are the outlets and names that they may use.
+std::vector<Timeline> parseTimelines(const Markup& root, const Theme& theme, const std::set<std::string>& targets);
+
+}  // namespace kiv

@@ -1,0 +1,101 @@
+#include "engine/platform/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/base/log.h"
+
+namespace kiv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string folderUnder(const std::string& base, const std::string& folder) {
+    std::string path = (fs::path(base) / folder).lexically_normal();
+    while (path.size() > 1 && path.ends_with('/')) path.pop_back();
+    return path;
+}
+
+bool writeAll(int file, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(file, content.data(), content.size());
+        if (written < 0 && errno != EINTR) return false;
+        content.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    return ::fsync(file) == 0;
+}
+
+}  // namespace
+
+Files::Files(std::string assetDir, std::string writableDir)
+    : assetDir_(folderUnder(fs::current_path(), assetDir)),
+      writableDir_(folderUnder(fs::current_path(), writableDir)),
+      searchPaths_{assetDir_} {}
+
+void Files::addSearchPath(const std::string& folder, bool first) {
+    removeSearchPath(folder);
+    searchPaths_.insert(first ? searchPaths_.begin() : searchPaths_.end(), folderUnder(assetDir_, folder));
+}
+
+void Files::removeSearchPath(const std::string& folder) { std::erase(searchPaths_, folderUnder(assetDir_, folder)); }
+
+std::optional<std::string> Files::locate(std::string_view name) const {
+    for (const std::string& folder : searchPaths_) {
+        std::error_code unreadable;
+        if (const fs::path path = fs::path(folder) / name; fs::is_regular_file(path, unreadable)) return path;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Files::read(std::string_view name) const {
+    const auto path = locate(name);
+    if (!path) return std::nullopt;
+    const std::ifstream file(*path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream content;
+    content << file.rdbuf();
+    return std::move(content).str();
+}
+
+std::vector<std::string> Files::list(std::string_view folder, std::string_view ending) const {
+    std::set<std::string> names;
+    for (const std::string& base : searchPaths_) {
+        std::error_code absent;
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(base) / folder, absent)) {
+            const std::string& path = entry.path().native();
+            if (path.ends_with(ending)) names.insert(path.substr(base.size() + 1));
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view content, std::string* error) {
+    std::error_code reportedByOpen;
+    fs::create_directories(fs::path(path).parent_path(), reportedByOpen);
+    const std::string draft = path + ".new";
+    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const bool done = file >= 0 && writeAll(file, content) && ::rename(draft.c_str(), path.c_str()) == 0;
+    if (!done && error) *error = std::strerror(errno);
+    if (file >= 0) ::close(file);
+    if (!done) ::unlink(draft.c_str());
+    return done;
+}
+
+TemporaryFolder::TemporaryFolder() : path_(fs::temp_directory_path() / "kiv-XXXXXX") {
+    if (!::mkdtemp(path_.data())) throw Error(format("Cannot make %s: %s", path_, std::strerror(errno)));
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+}  // namespace kiv

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "engine/platform/files.h"
+
+namespace kiv {
+
+/// A resource that must be there and be one JSON object.
+inline Json readJsonObject(const std::string& name) {
+    std::string error = "not a JSON object";
+    auto json = Json::parse(files().read(name).value_or(""), &error);
+    if (!json || !json->isObject()) throw Error(format("%s: %s", name, error));
+    return std::move(*json);
+}
+
+}  // namespace kiv

@@ -1,0 +1,103 @@
+#include "engine/render/atlas.h"
+
+namespace kiv {
+namespace {
+
+constexpr int pageSide = 2048;
+constexpr int mostSharedPixels = 300 * 300;
+constexpr int longestSharedSide = 700;
+constexpr std::size_t lonePixelBudget = 4'000'000;
+
+/// Repeats the outermost pixels once, so that filtering never reads a neighbour.
+Bitmap padded(const Bitmap& bitmap) {
+    Bitmap result(bitmap.width + 2, bitmap.height + 2);
+    for (int y = 0; y < result.height; ++y) {
+        for (int x = 0; x < result.width; ++x) {
+            result.at(x, y) = bitmap.at(std::clamp(x - 1, 0, bitmap.width - 1), std::clamp(y - 1, 0, bitmap.height - 1));
+        }
+    }
+    return result;
+}
+
+std::size_t area(const Atlas::Region& region) { return static_cast<std::size_t>(region.pixels.width * region.pixels.height); }
+
+}  // namespace
+
+Atlas::~Atlas() {
+    dropPages();
+    for (const auto& [key, region] : regions_) gpu_.destroyTexture(region.texture);
+}
+
+void Atlas::dropPages() {
+    std::erase_if(regions_, [](const auto& entry) { return !entry.second.alone; });
+    for (const TextureId page : pages_) gpu_.destroyTexture(page);
+    pages_.clear();
+    shelves_.clear();
+}
+
+void Atlas::beginFrame() {
+    ++frame_;
+    // A second page splits batches. Starting afresh leaves out what earlier screens drew, unless this one needs it all.
+    if (pages_.size() > 1) {
+        std::size_t inUse = 0;
+        for (const auto& [key, region] : regions_) inUse += !region.alone && region.lastUsed == frame_ - 1 ? area(region) : 0;
+        if (inUse < pageSide * pageSide / 3 * (pages_.size() - 1)) dropPages();
+    }
+    while (lonePixels_ > lonePixelBudget) {
+        const auto oldest = std::ranges::min_element(
+            regions_, {}, [this](const auto& entry) { return entry.second.alone ? entry.second.lastUsed : frame_; });
+        if (oldest->second.lastUsed >= frame_ - 1 || !oldest->second.alone) break;
+        lonePixels_ -= area(oldest->second);
+        gpu_.destroyTexture(oldest->second.texture);
+        regions_.erase(oldest);
+    }
+}
+
+const Atlas::Region* Atlas::find(std::uint64_t key) {
+    const auto found = regions_.find(key);
+    if (found == regions_.end()) return nullptr;
+    found->second.lastUsed = frame_;
+    return &found->second;
+}
+
+Atlas::Shelf& Atlas::shelfFor(int width, int height) {
+    const int step = height > 64 ? 32 : 8;
+    height = (height + step - 1) / step * step;
+    for (Shelf& shelf : shelves_) {
+        if (shelf.height == height && shelf.used + width <= pageSide) return shelf;
+    }
+    int y = shelves_.empty() ? pageSide : shelves_.back().y + shelves_.back().height;
+    if (y + height > pageSide) {
+        pages_.push_back(gpu_.createTexture(pageSide, pageSide));
+        y = 0;
+    }
+    shelves_.push_back({pages_.back(), y, height});
+    return shelves_.back();
+}
+
+Atlas::Region& Atlas::insert(std::uint64_t key, const Bitmap& bitmap) {
+    ++revision_;
+    Region& region = regions_[key] = {.pixels = {bitmap.width, bitmap.height}, .lastUsed = frame_};
+    if (bitmap.empty()) return region;
+
+    region.alone = area(region) > mostSharedPixels || std::max(bitmap.width, bitmap.height) > longestSharedSide;
+    if (region.alone) {
+        region.texture = gpu_.createTexture(bitmap.width, bitmap.height);
+        region.right = region.bottom = 1;
+        gpu_.upload(region.texture, 0, 0, bitmap);
+        lonePixels_ += area(region);
+        return region;
+    }
+    Shelf& shelf = shelfFor(bitmap.width + 2, bitmap.height + 2);
+    gpu_.upload(shelf.page, shelf.used, shelf.y, padded(bitmap));
+    constexpr float texel = 1.0f / pageSide;
+    region.texture = shelf.page;
+    region.left = (shelf.used + 1) * texel;
+    region.top = (shelf.y + 1) * texel;
+    region.right = region.left + bitmap.width * texel;
+    region.bottom = region.top + bitmap.height * texel;
+    shelf.used += bitmap.width + 2;
+    return region;
+}
+
+}  // namespace kiv

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/gpu.h"
+
+namespace kiv {
+
+/// Keeps what has been turned into pixels. Small things share pages, so that a screen takes few draw calls; large
+/// ones have textures of their own, and the longest unused of those go when they take too much memory.
+class Atlas {
+public:
+    struct Region {
+        /// 0 for something without pixels.
+        TextureId texture = 0;
+        float left = 0, top = 0, right = 0, bottom = 0;
+        Size pixels;
+        /// For a glyph, its upper left corner from the pen, in pixels.
+        Vec2 bearing;
+        std::int64_t lastUsed = 0;
+        bool alone = false;
+    };
+
+    explicit Atlas(Gpu& gpu) : gpu_(gpu) {}
+    ~Atlas();
+
+    /// Makes room. Regions hold until the next call.
+    void beginFrame();
+    const Region* find(std::uint64_t key);
+    Region& insert(std::uint64_t key, const Bitmap& bitmap);
+    /// Changes whenever pixels do.
+    std::int64_t revision() const { return revision_; }
+
+private:
+    struct Shelf {
+        TextureId page;
+        int y;
+        int height;
+        int used = 0;
+    };
+
+    Shelf& shelfFor(int width, int height);
+    void dropPages();
+
+    Gpu& gpu_;
+    std::unordered_map<std::uint64_t, Region> regions_;
+    std::vector<TextureId> pages_;
+    std::vector<Shelf> shelves_;
+    std::size_t lonePixels_ = 0;
+    std::int64_t frame_ = 0;
+    std::int64_t revision_ = 0;
+};
+
+}  // namespace kiv

@@ -1,0 +1,333 @@
+#include "engine/render/canvas.h"
+
+#include <bit>
+
+#include "engine/base/format.h"
+#include "engine/render/text_flow.h"
+#include "engine/runtime.h"
+
+namespace kiv {
+namespace {
+
+enum class Stuff { White, Box, Image, Glyph };
+
+constexpr Rect whole{0, 0, 1, 1};
+/// A box longer than this many pixels is drawn from a short one with its middle stretched.
+constexpr int longestWholeBox = 132;
+constexpr float longestImage = 2048;
+
+template <class... Parts>
+std::uint64_t keyOf(Stuff stuff, Parts... parts) {
+    std::uint64_t key = raw(stuff) + 1;
+    const auto stir = [&key](std::uint64_t part) { key = std::rotl((key ^ part) * 0x9e3779b97f4a7c15, 29); };
+    stir(0);
+    (stir(static_cast<std::uint64_t>(parts)), ...);
+    return key;
+}
+
+std::uint32_t bitsOf(Color color) { return std::bit_cast<std::uint32_t>(color); }
+int pixelsOf(float length) { return std::max(1, static_cast<int>(length + 0.5f)); }
+
+Color times(Color a, Color b) {
+    const auto channel = [](int x, int y) { return static_cast<std::uint8_t>((x * y + 255) >> 8); };
+    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
+}
+
+/// The gradient runs between the rows `flat` pixels from the top and the bottom.
+Bitmap renderBox(const BoxStyle& box, int width, int height, float radius, float edgeWidth, int flat) {
+    Bitmap bitmap(width, height);
+    const Color edge = premultiplied(box.edge);
+    for (int y = 0; y < height; ++y) {
+        const float share = std::clamp((y + 0.5f - flat) / (height - 2 * flat), 0.0f, 1.0f);
+        const Color fill = premultiplied(mix(box.top, box.bottom, share));
+        const float dy = std::abs(y + 0.5f - height / 2.0f) - (height / 2.0f - radius);
+        for (int x = 0; x < width; ++x) {
+            const float dx = std::abs(x + 0.5f - width / 2.0f) - (width / 2.0f - radius);
+            const float depth = radius - (dx > 0 && dy > 0 ? std::sqrt(dx * dx + dy * dy) : std::max(dx, dy));
+            const Color inked = edge.a ? mix(edge, fill, std::clamp(depth - edgeWidth + 0.5f, 0.0f, 1.0f)) : fill;
+            bitmap.at(x, y) = depth >= 0.5f ? inked : mix({0, 0, 0, 0}, inked, std::max(depth + 0.5f, 0.0f));
+        }
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+Viewport::Viewport(Size windowPixels)
+    : pixels(windowPixels),
+      density(std::max(0.1f, std::min(pixels.width / canvasSize.width, pixels.height / canvasSize.height))),
+      visible(Rect::around(canvasCenter, {pixels.width / density, pixels.height / density})) {}
+
+Vec2 Viewport::toScene(Vec2 pixel) const { return {visible.x + pixel.x / density, visible.top() - pixel.y / density}; }
+
+void Canvas::setStencil(BatchState::Stencil stencil, float threshold) {
+    batch_.stencil = stencil;
+    batch_.alphaThreshold = threshold;
+}
+
+void Canvas::begin(const DrawState& state) {
+    state_ = &state;
+    grey_ = state.grey;
+    additive_ = state.additive;
+    setTransform(state.transform);
+
+    const Rect clip = state.bleeds && !state.clipped ? viewport_.visible : state.clip;
+    const auto pixel = [this](float points) { return std::floor(points * viewport_.density + 0.5f); };
+    const float left = pixel(clip.x - viewport_.visible.x), bottom = pixel(clip.y - viewport_.visible.y);
+    batch_.scissor = {left, bottom, pixel(clip.right() - viewport_.visible.x) - left, pixel(clip.top() - viewport_.visible.y) - bottom};
+}
+
+void Canvas::setTransform(const Transform& transform) {
+    transform_ = transform;
+    const auto& m = projection_.columns;
+    for (int index = 0; const Vec3 v : {transform.xAxis, transform.yAxis, transform.zAxis, transform.origin}) {
+        for (int row = 0; row < 4; ++row) {
+            axes_[index][row] = m[0][row] * v.x + m[1][row] * v.y + m[2][row] * v.z + (index == 3 ? m[3][row] : 0);
+        }
+        ++index;
+    }
+    upright_ = projection_.flat && transform.xAxis.y == 0 && transform.yAxis.x == 0;
+    const float squared = std::max(transform.xAxis.dot(transform.xAxis), transform.yAxis.dot(transform.yAxis));
+    const float step = squared < 0.33f ? 0.5f : squared < 0.64f ? 0.75f : squared < 1.4f ? 1 : squared < 2.9f ? 1.5f : 2;
+    density_ = viewport_.density * step;
+}
+
+Color Canvas::paint(Color color) const {
+    if (grey_) color = greyed(color);
+    const float alpha = color.a * state_->opacity / 255;
+    const float level = alpha * state_->brightness;
+    const auto scaled = [](float channel, float by) { return static_cast<std::uint8_t>(channel * by + 0.5f); };
+    return {scaled(color.r, level), scaled(color.g, level), scaled(color.b, level), scaled(additive_ ? 0 : 255, alpha)};
+}
+
+Vertex* Canvas::addQuad(TextureId texture, bool depth) {
+    batch_.texture = texture;
+    batch_.depth = depth;
+    auto& batches = list_.batches;
+    if (batches.empty() || !(batches.back().state == batch_) || batches.back().quads == DrawList::mostQuadsInBatch) {
+        batches.push_back({batch_});
+    }
+    ++batches.back().quads;
+    list_.vertices.resize(list_.vertices.size() + 4);
+    return &list_.vertices.back() - 3;
+}
+
+const Atlas::Region& Canvas::white() {
+    if (!white_) white_ = atlas_.find(keyOf(Stuff::White));
+    if (!white_) white_ = &atlas_.insert(keyOf(Stuff::White), Bitmap(2, 2, Color{}));
+    return *white_;
+}
+
+/// `share` is the part of the region to show, from its lower left corner.
+void Canvas::drawQuad(const Atlas::Region& region, Rect rect, Rect share, Color top, Color bottom, bool snapX) {
+    if (window_) {
+        const Rect cut = rect.intersection(*window_);
+        if (cut.empty()) return;
+        share = {share.x + share.width * (cut.x - rect.x) / rect.width, share.y + share.height * (cut.y - rect.y) / rect.height,
+                 share.width * cut.width / rect.width, share.height * cut.height / rect.height};
+        rect = cut;
+    }
+    if (!region.texture || rect.empty()) return;
+
+    const float u0 = region.left + (region.right - region.left) * share.x;
+    const float u1 = region.left + (region.right - region.left) * share.right();
+    const float v0 = region.bottom + (region.top - region.bottom) * share.y;
+    const float v1 = region.bottom + (region.top - region.bottom) * share.top();
+    const auto snap = [](float clip, float pixels) { return std::floor((clip + 1) * pixels / 2 + 0.501f) * 2 / pixels - 1; };
+    const auto corner = [&](float x, float y, float u, float v, Color color) {
+        Vertex vertex{axes_[3][0] + axes_[0][0] * x + axes_[1][0] * y, axes_[3][1] + axes_[0][1] * x + axes_[1][1] * y, 0,
+                      axes_[3][3] + axes_[0][3] * x + axes_[1][3] * y, u, v, color};
+        if (upright_ && snapX) vertex.x = snap(vertex.x, viewport_.pixels.width);
+        if (upright_) vertex.y = snap(vertex.y, viewport_.pixels.height);
+        return vertex;
+    };
+    Vertex* quad = addQuad(region.texture, false);
+    quad[0] = corner(rect.x, rect.y, u0, v0, bottom);
+    quad[1] = corner(rect.right(), rect.y, u1, v0, bottom);
+    quad[2] = corner(rect.right(), rect.top(), u1, v1, top);
+    quad[3] = corner(rect.x, rect.top(), u0, v1, top);
+}
+
+void Canvas::drawSliced(const Atlas::Region& region, Rect rect, Vec2 border, Vec2 borderPixels, Color color) {
+    const Vec2 share{borderPixels.x / region.pixels.width, borderPixels.y / region.pixels.height};
+    const std::array xs{rect.x, rect.x + border.x, rect.right() - border.x, rect.right()};
+    const std::array ys{rect.y, rect.y + border.y, rect.top() - border.y, rect.top()};
+    const std::array us{0.0f, share.x, 1 - share.x, 1.0f};
+    const std::array vs{0.0f, share.y, 1 - share.y, 1.0f};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            drawQuad(region, {xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]},
+                     {us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]}, color, color);
+        }
+    }
+}
+
+void Canvas::drawBox(const BoxStyle& box, Rect rect, Color tint) {
+    if (box.radius <= 0 && box.edge.a == 0) {
+        return drawQuad(white(), rect, whole, paint(times(box.top, tint)), paint(times(box.bottom, tint)));
+    }
+    int width = pixelsOf(rect.width * density_), height = pixelsOf(rect.height * density_);
+    const float radius = std::min(box.radius * density_, std::min(width, height) / 2.0f);
+    const float edgeWidth = box.edgeWidth * density_;
+    const int corner = static_cast<int>(std::max(radius, edgeWidth)) + 2;
+    Vec2 border;
+    if (width > std::max(longestWholeBox, 2 * corner + 4)) width = 2 * corner + 4, border.x = corner;
+    if (height > std::max(longestWholeBox, 2 * corner + 32)) height = 2 * corner + 32, border.y = corner;
+
+    const auto key = keyOf(Stuff::Box, bitsOf(box.top), bitsOf(box.bottom), bitsOf(box.edge), radius * 4, edgeWidth * 4, width,
+                           height, border.y, grey_);
+    const Atlas::Region* region = atlas_.find(key);
+    if (!region) {
+        Bitmap bitmap = renderBox(box, width, height, radius, edgeWidth, static_cast<int>(border.y));
+        if (grey_) bitmap.makeGrey();
+        region = &atlas_.insert(key, bitmap);
+    }
+    drawSliced(*region, rect, border * (1 / density_), border, paint(tint));
+}
+
+void Canvas::drawImage(const Image& image, float slice, Rect rect, Color tint) {
+    if (image.kind == Image::Kind::Emoji) {
+        const float side = std::min(rect.width, rect.height);
+        rect = Rect::around(rect.center(), {side, side});
+    }
+    const float stretch = slice > 0 ? 1 : std::sqrt(rect.width / image.size.width * rect.height / image.size.height);
+    // What fills much of the screen is not worth drawing again for a passing change of scale.
+    const float density = rect.width * rect.height > 150 * 150 ? viewport_.density : density_;
+    const float zoom = std::min(stretch * density, longestImage / std::max(image.size.width, image.size.height));
+    const int width = pixelsOf(image.size.width * zoom);
+
+    const auto key = keyOf(Stuff::Image, image.id, width, grey_);
+    const Atlas::Region* region = atlas_.find(key);
+    if (!region) {
+        Bitmap bitmap = image.kind == Image::Kind::Emoji ? runtime().fonts().emoji(image.source, width)
+                        : image.kind == Image::Kind::Svg ? Bitmap::fromSvg(image.source, width)
+                                                         : image.pixels.shrunk(width, pixelsOf(image.size.height * zoom));
+        if (grey_) bitmap.makeGrey();
+        region = &atlas_.insert(key, bitmap);
+    }
+    const Color color = paint(tint);
+    if (slice <= 0) return drawQuad(*region, rect, whole, color, color);
+    const Vec2 border{std::min(slice, rect.width / 2), std::min(slice, rect.height / 2)};
+    drawSliced(*region, rect, border, Vec2(slice, slice) * zoom, color);
+}
+
+void Canvas::drawLayer(const Picture::Layer& layer, Rect rect, float ratio, Color tint) {
+    const Size size{rect.width * layer.extent.x, rect.height * layer.extent.y};
+    const Vec2 center = rect.center() + layer.offset * ratio;
+    const float scale = layer.scale * (layer.lettering ? ratio : 1);
+    const bool moved = scale != 1 || layer.rotation != 0;
+    const Transform outer = transform_;
+    if (moved) {
+        const Transform turn = Transform::turned({0, 0, layer.rotation});
+        setTransform(outer * Transform{turn.xAxis * scale, turn.yAxis * scale, turn.zAxis, {center.x, center.y, 0}});
+    }
+    const Rect place = Rect::around(moved ? Vec2() : center, size);
+    const bool grey = std::exchange(grey_, grey_ || layer.grey);
+    tint = times(tint, layer.tint);
+
+    if (layer.box) drawBox(*layer.box, place, tint);
+    if (layer.image) drawImage(*layer.image, layer.slice, place, tint);
+    if (layer.lettering) {
+        const Rect text = Rect::around(place.center(), layer.lettering->size());
+        drawText(*layer.lettering, {text.x, text.top()}, tint);
+    }
+    grey_ = grey;
+    if (moved) setTransform(outer);
+}
+
+void Canvas::drawPicture(const Picture& picture, Rect rect, Color tint, bool additive) {
+    if (rect.empty() || tint.a == 0) return;
+    additive_ = state_->additive || additive;
+    const float ratio = picture.size.empty() ? 1 : std::min(rect.width / picture.size.width, rect.height / picture.size.height);
+    for (const Picture::Layer& layer : picture.layers) {
+        if (layer.tint.a > 0) drawLayer(layer, rect, ratio, tint);
+    }
+}
+
+void Canvas::drawPicturePart(const Picture& picture, Rect rect, Rect window, Color tint) {
+    window_ = &window;
+    drawPicture(picture, rect, tint);
+    window_ = nullptr;
+}
+
+void Canvas::drawBleeding(const Picture& picture, Rect rect, Color tint) {
+    const Transform own = transform_;
+    const Rect shown = own.bounds(rect);
+    if (shown.empty()) return;
+    const auto tiles = [](float gap, float length) { return std::clamp(static_cast<int>(std::ceil(gap / length - 0.001f)), 0, 8); };
+    const Rect& all = viewport_.visible;
+    // Only a side that reaches the canvas's edge goes on.
+    const int left = shown.x > 0.5f ? 0 : tiles(shown.x - all.x, shown.width);
+    const int right = shown.right() < canvasSize.width - 0.5f ? 0 : tiles(all.right() - shown.right(), shown.width);
+    const int below = shown.y > 0.5f ? 0 : tiles(shown.y - all.y, shown.height);
+    const int above = shown.top() < canvasSize.height - 0.5f ? 0 : tiles(all.top() - shown.top(), shown.height);
+    for (int row = -below; row <= above; ++row) {
+        for (int column = -left; column <= right; ++column) {
+            const bool flipX = column & 1, flipY = row & 1;
+            setTransform(own * Transform{{flipX ? -1.0f : 1.0f, 0, 0}, {0, flipY ? -1.0f : 1.0f, 0}, {0, 0, 1},
+                                         {(column + flipX) * rect.width, (row + flipY) * rect.height, 0}});
+            drawPicture(picture, rect, tint);
+        }
+    }
+    setTransform(own);
+}
+
+void Canvas::drawGlyph(const Fonts::Metrics& metrics, Vec2 pen, float size, float outline, Color color) {
+    const bool emoji = metrics.face == Fonts::Face::Emoji;
+    const int pixelSize = pixelsOf(size * density_);
+    const int spread = outline > 0 ? pixelsOf(outline * density_) : 0;
+    const auto key = keyOf(Stuff::Glyph, metrics.code, raw(metrics.face), pixelSize, spread);
+    const Atlas::Region* region = atlas_.find(key);
+    if (!region) {
+        Fonts& fonts = runtime().fonts();
+        const Fonts::Glyph glyph = emoji ? Fonts::Glyph{fonts.emoji(encodeUtf8({&metrics.code, 1}), pixelsOf(pixelSize * metrics.advance)), 0, pixelSize}
+                                         : fonts.glyph(metrics, pixelSize, spread);
+        Atlas::Region& added = atlas_.insert(key, glyph.bitmap);
+        added.bearing = {glyph.left, glyph.top};
+        region = &added;
+    }
+    const float unit = 1 / density_;
+    const Rect rect{pen.x + region->bearing.x * unit, pen.y + (region->bearing.y - region->pixels.height) * unit,
+                    region->pixels.width * unit, region->pixels.height * unit};
+    const Color ink = paint(emoji ? Color{255, 255, 255, color.a} : color);
+    drawQuad(*region, rect, whole, ink, ink, false);
+}
+
+void Canvas::drawText(const TextFlow& flow, Vec2 corner, Color tint) {
+    // Outlines and shadows first, so that none covers a neighbouring letter.
+    for (const TextFlow::Glyph& glyph : flow.glyphs()) {
+        const TextStyle& style = flow.runs[glyph.run].style;
+        if (!glyph.metrics || glyph.metrics->code <= U' ' || glyph.metrics->face == Fonts::Face::Emoji) continue;
+        const Color fade{255, 255, 255, tint.a};
+        if (style.shadow) drawGlyph(*glyph.metrics, corner + glyph.pen - Vec2(0, 1), style.size, style.outline, times(rgb(0, 150), fade));
+        if (style.outline > 0) drawGlyph(*glyph.metrics, corner + glyph.pen, style.size, style.outline, times(style.outlineColor, fade));
+    }
+    for (const TextFlow::Glyph& glyph : flow.glyphs()) {
+        const TextFlow::Run& run = flow.runs[glyph.run];
+        const Vec2 pen = corner + glyph.pen;
+        if (!glyph.metrics) {
+            drawPicture(*run.picture, Rect::around(corner + flow.boxOf(glyph).center(), run.pictureSize), {255, 255, 255, tint.a});
+            continue;
+        }
+        const Color color = times(run.style.color, tint);
+        if (glyph.metrics->code > U' ') drawGlyph(*glyph.metrics, pen, run.style.size, 0, color);
+        if (run.style.underline) drawQuad(white(), {pen.x, pen.y - 2.4f, glyph.advance, 0.9f}, whole, paint(color), paint(color));
+    }
+}
+
+void Canvas::drawFace(const std::array<Vec3, 4>& corners, Color color) {
+    const Atlas::Region& region = white();
+    std::array<Vertex, 4> face;
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 p = corners[i];
+        const auto row = [&](int r) { return axes_[3][r] + axes_[0][r] * p.x + axes_[1][r] * p.y + axes_[2][r] * p.z; };
+        face[i] = {row(0), row(1), row(2), row(3), region.left, region.top, paint(color)};
+    }
+    const auto across = [&](int a, int b) {
+        return Vec2(face[a].x / face[a].w - face[b].x / face[b].w, face[a].y / face[a].w - face[b].y / face[b].w);
+    };
+    const Vec2 first = across(2, 0), second = across(3, 1);
+    if (first.x * second.y > first.y * second.x) std::ranges::copy(face, addQuad(region.texture, true));
+}
+
+}  // namespace kiv

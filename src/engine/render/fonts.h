@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/bitmap.h"
+
+struct _TTF_Font;
+
+namespace kiv {
+
+/// The type faces, with their fallbacks. Measuring needs no display.
+class Fonts {
+public:
+    enum class Face { Regular, Bold, Wide, Emoji };
+
+    struct Metrics {
+        /// U+FFFD where no face has the character.
+        char32_t code;
+        Face face;
+        /// In ems.
+        float advance;
+    };
+    /// White, with its upper left corner at `left` and `top` pixels from the pen on the baseline.
+    struct Glyph {
+        Bitmap bitmap;
+        int left = 0;
+        int top = 0;
+    };
+
+    /// A line's height, and the baseline's distance from its top, in ems.
+    static constexpr float lineHeight = 1.28f;
+    static constexpr float baseline = 1.0f;
+
+    /// Throws `Error` if a font is not installed.
+    Fonts();
+    ~Fonts();
+
+    const Metrics& metrics(char32_t code, bool bold);
+    /// With an outline, the glyph grown by that many pixels.
+    Glyph glyph(const Metrics& character, int pixelSize, int outline);
+    /// A square of that many pixels at most; empty when the font has no such emoji.
+    Bitmap emoji(const std::string& text, int pixels);
+    bool hasEmoji(const std::string& text);
+
+private:
+    _TTF_Font* open(Face face, int pixelSize);
+
+    std::array<_TTF_Font*, 4> faces_{};
+    std::array<int, 4> sizes_{};
+    std::unordered_map<char32_t, Metrics> metrics_;
+};
+
+}  // namespace kiv

@@ -1,0 +1,144 @@
+#include "engine/render/renderer.h"
+
+#include <cstring>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/canvas.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/director.h"
+
+namespace kiv {
+namespace {
+
+/// How far a node's children may stick out of its box and still be drawn as the box leaves a list.
+constexpr float overhang = 48;
+
+glm::vec3 toGlm(Vec3 v) { return {v.x, v.y, v.z}; }
+
+Projection projectionOf(const Camera& camera, const Viewport& viewport) {
+    const Rect& all = viewport.visible;
+    glm::mat4 matrix;
+    if (const auto& lens = camera.perspective()) {
+        matrix = glm::scale(glm::mat4(1), {canvasSize.width / all.width, canvasSize.height / all.height, 1}) *
+                 glm::perspective(glm::radians(lens->degrees), lens->aspect, lens->nearest, lens->farthest) *
+                 glm::lookAt(toGlm(camera.position3D()), toGlm(lens->target), {0, 1, 0});
+    } else {
+        matrix = glm::translate(glm::ortho(all.x, all.right(), all.y, all.top(), -2048.0f, 2048.0f), -toGlm(camera.position3D()));
+    }
+    Projection projection{.flat = !camera.perspective()};
+    std::memcpy(&projection.columns, &matrix, sizeof(matrix));
+    return projection;
+}
+
+}  // namespace
+
+/// Lists what is visible in the tree's order, then draws it camera by camera.
+class ScenePainter {
+public:
+    ScenePainter(Canvas& canvas, const Viewport& viewport) : canvas_(canvas), viewport_(viewport) { items_.reserve(512); }
+
+    void paint(const Scene& scene) {
+        collect(scene, {.lights = &lights_});
+        if (reordered_) std::ranges::stable_sort(items_, {}, [](const Item& item) { return item.state.globalZ; });
+
+        std::vector<const Camera*> cameras{&defaultCamera_};
+        for (const NodePtr& child : scene.children_) {
+            if (const auto* camera = dynamic_cast<const Camera*>(child.get()); camera && camera->visible()) cameras.push_back(camera);
+        }
+        std::ranges::stable_sort(cameras, {}, &Camera::depth);
+        for (const Camera* camera : cameras) {
+            if (camera->flag() & masksInUse_) paintThrough(*camera);
+        }
+    }
+
+    void cover(Color color) {
+        const DrawState state{.bleeds = true};
+        canvas_.setProjection(projectionOf(defaultCamera_, viewport_));
+        canvas_.setStencil(BatchState::Stencil::Off);
+        canvas_.begin(state);
+        canvas_.drawPicture(*boxPicture({color, color}), viewport_.visible, {});
+    }
+
+private:
+    struct Item {
+        const Node* node;
+        DrawState state;
+    };
+
+    void collect(const Node& node, const DrawState& inherited) {
+        if (!node.visible_) return;
+        DrawState state = inherited;
+        state.transform = inherited.transform * node.transform();
+        if (state.clipped && !node.size_.empty() &&
+            !state.transform.bounds(Rect::of(node.size_)).grown(node.children_.empty() ? 2 : overhang).overlaps(state.clip)) {
+            return;
+        }
+        if (node.globalZ_ != 0) state.globalZ = node.globalZ_, reordered_ = true;
+        state.grey |= node.grey_;
+        node.adjust(state);
+        masksInUse_ |= node.cameraMask_;
+
+        DrawState below = state;
+        const float opacity = node.color_.a / 255.0f;
+        below.opacity = inherited.opacity * (node.cascade_ ? opacity : 1);
+        below.opacity3D *= opacity;
+        below.additive = below.bleeds = false;
+        if (node.clips_) {
+            below.clip = state.clip.intersection(state.transform.bounds(Rect::of(node.size_)));
+            below.clipped = true;
+        }
+        if (below.opacity == 0) return;
+
+        auto child = node.children_.begin();
+        for (; child != node.children_.end() && (*child)->zOrder_ < 0; ++child) collect(**child, below);
+        if (typeid(node) != typeid(Node)) items_.push_back({&node, state});
+        for (; child != node.children_.end(); ++child) collect(**child, below);
+    }
+
+    void paintThrough(const Camera& camera) {
+        using Stencil = BatchState::Stencil;
+        canvas_.setProjection(projectionOf(camera, viewport_));
+        const Node* written = nullptr;
+        for (const Item& item : items_) {
+            if (!(item.node->cameraMask_ & camera.flag())) continue;
+            const StencilUse& stencil = item.state.stencil;
+            if (stencil.shape && stencil.shape != std::exchange(written, stencil.shape)) {
+                const DrawState shape{.transform = stencil.owner->sceneTransform() * stencil.shape->transform(), .bleeds = true};
+                canvas_.setStencil(Stencil::Write, stencil.threshold);
+                canvas_.begin(shape);
+                stencil.shape->draw(canvas_);
+            }
+            canvas_.setStencil(!stencil.shape ? Stencil::Off : stencil.inverted ? Stencil::Outside : Stencil::Inside);
+            canvas_.begin(item.state);
+            item.node->draw(canvas_);
+        }
+    }
+
+    Canvas& canvas_;
+    const Viewport& viewport_;
+    const Camera defaultCamera_{defaultCameraMask};
+    std::vector<Item> items_;
+    std::vector<PlacedLight> lights_;
+    unsigned masksInUse_ = 0;
+    bool reordered_ = false;
+};
+
+void Light::adjust(DrawState& state) const { state.lights->push_back({this, state.transform.origin}); }
+
+bool Renderer::prepare(Size windowPixels) {
+    std::swap(list_, previous_);
+    list_.pixels = windowPixels;
+    list_.vertices.clear();
+    list_.batches.clear();
+    atlas_.beginFrame();
+    const std::int64_t revision = atlas_.revision();
+
+    const Viewport viewport(windowPixels);
+    Canvas canvas(atlas_, list_, viewport);
+    ScenePainter painter(canvas, viewport);
+    if (const Scene* scene = director().runningScene()) painter.paint(*scene);
+    if (const Color cover = director().fadeCover(); cover.a > 0) painter.cover(cover);
+    return atlas_.revision() != revision || !(list_ == previous_);
+}
+
+}  // namespace kiv

@@ -1,0 +1,120 @@
+#include "engine/ui/model.h"
+
+#include <numbers>
+
+#include "engine/base/log.h"
+#include "engine/render/canvas.h"
+#include "engine/render/figure.h"
+#include "engine/runtime.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/director.h"
+
+namespace kiv {
+namespace {
+
+constexpr double framesPerSecond = 30;
+
+Vec3 levelsOf(Color color) { return Vec3{1.0f * color.r, 1.0f * color.g, 1.0f * color.b} * (1 / 255.0f); }
+
+float shareFrom(const PlacedLight& placed, Vec3 point, Vec3 normal) {
+    const Light& light = *placed.light;
+    if (light.kind == Light::Kind::Ambient) return 1;
+    if (light.kind == Light::Kind::Directional) return std::max(0.0f, -normal.dot(light.direction.unit()));
+    const Vec3 ray = point - placed.position;
+    const bool inCone = ray.unit().dot(light.direction.unit()) >= std::cos(light.cone * std::numbers::pi_v<float> / 180);
+    return inCone && ray.dot(ray) <= light.range * light.range ? std::max(0.0f, -normal.dot(ray.unit())) : 0;
+}
+
+/// The studio light keeps every figure readable; the scene's lights have a third of the say.
+Vec3 lightOn(Vec3 point, Vec3 normal, const std::vector<PlacedLight>& lights, unsigned mask) {
+    const float studio = 0.76f + 0.34f * normal.dot({-0.38f, 0.6f, 0.7f});
+    Vec3 sum;
+    bool lit = false;
+    for (const PlacedLight& placed : lights) {
+        if (!(placed.light->flag & mask)) continue;
+        sum = sum + levelsOf(placed.light->color()) * (placed.light->intensity * shareFrom(placed, point, normal));
+        lit = true;
+    }
+    const auto blended = [&](float level) { return lit ? studio * (0.7f + 0.33f * std::min(level, 1.0f)) : studio; };
+    return {blended(sum.x), blended(sum.y), blended(sum.z)};
+}
+
+}  // namespace
+
+std::unique_ptr<Model> Model::create(std::string_view name) {
+    auto figure = runtime().figures().find(name);
+    return figure ? makeNode<Model>(std::move(figure)) : nullptr;
+}
+
+Model::Model(std::shared_ptr<const Figure> figure) : figure_(std::move(figure)), bones_(figure_->pose(0, 0, 0)) {}
+
+const std::string& Model::figureName() const { return figure_->name; }
+
+void Model::setDefaultScale(float scale) {
+    defaultScale_ = scale;
+    placeAttachments();
+}
+
+void Model::setWave(float strength, float speed, Vec2 direction, Color color) { wave_ = {strength, speed, direction, color}; }
+
+Node* Model::attachNode(std::string_view bone) {
+    const int index = figure_->boneIndex(bone);
+    if (index < 0) return nullptr;
+    for (const auto& [own, node] : attached_) {
+        if (own == index && node) return node.get();
+    }
+    Node& node = emplace<Node>();
+    node.setCameraMask(cameraMask());
+    attached_.emplace_back(index, node);
+    placeAttachments();
+    return &node;
+}
+
+void Model::placeAttachments() {
+    for (const auto& [bone, node] : attached_) {
+        if (node) node->setPosition3D(bones_[bone].origin * (figure_->scale * defaultScale_));
+    }
+}
+
+void Model::pose(int firstFrame, int lastFrame, float share) {
+    bones_ = figure_->pose(firstFrame, lastFrame, share);
+    placeAttachments();
+}
+
+void Model::adjust(DrawState& state) const { state.opacity = state.opacity3D; }
+
+void Model::draw(Canvas& canvas) const {
+    const DrawState& state = canvas.state();
+    if (state.opacity == 0 || opacity() == 0) return;
+    const float scale = figure_->scale * defaultScale_;
+    const float waveTime = static_cast<float>(director().frameCount() % 36000 * frameSeconds) * wave_.speed;
+    const Vec3 own = levelsOf(color());
+
+    for (const Figure::Face& face : figure_->faces) {
+        const Transform& bone = bones_[face.bone];
+        std::array<Vec3, 4> corners;
+        std::ranges::transform(face.corners, corners.begin(), [&](Vec3 corner) { return bone.point(corner) * scale; });
+        const Vec3 normal = state.transform.direction(bone.direction(face.normal)).unit();
+        const Vec3 light = face.glows ? Vec3{1, 1, 1} : lightOn(state.transform.point(corners[0]), normal, *state.lights, lightMask_);
+        const auto level = [](float value) { return static_cast<std::uint8_t>(std::min(value, 255.0f)); };
+        Color shade{level(face.color.r * light.x * own.x), level(face.color.g * light.y * own.y), level(face.color.b * light.z * own.z)};
+        if (wave_.strength > 0) {
+            const float along = (corners[0].x * wave_.direction.x + corners[0].y * wave_.direction.y) / (20 * scale);
+            const float crest = std::max(0.0f, std::sin((along - waveTime) * 2 * std::numbers::pi_v<float>));
+            shade = mix(shade, wave_.color, std::min(wave_.strength, 1.0f) * 0.35f * crest * crest);
+        }
+        shade.a = tint().a;
+        canvas.drawFace(corners, shade);
+    }
+}
+
+Action act::playFrames(int first, int last) {
+    const double seconds = std::max(last - first, 1) / framesPerSecond;
+    return {seconds, [=](Node& node) {
+                auto* model = dynamic_cast<Model*>(&node);
+                if (!model) throw Error(format("\"%s\" was given an action for a model", node.name()));
+                return tween(seconds, [=](float share) { model->pose(first, last, share); }).start(node);
+            }};
+}
+
+}  // namespace kiv
