@@ -6,12 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/client_entries.h"
 #include "engine/engine.h"
 #include "standin/world.h"
 
 namespace kiv {
 
 using standin::Profile;
+struct Bitmap;
 
 /// Plays a whole client as a finger would, on a fixed step, drawing only when asked for a picture. Whatever it cannot
 /// do throws `Error`, saying what was on the screen.
@@ -65,6 +67,8 @@ public:
     void open(std::string_view screen);
     /// Replaces the scene with a page of the root scene, by its number, and waits until it has settled.
     void page(int id);
+    /// The entries and hooks, to be called as the core would.
+    ClientEntries& client() const;
     /// Ends the client and starts another on the same data folder.
     void restart(Start start = Start::Login);
 
@@ -82,6 +86,7 @@ public:
     bool enabled(std::string_view name) const;
     /// What is visible, a line each: name, text, box and whether it is disabled.
     std::string tree() const;
+    Bitmap picture();
     void shot(const std::string& file);
 
     /// "request SendX(1, 2)", "event name" and "sound name", oldest first.
@@ -94,10 +99,13 @@ public:
     /// The warnings logged since the last call.
     std::vector<std::string> takeWarnings();
 
-    struct Session;
-    Session& session() const { return *session_; }
-
 private:
+    struct Session;
+
+    void boot(Start start);
+    void awaitScene();
+    [[noreturn]] void fail(const std::string& problem) const;
+
     std::unique_ptr<Session> session_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/layout/markup.h"
 
 #include <pugixml.hpp>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/platform/files.h"

@@ -1,6 +1,7 @@
 #include "engine/render/canvas.h"
 
 #include <bit>
+#include <utility>
 
 #include "engine/base/format.h"
 #include "engine/render/text_flow.h"

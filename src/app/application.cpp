@@ -1,0 +1,25 @@
+#include "app/application.h"
+
+#include "core/services.h"
+#include "engine/platform/files.h"
+#include "engine/scene/director.h"
+
+namespace kiv {
+
+Application::Application(const Options& options) : runtime_({.dataDir = options.dataDir}) {
+    if (options.wallClock) director().setWallClock(*options.wallClock);
+    standin_ = standin::makeStandin({options.profile, options.dataDir, options.seed});
+
+    GameCore& core = standin_->core();
+    runtime_.language = [&core](int id) { return core.doc().GetGeneralLanguage(id); };
+    runtime_.playSound = [&core](const std::string& sound) { core.doc().SoundEnginePlayEffect(sound); };
+    core.attach(client_.emplace(core));
+    core.start();
+}
+
+void Application::step() {
+    standin_->core().update(frameSeconds);
+    runtime_.step();
+}
+
+}  // namespace kiv

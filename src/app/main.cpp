@@ -1,0 +1,84 @@
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <thread>
+
+#include "app/application.h"
+#include "app/profile_option.h"
+#include "engine/base/log.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/director.h"
+
+namespace kiv {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto frameLength = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameSeconds));
+/// After a longer stall the game goes on from where it stood instead of racing to catch up.
+constexpr int mostFramesToCatchUp = 6;
+
+struct Options {
+    Application::Options game;
+    bool headless = false;
+    int frames = 0;
+    std::string screenshot;
+};
+
+std::string defaultDataDir() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return format("%s/kiv", data);
+    const char* home = std::getenv("HOME");
+    return format("%s/.local/share/kiv", home ? home : ".");
+}
+
+void play(const Options& options) {
+    Window window({.headless = options.headless,
+                   .size = options.headless ? Size(640, 1136) : Size(),
+                   .multisample = Window::hasGraphicsCard()});
+    Renderer renderer;
+    Application application(options.game);
+    const auto framesLeft = [&] { return options.frames == 0 || director().frameCount() < options.frames; };
+
+    // A counted run without a display has nobody to keep time for.
+    const bool paced = !options.headless || options.frames == 0;
+    for (auto due = Clock::now(); framesLeft() && window.pump();) {
+        due = std::max(due, Clock::now() - frameLength * mostFramesToCatchUp);
+        do {
+            application.step();
+            due += frameLength;
+        } while (paced && due <= Clock::now() && framesLeft());
+
+        const bool changed = renderer.prepare(window.pixels());
+        if (window.takeExposed() || changed) {
+            renderer.submit();
+            window.present();
+        }
+        if (paced) std::this_thread::sleep_until(due);
+    }
+    if (!options.screenshot.empty()) {
+        renderer.submit();
+        renderer.readPixels().savePng(options.screenshot);
+    }
+}
+
+}  // namespace
+}  // namespace kiv
+
+int main(int argc, char** argv) {
+    kiv::Options options{.game = {.dataDir = kiv::defaultDataDir(), .seed = std::random_device()()}};
+    CLI::App command("Plays Kiv. The mouse acts as a finger.", "./run");
+    kiv::addProfileOption(command, options.game.profile);
+    command.add_option("--data", options.game.dataDir, "Where saves and settings are kept")->type_name("DIR")->capture_default_str();
+    command.add_flag("--headless", options.headless, "Draw without a display");
+    command.add_option("--frames", options.frames, "Stop after this many frames")->type_name("N")->check(CLI::PositiveNumber);
+    command.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG")->type_name("FILE");
+    CLI11_PARSE(command, argc, argv);
+
+    try {
+        kiv::play(options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "kiv: %s\n", error.what());
+        return 1;
+    }
+}
