@@ -49,7 +49,7 @@ struct Driver::Session {
     std::vector<std::string> warnings;
     LogCapture capture{[this](LogLevel level, const std::string& line) { (level == LogLevel::Warning ? warnings : messages).push_back(line); }};
     std::optional<Application> application;
-    std::optional<Display> display;
+    std::unique_ptr<Display> display;
 };
 
 Driver::Driver(Options options) : session_(std::make_unique<Session>()) {
@@ -70,7 +70,7 @@ void Driver::boot(Start start) {
     until("MainHome");
     wait(0.3);
     if (shows("GameNotice")) {
-        tap("GameNotice/pressedBack");
+        tap("GameNotice/onClickBack");
         untilGone("GameNotice");
     }
     clearJournal();
@@ -217,7 +217,8 @@ bool Driver::enabled(std::string_view name) const {
 std::string Driver::tree() const { return session_->application ? survey::tree() : ""; }
 
 Bitmap Driver::picture() {
-    auto& display = session_->display ? *session_->display : session_->display.emplace();
+    if (!session_->display) session_->display = std::make_unique<Session::Display>();
+    auto& display = *session_->display;
     display.renderer.prepare(display.window.pixels());
     display.renderer.submit();
     return display.renderer.readPixels();
