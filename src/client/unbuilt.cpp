@@ -10,6 +10,7 @@
 #include "client/mvc/config/events.h"
 #include "client/mvc/modules/modules.h"
 #include "client/mvc/modules/recharge/recharge.h"
+#include "client/rank/rank.h"
 #include "client/mvc/modules/task/task.h"
 #include "client/partners/partners.h"
 #include "client/screen.h"
@@ -86,6 +87,10 @@ void showLimitedOffer(OfferOpening opening) {
 }
 
 // Rankings
+
+NodePtr CreatePlayerRankScene(RoleId) { return unbuiltPage(); }
+NodePtr CreatePlayerRankRRule() { return unbuiltNotice(); }
+NodePtr createPlayerDetailLayer(RoleId) { return unbuiltNotice(); }
 
 // Social
 

@@ -94,16 +94,15 @@ Director::Director() : state_(std::make_unique<State>()) {}
 Director::~Director() = default;
 
 void Director::replaceScene(ScenePtr scene, Fade fade) {
-    if (!scene) throw Error("No scene was given to run");
     popToLevel(static_cast<int>(state_->stack.size()) - 1);
+    pushScene(std::move(scene), fade);
+}
+
+void Director::pushScene(ScenePtr scene, Fade fade) {
+    if (!scene) throw Error("No scene was given to run");
     state_->stack.push_back(std::move(scene));
     state_->fade = state_->running ? fade : Fade{};
     state_->fadeElapsed = 0;
-}
-
-void Director::pushScene(ScenePtr scene) {
-    if (!scene) throw Error("No scene was given to run");
-    state_->stack.push_back(std::move(scene));
 }
 
 void Director::popScene() { popToLevel(std::max(1, static_cast<int>(state_->stack.size()) - 1)); }

@@ -30,7 +30,7 @@ public:
 
     void replaceScene(ScenePtr scene, Fade fade = {});
     /// Pauses the running scene, without destroying it, under a new one.
-    void pushScene(ScenePtr scene);
+    void pushScene(ScenePtr scene, Fade fade = {});
     void popScene();
     /// Pops until `level` scenes are left.
     void popToLevel(int level);
