@@ -27,7 +27,7 @@ TEST(Bag, SellsFromAFilteredGridAndKeepsTheFilter) {
     game.wait(0.3);
     game.tap("Sell");
     game.wait(0.4);
-    game.tap("GeneralSale/btnYes");
+    game.tap("btnGSaleYes");
     game.wait(0.4);
 
     EXPECT_GT(kivDocInfo->GetAccountGold(), gold);

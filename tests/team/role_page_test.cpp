@@ -121,8 +121,7 @@ TEST(RolePage, ReplacingAnExpandedPanelRestoresEveryControl) {
     EXPECT_FALSE(game.shows("txtCrit"));
     EXPECT_TRUE(game.enabled("btnStrengthen"));
     EXPECT_TRUE(game.shows("TeamMainChoose"));
-    EXPECT_EQ(game.tree().find("disabled", game.tree().find("TopAttribute")) < game.tree().find("TeamAttribute"),
-              false);
+    EXPECT_TRUE(game.enabled("btnCoinAdd"));
 }
 
 TEST(RolePage, FollowsASkillRaisedInThePopupAboveIt) {

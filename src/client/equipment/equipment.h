@@ -43,7 +43,7 @@ NodePtr CreateMainEquipment(EquipId id, EquipDbid dbid, const EquipIconOptions& 
 
 /// Fills the six outlets `nodeEquipWeapon` to `nodeEquipNeck` with what the class being played wears, and hides
 /// those of empty slots.
-void showWornIcons(Layout& screen);
+void ShowSlotIcons(Layout& screen);
 
 enum class BonusCounts { Keep, Save };
 /// What an Equip button does: wears the piece locally and asks the core to confirm it, unless a polish result waits.

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int bagIconMask = 9;
 
-void openPiece(EquipDbid dbid) {
+void pressedEquipIconClicked(EquipDbid dbid) {
     guidedPress(bagIconMask);
     playSound("UI_click_pop");
     if (!dbid) return;
@@ -23,8 +23,10 @@ void openPiece(EquipDbid dbid) {
 
 void drawPieceFace(Layout& icon, EquipId id, EquipDbid dbid) {
     setEquipBadge(icon.node("nodeRole"), id);
-    setEquipStars([&icon](const std::string& outlet) -> Node& { return icon.node(outlet); }, kivDocInfo->GetLocalEquipStar(id));
-    setEquipFrame(icon.node("nodeEquipIconBg"), icon.node("nodeEquipIconFrame"), equipFrameGrade(id, kivDocInfo->GetEquipIntensify(dbid)));
+    setEquipStars([&icon](const std::string& outlet) -> Node& { return icon.node(outlet); },
+                  kivDocInfo->GetLocalEquipStar(id));
+    setEquipFrame(icon.node("nodeEquipIconBg"), icon.node("nodeEquipIconFrame"),
+                  equipFrameGrade(id, kivDocInfo->GetEquipIntensify(dbid)));
     setPicture(icon.node("nodeIcon"), kivDocInfo->GetEquipIcon(id));
 }
 
@@ -48,13 +50,13 @@ NodePtr CreateMainEquipment(EquipId id, EquipDbid dbid, const EquipIconOptions& 
     icon->node("nodeLevel").setVisible(!options.hideLevel);
 
     if (options.tappable) {
-        const std::function<void(EquipDbid)> onTap = options.onTap ? options.onTap : openPiece;
+        const std::function<void(EquipDbid)> onTap = options.onTap ? options.onTap : pressedEquipIconClicked;
         addTapArea(icon->node("btnEquipIconClicked"), [onTap, dbid] { onTap(dbid); }).setTag(raw(dbid));
     }
     return icon;
 }
 
-void showWornIcons(Layout& screen) {
+void ShowSlotIcons(Layout& screen) {
     static constexpr std::array outlets{"nodeEquipWeapon",  "nodeEquipHead", "nodeEquipBody",
                                         "nodeEquipOffHand", "nodeEquipRing", "nodeEquipNeck"};
     kivPlayerInfo->setPlayerRole(kivPlayerInfo->getCurrentPlayerRole());

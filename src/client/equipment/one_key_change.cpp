@@ -9,9 +9,7 @@ namespace {
 constexpr int yesMask = 2;
 constexpr std::array<TutorialFlag, 2> guidedSteps{3, 58};
 
-bool isSlot(EquipPart part) {
-    return part >= EquipPart::Weapon && part <= EquipPart::Necklace;
-}
+bool isSlot(EquipPart part) { return part >= EquipPart::Weapon && part <= EquipPart::Necklace; }
 
 NodePtr CreateAKeyChangeIcon(EquipId id, EquipDbid dbid) {
     auto icon = makeNode<Layout>("AKeyChangeIcon");
@@ -29,10 +27,11 @@ NodePtr CreateAKeyChangeIcon(EquipId id, EquipDbid dbid) {
 /// Offers to wear every better new piece at once.
 class OneKeyChange final : public Dialog {
 public:
-    explicit OneKeyChange(std::vector<KeyChangeProposal> proposals) : Dialog("AKeyChange"), proposals_(std::move(proposals)) {
+    explicit OneKeyChange(std::vector<KeyChangeProposal> proposals)
+        : Dialog("AKeyChange"), proposals_(std::move(proposals)) {
         play("normal");
         kivPlayerInfo->setPlayerAttribute();
-        showWornIcons(*this);
+        ShowSlotIcons(*this);
         const double gain = showOffers();
         const double power = kivPlayerInfo->getBattleAbility();
         label("labelNowAbility").setText(static_cast<int>(std::floor(power)));

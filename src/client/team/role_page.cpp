@@ -41,18 +41,19 @@ constexpr std::array<SlotControls, allEquipParts.size()> slotControls{{{"btnWeap
                                                                        {"btnRing", "pressedRing", false},
                                                                        {"btnNeck", "pressedNeck", false}}};
 
-EquipPart orWeapon(EquipPart part) {
-    return part == EquipPart::None ? EquipPart::Weapon : part;
-}
+EquipPart orWeapon(EquipPart part) { return part == EquipPart::None ? EquipPart::Weapon : part; }
 
 /// The selected character with one piece in place of the worn one.
 void loadModelWearing(Node& holder, EquipId tried) {
-    const auto in = [tried](EquipPart part, EquipId worn) { return kivDocInfo->GetEquipPart(tried) == part ? tried : worn; };
+    const auto in = [tried](EquipPart part, EquipId worn) {
+        return kivDocInfo->GetEquipPart(tried) == part ? tried : worn;
+    };
     const EquipId weapon = in(EquipPart::Weapon, kivPlayerInfo->getWeaponId());
     const WeaponMotion motion = weaponMotion(weapon);
     if (motion.set == 0) return;
-    for (const EquipId piece : {weapon, in(EquipPart::OffHand, kivPlayerInfo->getOffHandId()), in(EquipPart::Body, kivPlayerInfo->getBodyId()),
-                                in(EquipPart::Head, kivPlayerInfo->getHeadId())}) {
+    for (const EquipId piece :
+         {weapon, in(EquipPart::OffHand, kivPlayerInfo->getOffHandId()),
+          in(EquipPart::Body, kivPlayerInfo->getBodyId()), in(EquipPart::Head, kivPlayerInfo->getHeadId())}) {
         if (piece) LoadPlayerEquip3D(holder, motion.useSecondModel, piece, motion.set, heroStyle);
     }
 }
@@ -79,15 +80,18 @@ public:
         presentInvitations(SceneType::Team);
         after(0.5, [] { kivDocInfo->getInfoBySelector(InfoSelector::PresentInvitation); });
         onExit([this] {
-            if (kivPlayerInfo->getCurrentPlayerRole() != role_) kivSocket->SendChangePlayerRole(selectPlayedRole(), true);
+            if (kivPlayerInfo->getCurrentPlayerRole() != role_)
+                kivSocket->SendChangePlayerRole(selectPlayedRole(), true);
             kivDocInfo->UnbindAllAsyncLoad();
         });
     }
 
 private:
     void bindButtons() {
-        for (const EquipPart part : allEquipParts) bind(slotControls[raw(part) - 1].press, [this, part] { pressSlot(part); });
-        for (const char* press : {"pressedEquipStrengthen", "pressedEquipStrengthenGray"}) bind(press, [] { openStrengthen(); });
+        for (const EquipPart part : allEquipParts)
+            bind(slotControls[raw(part) - 1].press, [this, part] { pressSlot(part); });
+        for (const char* press : {"pressedEquipStrengthen", "pressedEquipStrengthenGray"})
+            bind(press, [] { openStrengthen(); });
         for (const char* press : {"pressedEquipPolish", "pressedEquipPolishGray"}) bind(press, [] { openPolish(); });
     }
 
@@ -103,7 +107,7 @@ private:
         iconWait_ = everyFrame([this, frame = 0]() mutable {
             if (++frame < lastFrameForIcons && !kivDocInfo->AsyncLoadEquipingIcon(role_)) return;
             iconWait_.cancel();
-            showWornIcons(*this);
+            ShowSlotIcons(*this);
             kivDocInfo->UnbindAllAsyncLoad();
         });
     }
@@ -142,7 +146,9 @@ private:
 
     /// A drag over the character turns it; a tap closes the replace list.
     void watchModelTouches() {
-        const auto onModel = [this](const Touch& touch) { return node("nodeTouchRect").sceneBox().contains(touch.position); };
+        const auto onModel = [this](const Touch& touch) {
+            return node("nodeTouchRect").sceneBox().contains(touch.position);
+        };
         const auto turn = [this](const Touch& touch) {
             Node& model = node("nodeModel");
             model.setRotation3D({0, model.rotation3D().y + touch.delta().x, 0});
@@ -150,10 +156,12 @@ private:
         const auto lifted = [this](const Touch&) {
             if (!globals.IsEquipFastMove) closeReplaceList();
         };
-        watchEquipFastMove(*this, [onModel](const Touch& touch) { return onModel(touch) ? Claim::Swallow : Claim::Pass; });
-        node("nodeTouchRect").onTouch({.began = [onModel](const Touch& touch) { return onModel(touch) ? Claim::Watch : Claim::Pass; },
-                                       .moved = turn,
-                                       .ended = lifted});
+        watchEquipFastMove(*this,
+                           [onModel](const Touch& touch) { return onModel(touch) ? Claim::Swallow : Claim::Pass; });
+        node("nodeTouchRect")
+            .onTouch({.began = [onModel](const Touch& touch) { return onModel(touch) ? Claim::Watch : Claim::Pass; },
+                      .moved = turn,
+                      .ended = lifted});
     }
 
     // The character.
@@ -197,9 +205,14 @@ private:
         holder.setPosition3D(heroPlace);
     }
 
-    void ShowClassBackground() { showClassPicture("nodeTMbg", {"ic_team_bg_warrior.png", "ic_team_bg_master.png", "ic_team_bg_archer.png"}); }
+    void ShowClassBackground() {
+        showClassPicture("nodeTMbg", {"ic_team_bg_warrior.png", "ic_team_bg_master.png", "ic_team_bg_archer.png"});
+    }
 
-    void ShowClassShadow() { showClassPicture("nodeProjection", {"ic_team_shadow_red.png", "ic_team_shadow_blue.png", "ic_team_shadow_yellow.png"}); }
+    void ShowClassShadow() {
+        showClassPicture("nodeProjection",
+                         {"ic_team_shadow_red.png", "ic_team_shadow_blue.png", "ic_team_shadow_yellow.png"});
+    }
 
     void showClassPicture(const char* holder, const std::array<const char*, 3>& byClass) {
         if (role_ != RoleId::None) setPicture(node(holder), byClass.at(raw(role_) - 1));
@@ -211,7 +224,7 @@ private:
     void showOutfit() {
         RefreshEnhanceButtons();
         ShowRoleModel();
-        showWornIcons(*this);
+        ShowSlotIcons(*this);
         showCharacter();
         ShowSetBonusPanel();
     }
@@ -235,7 +248,8 @@ private:
         expanded_ = expanded;
         for (const SlotControls& slot : slotControls) button(slot.button).setEnabled(!expanded);
         for (const char* outlet : {"btnStrengthen", "btnPolish"}) button(outlet).setEnabled(!expanded);
-        for (const char* outlet : {"nodeSwitchButtons", "nodeEquipList", "nodeMainTop", "nodeChoseRole"}) node(outlet).setVisible(!expanded);
+        for (const char* outlet : {"nodeSwitchButtons", "nodeEquipList", "nodeMainTop", "nodeChoseRole"})
+            node(outlet).setVisible(!expanded);
     }
 
     // The slots.
@@ -255,6 +269,11 @@ private:
 
     /// Lights a slot and lists its pieces in place of the attribute panel; `None` brings the panel back.
     void chooseSlot(EquipPart chosen) {
+        ShowSlotGlows(chosen);
+        ShowReplaceList(chosen);
+    }
+
+    void ShowSlotGlows(EquipPart chosen) {
         const bool listing = chosen != EquipPart::None;
         for (const EquipPart part : allEquipParts) {
             Node& holder = node(format("nodeEquipLight%d", part));
@@ -264,6 +283,10 @@ private:
             holder.setChild(CreateTeamMainLight(part == chosen ? (suit ? SlotGlow::ChosenSuit : SlotGlow::Chosen)
                                                                : (suit ? SlotGlow::OtherSuit : SlotGlow::Other)));
         }
+    }
+
+    void ShowReplaceList(EquipPart chosen) {
+        const bool listing = chosen != EquipPart::None;
         node("nodeInfoTeamMain").setVisible(!listing);
         Node& list = node("nodeEquipReplace");
         list.setVisible(listing);
@@ -322,7 +345,8 @@ private:
     static void openPolish() {
         guidedPress(guidedTapMask);
         if (!isPolishOpen()) return refuse(NoCompletedCode::PolishLocked);
-        openEnhancementPage(CreateTeamEquipPolishScene, isTutorialStep(polishStep) ? EquipPart::Weapon : orWeapon(CheckEquipingOtherAttribute()));
+        openEnhancementPage(CreateTeamEquipPolishScene,
+                            isTutorialStep(polishStep) ? EquipPart::Weapon : orWeapon(CheckEquipingOtherAttribute()));
     }
 
     const RoleId role_;
@@ -334,8 +358,6 @@ private:
 
 }  // namespace
 
-NodePtr CreateTeamMainScene() {
-    return makeNode<RolePage>();
-}
+NodePtr CreateTeamMainScene() { return makeNode<RolePage>(); }
 
 }  // namespace kiv
