@@ -1,0 +1,148 @@
+#include "client/enhance/stone_queue.h"
+#include "client/screen.h"
+#include "support/game.h"
+
+namespace kiv {
+namespace {
+
+constexpr const char* request = "SendEquipLevelUpInfo";
+/// The third stone holds 200 experience.
+constexpr ItemId keenStone = 61;
+constexpr const char* keenArea = "nodeCostRange3";
+
+void openPage(Game& game) { game.page(raw(PageId::EquipLevelUp)); }
+
+TEST(LevelUpPage, FromTheTaskStonesAreQueuedTakenBackAndSpent) {
+    Game game;
+    game.set("item 61 9");
+    game.set("gold 10000");
+    game.set("worn 2 50 0");
+    brik::send(g_Event.task.open);
+    game.wait(1);
+    game.tap("pressedDaily");
+    game.wait(1);
+    game.tap("Whet the blade");
+    game.until("TeamEquipUp");
+
+    for (int taps = 0; taps < 3; ++taps) game.tap(keenArea);
+    EXPECT_EQ(game.text("lableCostNum3"), "3/9");
+    game.tap("btnMinus");
+    EXPECT_EQ(game.text("lableCostNum3"), "2/9");
+    EXPECT_EQ(game.text("labelGoldNum"), "4,000");
+    EXPECT_EQ(game.text("labelNowLevel"), "13");
+    EXPECT_EQ(game.text("labelExp"), "10/420");
+    const std::string promised = game.text("labelNowAtt");
+
+    game.tap("btnLevelUp");
+    game.until("EquipStrUpSucce");
+    EXPECT_EQ(game.text("labelLevel1"), "12");
+    EXPECT_EQ(game.text("labelLevel2"), "13");
+    EXPECT_EQ(game.text("LevelNum2"), promised);
+    game.tap(canvasCenter);
+    EXPECT_EQ(game.text("lableCostNum3"), "7");
+    EXPECT_EQ(game.text("labelExp"), "10/420");
+    EXPECT_EQ(kivDocInfo->GetAccountGold(), 6000);
+
+    game.wait(3);
+    game.tap("btnBack");
+    EXPECT_TRUE(game.shows("TeamMain"));
+}
+
+TEST(LevelUpPage, AHeldStoneFeedsEverFasterUntilNoneIsLeft) {
+    Game game;
+    game.set("item 59 400");
+    openPage(game);
+    game.hold("nodeCostRange1", 1.05);
+    EXPECT_EQ(queuedCount(59), 11);
+    game.wait(1);
+    EXPECT_EQ(queuedCount(59), 11);
+
+    game.hold("nodeCostRange1", 10);
+    EXPECT_EQ(game.text("lableCostNum1"), "400/400");
+}
+
+TEST(LevelUpPage, TheQueueStopsAtTheCapAndShowsThePriceThatIsPaid) {
+    Game game;
+    game.set("wear 1 2");
+    game.set("worn 1 19 0");
+    game.set("item 62 5");
+    game.set("gold 10100");
+    openPage(game);
+    for (const char* area : {"nodeCostRange1", "nodeCostRange1", "nodeCostRange4", "nodeCostRange4"}) game.tap(area);
+    EXPECT_EQ(game.text("lableCostNum4"), "1/5");
+    EXPECT_EQ(game.text("labelGoldNum"), "10,200");
+    EXPECT_EQ(game.node("labelGoldNum").color(), palette::bad);
+
+    game.tap("nodeEquipCost1/btnMinus");
+    EXPECT_TRUE(game.shows("labelMax"));
+    game.tap("btnLevelUp");
+    game.until("EquipStrUpSucce");
+    EXPECT_EQ(kivDocInfo->GetAccountGold(), 0);
+    game.tap(canvasCenter);
+    EXPECT_TRUE(game.shows("labelMaxDown"));
+    game.tap("nodeCostRange1");
+    EXPECT_EQ(queuedExp(), 0);
+}
+
+TEST(LevelUpPage, NothingIsSentWithoutStonesOrGold) {
+    Game game;
+    game.set("item 63 0");
+    game.set("gold 1999");
+    openPage(game);
+    game.tap("btnLevelUp");
+    EXPECT_TRUE(game.shows(language(5056)));
+
+    game.tap("btnCost5");
+    EXPECT_TRUE(game.shows("TeamPartnerGetWay"));
+
+    openPage(game);
+    game.tap(keenArea);
+    const int siblings = director().currentScene().childCount();
+    game.tap("btnLevelUp");
+    EXPECT_EQ(director().currentScene().childCount(), siblings + 1);
+    EXPECT_EQ(game.logged(request), 0);
+    EXPECT_EQ(queuedCount(keenStone), 1);
+    game.set("gold 2000");
+    EXPECT_EQ(game.node("labelGoldNum").color(), palette::text);
+}
+
+TEST(LevelUpPage, AnotherSlotOrAOneKeyLevelUpEmptiesTheQueue) {
+    Game game;
+    openPage(game);
+    game.tap(keenArea);
+    game.tap("btnRing");
+    EXPECT_EQ(queuedExp(), 0);
+
+    game.tap(keenArea);
+    game.set("event inject_batch_success_event");
+    EXPECT_EQ(queuedExp(), 0);
+    EXPECT_FALSE(game.shows("btnMinus"));
+}
+
+TEST(LevelUpPage, ACancelledTouchQueuesNothingAndTurnsNoPage) {
+    Game game;
+    openPage(game);
+    for (const char* start : {keenArea, "RightArrow"}) {
+        director().touchDown(game.node(start).sceneBox().center());
+        game.frames(2);
+        director().touchCancel();
+        game.wait(0.5);
+    }
+    game.tap(Vec2(160, 250));
+    EXPECT_EQ(queuedExp(), 0);
+    EXPECT_TRUE(game.shows("TeamEquipUp"));
+
+    game.tap("RightArrow");
+    EXPECT_TRUE(game.shows("TeamEquipStr"));
+}
+
+TEST(ExperienceBar, SweepsOnceForEachLevelPassed) {
+    using Sweeps = std::vector<PairOf<float>>;
+    EXPECT_EQ(barSweeps({3, 10}, {3, 40}), (Sweeps{{10, 40}}));
+    EXPECT_EQ(barSweeps({3, 10}, {5, 40}), (Sweeps{{10, 100}, {0, 100}, {0, 40}}));
+    EXPECT_EQ(barSweeps({5, 40}, {3, 10}), (Sweeps{{40, 0}, {100, 0}, {100, 10}}));
+    EXPECT_EQ(barPoint({20, 700}, 0).percent, 100);
+}
+
+}  // namespace
+}  // namespace kiv

@@ -1,0 +1,241 @@
+#include "client/enhance/enhance.h"
+#include "client/enhance/enhanced_piece.h"
+#include "client/screen.h"
+#include "support/game.h"
+
+namespace kiv {
+namespace {
+
+constexpr const char* request = "SendEquipIntensifyStarUp";
+constexpr const char* toast = "GeneralNoCompleted";
+
+void openPage(Game& game) { game.page(raw(PageId::Strengthen)); }
+
+void dropBadges(Game& game) {
+    for (ItemId badge = item::badges.first; badge <= item::badges.last; ++badge) game.set(format("item %d 0", badge));
+}
+
+/// The refusal on show has this text as one of its lines.
+bool refusedWith(Game& game, LanguageId reason) {
+    return game.shows(toast) && game.text(toast).find(language(reason)) != std::string::npos;
+}
+
+TEST(StrengthenPage, FromTheTeamPageAStepIsPaidAnnouncedAndDrawn) {
+    Game game;
+    game.tap("MainUIBtnTeam");
+    game.until("pressedEquipStr");
+    game.wait(0.5);
+    game.tap("pressedEquipStr");
+    game.tap("btnRing");
+    const EnhancedPiece ring(wornPiece(EquipPart::Ring));
+    const Pair material = ring.stepMaterials()[0];
+    const int held = kivDocInfo->GetItemAmountByType(material.x);
+    const int gold = kivDocInfo->GetAccountGold() - ring.stepGold();
+    const std::string shown = game.text("labelNowAtt");
+    const std::string promised = game.text("labelNextAtt");
+
+    game.tap("btnEquipStr");
+    game.until("EquipStrUpSucce");
+    EXPECT_EQ(game.text("labelintensify1"), "5");
+    EXPECT_EQ(game.text("labelintensify2"), "6");
+    EXPECT_EQ(game.text("intensifyNum1"), shown);
+    EXPECT_EQ(game.text("intensifyNum2"), promised);
+    EXPECT_NE(shown, promised);
+    EXPECT_FALSE(game.shows("btnKeyStr"));
+
+    game.tap(canvasCenter);
+    EXPECT_FALSE(game.shows("EquipStrUpSucce"));
+    game.until("GeneralAtkUp");
+    EXPECT_TRUE(game.shows("btnKeyStr"));
+    EXPECT_TRUE(game.shows(grouped(gold)));
+    EXPECT_TRUE(game.text("labelCost1").starts_with(format("%d/", held - material.y)));
+}
+
+TEST(StrengthenPage, WhatIsMissingDecidesTheAnswer) {
+    Game game;
+    dropBadges(game);
+    const EnhancedPiece weapon(wornPiece(EquipPart::Weapon));
+    const auto pressWith = [&](const std::string& knob) {
+        game.set(knob);
+        openPage(game);
+        game.tap("btnEquipStr");
+    };
+
+    pressWith(format("gold %d", weapon.stepGold() - 1));
+    EXPECT_TRUE(game.shows("ShopBuyGold"));
+    EXPECT_EQ(game.node("labelStrGold").color(), palette::bad);
+
+    game.set(format("gold %d", weapon.stepGold()));
+    pressWith(format("item %d 0", weapon.stepMaterials()[1].x));
+    EXPECT_TRUE(refusedWith(game, 5058));
+    EXPECT_EQ(game.node("labelStrGold").color(), palette::text);
+    EXPECT_EQ(game.node("labelCost2").color(), palette::bad);
+
+    pressWith(format("worn 1 1 %d", weapon.strengthenCap));
+    EXPECT_TRUE(refusedWith(game, 5062));
+    pressWith("unwear 1");
+    EXPECT_FALSE(game.shows(toast));
+    pressWith("wear 1 1");
+    EXPECT_FALSE(game.enabled("btnEquipStr"));
+    EXPECT_TRUE(game.shows("GeneralCompleted"));
+    EXPECT_EQ(game.logged(request), 0);
+}
+
+TEST(StrengthenPage, OneRequestIsOutAtATimeAndARefusalFreesTheButton) {
+    Game game;
+    openPage(game);
+    game.set("hold");
+    game.tap("btnEquipStr");
+    EXPECT_FALSE(game.tap("btnEquipStr"));
+    game.set("gold 0");
+    game.set("release");
+    game.frames(3);
+    EXPECT_EQ(game.logged(request), 1);
+    EXPECT_EQ(game.text("labelNowIntensify"), "6");
+
+    game.set("gold 100000");
+    game.set("refuse");
+    game.tap("btnEquipStr");
+    game.frames(3);
+    EXPECT_TRUE(game.enabled("btnEquipStr"));
+    EXPECT_EQ(kivDocInfo->GetAccountGold(), 100000);
+}
+
+TEST(StrengthenPage, ThePreviewShowsTheTrueValueAtTheCapAndRefusesAStep) {
+    Game game;
+    openPage(game);
+    game.tap("btnShow");
+    EXPECT_EQ(game.text("labelNextIntensify"), "20");
+    const std::string promised = game.text("labelNextAtt");
+    game.tap("btnEquipStr");
+    EXPECT_TRUE(refusedWith(game, 5690));
+    EXPECT_EQ(game.logged(request), 0);
+    game.tap("btnShowed");
+    EXPECT_EQ(game.text("labelNextIntensify"), "7");
+
+    game.set("worn 1 12 20");
+    openPage(game);
+    EXPECT_EQ(game.text("labelMaxAtt"), promised);
+    EXPECT_TRUE(game.shows("spriteBlack"));
+
+    game.tap("btnHead");
+    for (const char* outlet : {"labelNowIntensify", "labelNextIntensify", "labelNowAtt", "labelNextAtt",
+                               "ArrowIntensify", "ArrowIntensify1"}) {
+        EXPECT_TRUE(game.shows(outlet)) << outlet;
+    }
+    EXPECT_FALSE(game.shows("spriteBlack"));
+}
+
+TEST(StrengthenPage, OnlyASwipeOrAnArrowThatEndsTurnsThePage) {
+    Game game;
+    game.set("frontier 602");
+    openPage(game);
+    const auto stepRight = [&](float points) {
+        director().touchDown({100, 250});
+        game.frames(1);
+        director().touchMove({100 + points, 250});
+        game.frames(1);
+    };
+
+    stepRight(50);
+    director().touchUp({150, 250});
+    game.frames(2);
+    stepRight(51);
+    director().touchCancel();
+    game.frames(2);
+    game.tap(Vec2(100, 250));
+    EXPECT_FALSE(game.shows(toast));
+
+    stepRight(51);
+    director().touchUp({151, 250});
+    game.frames(2);
+    EXPECT_TRUE(refusedWith(game, 5222));
+
+    game.set("frontier 603");
+    globals.ReturnBackIndex = 18;
+    game.tap("LeftArrow");
+    EXPECT_FALSE(game.shows("TeamEquipStr"));
+    EXPECT_EQ(globals.ReturnBackIndex, 0);
+}
+
+TEST(StrengthenPage, BackReopensTheStageThatItWasOpenedFrom) {
+    const std::pair<CastleUid, const char*> cases[] = {
+        {0, "TeamMain"},     {18, "MapPOPUP"},          {2, "MapPOPUPsmall"},      {603, "MapPopupElite"},
+        {1000, "MapPOPUP2"}, {32014, "MapDoublePOPUP"}, {31001, "MapStageChoice"},
+    };
+    Game game;
+    for (const auto& [stage, screen] : cases) {
+        openPage(game);
+        globals.ReturnBackIndex = stage;
+        game.tap("btnBack");
+        game.wait(0.5);
+        EXPECT_TRUE(game.shows(screen)) << stage;
+        EXPECT_EQ(globals.ReturnBackIndex, 0);
+        EXPECT_EQ(globals.ActiveMainUIBtn, stage == 0 ? MainTab::Team : MainTab::Battle);
+        if (stage != 0 && stage != 31001) EXPECT_EQ(globals.DefaultCastleId, stage);
+    }
+}
+
+TEST(SlotColumn, MarksWhatCanBeStrengthenedAndIgnoresAnEmptySlot) {
+    Game game;
+    game.set("worn 1 12 20");
+    game.set("unwear 6");
+    openPage(game);
+    EXPECT_FALSE(game.shows("nodeWRedDot"));
+    EXPECT_TRUE(game.shows("nodeRRedDot"));
+    EXPECT_TRUE(game.shows("nodeHRedDot"));
+    EXPECT_TRUE(game.shows("sprite5"));
+    EXPECT_FALSE(game.shows("sprite2"));
+
+    game.tap("btnNeck");
+    EXPECT_EQ(globals.IndexTeamWeanpon, EquipPart::Weapon);
+}
+
+TEST(SlotColumn, TheOneKeyButtonsSayWhyThereIsNothingToDo) {
+    struct Case {
+        PageId page;
+        std::vector<std::string> knobs;
+        LanguageId reason;
+    };
+    const Case cases[] = {
+        {PageId::Strengthen, {"worn 1 1 20"}, 5062},
+        {PageId::Strengthen, {"item 32 0"}, 5058},
+        {PageId::Strengthen, {"gold 0"}, 5069},
+        {PageId::EquipLevelUp, {"worn 1 50 0"}, 5061},
+        {PageId::EquipLevelUp, {"item 59 0", "item 60 0", "item 61 0", "item 62 0", "item 63 0"}, 5218},
+    };
+    for (const Case& each : cases) {
+        Game game;
+        dropBadges(game);
+        for (int slot = 2; slot <= 6; ++slot) game.set(format("unwear %d", slot));
+        for (const std::string& knob : each.knobs) game.set(knob);
+        game.page(raw(each.page));
+        game.tap(each.page == PageId::Strengthen ? "btnKeyStr" : "btnKeyUp");
+        EXPECT_TRUE(refusedWith(game, each.reason)) << each.knobs[0];
+    }
+}
+
+TEST(OneKeyResult, ShowsTheCapAsMaximumAndAnnouncesItsClosingOnce) {
+    Game game;
+    int closings = 0;
+    const ScopedTicket listener = director().listen(event::closeEquipStrUp, [&](const Event&) { ++closings; });
+    globals.IsKeySkillUp = true;
+    showDialog(CreateEquipStrAkeyUpSucce(OneKeyResultKind::Strengthen, {{raw(wornPiece(EquipPart::Weapon)), 6, 19, 20},
+                                                                        {raw(wornPiece(EquipPart::Head)), 7, 20, 20}}));
+    game.wait(0.5);
+    EXPECT_EQ(game.text("nodeStr21/labelLevel4"), "19");
+    EXPECT_FALSE(game.shows("nodeStr22/labelLevel4"));
+    EXPECT_TRUE(game.shows("nodeStr22/labelStr1Max"));
+
+    for (int taps = 0; taps < 2; ++taps) {
+        director().touchDown(canvasCenter);
+        director().touchUp(canvasCenter);
+    }
+    game.frames(3);
+    EXPECT_FALSE(game.shows("EquipStrAkeyUpSucce"));
+    EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(globals.IsKeySkillUp);
+}
+
+}  // namespace
+}  // namespace kiv

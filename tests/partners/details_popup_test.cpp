@@ -1,0 +1,134 @@
+#include "client/partners/deploy_panel.h"
+#include "client/partners/partner_rules.h"
+#include "client/partners/partners.h"
+#include "client/screen.h"
+#include "client/widgets/item_dialogs.h"
+#include "support/game.h"
+
+namespace kiv {
+namespace {
+
+constexpr const char* popup = "TeamPartnerDetailsNew";
+constexpr int fox = 1;
+constexpr int cat = 15;
+
+void openDetails(Game& game, int kind) {
+    showPartnerDetails(kivDocInfo->GetPartnerDbidByItemId(kivDocInfo->GetPartnerPieceId(PartnerId(kind))));
+    game.wait(0.3);
+}
+
+int modelsShown(const Node& node) {
+    int count = dynamic_cast<const Model*>(&node) && node.shown() ? 1 : 0;
+    for (const Node* child : node.children()) count += modelsShown(*child);
+    return count;
+}
+
+std::vector<PartnerDbid> slots() {
+    std::vector<PartnerDbid> partners;
+    for (PartnerType type : allPartnerTypes) partners.push_back(lineup().partner(type));
+    return partners;
+}
+
+TEST(PartnerDetails, TheSkillDemonstrationLeavesEverySlotAsItWas) {
+    Game game;
+    game.set("undeploy 2");
+    const auto before = slots();
+    game.page(raw(PageId::PartnerTeam));
+    game.wait(1);
+    game.tap("Sage Owl");
+    game.wait(0.4);
+    game.tap("btnSmall");
+    game.wait(0.3);
+    game.tap("pressedPartnerSkill");
+    game.until("TalDemoScene");
+    EXPECT_TRUE(game.shows("Night Wisdom"));
+
+    game.until(popup);
+    EXPECT_EQ(game.text("labelPartnerName"), "Sage Owl");
+    EXPECT_TRUE(game.shows("TeamPartnerGoOutNew"));
+    EXPECT_EQ(slots(), before);
+    EXPECT_EQ(game.logged("request SendChange"), 0);
+}
+
+TEST(PartnerDetails, ShowsTheFiguresAndDeploys) {
+    Game game;
+    game.set("partner 1 5");
+    const auto* camera = dynamic_cast<Camera*>(director().currentScene().childByTag(cameraTag(camera::overDialog)));
+    const int depth = camera->depth();
+    openDetails(game, fox);
+    EXPECT_EQ(game.text("labelPartnerAbility"), "128");
+    EXPECT_NE(game.text("nodelabelSkillDes").find("deal 100 damage"), std::string::npos);
+    EXPECT_EQ(game.text("nodelabelUpDesName"), "[Foxfire] grows by 8 with each level.");
+
+    game.tap("btnCanBattle");
+    game.until("GeneralAtkUp");
+    EXPECT_TRUE(game.shows("btnBattling"));
+    game.wait(3);
+    game.tap("pressedDetailsNewBack");
+    EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Home);
+    EXPECT_EQ(globals.CardDetailsTime, 0);
+    EXPECT_EQ(camera->depth(), depth);
+}
+
+TEST(PartnerDetails, RefusesWhatCannotBeDone) {
+    Game game;
+    const auto refuses = [&](std::string_view button, LanguageId reason) {
+        game.tap(button);
+        const bool refused = game.shows("GeneralNoCompleted/" + language(reason));
+        game.wait(2.5);
+        return refused;
+    };
+
+    showDialog(CreateTeamPartnerDetailsNew({}, initialCard(PartnerId(16)), SceneType::None));
+    game.wait(0.3);
+    EXPECT_FALSE(game.shows("pressedPartnerSkill"));
+    for (const char* button : {"bthIntensify", "btnLevel", "btnNoBattle"}) EXPECT_TRUE(refuses(button, 5686)) << button;
+    game.tap("pressedDetailsNewBack");
+    EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Login);
+
+    game.set("item 34 0");
+    openDetails(game, cat);
+    EXPECT_TRUE(refuses("bthIntensify", 5096));
+    EXPECT_TRUE(refuses("btnBattling", 5492));
+    game.set("partner 15 40 4");
+    EXPECT_TRUE(refuses("bthIntensify", 5097));
+}
+
+TEST(PartnerDetails, TheExperienceComesBackWhenAnAdvanceLiftsTheCap) {
+    Game game;
+    openDetails(game, cat);
+    EXPECT_FALSE(game.shows("txtExp"));
+    EXPECT_TRUE(game.shows("SpriteBarLevel"));
+
+    game.set("partner 15 40 2");
+    dispatch(event::closePartnerIntensifyStar);
+    EXPECT_TRUE(game.shows("txtExp"));
+    EXPECT_EQ(game.text("txtSumLevel"), "45");
+}
+
+TEST(PartnerDetails, TheModelNeverShowsThroughAScreenOverIt) {
+    Game game;
+    openDetails(game, fox);
+    const Node& details = game.node(popup);
+    game.tap("btncost1");
+    EXPECT_EQ(modelsShown(details), 0);
+    game.wait(0.4);
+    game.tap("pressedTeamPartnerGetWayClose");
+    game.wait(0.4);
+    EXPECT_EQ(modelsShown(details), 1);
+
+    game.tap("btnLevel");
+    dispatch(event::closeResourseGetWay);
+    EXPECT_EQ(modelsShown(details), 0);
+    dispatch(event::closePartnerLevelUp);
+    EXPECT_EQ(modelsShown(details), 1);
+}
+
+TEST(PartnerRules, TheFigureTakesTheLastPercentSignOnly) {
+    EXPECT_EQ(withFigure("<con=plain>", 20), "<con=plain>");
+    EXPECT_EQ(withFigure("%<con=a>%", 120), "%<con=a><cl=2 fs=1 fn=1 con=120>");
+    EXPECT_EQ(withFigure("%<con=b>", 2.5), "<cl=2 fs=1 fn=1 con=2.5><con=b>");
+}
+
+}  // namespace
+}  // namespace kiv
