@@ -42,11 +42,7 @@ private:
         label("labelUseInfoNum").setText(std::int64_t{amount} * staminaIn(item_));
     }
 
-    void close() {
-        if (closing()) return;
-        after(0.2, [] { dispatch(event::show3D); });
-        dismiss(0.2);
-    }
+    void close() { dismissShowing3D(*this); }
 
     ItemId item_;
     int owned_;

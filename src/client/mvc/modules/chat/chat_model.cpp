@@ -73,13 +73,13 @@ std::optional<ChatMessage> loadLastData(ChatChannel channel) {
 }
 
 ChatModel::ChatModel(ChatChannel channel) : type_(channel) {
-    (*shown_)[ChatChannel::Guild] = getCurShowMsgNumCache()[ChatChannel::Guild];
+    (*curShowMsgNum_)[ChatChannel::Guild] = getCurShowMsgNumCache()[ChatChannel::Guild];
     initChatData(channel);
 }
 
 void ChatModel::setType(ChatChannel channel) {
     type_ = channel;
-    (*shown_)[channel] = 0;
+    (*curShowMsgNum_)[channel] = 0;
     initChatData(channel);
 }
 
@@ -97,8 +97,8 @@ void ChatModel::updateChatData(ChatChannel channel) {
 }
 
 void ChatModel::updateCurShowMsgNum() {
-    (*shown_)[type_] = std::min(static_cast<int>(chatMap_[type_].size()), mostShown);
-    shared<ShownRecord>().counts = shown_;
+    (*curShowMsgNum_)[type_] = std::min(static_cast<int>(chatMap_[type_].size()), mostShown);
+    shared<ShownRecord>().counts = curShowMsgNum_;
 }
 
 ShownCounts& ChatModel::getCurShowMsgNumCache() { return *shared<ShownRecord>().counts; }

@@ -37,7 +37,7 @@ public:
     /// Fetches only the lines that are new.
     void updateChatData(ChatChannel channel);
 
-    int getCurShowMsgNum() const { return (*shown_)[type_]; }
+    int getCurShowMsgNum() const { return (*curShowMsgNum_)[type_]; }
     /// Counts the current channel as shown, and makes these counts the ones that the next window sees.
     void updateCurShowMsgNum();
     /// The counts recorded last, by this window or an earlier one.
@@ -52,7 +52,7 @@ public:
 private:
     ChatChannel type_;
     std::map<ChatChannel, std::vector<ChatMessage>> chatMap_;
-    std::shared_ptr<ShownCounts> shown_ = std::make_shared<ShownCounts>();
+    std::shared_ptr<ShownCounts> curShowMsgNum_ = std::make_shared<ShownCounts>();
     std::vector<ChatLinkItem> items_;
 };
 
