@@ -68,7 +68,7 @@ TEST(ChatWindow, APrivateLineIsAnsweredThroughItsName) {
     game.tap("onClickFriends");
     EXPECT_FALSE(game.shows("spRedPoint4"));
     say(game, "lost");
-    EXPECT_TRUE(game.shows(language(21117)));
+    game.until(language(21117), 2);
     EXPECT_EQ(game.text("nodeChat"), "");
 
     tapRun(game, "Mira");
@@ -82,7 +82,7 @@ TEST(ChatWindow, APrivateLineIsAnsweredThroughItsName) {
     game.tap("onClickChatP2P");
     game.wait(0.3);
     game.tap("pressedBtnFriend");
-    EXPECT_FALSE(game.shows("MainHomeChatFreind/Lyra")) << "she is offline";
+    EXPECT_FALSE(game.shows("MainHomeChatFreind/Wren")) << "not online";
     game.tap("MainHomeChatFreind/Nyx");
     EXPECT_EQ(game.text("lblChatObj"), "To: Nyx");
 
@@ -96,7 +96,7 @@ TEST(ChatWindow, SendingIsGatedAndTheCoolDownRestsWithTheWindow) {
     game.set("frontier 10");
     openChat(game);
     say(game, "hello");
-    EXPECT_TRUE(game.shows(language(5632)));
+    game.until(language(5632), 2);
     game.set("frontier 13");
     game.tap("pressedBtnSend");
     EXPECT_EQ(game.logged("sendChat("), 1);
@@ -105,7 +105,7 @@ TEST(ChatWindow, SendingIsGatedAndTheCoolDownRestsWithTheWindow) {
     game.wait(20);
     openChat(game);
     say(game, "again");
-    EXPECT_TRUE(game.shows("You can speak again in"));
+    game.until("You can speak again in", 2);
     EXPECT_EQ(game.logged("sendChat("), 1);
     game.wait(10);
     game.tap("pressedBtnSend");
@@ -179,8 +179,7 @@ TEST(ChatLinks, RefusedCallsLeaveThePlayerWhereTheyAre) {
     Game game;
     for (const auto& [link, text] : cases) {
         followChatLink(link);
-        game.wait(0.2);
-        EXPECT_TRUE(game.shows(text ? language(text) : "GeneralNoCompleted")) << link.uid;
+        EXPECT_NO_THROW(game.until(text ? language(text) : "GeneralNoCompleted", 2)) << link.uid;
         EXPECT_TRUE(game.shows("MainHome")) << link.uid;
         game.wait(3);
     }

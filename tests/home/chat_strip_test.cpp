@@ -11,11 +11,11 @@ std::string stripText(Game& game) { return game.text("nodeNotice"); }
 TEST(ChatStrip, NewerLinesWaitForTheFirstPassAndTheLastOneRunsOut) {
     Game game;
     game.page(raw(PageId::Home));
-    game.until("[World] Mira: Anyone for the double challenge?");
+    game.until("[World] Mira: Boss run, anyone?");
     game.set("chat 3 Odette Muster");
     game.set("chat 2 Nyx Ready");
     game.wait(4);
-    EXPECT_TRUE(game.shows("Anyone for"));
+    EXPECT_TRUE(game.shows("Boss run"));
 
     game.until("[Guild] Odette: Muster", 5);
     game.until("[Match] Ready", 7);

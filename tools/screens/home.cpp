@@ -40,7 +40,7 @@ void showPrivileges(Driver&) {
 const ScreenSamples samples(
     "home",
     {
-        {"MainHome", [](Driver&) {}, Profile::Veteran, 4.2},
+        {"MainHome", [](Driver&) {}, Profile::Veteran, 3.4},
         {"MainHomeMage", homeAfter({"character 2", "offer 3725", "vip 10"}), Profile::Veteran, 5},
         {"MainHomeMighty", homeAfter({"character 3", "level 20", "power 987654321", "frontier 7"}), Profile::Veteran, 5},
         {"MainHomeButtonFolded", [](Driver& game) { game.tap("pressedButtonIn"); }, Profile::Veteran, 1},
