@@ -10,7 +10,6 @@ namespace kiv::standin {
 namespace {
 
 struct MailRow {
-    MailBoxKind box = MailBoxKind::Player;
     std::string title;
     std::string content;
     std::vector<Pair> rewards;
@@ -18,7 +17,7 @@ struct MailRow {
     bool seasoned = false;  ///< Only the veteran has it.
 
     void serialize(Archive& a) {
-        a("box", box)("title", title)("content", content)("rewards", rewards)("read", read)("seasoned", seasoned);
+        a("title", title)("content", content)("rewards", rewards)("read", read)("seasoned", seasoned);
     }
 };
 
@@ -49,7 +48,7 @@ void Mail::load() {
 void Mail::seed(Profile profile) {
     for (MailRow& row : loadTable<MailRow>("mails.json")) {
         if (row.seasoned && profile != Profile::Veteran) continue;
-        file(row.box, {0, row.title, row.content, row.read, row.rewards});
+        file(MailBoxKind::Player, {0, row.title, row.content, row.read, row.rewards});
     }
 }
 

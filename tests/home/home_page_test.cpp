@@ -109,6 +109,11 @@ TEST(SideButtons, GuildGateRankingsAndMailDot) {
     game.frames(2);
     EXPECT_TRUE(game.shows("nodeMailRed"));
 
+    EXPECT_FALSE(game.shows("nodeGuildRed"));
+    game.set("mail-gift 2 1 500");
+    game.frames(2);
+    EXPECT_TRUE(game.shows("nodeGuildRed"));
+
     game.tap("pressedRank");
     game.untilGone("MainHome");
     EXPECT_FALSE(game.shows("MainUIControls"));

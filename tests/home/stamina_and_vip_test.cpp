@@ -49,7 +49,7 @@ TEST(VipItems, UsingThemClimbsTheLevelsAndAllowsTheSweep) {
     for (const char* knob : {"vip 0 20", "item 90 3", "item 92 3", "stars 134 7"}) game.set(knob);
     globals.DefaultCastleId = 134;
     game.page(raw(PageId::StagePopup));
-    game.tap("btnSweep");
+    game.tap("btnSweepOne");
     game.wait(0.3);
     game.tap("OK");
     game.wait(0.4);
@@ -64,7 +64,7 @@ TEST(VipItems, UsingThemClimbsTheLevelsAndAllowsTheSweep) {
     game.tap(canvasCenter);
     EXPECT_FALSE(game.shows("VipLevelUp"));
 
-    game.tap("btnSweep");
+    game.tap("btnSweepOne");
     EXPECT_EQ(game.logged("SendGameSweepInfo(134, 1, 0)"), 1);
 }
 
