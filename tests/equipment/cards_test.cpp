@@ -12,7 +12,7 @@ void openCard(Game& game, EquipDbid dbid) {
 
 TEST(ComparePopup, WearsAPieceFromTheBagAndEndsOnTheRolePage) {
     Game game;
-    game.tap("MainUIBtnBag");
+    game.tap("Bag");
     game.wait(1.2);
     tapPiece(game, gear::betterWeapon);
     EXPECT_EQ(game.count("UPEquipment"), 2);

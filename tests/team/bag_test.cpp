@@ -11,7 +11,7 @@ int gridCount(const Game& game, const char* grid) { return game.layout("TeamItem
 
 TEST(Bag, SellsFromAFilteredGridAndKeepsTheFilter) {
     Game game;
-    game.tap("MainUIBtnBag");
+    game.tap("Bag");
     game.wait(0.5);
     game.tap("btnGoods");
     const int all = gridCount(game, "nodeGoodsList");
@@ -59,7 +59,7 @@ TEST(Bag, CountsAllClassesUnderAClassFilterAndForgetsTheFilterOnLeaving) {
 
     game.tap("pressedTeamItemClosed");
     game.wait(0.5);
-    game.tap("MainUIBtnBag");
+    game.tap("Bag");
     game.wait(0.5);
     EXPECT_EQ(gridCount(game, "nodeEquipList"), 30);
 }

@@ -31,7 +31,7 @@ TEST(RolePage, WearsAStrongerWeaponFromTheRow) {
     EXPECT_FALSE(game.shows("TeamMainReplace"));
     EXPECT_GT(shownPower(game), before);
     EXPECT_EQ(modelledWeapon(game), "hero_warrior_weapon_6");
-    EXPECT_EQ(game.text("nodeEquipWeapon/txtEquipLevel"), "2");
+    EXPECT_EQ(game.text("nodeEquipWeapon/txtEquipLevel"), "5");
 }
 
 TEST(RolePage, ADragTurnsTheModelAndATapDropsThePreview) {
@@ -77,8 +77,6 @@ TEST(RolePage, RefusesWhatABeginnerCannotDoYet) {
 
     game.set("character 3");
     openPage(game, PageId::Team);
-    game.tap("btnNo");
-    game.wait(0.3);
     game.tap("btnRing");
     EXPECT_TRUE(game.shows("MapAtkGetwayTips"));
 }

@@ -41,7 +41,7 @@ constexpr SeededPiece veteranWears[]{
 
 constexpr SeededPiece veteranCarries[]{
     {warrior, Weapon, 4, plain, 15, 6},
-    {warrior, Weapon, 6, plain, 6, 2},
+    {warrior, Weapon, 6, plain, 6, 5},
     {warrior, Weapon, 3},
     {warrior, Weapon, 2},
     {warrior, Head, 4, plain, 8, 3},
