@@ -1,6 +1,6 @@
 #include "client/enhance/stone_queue.h"
 #include "client/screen.h"
-#include "support/game.h"
+#include "support/task_list.h"
 
 namespace kiv {
 namespace {
@@ -16,12 +16,7 @@ TEST(LevelUpPage, FromTheTaskStonesAreQueuedTakenBackAndSpent) {
     Game game;
     game.set("item 61 9");
     game.set("gold 10000");
-    game.set("worn 2 50 0");
-    brik::send(g_Event.task.open);
-    game.wait(1);
-    game.tap("pressedDaily");
-    game.wait(1);
-    game.tap("Whet the blade");
+    goToTask(game, "btnDaily", "Whet the blade");
     game.until("TeamEquipUp");
 
     for (int taps = 0; taps < 3; ++taps) game.tap(keenArea);

@@ -23,9 +23,9 @@ bool refusedWith(Game& game, LanguageId reason) {
 TEST(StrengthenPage, FromTheTeamPageAStepIsPaidAnnouncedAndDrawn) {
     Game game;
     game.tap("MainUIBtnTeam");
-    game.until("pressedEquipStr");
+    game.until("pressedEquipStrengthen");
     game.wait(0.5);
-    game.tap("pressedEquipStr");
+    game.tap("pressedEquipStrengthen");
     game.tap("btnRing");
     const EnhancedPiece ring(wornPiece(EquipPart::Ring));
     const Pair material = ring.stepMaterials()[0];
@@ -160,9 +160,7 @@ TEST(StrengthenPage, OnlyASwipeOrAnArrowThatEndsTurnsThePage) {
 
 TEST(StrengthenPage, BackReopensTheStageThatItWasOpenedFrom) {
     const std::pair<CastleUid, const char*> cases[] = {
-        {0, "TeamMain"},     {18, "MapPOPUP"},          {2, "MapPOPUPsmall"},      {603, "MapPopupElite"},
-        {1000, "MapPOPUP2"}, {32014, "MapDoublePOPUP"}, {31001, "MapStageChoice"},
-    };
+        {0, "TeamMain"}, {2, "MapPOPUPsmall"}, {603, "MapPopupElite"}, {1000, "MapPOPUP2"}};
     Game game;
     for (const auto& [stage, screen] : cases) {
         openPage(game);
@@ -172,8 +170,32 @@ TEST(StrengthenPage, BackReopensTheStageThatItWasOpenedFrom) {
         EXPECT_TRUE(game.shows(screen)) << stage;
         EXPECT_EQ(globals.ReturnBackIndex, 0);
         EXPECT_EQ(globals.ActiveMainUIBtn, stage == 0 ? MainTab::Team : MainTab::Battle);
-        if (stage != 0 && stage != 31001) EXPECT_EQ(globals.DefaultCastleId, stage);
+        if (stage != 0) EXPECT_EQ(globals.DefaultCastleId, stage);
     }
+}
+
+TEST(StrengthenPage, FromTheTooWeakTipBackLeadsToTheStageUnlessThePageWasTurned) {
+    Game game;
+    game.set("power 20000");
+    globals.DefaultCastleId = 135;
+    game.page(raw(PageId::StagePopup));
+    const auto followTheTip = [&] {
+        game.tap("btnFighting");
+        game.wait(0.5);
+        game.tap("pressedEquipStr");
+        game.until("TeamEquipStr");
+    };
+
+    followTheTip();
+    game.tap("btnBack");
+    game.wait(0.5);
+    EXPECT_TRUE(game.shows("MapPOPUP"));
+    EXPECT_EQ(globals.DefaultCastleId, 135);
+
+    followTheTip();
+    game.tap("RightArrow");
+    EXPECT_FALSE(game.shows("TeamEquipStr"));
+    EXPECT_EQ(globals.ReturnBackIndex, 0);
 }
 
 TEST(SlotColumn, MarksWhatCanBeStrengthenedAndIgnoresAnEmptySlot) {

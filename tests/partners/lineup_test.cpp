@@ -2,7 +2,7 @@
 #include "client/partners/partner_rules.h"
 #include "client/partners/partners.h"
 #include "client/screen.h"
-#include "support/game.h"
+#include "support/task_list.h"
 
 namespace kiv {
 namespace {
@@ -64,7 +64,7 @@ TEST(DeployPopup, FromAStageAPartnerIsSwappedInAndClosingBringsTheModelBack) {
     game.page(raw(PageId::StagePopup));
     int shown = 0;
     const ScopedTicket listener = director().listen(event::show3D, [&](const Event&) { ++shown; });
-    game.tap("btnPartner");
+    game.tap("pressedPartnerChangeSet");
     game.wait(0.5);
     swapInTheBear(game);
     game.wait(3);
@@ -248,10 +248,7 @@ TEST(DeployPopup, EditsAnotherLineupWithoutTouchingThePlayersOwn) {
 
 TEST(CollectionPage, ListsTheDeployedFirstFiltersAndSummons) {
     Game game;
-    game.set("task 113 open");
-    brik::send(g_Event.task.open);
-    game.wait(1);
-    game.tap("Side by side");
+    goToTask(game, "btnAchievement", "Good company III");
     game.until("TeamPartner");
     const auto all = tilesOf(game, "nodePartnerList");
     ASSERT_EQ(all.size(), 28u);
