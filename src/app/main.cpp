@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime.h"
 #include "engine/scene/director.h"
 
 namespace kiv {
@@ -38,6 +39,11 @@ void play(const Options& options) {
                    .multisample = Window::hasGraphicsCard()});
     Renderer renderer;
     Application application(options.game);
+    runtime().saveScreenshot = [&](const std::string& file) {
+        renderer.prepare(window.pixels());
+        renderer.submit();
+        renderer.readPixels().savePng(file);
+    };
     const auto framesLeft = [&] { return options.frames == 0 || director().frameCount() < options.frames; };
 
     // A counted run without a display has nobody to keep time for.
@@ -56,10 +62,7 @@ void play(const Options& options) {
         }
         if (paced) std::this_thread::sleep_until(due);
     }
-    if (!options.screenshot.empty()) {
-        renderer.submit();
-        renderer.readPixels().savePng(options.screenshot);
-    }
+    if (!options.screenshot.empty()) runtime().saveScreenshot(options.screenshot);
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ public:
     /// What the game supplies: the text behind "@5503" in a layout, and a button's touch-down sound.
     std::function<std::string(int languageId)> language;
     std::function<void(const std::string& sound)> playSound;
-    /// What the host supplies if it can draw: writes the running scene to a PNG file, or answers false.
-    std::function<bool(const std::string& path)> saveScreenshot;
+    /// What the host supplies if it can draw: writes the running scene to a PNG file, or throws `Error`.
+    std::function<void(const std::string& path)> saveScreenshot;
 
     Art& art() const;
     Figures& figures() const;

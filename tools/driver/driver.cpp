@@ -8,6 +8,7 @@
 #include "driver/survey.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime.h"
 
 namespace kiv {
 namespace {
@@ -63,6 +64,7 @@ Driver::~Driver() = default;
 void Driver::boot(Start start) {
     const Options& options = session_->options;
     session_->application.emplace(Application::Options{options.profile, options.dataDir, options.seed, session_->clock});
+    runtime().saveScreenshot = [this](const std::string& file) { shot(file); };
     frames(2);
     if (start == Start::Login || options.profile == Profile::New) return;
 

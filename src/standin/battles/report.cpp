@@ -42,8 +42,13 @@ Node* Battles::getShareLayerNode() { return stage_->result ? &stage_->result->sh
 
 void Battles::getCaptureScreen() {
     const auto capture = [this] {
-        const auto& save = runtime().saveScreenshot;
-        if (!save || !save(files().writablePath() + '/' + screenshotFile)) return false;
+        if (!runtime().saveScreenshot) return false;
+        try {
+            runtime().saveScreenshot(files().writablePath() + '/' + screenshotFile);
+        } catch (const Error& error) {
+            logInfo("screenshot: %s", error.what());
+            return false;
+        }
         world.emit(event::captureScreen);
         return true;
     };
