@@ -60,7 +60,7 @@ TEST(Notice, ScrollsOnlyALongTextAndRemembersItsBox) {
 TEST(Account, BindsFromTheSettingsAndLogsOut) {
     Game game;
     game.set("channel 10");
-    game.tap("pressedSet");
+    game.tap("pressedGameSet");
     game.wait(0.4);
     game.tap("pressAccount");
     game.tap("pressedfacebook");

@@ -207,7 +207,7 @@ TEST_F(Login, TheOlderSceneStartsOnAnyTouchAndReadsIpTxt) {
     writeFileAtomically(files().writablePath() + "/ip.txt", "example.org-7000\n");
     files().addSearchPath(files().writablePath());
     game.open("OlderLogin");
-    game.tap("GeneralNoticeTips/CloseButton");
+    game.tap("onClickClose");
     game.tap("onClickSection");
     EXPECT_EQ(game.count("lblNewServer"), 10);
     game.tap("onClickServerItem");

@@ -1,4 +1,5 @@
 #include "client/UI/layouts/game_login_update.h"
+#include "client/mvc/modules/login/login.h"
 #include "client/screen.h"
 #include "engine/platform/updater.h"
 #include "engine/update_site.h"
@@ -9,6 +10,8 @@ namespace {
 
 class Update : public testing::Test {
 protected:
+    Update() { game.until("btnStart"); }
+
     void enterLogin(const std::string& primary, const std::string& fallback = "/nowhere") {
         updateService().setEndpoints(primary, fallback);
         brik::send(g_Event.login.open);
@@ -90,6 +93,27 @@ TEST_F(Update, AFailedUnpackingLeadsToTheRetryBox) {
     enterLogin(site.path());
     game.until("重试 7");
     EXPECT_EQ(game.logged("sendGetServerList"), 0);
+}
+
+TEST_F(Update, AnUnreadableLocalManifestLeadsToTheRetryBox) {
+    site.put("assets.manifest", "{");
+    files().addSearchPath(site.path(), true);
+    enterLogin(".");
+    game.until("重试 1");
+    site.publish("1.0.0", {});
+    game.tap("btnYes");
+    game.until("btnStart");
+}
+
+TEST_F(Update, PackagesWaitUntilEachIsMarkedAsUnpacked) {
+    files().addSearchPath(site.path());
+    EXPECT_FALSE(packagesAwaitUnpacking());
+    site.put("package_0.7z", "");
+    site.put("package_1.7z", "");
+    settings().set("package_0_is_uncompressed", true);
+    EXPECT_TRUE(packagesAwaitUnpacking());
+    settings().set("package_1_is_uncompressed", true);
+    EXPECT_FALSE(packagesAwaitUnpacking());
 }
 
 TEST(UnpackBar, CreepsByShrinkingStepsUntilTheCoreOvertakesIt) {

@@ -73,7 +73,7 @@ TEST_F(Result, AWinWithALevelIsSummedUpAndLeadsToTheNextStage) {
 
     EXPECT_EQ(game.text("SettleCoin"), grouped(kivDocInfo->GetAccountGold() - gold));
     EXPECT_EQ(game.layout("BattleSetStar").lastTimeline(), "Two");
-    EXPECT_EQ(game.count("SettlementGood/PropIcon") + game.count("SettlementGood/MainEquipment"),
+    EXPECT_EQ(game.count("SettlementGood/PropIcon") + game.count("SettlementGood/EquipIcon"),
               kivDocInfo->GetBattleAllItemAmount());
     EXPECT_FALSE(game.shows("nodeWarriorLevel/SettlementLevelUp"));
     game.wait(5);

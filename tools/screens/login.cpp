@@ -37,6 +37,7 @@ void showSocialLogin(Driver& game) {
 void showLegacyLogin(Driver& game) {
     auto view = makeNode<loginView>();
     view->init();
+    view->bind("onClickService", [] { kivDocInfo->showHelpShiftFAQ(); });
     view->add(makeNode<uncompress>(1)).setPosition({160, 60});
     game.set("packages 42");
     director().replaceScene(sceneAround(std::move(view)));

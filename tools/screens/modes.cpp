@@ -32,10 +32,11 @@ void showSummary(Driver& game) {
 
 void showWidgetsOfResult(Driver&) {
     const PartnerDbid partner = kivPlayerInfo->getAttackPartnerDbId();
-    showWidgets(CreateBattleSetStar(2, StarMode::Still), CreateBattleSetStarMap(5), CreateSettlementGood(),
-                CreateCardWarriorHead(partner, true, true), CreateCardMageHead({}, false, true),
-                CreateCardArcherHead({}, false, false), CreateSettlementLevelUp(0),
-                CreatePropIcon(raw(kivDocInfo->GetItemDbidById(item::sweepTicket)), item::sweepTicket, PropSource::Bag));
+    showWidgets(
+        CreateBattleSetStar(2, StarMode::Still), CreateBattleSetStarMap(5), CreateSettlementGood(),
+        CreateCardWarriorHead(partner, true, true), CreateCardMageHead({}, false, true),
+        CreateCardArcherHead({}, false, false), CreateSettlementLevelUp(0),
+        CreatePropIcon(raw(kivDocInfo->GetItemDbidById(item::sweepTicket)), item::sweepTicket, PropSource::Bag));
 }
 
 void showWordBanners(Driver&) {
@@ -47,7 +48,7 @@ void showWordBanners(Driver&) {
 }
 
 void share(Driver& game) {
-    showDialog(makeNode<GeneralShare>());
+    showWidget(makeNode<GeneralShare>());
     game.wait(2.1);
     game.tap("pressedShare");
 }
@@ -61,19 +62,19 @@ const ScreenSamples modeSamples(
                  {"ResultWidgets", showWidgetsOfResult},
                  {"SettlementLevelUpUI", [](Driver&) { showDialog(CreateSettlementLevelUpUI(40, RoleId::Warrior)); }},
                  {"SettlementWholeCard", [](Driver&) { showWidget(createSettlementWholeCard(401)); }},
-                 {"GeneralShare", [](Driver&) { showDialog(makeNode<GeneralShare>()); }},
+                 {"GeneralShare", [](Driver&) { showWidget(makeNode<GeneralShare>()); }},
                  {"GeneralSharePhoto", share, Profile::Veteran, 1.2},
-                 {"CaptureSharePhoto", [](Driver&) { showDialog(makeNode<CaptureSharePhoto>()); }},
+                 {"CaptureSharePhoto", [](Driver&) { showWidget(makeNode<CaptureSharePhoto>()); }},
              });
 
-const ScreenSamples battleSamples(
-    "standin", {
-                   {"Loading", [](Driver& game) { game.set("fight 135"); }, Profile::Veteran, 0.6},
-                   {"Arena", [](Driver& game) { game.set("fight 135"); }, Profile::Veteran, 2.75},
-                   {"PartnerShow", [](Driver&) { kivDocInfo->IntoPartnerShowScene(2); }},
-                   {"Victory", [](Driver& game) { fight(game, "win"); }},
-                   {"Defeat", [](Driver& game) { fight(game, "lose"); }},
-               });
+const ScreenSamples battleSamples("standin",
+                                  {
+                                      {"Loading", [](Driver& game) { game.set("fight 135"); }, Profile::Veteran, 0.6},
+                                      {"Arena", [](Driver& game) { game.set("fight 135"); }, Profile::Veteran, 2.75},
+                                      {"PartnerShow", [](Driver&) { kivDocInfo->IntoPartnerShowScene(2); }},
+                                      {"Victory", [](Driver& game) { fight(game, "win"); }},
+                                      {"Defeat", [](Driver& game) { fight(game, "lose"); }},
+                                  });
 
 }  // namespace
 }  // namespace kiv

@@ -108,12 +108,12 @@ public:
 
     Run(const std::string& manifestName, const std::string& folder, Listener listener)
         : storage_(folder), listener_(std::move(listener)) {
-        std::optional<Manifest> shipped;
         for (const std::string& searched : files().searchPaths()) {
-            if (shipped || searched == storage_.current) continue;
+            if (searched == storage_.current || !files().exists(searched + '/' + manifestName)) continue;
             shippedFolder_ = searched;
-            shipped = readManifest(shippedFolder_ / manifestName);
+            break;
         }
+        const auto shipped = shippedFolder_.empty() ? std::nullopt : readManifest(shippedFolder_ / manifestName);
         const auto stored = readManifest(storage_.current / manifestFile);
         if (stored && !(shipped && shipped->newerThan(*stored))) {
             local = *stored;

@@ -8,9 +8,9 @@ namespace {
 class SettlementWholeCard final : public Layout {
 public:
     explicit SettlementWholeCard(ItemId card) : Layout("SettlementWholeCard") {
-        constexpr std::size_t extensionLength = 4;
-        if (const std::string icon = kivDocInfo->GetItemIcon(card); icon.size() >= extensionLength) {
-            const std::string base = icon.substr(0, icon.size() - extensionLength);
+        constexpr std::string_view extension = ".png";
+        if (const std::string icon = kivDocInfo->GetItemIcon(card); icon.ends_with(extension)) {
+            const std::string base = icon.substr(0, icon.size() - extension.size());
             logInfo("pet_icon=%s", base);
             if (kivDocInfo->LoadSpritePlist(base + "_w.png")) sprite("SpritePetImage").setPicture(base + "_w.png");
         }
