@@ -5,7 +5,7 @@
 namespace kiv {
 namespace {
 
-int shownPower(const Game& game) { return std::stoi(game.text("txtBattleAblity")); }
+int shownPower(const Game& game) { return std::stoi(replaceAll(game.text("txtBattleAblity"), ",", "")); }
 
 std::string modelledWeapon(const Game& game) {
     return static_cast<Model*>(game.layout("TeamMain").node("nodeModel").children().at(0))->figureName();

@@ -14,9 +14,7 @@ constexpr int suitTiers = 3;
 constexpr int linesPerTier = 3;
 constexpr float valueGap = 5;
 
-int floored(double value) {
-    return static_cast<int>(std::floor(value));
-}
+int floored(double value) { return static_cast<int>(std::floor(value)); }
 
 const char* timelineOf(EquipCardMode mode, bool suit) {
     switch (mode) {
@@ -64,7 +62,8 @@ protected:
 /// One piece in full and, for a candidate, how it compares with the worn one.
 class DetailCard final : public CardFrame {
 public:
-    DetailCard(EquipId id, EquipDbid dbid, RoleId classBadge, EquipCardMode mode, bool lockEnabled) : id_(id), dbid_(dbid) {
+    DetailCard(EquipId id, EquipDbid dbid, RoleId classBadge, EquipCardMode mode, bool lockEnabled)
+        : id_(id), dbid_(dbid) {
         const bool suit = kivDocInfo->GetEquipSuitId(id) > 0 && mode != EquipCardMode::Plain;
         if (mode != EquipCardMode::Plain) play(timelineOf(mode, suit));
         if (suit && mode == EquipCardMode::OtherClass) {
@@ -86,7 +85,8 @@ public:
         button("btnLock").setEnabled(lockEnabled);
 
         for (const char* press : {"pressedEquipCan", "pressedEquipCan1"}) bind(press, [this] { wear(); });
-        for (const char* press : {"pressedEquipDecompose", "pressedEquipDecompose1"}) bind(press, [this] { decompose(); });
+        for (const char* press : {"pressedEquipDecompose", "pressedEquipDecompose1"})
+            bind(press, [this] { decompose(); });
         bind("pressedLockButton", [this] { toggleLock(); });
     }
 
@@ -98,7 +98,8 @@ private:
         setPicture(node("nodeUPEPicture"), "l_" + kivDocInfo->GetEquipIcon(id_));
         setPicture(node("nodeRolePic"), classPicture(classBadge));
         const int stars = kivDocInfo->GetLocalEquipStar(id_);
-        for (int star = 1; star <= maxStars; ++star) node(format("star%d", star)).setVisible(star <= stars || stars < 0);
+        for (int star = 1; star <= maxStars; ++star)
+            node(format("star%d", star)).setVisible(star <= stars || stars < 0);
 
         const int strengthen = kivDocInfo->GetEquipIntensify(dbid_);
         const int cap = kivDocInfo->GetEquipSumIntensify(dbid_);
@@ -108,7 +109,7 @@ private:
             label("EquipedSumLevel").setText(format("/%d", cap));
         }
         label("labelLevel").setText(kivDocInfo->GetEquipLevel(dbid_));
-        label("AttackValue").setText(floored(kivDocInfo->GetEquipAbility(dbid_)));
+        label("AttackValue").setText(grouped(floored(kivDocInfo->GetEquipAbility(dbid_))));
     }
 
     void drawMainAttribute() {
@@ -161,7 +162,8 @@ private:
         const AttributeLine look = active ? AttributeLine::SuitActive : AttributeLine::SuitInactive;
         for (int line = 0; line < std::min(kivDocInfo->GetSuitAttAmount(suit, tier), linesPerTier); ++line) {
             const RandomAttrId attribute = kivDocInfo->GetSuitAttDetail(suit, tier, line);
-            if (attribute) node(format("nodeSuitAtt%d%d", tier, line + 1)).setChild(CreateEquipAttribute(attribute, 0, look));
+            if (attribute)
+                node(format("nodeSuitAtt%d%d", tier, line + 1)).setChild(CreateEquipAttribute(attribute, 0, look));
         }
     }
 
@@ -176,7 +178,8 @@ private:
             const bool lit = worn && sameSet(kivDocInfo->GetEquipIdByDbid(wornPiece(part)), id_);
             const char* look = !lit ? "1" : blue ? "2_b" : "2_r";
             const std::string picture = format("ic_bp_part_show_%s_%s.png", names[raw(part) - 1], look);
-            if (kivDocInfo->LoadSpritePlist(picture)) node(format("nodeSuit%d", part)).emplace<Sprite>(picture).setAdditive(lit);
+            if (kivDocInfo->LoadSpritePlist(picture))
+                node(format("nodeSuit%d", part)).emplace<Sprite>(picture).setAdditive(lit);
         }
         if (otherClass) kivPlayerInfo->setPlayerRole(played);
     }
@@ -202,7 +205,9 @@ private:
     }
 
     /// Where whatever follows a left-aligned label starts.
-    float endOf(const char* outlet) const { return label(outlet).position().x + label(outlet).textSize().width + valueGap; }
+    float endOf(const char* outlet) const {
+        return label(outlet).position().x + label(outlet).textSize().width + valueGap;
+    }
 
     static void reportGuidedPress() {
         globals.GuideIsValid = true;
@@ -236,7 +241,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Layout> CreateUPEquipment(EquipId id, EquipDbid dbid, RoleId classBadge, EquipCardMode mode, bool lockEnabled) {
+std::unique_ptr<Layout> CreateUPEquipment(EquipId id, EquipDbid dbid, RoleId classBadge, EquipCardMode mode,
+                                          bool lockEnabled) {
     return makeNode<DetailCard>(id, dbid, classBadge, mode, lockEnabled);
 }
 

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "client/equipment/parts.h"
 #include "client/screen.h"
 
@@ -34,8 +32,8 @@ public:
         ShowSlotIcons(*this);
         const double gain = showOffers();
         const double power = kivPlayerInfo->getBattleAbility();
-        label("labelNowAbility").setText(static_cast<int>(std::floor(power)));
-        label("labelNextAbility").setText(static_cast<int>(std::floor(power + gain)));
+        label("labelNowAbility").setText(grouped(static_cast<std::int64_t>(power)));
+        label("labelNextAbility").setText(grouped(static_cast<std::int64_t>(power + gain)));
 
         bind("pressedAKeyChangeYes", [this] { accept(); });
         bind("pressedAKeyChangeNo", [this] { decline(); });

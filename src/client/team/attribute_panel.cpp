@@ -32,20 +32,13 @@ constexpr Reading mainFigures[]{
 };
 
 constexpr Reading secondaryFigures[]{
-    {"txtCrit", &PlayerInfo::GetCrit, true},
-    {"txtExcellent", &PlayerInfo::GetExcellent, true},
-    {"txtPerfect", &PlayerInfo::GetPerfect, true},
-    {"txtFire", &PlayerInfo::GetFire},
-    {"txtResFire", &PlayerInfo::GetResFire},
-    {"txtWind", &PlayerInfo::GetWind},
-    {"txtResWind", &PlayerInfo::GetResWind},
-    {"txtFreeze", &PlayerInfo::GetFreezeRate},
-    {"txtResFreeze", &PlayerInfo::GetResFreezeRate},
-    {"txtLight", &PlayerInfo::GetBolt},
-    {"txtResLight", &PlayerInfo::GetResBolt},
-    {"txtDark", &PlayerInfo::GetDark},
-    {"txtResDark", &PlayerInfo::GetResDark},
-    {"txtThunder", &PlayerInfo::GetThunder},
+    {"txtCrit", &PlayerInfo::GetCrit, true},         {"txtExcellent", &PlayerInfo::GetExcellent, true},
+    {"txtPerfect", &PlayerInfo::GetPerfect, true},   {"txtFire", &PlayerInfo::GetFire},
+    {"txtResFire", &PlayerInfo::GetResFire},         {"txtWind", &PlayerInfo::GetWind},
+    {"txtResWind", &PlayerInfo::GetResWind},         {"txtFreeze", &PlayerInfo::GetFreezeRate},
+    {"txtResFreeze", &PlayerInfo::GetResFreezeRate}, {"txtLight", &PlayerInfo::GetBolt},
+    {"txtResLight", &PlayerInfo::GetResBolt},        {"txtDark", &PlayerInfo::GetDark},
+    {"txtResDark", &PlayerInfo::GetResDark},         {"txtThunder", &PlayerInfo::GetThunder},
     {"txtResThunder", &PlayerInfo::GetResThunder},
 };
 
@@ -53,13 +46,15 @@ struct ClassLook {
     const char* word;  ///< In picture names.
     Color tint;
 };
-constexpr std::array<ClassLook, 3> classLooks{{{"warrior", {255, 38, 0}}, {"master", {0, 108, 255}}, {"archer", {255, 146, 0}}}};
+constexpr std::array<ClassLook, 3> classLooks{
+    {{"warrior", {255, 38, 0}}, {"master", {0, 108, 255}}, {"archer", {255, 146, 0}}}};
 constexpr float classPictureWidth = 76;
 
 void showFigures(Layout& screen, std::span<const Reading> figures) {
     for (const Reading& figure : figures) {
         const double value = (kivPlayerInfo->*figure.read)();
-        screen.label(figure.outlet).setText(format(figure.rate ? "%d%%" : "%d", static_cast<std::int64_t>(std::floor(figure.rate ? value * 100 : value))));
+        const auto whole = static_cast<std::int64_t>(std::floor(figure.rate ? value * 100 : value));
+        screen.label(figure.outlet).setText(grouped(whole) + (figure.rate ? "%" : ""));
     }
 }
 
@@ -98,7 +93,9 @@ public:
         });
         // Expanded, the panel covers controls of the page.
         Node& sheet = node("more");
-        sheet.onTouch({.began = [&sheet](const Touch& touch) { return sheet.hit(touch.position) ? Claim::Swallow : Claim::Pass; }});
+        sheet.onTouch({.began = [&sheet](const Touch& touch) {
+            return sheet.hit(touch.position) ? Claim::Swallow : Claim::Pass;
+        }});
     }
 
 private:
@@ -148,8 +145,6 @@ private:
 
 }  // namespace
 
-NodePtr CreateTeamAttribute(RoleId role) {
-    return makeNode<AttributePanel>(role);
-}
+NodePtr CreateTeamAttribute(RoleId role) { return makeNode<AttributePanel>(role); }
 
 }  // namespace kiv

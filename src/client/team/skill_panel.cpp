@@ -18,17 +18,11 @@ constexpr std::array<LanguageId, 7> attributeNames{5236, 5231, 5233, 5232, 5234,
 /// The markers that put an attribute on the first and the second effect line.
 constexpr std::array lineMarkers{2, 4};
 
-NodePtr CreateTeamSkillLight() {
-    return playing("TeamSkillLight", "normal");
-}
+NodePtr CreateTeamSkillLight() { return playing("TeamSkillLight", "normal"); }
 
-Color costColour(bool affordable) {
-    return affordable ? palette::text : palette::bad;
-}
+Color costColour(bool affordable) { return affordable ? palette::text : palette::bad; }
 
-bool holdsBadges() {
-    return !CheckAllBadgeInfo().empty();
-}
+bool holdsBadges() { return !CheckAllBadgeInfo().empty(); }
 
 /// The three battle-skill slots, the skills that could fill the chosen one, and the level-up of one skill.
 class SkillPanel final : public Layout {
@@ -37,8 +31,10 @@ public:
         globals.IsKeySkillUp = false;
         kivPlayerInfo->setPlayerAttribute();
         play("app");
-        watchEquipFastMove(*this, [](const Touch&) { return Claim::Swallow; }, DragMeasure::PerMove);
-        for (std::size_t tab = 0; tab < tabPresses.size(); ++tab) bind(tabPresses[tab], [this, tab] { chooseSlot(allSkillSlots[tab]); });
+        watchEquipFastMove(
+            *this, [](const Touch&) { return Claim::Swallow; }, DragMeasure::PerMove);
+        for (std::size_t tab = 0; tab < tabPresses.size(); ++tab)
+            bind(tabPresses[tab], [this, tab] { chooseSlot(allSkillSlots[tab]); });
         bind("pressedSkillLevelUp", [this] { levelUp(); });
         bind("pressedAKeySkillUp", [] { levelUpAll(); });
         bind("pressedCostItemButton", [this] {
@@ -133,7 +129,8 @@ private:
         label("labelSkillCold").setText(format("%d%s", kivDocInfo->GetSkillCD(id), language(5248)));
         setPicture(node("nodeSkillShow"), kivDocInfo->GetSkillDisplayPicture(id));
         for (int line = 0; line < std::ssize(lineMarkers); ++line) drawEffect(line, id, level);
-        setStreamer(sprite("SpriteSkillRedDot"), CheckTheSkillUpInfo(skill) == SkillCheck::Ready, "duang_ui_sj_", 19, 0.05);
+        setStreamer(sprite("SpriteSkillRedDot"), CheckTheSkillUpInfo(skill) == SkillCheck::Ready, "duang_ui_sj_", 19,
+                    0.05);
         drawCosts(nextSkillStep(skill));
     }
 
@@ -151,7 +148,7 @@ private:
     }
 
     void drawCosts(const SkillStep& step) {
-        label("labelSkillGold").setText(step.gold);
+        label("labelSkillGold").setText(grouped(step.gold));
         label("labelSkillGold").setColor(costColour(step.gold <= kivDocInfo->GetAccountGold()));
         material_ = step.material.x;
         node("nodeCostItem").setVisible(material_ != 0);
@@ -163,7 +160,8 @@ private:
     }
 
     void drawOneKeyBadge() {
-        setStreamer(sprite("spriteAKeyRedDot"), CheckSkillLevelUpDetailInfo() == SkillCheck::Ready, "duang_ui_yjsj_", 19, 0.05);
+        setStreamer(sprite("spriteAKeyRedDot"), CheckSkillLevelUpDetailInfo() == SkillCheck::Ready, "duang_ui_yjsj_",
+                    19, 0.05);
     }
 
     void levelUp() {
@@ -225,8 +223,6 @@ private:
 
 }  // namespace
 
-NodePtr CreateTeamSkillInfo() {
-    return makeNode<SkillPanel>();
-}
+NodePtr CreateTeamSkillInfo() { return makeNode<SkillPanel>(); }
 
 }  // namespace kiv
