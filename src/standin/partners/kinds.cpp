@@ -101,7 +101,7 @@ std::string Partners::GetCardModel(CardKeyUid card) {
 
 float Partners::GetCardScale(CardKeyUid card) { return row(card) ? 1 : 0; }
 
-Pair Partners::GetCardModelAction(CardKeyUid card, int) { return row(card) ? Pair{0, 60} : Pair{}; }
+Pair Partners::GetCardModelAction(CardKeyUid card, int) { return row(card) ? Pair{0, 59} : Pair{}; }
 
 float Partners::GetPartnerModelOffset(CardKeyUid) { return 0; }
 
