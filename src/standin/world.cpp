@@ -83,6 +83,9 @@ std::string KnobArgs::rest(int index) const {
 
 World::World(Core& core, std::uint64_t seed) : core_(core), state_(std::make_unique<State>()) {
     state_->seed = seed;
+    // Heard before anyone else, so that an event stands in the journal ahead of what it causes.
+    state_->everyEvent = director().listen(
+        "", [this](const Event& event) { note(format("event %s", event.name)); }, -1000);
     knob("clock", "[YYYY-MM-DD] [HH:MM[:SS]] [+N[s|m|h|d]]", [this](const KnobArgs& args) {
         std::int64_t time = adjusted(now(), args.word());
         for (int i = 1; i < args.count(); ++i) time = adjusted(time, args.word(i));
@@ -113,10 +116,7 @@ void World::later(double seconds, std::function<void()> work) {
     state_->work.push_back({state_->frame + std::max<std::int64_t>(frames, 1), std::move(work)});
 }
 
-void World::emit(std::string_view event, std::string text) {
-    note(format("event %s", event));
-    dispatch(event, std::move(text));
-}
+void World::emit(std::string_view event, std::string text) { dispatch(event, std::move(text)); }
 
 void World::note(std::string line) {
     auto& journal = state_->journal;

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/base/ticket.h"
 #include "standin/archive.h"
 #include "standin/world.h"
 
@@ -39,6 +40,7 @@ struct World::State {
     std::map<std::string, Knob, std::less<>> knobs;
     std::map<std::string, Random, std::less<>> streams;
     std::vector<std::string> journal;
+    ScopedTicket everyEvent;
     bool unsaved = false;
 
     std::int64_t clockOffset = 0;

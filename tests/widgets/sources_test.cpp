@@ -20,8 +20,8 @@ TEST(SourceRows, ShowWhetherAndHowOftenAStageCanBeFought) {
     };
     const Case cases[] = {
         {"stars 1 7", SourceType::NormalStage, 168, "NotOpen", false},
-        {"stars 1 7", SourceType::NormalStage, 1, "finished", false},
-        {"attempts 133 99", SourceType::NormalStage, 133, "unfinished", true},
+        {"stars 28 5", SourceType::NormalStage, 1, "finished", false},
+        {"attempts 28 99", SourceType::NormalStage, 28, "unfinished", true},
         {"stars 1 7", SourceType::EliteStage, 601, "unfinished", false},
         {"frontier 605", SourceType::WorldBoss, 30000, "unfinished", true},
         {"frontier 604", SourceType::WorldBoss, 30000, "NotOpen", false},
@@ -37,8 +37,8 @@ TEST(SourceRows, ShowWhetherAndHowOftenAStageCanBeFought) {
         Layout& row = showRow(source.type, source.target);
         EXPECT_EQ(row.lastTimeline(), source.timeline);
         EXPECT_EQ(row.node("labelNum").shown(), source.attempts);
-        if (source.target == 133) {
-            EXPECT_EQ(row.label("labelNum").text(), format("0/%d", kivDocInfo->GetCastleBattleAmount(133)));
+        if (source.target == 28) {
+            EXPECT_EQ(row.label("labelNum").text(), format("0/%d", kivDocInfo->GetCastleBattleAmount(28)));
             EXPECT_TRUE(row.node("Star2").shown() && !row.node("Star3").shown());
         }
         row.remove();
@@ -60,15 +60,16 @@ TEST(SourcePopup, CountsPartnerPiecesAgainstTheNextStep) {
 }
 
 TEST(SourcePopup, AClassEssenceWithNothingToDecomposePointsAtTheLatestEliteStage) {
-    Game game;
-    ASSERT_EQ(kivDocInfo->GetEquipAmount(RoleId::Archer, EquipPart::None, 0), 0);
+    Game game(Profile::New, Driver::Start::Login);
+    for (const char* line : {"character 1", "frontier 47", "frontier 633"}) game.set(line);
     showDialog(CreateTeamPartnerGetWay(38));
-    EXPECT_EQ(game.count(kivDocInfo->GetCastleName(632)), kivDocInfo->GetItemResourseGuideAmount(38));
+    EXPECT_EQ(game.text("labelCastleName"), kivDocInfo->GetCastleName(632));
+    EXPECT_FALSE(game.shows("btnMode"));
     game.layout("TeamPartnerGetWay").remove();
 
     game.set("piece 1 2 0 3");
     showDialog(CreateTeamPartnerGetWay(38));
-    EXPECT_TRUE(game.shows("labeldecom"));
+    EXPECT_NE(game.text("labelCastleName"), kivDocInfo->GetCastleName(632));
 }
 
 TEST(SourcePopup, ClosingPutsBackTheStageThatWasSelected) {

@@ -46,8 +46,9 @@ public:
 
         play(rose ? "blue" : "red");
         node("nodeAbility").setChild(CreateGeneralAtkUpNumber(rose ? PowerColour::Blue : PowerColour::Red, lines));
-        add(makeNode<Particles>(rose ? "duang_uishengxing_01.plist" : "duang_uishengxing_02.plist"), 10)
-            .run(act::sequence({act::delay(readingSeconds(lines)), act::removeSelf()}));
+        Node& sparks = add(makeNode<Particles>(rose ? "duang_uishengxing_01.plist" : "duang_uishengxing_02.plist"), 10);
+        sparks.setY(node("nodeAbility").position().y - node("plate").size().height / 2);
+        sparks.run(act::sequence({act::delay(readingSeconds(lines)), act::removeSelf()}));
         after(readingSeconds(lines), [this] { play("leave"); });
         removeInTime(*this);
     }
@@ -58,8 +59,8 @@ private:
         node(format("pair%d", line / 2 + 1)).show();
         Label& text = label(format("labelAtt%d", line + 1));
         text.show();
-        text.setText(format("%s %s%d%s", language(attribute.caption), entry.Value < 0 ? "-" : "+", magnitude(entry.Value),
-                            attribute.percent ? "%" : ""));
+        text.setText(format("%s %s%d%s", language(attribute.caption), entry.Value < 0 ? "-" : "+",
+                            magnitude(entry.Value), attribute.percent ? "%" : ""));
         if (entry.Value < 0) text.setColor(fallColour);
     }
 };
@@ -67,32 +68,19 @@ private:
 }  // namespace
 
 const std::array<PlayerAttribute, playerAttributeCount> playerAttributes{
-    whole<&PlayerInfo::GetPDamage>(5231),
-    whole<&PlayerInfo::GetMDamage>(5232),
-    whole<&PlayerInfo::GetDespDamage>(5233),
-    whole<&PlayerInfo::GetDesmDamage>(5234),
-    whole<&PlayerInfo::GetTenacityDamage>(5235),
-    whole<&PlayerInfo::GetHp>(5236),
-    whole<&PlayerInfo::GetFatalDamage>(5237),
-    whole<&PlayerInfo::GetStrength>(5238),
-    whole<&PlayerInfo::GetIntelligence>(5239),
-    whole<&PlayerInfo::GetDexterity>(5240),
-    whole<&PlayerInfo::GetStamina>(5241),
-    rate<&PlayerInfo::GetCrit>(5242),
-    rate<&PlayerInfo::GetPerfect>(5244),
-    rate<&PlayerInfo::GetExcellent>(5243),
-    whole<&PlayerInfo::GetBolt>(5277),
-    whole<&PlayerInfo::GetResBolt>(5278),
-    whole<&PlayerInfo::GetDark>(5279),
-    whole<&PlayerInfo::GetResDark>(5280),
-    whole<&PlayerInfo::GetThunder>(5281),
-    whole<&PlayerInfo::GetResThunder>(5282),
-    whole<&PlayerInfo::GetFreezeRate>(5283),
-    whole<&PlayerInfo::GetResFreezeRate>(5284),
-    whole<&PlayerInfo::GetFire>(5285),
-    whole<&PlayerInfo::GetResFire>(5286),
-    whole<&PlayerInfo::GetWind>(5287),
-    whole<&PlayerInfo::GetResWind>(5288),
+    whole<&PlayerInfo::GetPDamage>(5231),        whole<&PlayerInfo::GetMDamage>(5232),
+    whole<&PlayerInfo::GetDespDamage>(5233),     whole<&PlayerInfo::GetDesmDamage>(5234),
+    whole<&PlayerInfo::GetTenacityDamage>(5235), whole<&PlayerInfo::GetHp>(5236),
+    whole<&PlayerInfo::GetFatalDamage>(5237),    whole<&PlayerInfo::GetStrength>(5238),
+    whole<&PlayerInfo::GetIntelligence>(5239),   whole<&PlayerInfo::GetDexterity>(5240),
+    whole<&PlayerInfo::GetStamina>(5241),        rate<&PlayerInfo::GetCrit>(5242),
+    rate<&PlayerInfo::GetPerfect>(5244),         rate<&PlayerInfo::GetExcellent>(5243),
+    whole<&PlayerInfo::GetBolt>(5277),           whole<&PlayerInfo::GetResBolt>(5278),
+    whole<&PlayerInfo::GetDark>(5279),           whole<&PlayerInfo::GetResDark>(5280),
+    whole<&PlayerInfo::GetThunder>(5281),        whole<&PlayerInfo::GetResThunder>(5282),
+    whole<&PlayerInfo::GetFreezeRate>(5283),     whole<&PlayerInfo::GetResFreezeRate>(5284),
+    whole<&PlayerInfo::GetFire>(5285),           whole<&PlayerInfo::GetResFire>(5286),
+    whole<&PlayerInfo::GetWind>(5287),           whole<&PlayerInfo::GetResWind>(5288),
     whole<&PlayerInfo::getBattleAbility>(0),
 };
 
@@ -108,7 +96,8 @@ PlayerAttributeSnapshot currentAttributes() {
     return values;
 }
 
-std::vector<AbilityChangeEntry> abilityChanges(const PlayerAttributeSnapshot& before, const PlayerAttributeSnapshot& now) {
+std::vector<AbilityChangeEntry> abilityChanges(const PlayerAttributeSnapshot& before,
+                                               const PlayerAttributeSnapshot& now) {
     std::vector<AbilityChangeEntry> entries;
     for (int i = 0; i < maxLines; ++i) {
         const double change = std::floor(now[i]) - std::floor(before[i]);
@@ -150,7 +139,9 @@ NodePtr CreatAbilityChange(const PlayerAttributeSnapshot& before) {
     return holder;
 }
 
-NodePtr CreateGeneralAtkUp(const std::vector<AbilityChangeEntry>& entries) { return makeNode<PowerChangePopup>(entries); }
+NodePtr CreateGeneralAtkUp(const std::vector<AbilityChangeEntry>& entries) {
+    return makeNode<PowerChangePopup>(entries);
+}
 
 NodePtr CreateGeneralAtkUpNumber(PowerColour colour, int lines) {
     constexpr int digitNodes = 6;

@@ -15,13 +15,23 @@ RewardLines withDecomposeExtras(RewardLines lines) {
     return lines;
 }
 
+/// Reads as "GoldX500"; colour and a little room set the amount apart.
+NodePtr nameAndAmount(const RewardLine& line) {
+    auto text = makeNode<RichText>(180);
+    text->addText(line.itemName, {.size = 12, .bold = true, .color = palette::text});
+    text->addPicture("none", {6, 6});
+    text->addText(format("X%d", line.itemNum), {.size = 12, .bold = true, .color = palette::title});
+    return text;
+}
+
 class ReceivedList final : public Dialog {
 public:
     explicit ReceivedList(const RewardLines& lines) : Dialog("GeneralGetNew") {
         playSound("UI_reward_appear");
         play("Normal");
         std::vector<NodePtr> rows;
-        for (const RewardLine& line : lines) rows.push_back(CreateGeneralGetNewIcon(line, rows.size() % 2 == 0 ? 1 : 0));
+        for (const RewardLine& line : lines)
+            rows.push_back(CreateGeneralGetNewIcon(line, rows.size() % 2 == 0 ? 1 : 0));
         fillRowList(node("nodeSweepList"), std::move(rows), {.rowHeight = 60, .spareRows = 1});
         bind("pressedSweepLayerClose", [this] {
             playSound("UI_close");
@@ -48,7 +58,8 @@ public:
 RewardLines mergeRewardLines(const RewardLines& lines) {
     RewardLines merged;
     for (const RewardLine& line : lines) {
-        const auto first = std::find_if(merged.begin(), merged.end(), [&](const RewardLine& seen) { return seen.itemId == line.itemId; });
+        const auto first = std::find_if(merged.begin(), merged.end(),
+                                        [&](const RewardLine& seen) { return seen.itemId == line.itemId; });
         if (first == merged.end()) {
             merged.push_back(line);
         } else {
@@ -67,7 +78,7 @@ NodePtr CreateGeneralGetNewIcon(const RewardLine& line, int style) {
     auto row = makeNode<Layout>("GeneralGetNewIcon");
     if (style != 0 && style != 1) return row;
     row->play(style == 1 ? "GetIcon1" : "GetIcon2");
-    row->label(style == 1 ? "labelDetail" : "labelDetail2").setText(format("%sX%d", line.itemName, line.itemNum));
+    row->node(style == 1 ? "labelDetail" : "labelDetail2").setChild(nameAndAmount(line));
 
     Node& holder = row->node(style == 1 ? "nodeSprite" : "nodeSprite2");
     if (kivDocInfo->GetItemType(line.itemId) == ItemType::Equipment) {

@@ -57,7 +57,8 @@ struct Director::State {
         if (running) {
             fromTop(*running, 0, [&](Node& node, float globalZ) {
                 const auto& own = node.behaviour_->touches;
-                for (auto entry = own.rbegin(); entry != own.rend(); ++entry) hearers.push_back({*entry, node, globalZ});
+                for (auto entry = own.rbegin(); entry != own.rend(); ++entry)
+                    hearers.push_back({*entry, node, globalZ});
             });
         }
         settleOrder(hearers, touchListeners, [](const TouchEntry&) { return true; });
@@ -159,7 +160,8 @@ void Director::changeScenes() {
 
 void Director::dispatch(std::string_view name, std::string text) {
     std::vector<Hearer<EventEntry>> hearers;
-    const auto wanted = [name](const EventEntry& entry) { return entry.event == name; };
+    // A listener without a name hears every event.
+    const auto wanted = [name](const EventEntry& entry) { return entry.event == name || entry.event.empty(); };
     if (state_->running) {
         State::fromTop(*state_->running, 0, [&](Node& node, float globalZ) {
             for (const auto& entry : node.behaviour_->events) {

@@ -190,7 +190,7 @@ bool Items::shopSells(int table, ItemId id) {
     return false;
 }
 
-/// Read off the drop lists and the shop tables, so that a source always has what it promises.
+/// Stages and fixed shop stock are read off their own tables, so that the two cannot disagree.
 std::vector<ResourceGuide> Items::findSources(ItemId id) {
     const bool isEquipment = equipment().isTemplate(id);
     if (!isEquipment && !exists(id)) return {};
