@@ -14,7 +14,7 @@ std::function<void(Driver&)> mailAfter(std::vector<std::string> taps) {
 }
 
 std::function<void(Driver&)> award(std::vector<Pair> rewards) {
-    return [rewards](Driver&) { showDialog(createGiftAwardView(GetItemInfoByItemInfo(rewards))); };
+    return [rewards](Driver&) { showDialog(createGiftAwardView(GetItemInfoByItemInfo(rewards))).swallowTouches(); };
 }
 
 const ScreenSamples samples(
