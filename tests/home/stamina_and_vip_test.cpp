@@ -51,7 +51,7 @@ TEST(VipItems, UsingThemClimbsTheLevelsAndAllowsTheSweep) {
     game.page(raw(PageId::StagePopup));
     game.tap("btnSweepOne");
     game.wait(0.3);
-    game.tap("OK");
+    game.tap("pressedGeneralVipTipsOk");
     game.wait(0.4);
     EXPECT_EQ(game.text("labelCoinNum"), "330");
     EXPECT_LT(game.node("Patron's Key").sceneBox().y, game.node("Patron's Ribbon").sceneBox().y);
