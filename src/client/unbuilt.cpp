@@ -53,7 +53,6 @@ NodePtr CreateSkillAkeyUpAtt(int, SkillDbid, int, int, int) { return makeNode<No
 NodePtr CreateAKeyDecomposeLayer() { return unbuiltNotice(); }
 NodePtr createEquipDecompose(EquipDbid) { return unbuiltNotice(); }
 NodePtr CreateEquipSellTips() { return unbuiltNotice(); }
-NodePtr CreateAllBadgeSale(ItemId) { return makeNode<Node>(); }
 
 // Enhancement
 
