@@ -29,19 +29,18 @@ TEST(ChatStrip, NewerLinesWaitForTheFirstPassAndTheLastOneRunsOut) {
 
 TEST(ChatStrip, ATapOpensTheChannelOfTheLineOnShow) {
     Game game;
-    int hidden = 0;
-    const ScopedTicket listener = director().listen(event::hide3D, [&](const Event&) { ++hidden; });
     game.set("chat 3 Odette Muster");
     game.until("Muster");
     game.tap("pressedChat");
     EXPECT_EQ(game.text("lblType"), "Guild channel");
-    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(game.logged("event hide3D"), 1);
 }
 
 TEST(ChatStrip, ALineOfNoChannelIsDroppedAndLeavesTheTapOnTheWorld) {
     Game game;
     game.wait(25);
-    dynamic_cast<standin::Chat&>(*gameCore).say(ChatChannel::Guild, {ChatChannel::Alert, "Siege!", "Herald", 0, {}, 0, {}});
+    dynamic_cast<standin::Chat&>(*gameCore).say(ChatChannel::Guild,
+                                                {ChatChannel::Alert, "Siege!", "Herald", 0, {}, 0, {}});
     game.wait(1.1);
     EXPECT_EQ(stripText(game), "");
     game.tap("pressedChat");

@@ -26,8 +26,6 @@ TEST(StaminaDialog, TheAmountStaysBetweenOneAndWhatIsOwned) {
 TEST(StaminaDialog, TurnsARefusedFightIntoABattle) {
     Game game;
     for (const char* knob : {"stamina 0", "item 20 0", "item 19 3"}) game.set(knob);
-    int shown = 0;
-    const ScopedTicket listener = director().listen(event::show3D, [&](const Event&) { ++shown; });
     globals.DefaultCastleId = 134;
     game.page(raw(PageId::StagePopup));
     game.tap("Fight");
@@ -36,7 +34,7 @@ TEST(StaminaDialog, TurnsARefusedFightIntoABattle) {
     EXPECT_EQ(game.text("labelUseInfoNum"), "100");
     game.tap("pressedUseVitalityButtonUse");
     game.untilGone("UseVitalityTips", 0.5);
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(game.logged("event show3D"), 1);
     EXPECT_EQ(kivDocInfo->GetAccountEnergy().x, 100);
 
     game.tap("Fight");
@@ -60,7 +58,7 @@ TEST(VipItems, UsingThemClimbsTheLevelsAndAllowsTheSweep) {
     game.wait(1.8);
     EXPECT_EQ(game.text("labelExpInfo"), "50/700");
     EXPECT_NEAR(game.layout("VipLevelUp").bar("nodeVipBar").percent(), 100.0 * 50 / 700, 0.01);
-    EXPECT_EQ(static_cast<Sprite*>(game.node("nodeNextLevel").children().at(0))->pictureName(), "ic_vip_lv_cn_3");
+    EXPECT_EQ(static_cast<Sprite*>(game.node("nodeNextLevel").children().at(0))->pictureName(), "ic_vip_lv_cn_3.png");
     game.tap(canvasCenter);
     EXPECT_FALSE(game.shows("VipLevelUp"));
 
@@ -70,14 +68,12 @@ TEST(VipItems, UsingThemClimbsTheLevelsAndAllowsTheSweep) {
 
 TEST(VipItems, OnlyNoTellsTheBagAndYesWithoutItemsSendsNothing) {
     Game game;
-    int told = 0;
-    const ScopedTicket listener = director().listen(event::closeVipLevel, [&](const Event&) { ++told; });
     for (const auto& [button, total] : {std::pair{"btnClose", 0}, {"btnYes", 0}, {"btnNo", 1}}) {
         showDialog(CreateItemVipUse());
         game.wait(0.3);
         game.tap(button);
         game.untilGone("ItemVipUse", 0.3);
-        EXPECT_EQ(told, total) << button;
+        EXPECT_EQ(game.logged("event CloseVipLevel"), total) << button;
     }
     EXPECT_EQ(game.logged("sendUseItemMessage"), 0);
 }
