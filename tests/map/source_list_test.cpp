@@ -27,13 +27,13 @@ TEST(SourceList, APopupOpenedThroughItLeavesTheFirstIntact) {
     EXPECT_TRUE(game.bossShown("MapPOPUP"));
 
     game.press("pressedFighting");
-    game.press("GeneralTipNoAtk/EQUIPBUTTON");
+    game.press("GeneralTipNoAtk/pressedEquipGet");
     game.press("pressedGoFighting");
     EXPECT_EQ(game.count("MapPOPUP"), 2);
     EXPECT_NE(globals.DefaultCastleId, 135);
     game.press("pressedMapPoPClosed");
     game.press("pressedMapAtkGetwayTipsClose");
-    game.press("GeneralTipNoAtk/CLOSEBUTTON");
+    game.press("GeneralTipNoAtk/pressedClose");
 
     EXPECT_EQ(globals.DefaultCastleId, 135);
     EXPECT_TRUE(game.bossShown("MapPOPUP"));
