@@ -27,10 +27,10 @@ TEST(MapPage, TurnsByArrowsFlicksAndThePicker) {
     game.tap("pressedMapDown");
     game.press("pressedMapDown");
     EXPECT_EQ(globals.mapIdCurrent, 4) << "a second tap under the clouds turns nothing";
-    game.drag({160, 250}, {160, 400}, 0.05);
+    game.drag({300, 250}, {300, 400}, 0.05);
     game.wait(0.4);
     EXPECT_EQ(globals.mapIdCurrent, 3);
-    game.drag({160, 400}, {160, 250}, 0.05);
+    game.drag({300, 400}, {300, 250}, 0.05);
     game.wait(0.4);
     EXPECT_EQ(globals.mapIdCurrent, 4);
 

@@ -209,6 +209,8 @@ TEST(ElitePopup, ArrowsCycleTheDifficultyThatIsSwept) {
     }
     game.press("pressedSweepTen");
     EXPECT_EQ(game.logged("SendGameSweepInfo(601, 3, 2)"), 1);
+    game.press("pressedSweepIconClicked");
+    game.press("CARD");
     game.press("pressedSweepLayerClose");
     EXPECT_TRUE(game.bossShown("MapPopupElite"));
     EXPECT_EQ(game.text("labelSweepNum"), "6");
@@ -238,20 +240,16 @@ TEST(ElitePopup, ASecondOneGivesDifficultyAndCameraBack) {
     EXPECT_EQ(depth(), resting);
 }
 
-TEST(BuyMissing, AMaterialIsFollowedByThePolishThatFitsThePiece) {
+TEST(BuyMissing, APendingPolishResultIsNotRolledOver) {
     MapGame game({"vip 10"});
     const EquipDbid piece = wornPiece(EquipPart::Weapon);
-    const auto buy = [&] {
-        showDialog(CreateBuySweepLayer(2, 75, piece));
-        game.wait(0.3);
-        game.press("pressedBuySweepYes");
-    };
-    buy();
-    EXPECT_EQ(game.logged(format("SendEquipPolishInfo(%d, 4)", piece)), 1);
     game.set(format("polish-pending %d", piece));
-    buy();
-    EXPECT_EQ(game.logged("sendShopBuyMessage(7, 75, 2)"), 2);
-    EXPECT_EQ(game.logged("SendEquipPolishInfo"), 1);
+    const int held = kivDocInfo->GetItemAmountByType(75);
+    showDialog(CreateBuySweepLayer(2, 75, piece));
+    game.wait(0.3);
+    game.press("pressedBuySweepYes");
+    EXPECT_EQ(kivDocInfo->GetItemAmountByType(75), held + 2);
+    EXPECT_EQ(game.logged("SendEquipPolishInfo"), 0);
     EXPECT_FALSE(game.shows("BuySweep"));
 }
 

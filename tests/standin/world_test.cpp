@@ -22,6 +22,7 @@ protected:
 
     void restart(std::uint64_t seed) {
         standin = makeStandin({.profile = Profile::Veteran, .seed = seed});
+        standin->set("guide off");
         standin->set("item 29 20");
     }
     DocInfo& doc() { return standin->core().doc(); }

@@ -51,13 +51,13 @@ void sweepResults(Driver& game) {
     showDialog(CreateMapPopupSweepLayer(count));
 }
 
-template <int set>
-void equipCard(Driver&) {
-    showDialog(createDropEquipLayer(kivDocInfo->GetEquipRecommendUid(set, RoleId::Warrior, 1)));
+void suitCard(Driver& game) {
+    game.set("wear 1 6 2");
+    showDialog(createDropEquipLayer(kivDocInfo->GetEquipIdByDbid(wornPiece(EquipPart::Weapon))));
 }
 
 /// Gives a widget that is drawn around its origin some room.
-NodePtr boxed(NodePtr widget, Size size = {70, 100}) {
+NodePtr boxed(NodePtr widget, Size size = {76, 100}) {
     auto box = makeNode<Node>();
     box->setSize(size);
     box->setAnchor({0.5, 0.5});
@@ -68,7 +68,7 @@ NodePtr boxed(NodePtr widget, Size size = {70, 100}) {
 void dots(Driver&) {
     for (const DotState state :
          {DotState::Settled, DotState::Appearing, DotState::JustPassed, DotState::NewlyReached}) {
-        for (const CastleUid castle : {133, 135, 136}) {
+        for (const CastleUid castle : {135, 136}) {
             showWidget(boxed(createDot(castle, CastleCatalog::Normal, castle - 130, CastleDotDetail::Main, state)));
         }
         showWidget(boxed(createDot(135, CastleCatalog::Normal, 1, CastleDotDetail::SubA, state)));
@@ -137,8 +137,8 @@ const ScreenSamples samples(
                     game.tap("pressedChapter");
                 }},
                {"MapChapterNotOpen", [](Driver&) { showWidget(CreateChapterItem(7, CastleCatalog::Normal)); }},
-               {"MapOutMainEquip", equipCard<29>},
-               {"MapOutMainEquipSuit", equipCard<169>},
+               {"MapOutMainEquip", [](Driver&) { showDialog(createDropEquipLayer(kivDocInfo->GetEquipRecommendUid(29, RoleId::Mage, 1))); }},
+               {"MapOutMainEquipSuit", suitCard},
                {"MapAtkGetwayTips",
                 [](Driver& game) {
                     select(game, 135);

@@ -225,7 +225,7 @@ void MapPage::showSwitches() {
     showAll({"btnEliteGray", "nodeElite"}, !eliteOpen);
     if (!eliteOpen) node("nodeElite").setChild(CreateGeneralUnlock(LockState::Locked));
     node("nodeDispute").setChild(CreateGeneralUnlock(LockState::Locked));
-    node("spriteEliteShade").setVisible(elite);
+    node("nodeEliteEmbers").setVisible(elite);
 
     node("btnMapUp").setOpacity(map_ == mapCount ? dimArrowOpacity : 255);
     node("btnMapDown").setOpacity(map_ == 1 ? dimArrowOpacity : 255);

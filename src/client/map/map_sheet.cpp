@@ -8,6 +8,7 @@ namespace {
 constexpr int roadsPerGap = 3;
 /// Where the current stage stands when the map opens, as a share of the canvas's width.
 constexpr float focus = 0.35f;
+constexpr Color eliteDusk = rgb(0xc994d6);
 constexpr TutorialFlag firstStageLesson = 61;
 
 /// The z-order of each stage's slot, by map.
@@ -57,7 +58,8 @@ MapSheet buildSheet(int map, CastleCatalog catalog, const StageTap& tapped) {
     }
     if (map == 1 && isTutorialStep(firstStageLesson)) startOffset.x = 0;
 
-    const Node& picture = sheet->node("spriteMap");
+    Node& picture = sheet->node("spriteMap");
+    if (catalog == CastleCatalog::Elite) picture.setColor(eliteDusk);
     const Size size{picture.size().width * picture.scale(), picture.size().height * picture.scaleY()};
     return {std::move(sheet), size, startOffset};
 }
