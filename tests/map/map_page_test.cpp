@@ -183,6 +183,23 @@ TEST(MapJourney, StageOneLeadsToASubStage) {
     EXPECT_EQ(game.text("MapPOPUPsmall/LabelCastleNumber2"), ".a");
 }
 
+TEST(MapJourney, TheEndOfMap1OpensChapterTwoAndTheElite) {
+    MapGame game({"frontier 601", "frontier 28", "battle win 7", "checkpoint 2 0", "checkpoint 3 0", "flag 125 0", "flag 126 0", "flag 127 0"});
+    game.openStage(28);
+    game.set("guide on");
+    game.press("pressedFighting");
+    game.finishBattle();
+    game.until("MapNewOpen");
+    game.tap(emptySpot);
+    game.until("MapEliteOpen");
+    game.tap(emptySpot);
+    EXPECT_TRUE(game.shows("NodeMap3"));
+    game.wait(0.5);
+    game.press("pressedElite");
+    EXPECT_TRUE(game.shows("NodeMap2"));
+    EXPECT_EQ(game.count("EliteDot"), 1);
+}
+
 TEST(MapJourney, EliteStarsBelongToTheDifficultyFought) {
     MapGame game({"battle win 7", "power 99000"});
     game.openMap();

@@ -210,7 +210,7 @@ TEST(ElitePopup, ArrowsCycleTheDifficultyThatIsSwept) {
     game.press("pressedSweepTen");
     EXPECT_EQ(game.logged("SendGameSweepInfo(601, 3, 2)"), 1);
     game.press("pressedSweepIconClicked");
-    game.press("CARD");
+    game.press("pressedUpTEChangeBack");
     game.press("pressedSweepLayerClose");
     EXPECT_TRUE(game.bossShown("MapPopupElite"));
     EXPECT_EQ(game.text("labelSweepNum"), "6");
