@@ -41,7 +41,8 @@ const LessonStep* Lesson::stepFor(int flag) const {
 }
 
 void Lesson::serialize(Archive& a) {
-    a("about", about)("after", after)("checkpoints", checkpoints)("first", first)("last", last)("steps", steps);
+    a("about", about)("after", after)("checkpoints", checkpoints)("opensNext", opensNext);
+    a("first", first)("last", last)("steps", steps);
 }
 
 void Lesson::check() const {

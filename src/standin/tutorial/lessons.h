@@ -53,7 +53,8 @@ struct Lesson {
     std::string about;
     CastleUid after = 0;  ///< It opens once this stage is passed.
     bool checkpoints = false;
-    int first = 0;  ///< Setting this one opens the lesson.
+    bool opensNext = false;  ///< The lesson after it opens at the same moment, so that their banners follow each other.
+    int first = 0;           ///< Setting this one opens the lesson.
     int last = 0;
     std::vector<LessonStep> steps;
 

@@ -123,6 +123,9 @@ const Lesson* Tutorial::currentLesson() {
     for (const Lesson& lesson : lessons_) {
         const bool due = lesson.after == 0 || campaign().passed(lesson.after);
         if (!due || !marksOf(lesson).insert(lesson.first).second) continue;
+        if (const Lesson* next = &lesson + 1; lesson.opensNext && &lesson != &lessons_.back()) {
+            marksOf(*next).insert(next->first);
+        }
         world.changed();
         return &lesson;
     }
