@@ -168,6 +168,20 @@ TEST(RolePage, AnEmptySlotPutsOutEveryOutfitBonus) {
     EXPECT_FALSE(game.shows("spriteStar1") || game.shows("spriteStr1"));
 }
 
+TEST(RolePage, TheClassButtonLeadsOverTheWheelAndBack) {
+    Game game;
+    openPage(game, PageId::Team);
+    game.tap("pressedChangeRole");
+    game.untilGone("TeamMain");
+    game.wait(1);
+    EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::RoleChoice);
+
+    kivSocket->SendChangePlayerRole(RoleId::Mage, true);
+    game.until("TeamAttribute");
+    EXPECT_EQ(game.text("txtCurrentLevel"), "12");
+    EXPECT_EQ(modelledWeapon(game), "hero_mage_weapon_2");
+}
+
 TEST(TeamTabs, TheSkillTabWaitsWhileTheTutorialLeadsToThePartners) {
     Game game;
     openPage(game, PageId::Team);

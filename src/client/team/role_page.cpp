@@ -25,7 +25,7 @@ constexpr unsigned characterCamera = userCameraMask(camera::character);
 constexpr unsigned backdropCamera = userCameraMask(camera::backdrop);
 constexpr ModelStyle heroStyle{.scale = 5, .globalZ = -300};
 /// Where the character camera sees the hero standing on the magic circle.
-constexpr Vec3 heroPlace{0, 240, -300};
+constexpr Vec3 heroPlace{0, 236, -355};
 constexpr int lastFrameForIcons = 9;
 constexpr double secondsPerParticleSystem = 17;
 
