@@ -47,7 +47,7 @@ TEST(RechargeRules, ChannelTwelveHasItsOwnOfferAndCurrency) {
 TEST(Recharge, AShortageOfDiamondsLeadsToAFirstPurchase) {
     Game game;
     game.set("diamonds 0");
-    game.tap("TopAttribute/btnGold");
+    game.tap("btnCoinAdd");
     game.wait(0.3);
     game.tap("pressedShopBuyGoldYes");
     game.wait(0.4);

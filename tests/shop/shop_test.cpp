@@ -88,7 +88,7 @@ TEST(ShopHub, TheExchangeTabsCarryRedPointsAndObeyTheTutorial) {
     Game game;
     openShopHub(g_buyMainType::exchange);
     game.wait(0.3);
-    game.tap("OK");
+    game.tap("btnClose");
     brik::send(g_Event.shopMain.updateRedPoints, ShopRedPointsBody{{23, 37}, true});
     game.wait(0.3);
     EXPECT_FALSE(game.shows("spRedPoint1"));

@@ -56,7 +56,7 @@ const ScreenSamples samples(
         {"ShopExchange",
          [](Driver& game) {
              hub(game, g_buyMainType::exchange);
-             game.tap("OK");
+             game.tap("btnClose");
          }},
         {"ShopBuy",
          [](Driver& game) {

@@ -9,6 +9,7 @@ namespace {
 constexpr double secondsPerResult = 0.23;
 constexpr double effectDelay = 0.21;
 constexpr double revealDelay = 2.1;
+constexpr Fade throughWhite{1.5, rgb(0xffffff)};
 constexpr std::size_t longNameBytes = 24;
 constexpr int vipTokensPerTen = 15;
 
@@ -21,10 +22,10 @@ bool isNewPartner(int entry) {
 /// Marks a new partner among the results, and soon presents it.
 NodePtr createSummonEffect(ItemId card, bool decomposed) {
     auto effect = makeNode<Layout>("SummonIconEffect");
-    effect->run(act::sequence({act::delay(revealDelay), act::call([=] {
-                                   director().pushScene(createSummonPartnerScene(card, false, decomposed));
-                               }),
-                               act::removeSelf()}));
+    effect->run(act::sequence(
+        {act::delay(revealDelay),
+         act::call([=] { director().pushScene(createSummonPartnerScene(card, false, decomposed), throughWhite); }),
+         act::removeSelf()}));
     return effect;
 }
 
