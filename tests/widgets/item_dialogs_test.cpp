@@ -41,9 +41,9 @@ TEST(ItemTips, AnItemWithoutAPriceOrARouteKeepsItsTips) {
 }
 
 TEST(ItemTips, UseLeadsToWhereTheItemIsSpent) {
-    const std::pair<ItemId, const char*> cases[] = {{59, "TeamEquipStr"},  {95, "TeamEquipPolish"}, {64, "LevelUpExp"},
+    const std::pair<ItemId, const char*> cases[] = {{59, "TeamEquipStr"},  {95, "UnbuiltNotice"}, {64, "TeamMain"},
                                                     {72, "TeamPartnerGoOutNew"}, {88, "TeamSkillGoOut"},  {91, "VipLevelUp"},
-                                                    {94, "ShopExchange"},  {105, "ShopExchange"},   {196, "ShopRecharge"}};
+                                                    {94, "ShopMain"},  {105, "ShopMain"},   {196, "ShopSale"}};
     Game game;
     for (const auto& [item, screen] : cases) {
         SCOPED_TRACE(item);

@@ -117,8 +117,10 @@ TEST(TooWeakTip, FightsFromTheMinimumPowerByCatalogue) {
 
     game.set("power 20000");
     openTip(game, castle::firstElite);
+    const int above = game.layout("GeneralTipNoAtk").siblingsAbove();
     game.tap("btnYes");
-    EXPECT_TRUE(game.shows("GuildInviteList") && game.shows("GeneralTipNoAtk"));
+    EXPECT_EQ(game.layout("GeneralTipNoAtk").siblingsAbove(), above + 1) << "the invitation panel lies over the tip";
+    EXPECT_EQ(game.logged("SendGameFightStageInfo(601"), 0);
 }
 
 TEST(TooWeakTip, RowsRefuseALockedPageAndOnlyTheSkillsCloseTheTip) {
