@@ -88,6 +88,11 @@ TEST(SourcePopup, ClosingPutsBackTheStageThatWasSelected) {
     EXPECT_EQ(globals.DefaultCastleId, 47);
     EXPECT_EQ(globals.DefaultCastleCatelog, CastleCatalog::Normal);
     EXPECT_EQ(game.logged("event Close_Resourse_GetWay"), 1);
+
+    showDialog(CreateTeamPartnerGetWay(30));
+    globals.DefaultCastleId = castle::worldBoss;
+    dispatch(event::closeGetWayLayer);
+    EXPECT_EQ(globals.DefaultCastleId, castle::worldBoss) << "a route that leaves keeps its stage";
 }
 
 TEST(SourceRoutes, EachModeHasItsOwnGateAndThePopupGoesEitherWay) {

@@ -22,7 +22,8 @@ TEST(Toasts, StayTwoSecondsEachWhileANoticeStays) {
     Game game;
     showCentred(createGeneralCompleted(FixedNoticeKind::StrengthenAtCap), DlgLayerZ);
     showCentred(createGeneralNoCompletedForStage(StageNoCompletedCode::SevenStagePreviousFirst), DlgLayerZ);
-    EXPECT_EQ(game.text("GeneralNoCompleted"), caption("widgets.toastTitle") + " " + language(5228) + " " + language(5200));
+    EXPECT_EQ(game.text("GeneralNoCompleted"),
+              caption("widgets.toastTitle") + " " + language(5228) + " " + language(5200));
     game.wait(1);
     showCentred(createGeneralNoCompleted(NoCompletedCode::BelowMinimumPower, 12345), DlgLayerZ);
     EXPECT_EQ(game.text("labelText3"), language(5862) + "12345");
@@ -32,6 +33,14 @@ TEST(Toasts, StayTwoSecondsEachWhileANoticeStays) {
     game.wait(1);
     EXPECT_EQ(game.count("GeneralNoCompleted"), 0);
     EXPECT_TRUE(game.shows("GeneralCompleted"));
+}
+
+TEST(Toasts, OneShownAsTheSceneChangesAppearsOnTheNewScene) {
+    Game game;
+    goToPage(PageId::Map);
+    createGeneralNoCompleted2(NoCompletedCode::BagFull);
+    game.frames(3);
+    EXPECT_TRUE(game.shows("MapOutMainUI") && game.shows(language(5113)));
 }
 
 TEST(FloatingTexts, RiseInTurnAndOutliveASceneChange) {

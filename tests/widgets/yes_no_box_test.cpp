@@ -12,7 +12,7 @@ TEST(YesNoBox, StackedBoxesKeepTheirOwnActions) {
     createGeneralTipsYesNo("Second?", [&] { done.push_back("second"); });
     game.wait(0.3);
 
-    EXPECT_FALSE(game.tap("btnYes#2")) << "the lower box is covered";
+    EXPECT_FALSE(game.tap("btnCoinAdd")) << "the page is covered";
     game.tap("onClickNo");
     EXPECT_EQ(game.text("lblDes"), "First?");
     game.tap("Yes");
