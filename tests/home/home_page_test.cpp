@@ -70,6 +70,21 @@ TEST(HomePage, TheOfferCountsDownAndGoes) {
     EXPECT_FALSE(game.shows("nodeLimitGiftModel"));
 }
 
+TEST(HomePage, AnInvitationIsPresentedAsItArrivesOrOnComingHome) {
+    Game game;
+    game.wait(0.6);
+    kivDocInfo->SetSceneType(SceneType::Invitation);
+    game.set("invitation 7");
+    EXPECT_FALSE(game.shows("InvitedPopUp"));
+    rebuildHome(game);
+    game.until("InvitedPopUp", 0.6);
+
+    rebuildHome(game);
+    game.wait(0.6);
+    game.set("invitation 7");
+    EXPECT_TRUE(game.shows("InvitedPopUp"));
+}
+
 TEST(HomePage, TheHeroTurnsOnlyAfterItsEntranceAndSwaysWithTheTilt) {
     Game game;
     rebuildHome(game);
