@@ -59,7 +59,6 @@ TEST(Notice, ScrollsOnlyALongTextAndRemembersItsBox) {
 
 TEST(Account, BindsFromTheSettingsAndLogsOut) {
     Game game;
-    game.set("channel 10");
     game.tap("pressedGameSet");
     game.wait(0.4);
     game.tap("pressAccount");

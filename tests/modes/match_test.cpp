@@ -52,6 +52,14 @@ TEST_F(Match, ACampaignStageStartsAtOnceAndIsChargedOnce) {
     EXPECT_FALSE(game.shows("btnSingle"));
 }
 
+TEST_F(Match, ThePartnerShowLeadsIntoItsStage) {
+    kivDocInfo->IntoPartnerShowScene(3);
+    game.until("StandInPartnerShow");
+    EXPECT_EQ(game.text("partnerName"), kivDocInfo->GetCardName(kivDocInfo->GetCardKeyUid(kivPlayerInfo->getEnhancePartnerDbId())));
+    game.until("StandInResult");
+    EXPECT_EQ(game.logged("SendGameFightStageInfo(3, 0)"), 1);
+}
+
 TEST_F(Match, ARefusedFightLeadsBackToTheMap) {
     game.set("stamina 0");
     enter(135);

@@ -99,6 +99,16 @@ TEST_F(Result, ALossCostsOnlyStaminaAndTheAttempt) {
     EXPECT_TRUE(game.shows("MapPOPUP"));
 }
 
+TEST_F(Result, AnEndlessRunKeepsACheckpointOnlyWhenCutShort) {
+    game.set("fight 20000");
+    game.restart(Driver::Start::Home);
+    EXPECT_GT(kivDocInfo->GetEndlessCheckWave(), 0);
+    game.set("fight 20000");
+    game.until("StandInResult");
+    EXPECT_EQ(kivDocInfo->GetEndlessCheckWave(), 0);
+    EXPECT_FALSE(game.shows("leaveAgain"));
+}
+
 TEST_F(Result, TheRecommendedPowerAlwaysWins) {
     game.set("stamina 120");
     game.set(format("power %d", kivDocInfo->GetCastleRecommendAbility(10)));
