@@ -99,6 +99,21 @@ TEST_F(Result, ALossCostsOnlyStaminaAndTheAttempt) {
     EXPECT_TRUE(game.shows("MapPOPUP"));
 }
 
+TEST_F(Result, APartnerThatDroppedIsShownFirst) {
+    game.set("frontier 140");
+    fight(140, "win");
+    EXPECT_TRUE(game.shows("SettlementWholeCard"));
+    EXPECT_FALSE(game.shows("leaveMap"));
+    game.tap("pressedWelcome");
+    EXPECT_FALSE(game.shows("SettlementWholeCard"));
+    EXPECT_TRUE(game.shows("BattleResultBG"));
+    game.wait(0.4);
+    game.tap("leaveSummary");
+    game.tap("noderect");
+    game.tap("btnPropIconClicked");
+    EXPECT_TRUE(game.shows("GeneralTips"));
+}
+
 TEST_F(Result, AnEndlessRunKeepsACheckpointOnlyWhenCutShort) {
     game.set("fight 20000");
     game.restart(Driver::Start::Home);

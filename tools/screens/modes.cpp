@@ -15,9 +15,10 @@ void searchArena(Driver& game, const char* match) {
     director().replaceScene(CreateMapBattleMatchNetScene());
 }
 
-void fight(Driver& game, const char* outcome) {
+void fight(Driver& game, const char* outcome, CastleUid stage = 135) {
     game.set(format("battle %s", outcome));
-    game.set("fight 135");
+    game.set(format("frontier %d", stage));
+    game.set(format("fight %d", stage));
     game.until("pressedSkip");
     game.tap("pressedSkip");
     game.until("StandInResult");
@@ -48,7 +49,7 @@ void showWordBanners(Driver&) {
 }
 
 void share(Driver& game) {
-    showWidget(makeNode<GeneralShare>());
+    showDialog(makeNode<GeneralShare>());
     game.wait(2.1);
     game.tap("pressedShare");
 }
@@ -73,7 +74,8 @@ const ScreenSamples battleSamples("standin",
                                       {"Arena", [](Driver& game) { game.set("fight 135"); }, Profile::Veteran, 2.75},
                                       {"PartnerShow", [](Driver&) { kivDocInfo->IntoPartnerShowScene(2); }},
                                       {"Victory", [](Driver& game) { fight(game, "win"); }},
-                                      {"Defeat", [](Driver& game) { fight(game, "lose"); }},
+                                      {"PartnerWon", [](Driver& game) { fight(game, "win", 140); }},
+{"Defeat", [](Driver& game) { fight(game, "lose"); }},
                                   });
 
 }  // namespace

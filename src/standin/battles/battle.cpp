@@ -27,8 +27,8 @@ bool isDuel(const Stage& stage) {
     return stage.catalog == CastleCatalog::Versus || stage.catalog == CastleCatalog::VersusSecond;
 }
 
-int gradeOfNewPiece(EquipmentData& tables, EquipId id) {
-    return tables.GetEquipColour(tables.GetEquipRole(id), tables.GetEquipSuitId(id) > 0, tables.GetEquipPart(id), tables.GetLocalEquipStar(id), 0);
+int gradeOfNewPiece(EquipmentData& tables, EquipId id, RoleId role) {
+    return tables.GetEquipColour(role, tables.GetEquipSuitId(id) > 0, tables.GetEquipPart(id), tables.GetLocalEquipStar(id), 0);
 }
 
 std::vector<BattleExit> exitsAfter(const Stage& stage, bool won, bool nextIsOpen) {
@@ -154,7 +154,7 @@ void Battles::showResult(Entry entry, const Fight& fight) {
     }
     ItemId partnerCard = 0;
     for (const BattleReport::Drop& drop : report_->drops) {
-        sheet.prizes.push_back({items().GetItemIcon(drop.id), drop.piece ? gradeOfNewPiece(equipment(), EquipId(drop.id)) : items().GetItemColour(drop.id), drop.amount});
+        sheet.prizes.push_back({items().GetItemIcon(drop.id), drop.piece ? gradeOfNewPiece(equipment(), EquipId(drop.id), characters().currentRole()) : items().GetItemColour(drop.id), drop.amount});
         if (Partners::cardItems.contains(drop.id)) partnerCard = drop.id;
     }
     const Stage& stage = campaign().stage(entry.castle);

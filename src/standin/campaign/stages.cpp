@@ -46,6 +46,11 @@ void stockNormal(Stage& stage) {
     stage.firstDrops = {setPiece(map, slot, 100), {item::diamonds, stage.position == stagesPerMap ? 100 : 20}};
     stage.firstDrops.push_back({supplies[slot % supplies.size()].item, 5});
     if (stage.position % 5 == 0) stage.firstDrops.push_back({item::sweepTicket, 5});
+    // From the second map on, a partner joins whoever beats its last boss.
+    constexpr std::array<int, mapCount> joiners{0, 10, 13, 19, 17, 18};
+    if (const PartnerId joiner(joiners[map - 1]); joiner && stage.position == stagesPerMap) {
+        stage.firstDrops.push_back({Partners::cardItem(joiner)});
+    }
 }
 
 void stockElite(Stage& stage) {
