@@ -30,7 +30,8 @@ const Node& touchable(const Node& node) {
 
 Vec2 revealedCenter(const Node& node) {
     if (!node.sceneClip().contains(node.sceneBox().center())) {
-        for (auto* view = survey::enclosing<ScrollView>(node); view; view = survey::enclosing<ScrollView>(*view)) view->reveal(node);
+        for (auto* view = survey::enclosing<ScrollView>(node); view; view = survey::enclosing<ScrollView>(*view))
+            view->reveal(node);
     }
     return node.sceneBox().center();
 }
@@ -46,9 +47,12 @@ struct Driver::Session {
     Options options;
     TemporaryFolder scratch;
     std::int64_t clock = firstClock;
+    std::function<void()> afterFrame;
     std::vector<std::string> messages;
     std::vector<std::string> warnings;
-    LogCapture capture{[this](LogLevel level, const std::string& line) { (level == LogLevel::Warning ? warnings : messages).push_back(line); }};
+    LogCapture capture{[this](LogLevel level, const std::string& line) {
+        (level == LogLevel::Warning ? warnings : messages).push_back(line);
+    }};
     std::optional<Application> application;
     std::unique_ptr<Display> display;
 };
@@ -87,13 +91,19 @@ void Driver::restart(Start start) {
 void Driver::fail(const std::string& problem) const { throw Error(format("%s. On the screen:\n%s", problem, tree())); }
 
 void Driver::frames(int count) {
-    for (int i = 0; i < count; ++i) session_->application->step();
+    for (int i = 0; i < count; ++i) {
+        session_->application->step();
+        if (session_->afterFrame) session_->afterFrame();
+    }
 }
+
+void Driver::afterEachFrame(std::function<void()> work) { session_->afterFrame = std::move(work); }
 
 void Driver::wait(double seconds) { frames(framesIn(seconds)); }
 
 void Driver::awaitScene() {
-    for (int left = framesIn(2); left > 0 && (director().sceneChangePending() || director().fadeCover().a > 0); --left) frames(1);
+    for (int left = framesIn(2); left > 0 && (director().sceneChangePending() || director().fadeCover().a > 0); --left)
+        frames(1);
 }
 
 bool Driver::tap(std::string_view name) {
@@ -150,7 +160,8 @@ void Driver::type(std::string_view text) {
         TextTarget* target = director().focus();
         if (!target) fail("Nothing has the keyboard");
         const std::size_t plain = std::min(text.find_first_of("\n\b"), text.size());
-        plain > 0 ? target->insertText(text.substr(0, plain)) : target->pressKey(text.front() == '\n' ? Key::Return : Key::Backspace);
+        plain > 0 ? target->insertText(text.substr(0, plain))
+                  : target->pressKey(text.front() == '\n' ? Key::Return : Key::Backspace);
         text.remove_prefix(std::max<std::size_t>(plain, 1));
     }
     frames(framesAfterTouch);
@@ -232,7 +243,8 @@ const std::vector<std::string>& Driver::journal() const { return session_->appli
 const std::vector<std::string>& Driver::messages() const { return session_->messages; }
 
 int Driver::logged(std::string_view text) const {
-    return static_cast<int>(std::ranges::count_if(journal(), [text](const std::string& line) { return line.find(text) != std::string::npos; }));
+    return static_cast<int>(std::ranges::count_if(
+        journal(), [text](const std::string& line) { return line.find(text) != std::string::npos; }));
 }
 
 void Driver::clearJournal() {

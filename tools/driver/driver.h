@@ -54,6 +54,8 @@ public:
 
     void frames(int count);
     void wait(double seconds);
+    /// Runs after every frame from now on.
+    void afterEachFrame(std::function<void()> work);
     /// Waits until the NAME is shown, or a text that holds it.
     void until(std::string_view name, double limitSeconds = 20);
     void untilGone(std::string_view name, double limitSeconds = 20);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <vector>
+
+namespace kiv {
+
+inline double nowMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// The median, so that another program's moment on the processor does not count.
+template <class Work>
+double medianMs(int runs, Work work) {
+    std::vector<double> times;
+    for (int i = 0; i < std::max(runs, 1); ++i) {
+        const double start = nowMs();
+        work();
+        times.push_back(nowMs() - start);
+    }
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+inline double residentMb() {
+    double total = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+}  // namespace kiv
