@@ -7,7 +7,7 @@ play_packages=(
     libpugixml-dev nlohmann-json3-dev libutfcpp-dev libspdlog-dev libfmt-dev libcli11-dev
     libcurl4-openssl-dev libssl-dev libzip-dev ca-certificates
 )
-tool_packages=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libclang-rt-dev llvm clang-format)
+tool_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev libclang-rt-dev llvm clang-format)
 
 # install PACKAGE...: installs those that are missing. Without apt it can only name them.
 install() {

@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "app/profile_option.h"
+#include "bench.h"
 #include "dev/gallery.h"
 #include "driver/monkey.h"
 #include "driver/registry.h"
@@ -63,6 +64,11 @@ int run(int argc, char** argv) {
     int touches = 2000;
     command("monkey", "Touch at random until something breaks", [&] { return monkey(options, touches); })
         .add_option("--touches", touches, "How many")->capture_default_str();
+
+    command("bench", "Measure speed and memory", [&] {
+        runBenchmark(options);
+        return 0;
+    });
 
     CLI11_PARSE(tool, argc, argv);
     return work();

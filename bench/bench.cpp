@@ -1,0 +1,201 @@
+#include "bench.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "driver/registry.h"
+#include "driver/survey.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "measure.h"
+
+namespace kiv {
+namespace {
+
+constexpr Size pixels{640, 1136};
+constexpr int framesMeasured = 240;
+constexpr std::string_view busiestScreen = "team/BagFull";
+
+struct Bare {
+    double frameMs = 0;
+    double residentMb = 0;
+};
+
+/// Runs a program that was built beside this one, and returns what it prints.
+std::string runSibling(const std::string& program, const std::string& arguments) {
+    const auto path = std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
+    FILE* pipe = popen(format("exec '%s' %s", replaceAll(path.string(), "'", "'\\''"), arguments).c_str(), "r");
+    std::string printed;
+    for (int letter; pipe && (letter = std::fgetc(pipe)) != EOF;) printed += static_cast<char>(letter);
+    if (!pipe || pclose(pipe) != 0) throw Error(format("%s failed", program));
+    return printed;
+}
+
+Bare measureBare() {
+    const auto words = split(runSibling("kiv-bare", std::to_string(framesMeasured)), " ");
+    return {parseNumber(words.front()).value_or(0), parseNumber(words.back()).value_or(0)};
+}
+
+class Benchmark {
+public:
+    explicit Benchmark(const Driver::Options& options) : options_(options) {}
+
+    /// Comes first, while the process has done nothing else.
+    double memoryAfterEveryScreen() {
+        Renderer renderer;
+        double resident = 0;
+        for (const ScreenSample& sample : registeredScreens()) {
+            Driver game(optionsFor(sample));
+            game.open(sample.name);
+            drawFrame(renderer);
+            resident = residentMb();
+        }
+        return resident;
+    }
+
+    struct Frame {
+        double ownMs;
+        double drawnMs;
+        int drawCalls;
+    };
+
+    Frame frameOf(std::string_view screen) {
+        Renderer renderer;
+        Driver game(options_);
+        game.open(screen);
+        game.wait(1);
+        drawFrame(renderer);
+        const double own = medianMs(framesMeasured, [&] {
+            game.frames(1);
+            renderer.prepare(pixels);
+        });
+        const double drawn = medianMs(framesMeasured, [&] {
+            game.frames(1);
+            drawFrame(renderer);
+        });
+        std::printf("%s: %.3f ms of our own, %.2f ms drawn, %d draw calls\n", std::string(screen).c_str(), own, drawn, renderer.drawCalls());
+        return {own, drawn, renderer.drawCalls()};
+    }
+
+    /// The slowest screens, the first time and the second.
+    std::pair<double, double> slowestOpenings() {
+        std::vector<std::pair<double, std::string>> cold, warm;
+        for (const ScreenSample& sample : registeredScreens()) {
+            if (sample.name.starts_with("figures/")) continue;
+            Renderer renderer;
+            Driver game(optionsFor(sample));
+            drawFrame(renderer);
+            cold.emplace_back(opening(game, renderer, sample), sample.name);
+            if (sample.profile == Profile::New) continue;
+            try {
+                game.page(1);
+                warm.emplace_back(opening(game, renderer, sample), sample.name);
+            } catch (const Error&) {
+                std::printf("%s does not open twice on one account\n", sample.name.c_str());
+            }
+        }
+        return {slowest("cold", cold), slowest("warm", warm)};
+    }
+
+    double scrollingMs(int lines) {
+        Renderer renderer;
+        Driver game(options_);
+        game.set(format("chat-lines %d", lines));
+        game.open("chat/MainHomeChatMain");
+        game.wait(5);
+        int frame = 0;
+        return medianMs(framesMeasured, [&] {
+            director().wheel(canvasCenter, {0, ++frame / 20 % 2 ? 8 : -8});
+            game.frames(1);
+            renderer.prepare(pixels);
+        });
+    }
+
+    int leakedOverPageChanges(int changes) {
+        constexpr std::array pages{2, 3, 5, 26, 27, 29, 10, 1};
+        Renderer renderer;
+        Driver game(options_);
+        const auto tour = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                game.page(pages[i % pages.size()]);
+                renderer.prepare(pixels);
+            }
+            game.wait(10);
+            return Node::alive() + Registration::alive() + renderer.gpu().textureCount();
+        };
+        const int before = tour(2 * pages.size());
+        return tour(changes) - before;
+    }
+
+private:
+    Driver::Options optionsFor(const ScreenSample& sample) const { return {.profile = sample.profile, .seed = options_.seed}; }
+
+    static void drawFrame(Renderer& renderer) {
+        renderer.prepare(pixels);
+        renderer.submit();
+        renderer.gpu().finish();
+    }
+
+    /// A tap builds a screen in one frame and may show it only in the next, so the costliest two frames in a row count.
+    static double opening(Driver& game, Renderer& renderer, const ScreenSample& sample) {
+        const auto ownMs = [&] { return nowMs() - renderer.gpu().uploadSeconds() * 1000; };
+        double mark = ownMs(), previous = 0, worst = 0;
+        game.afterEachFrame([&] {
+            renderer.prepare(pixels);
+            const double now = ownMs();
+            const double cost = now - std::exchange(mark, now);
+            worst = std::max(worst, cost + std::exchange(previous, cost));
+        });
+        try {
+            game.open(sample.name);
+        } catch (const Error&) {
+            game.afterEachFrame({});
+            throw;
+        }
+        game.afterEachFrame({});
+        return worst;
+    }
+
+    static double slowest(const char* kind, std::vector<std::pair<double, std::string>> times) {
+        std::ranges::sort(times, std::greater());
+        for (std::size_t i = 0; i < std::min<std::size_t>(times.size(), 8); ++i) {
+            std::printf("opening %s: %.1f ms %s\n", kind, times[i].first, times[i].second.c_str());
+        }
+        return times.front().first;
+    }
+
+    Driver::Options options_;
+    Window window_{{.headless = true, .size = pixels}};
+};
+
+double startOverBare() {
+    constexpr int runs = 9;
+    const double bare = medianMs(runs, [] { runSibling("kiv-bare", "1"); });
+    const double own = medianMs(runs, [] {
+        const TemporaryFolder data;
+        runSibling("kiv", format("--headless --frames 1 --data '%s' 2>&1", data.path()));
+    });
+    std::printf("start: %.0f ms, bare %.0f ms\n", own, bare);
+    return own / bare;
+}
+
+}  // namespace
+
+void runBenchmark(const Driver::Options& options) {
+    const double start = startOverBare();
+    Benchmark benchmark(options);
+    const double resident = benchmark.memoryAfterEveryScreen();
+    const Bare bare = measureBare();
+    std::printf("bare: %.2f ms a frame, %.0f MB resident\n", bare.frameMs, bare.residentMb);
+    const Benchmark::Frame frame = benchmark.frameOf(busiestScreen);
+    for (const char* screen : {"team/BagGoodsFull", "home/MainHome", "map/MapPOPUP"}) benchmark.frameOf(screen);
+    const auto [cold, warm] = benchmark.slowestOpenings();
+    const double scrolling = benchmark.scrollingMs(250) / benchmark.scrollingMs(25);
+    const int leaked = benchmark.leakedOverPageChanges(1000);
+
+    std::printf("\nframe_cpu_ms %.2f\nframe_vs_bare %.2f\ndraw_calls %d\n", frame.ownMs, frame.drawnMs / bare.frameMs, frame.drawCalls);
+    std::printf("open_warm_ms %.1f\nopen_cold_ms %.1f\nstart_vs_bare %.2f\n", warm, cold, start);
+    std::printf("memory_over_bare_mb %.0f\nscroll_250_vs_25 %.2f\nleaked_objects %d\n", resident - bare.residentMb, scrolling, leaked);
+}
+
+}  // namespace kiv

@@ -1,0 +1,88 @@
+#include "engine/platform/window.h"
+#include "engine/render/art.h"
+#include "engine/render/renderer.h"
+#include "engine/stage.h"
+
+namespace kiv {
+namespace {
+
+constexpr Color red = rgb(0xff0000), green = rgb(0x00ff00), blue = rgb(0x0000ff);
+
+/// Draws at one pixel to a point, in a window with 40 spare on either side.
+class Drawing : public Stage {
+protected:
+    Sprite& patch(Node& parent, Color color, Size size = canvasSize) {
+        Sprite& sprite = parent.emplace<Sprite>("white", size);
+        sprite.setColor(color);
+        sprite.setPosition(canvasCenter);
+        return sprite;
+    }
+    bool prepare() { return renderer_.prepare(window_.pixels()); }
+    Color colorAt(Vec2 point) {
+        prepare();
+        renderer_.submit();
+        return renderer_.readPixels().at(static_cast<int>(point.x) + 40, 567 - static_cast<int>(point.y));
+    }
+
+    Window window_{{.headless = true, .size = {400, 568}}};
+    Renderer renderer_;
+};
+
+TEST_F(Drawing, CamerasComeFirstThenGlobalZThenTheTree) {
+    Sprite& first = patch(scene(), red);
+    Sprite& second = patch(scene(), green);
+    EXPECT_EQ(colorAt(canvasCenter), green);
+    first.setGlobalZ(1);
+    EXPECT_EQ(colorAt(canvasCenter), red);
+    Camera& camera = scene().emplace<Camera>(userCameraMask(3), 0);
+    second.setCameraMask(camera.flag());
+    EXPECT_EQ(colorAt(canvasCenter), green) << "at equal depth, after the default camera";
+    camera.setDepth(-1);
+    EXPECT_EQ(colorAt(canvasCenter), red);
+}
+
+TEST_F(Drawing, OpacityReachesChildrenOnlyOnRequestButModelsAlways) {
+    patch(scene(), blue);
+    Node& holder = scene().emplace<Node>();
+    holder.setOpacity(0);
+    patch(holder, red);
+    Model& model = holder.add(Model::create("boss_2"));
+    model.setPosition(canvasCenter - Vec2(0, 80));
+    model.setScale(10);
+    EXPECT_EQ(colorAt(canvasCenter), red);
+    holder.setCascadeOpacity(true);
+    EXPECT_EQ(colorAt(canvasCenter), blue);
+    holder.setOpacity(255);
+    EXPECT_GT(colorAt(canvasCenter).g, 60) << "the grey golem stands before the red";
+    patch(scene(), green);
+    EXPECT_EQ(colorAt(canvasCenter), green) << "and what comes later covers it";
+    EXPECT_EQ(Model::create("no such figure"), nullptr);
+}
+
+TEST_F(Drawing, ClipsCutAndOnlyABackdropFillsTheSides) {
+    patch(scene(), blue).setBleed(true);
+    Clip& clip = scene().emplace<Clip>();
+    clip.setSize({200, 568});
+    auto& mask = clip.emplace<StencilClip>(makeNode<Sprite>("disc", Size(60, 60)), true);
+    mask.stencil().setPosition({100, 100});
+    patch(mask, red, {900, 900});
+    EXPECT_EQ(colorAt({100, 100}), blue) << "in the hole";
+    EXPECT_EQ(colorAt({73, 73}), red) << "in the stencil's clear corner";
+    EXPECT_EQ(colorAt({250, 100}), blue);
+    EXPECT_EQ(colorAt({-20, 100}), blue);
+}
+
+TEST_F(Drawing, IconsAndTextsShareADrawCallAndAStillSceneIsNotDrawnAgain) {
+    for (int i = 0; i < 250; ++i) {
+        Sprite& frame = scene().emplace<Sprite>(format("grade_%d", i % 6 + 1), Size(20, 20));
+        frame.setPosition({10 + i % 15 * 20, 10 + i / 15 * 20});
+        frame.emplace<Sprite>("icon_gold", Size(16, 16));
+        frame.emplace<Label>(format("%d龙", i));
+    }
+    EXPECT_TRUE(prepare());
+    EXPECT_EQ(renderer_.drawCalls(), 1);
+    EXPECT_FALSE(prepare());
+}
+
+}  // namespace
+}  // namespace kiv

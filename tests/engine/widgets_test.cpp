@@ -1,0 +1,145 @@
+#include "engine/stage.h"
+
+namespace kiv {
+namespace {
+
+using Lists = Stage;
+
+TEST_F(Lists, ADragScrollsInsteadOfPressingAndWhatIsOutOfViewIsNotTouched) {
+    auto& list = scene().emplace<ListView>(Size(100, 100));
+    list.setPosition({0, 200});
+    for (int i = 0; i < 10; ++i) addButton(list.container(), {}, format("row%d", i));
+    list.arrange();
+    list.onReach([&](Edge edge) { note(edge == Edge::Bottom ? "bottom" : "top")(); });
+    scene().onTouch({.ended = [&](const Touch&) { note("page")(); }});
+    EXPECT_EQ(list.offset().y, 100 - 400);
+
+    tap({50, 280});
+    tap({50, 150});
+    EXPECT_EQ(noted(), "row0 page");
+
+    drag({50, 210}, {50, 400}, 5);
+    frames(180);
+    EXPECT_EQ(list.offset().y, 0) << "it coasts to the end and bounces back onto it";
+    EXPECT_EQ(noted(), "bottom");
+
+    list.setScrollEnabled(false);
+    director().wheel({50, 250}, {0, -50});
+    tap({50, 220});
+    EXPECT_EQ(noted(), "row9");
+}
+
+TEST_F(Lists, ShortContentRestsAtTheTop) {
+    auto& view = scene().emplace<ScrollView>(Size(100, 100));
+    view.setContentSize({100, 30});
+    drag({50, 80}, {50, 10});
+    frames(90);
+    EXPECT_EQ(view.offset().y, 70);
+    EXPECT_EQ(view.progress(), 0);
+}
+
+TEST_F(Lists, ATableHoldsOnlyTheCellsInViewAndRefillsThem) {
+    auto& table = scene().emplace<TableView>(Size(100, 100));
+    int made = 0;
+    const auto fill = [](Node& cell, int index) { cell.setTag(index); };
+    table.setSource({.count = 999, .cell = {50, 50}, .columns = 2,
+                     .make = [&](int index) {
+                         ++made;
+                         auto cell = makeNode<Node>();
+                         fill(*cell, index);
+                         return cell;
+                     },
+                     .refill = fill});
+    table.scrollTo(Edge::Bottom);
+    ASSERT_TRUE(table.cellAt(998));
+    EXPECT_EQ(table.cellAt(998)->tag(), 998);
+    EXPECT_EQ(table.cellAt(998)->toScene({}), Vec2(25, 25));
+    EXPECT_EQ(std::pair(made, table.container().childCount()), std::pair(4, 3));
+
+    table.reload(1);
+    EXPECT_EQ(table.cellAt(0)->toScene({}), Vec2(25, 75));
+}
+
+using Texts = Stage;
+
+TEST_F(Texts, ALabelWrapsThenShrinksThenOwnsUpToOverflowing) {
+    Label label("Ember Pass awaits", 13);
+    const float width = label.size().width;
+    label.setSize({width * 0.7, 0});
+    EXPECT_FLOAT_EQ(label.size().height, 2 * lineHeight(13));
+    label.setSize({width * 0.8, lineHeight(13)});
+    EXPECT_FALSE(label.overflows());
+    label.setSize({width * 0.5, lineHeight(13)});
+    EXPECT_TRUE(label.overflows());
+    EXPECT_LE(label.textSize().width, width * 0.5);
+}
+
+TEST_F(Texts, AnyBytesHaveAWidth) {
+    for (const std::string_view text : {"龙", "★", "🐉", "\xff", "\xe9\xbe", "\xf4\x8f\xbf\xbf", "%s<b>"}) {
+        EXPECT_GT(Label(text).size().width, 3) << text;
+    }
+}
+
+TEST_F(Texts, OnlyTheLinkOfARichTextTakesATap) {
+    auto& rich = scene().emplace<RichText>(60.0f);
+    rich.setPosition(canvasCenter);
+    rich.addText("Come and see the ", {});
+    rich.addText("sword", {.underline = true}, note("link"));
+    tap(rich.toScene(rich.runBox(0).center()));
+    EXPECT_EQ(noted(), "");
+    tap(rich.toScene(rich.runBox(1).center()));
+    EXPECT_EQ(noted(), "link");
+}
+
+TEST_F(Texts, AnEditBoxCountsCharactersAndLetsGoOfTheKeyboard) {
+    auto& box = scene().emplace<EditBox>();
+    box.setSize({100, 30});
+    box.setPosition(canvasCenter);
+    box.setMaxLength(3);
+    box.began = note("began"), box.changed = note("changed"), box.ended = note("ended"), box.returned = note("returned");
+    tap(canvasCenter);
+    director().focus()->insertText("龙骑士团");
+    director().focus()->pressKey(Key::Backspace);
+    director().focus()->pressKey(Key::Return);
+    EXPECT_EQ(box.text(), "龙骑");
+    EXPECT_EQ(noted(), "began changed changed ended returned");
+
+    tap(canvasCenter);
+    box.remove();
+    EXPECT_EQ(director().focus(), nullptr);
+}
+
+TEST(Format, FillsPlacesInOrderWhateverThePattern) {
+    EXPECT_EQ(format("%s has %02d:%.1f %d%%", "%d", 7, 2.25f + 0.5f, 9.9), "%d has 07:2.8 9%");
+    EXPECT_EQ(format("%d and %d", 1), "1 and %d");
+    EXPECT_EQ(format("50% off %n %999999d %", 1, 2), "50% off %n %999999d %");
+    EXPECT_EQ(grouped(-123456789), "-123,456,789");
+}
+
+TEST(Json, SurvivesARoundTripAndRefusesWhatIsBroken) {
+    const std::string text = R"({"b":[1,2.5,null,true],"a":"龙","big":9007199254740991})";
+    EXPECT_EQ(Json::parse(text)->dump(), text);
+    for (const std::string& bad : {std::string("{\"a\":"), std::string(), std::string(100000, '[')}) EXPECT_FALSE(Json::parse(bad));
+}
+
+TEST(Settings, OutliveTheClientAndADamagedFileIsSetAside) {
+    const TemporaryFolder data;
+    {
+        const Runtime first({.dataDir = data.path()});
+        settings().set("volume", 7);
+    }
+    {
+        const Runtime second({.dataDir = data.path()});
+        EXPECT_EQ(settings().getInt("volume"), 7);
+    }
+    writeFileAtomically(data.path() + "/settings.json", "{\"volume\": ");
+    std::string said;
+    const LogCapture capture([&](LogLevel, const std::string& line) { said = line; });
+    const Runtime third({.dataDir = data.path()});
+    EXPECT_FALSE(settings().has("volume"));
+    EXPECT_THAT(said, testing::HasSubstr("settings.json.damaged"));
+    EXPECT_EQ(files().read(data.path() + "/settings.json.damaged"), "{\"volume\": ");
+}
+
+}  // namespace
+}  // namespace kiv
