@@ -64,6 +64,8 @@ TEST(ShopHub, TheVipShopOpensAtLevelSixByRequestOrByTab) {
     EXPECT_TRUE(game.shows("nodeVipRight"));
     EXPECT_TRUE(game.shows("nodeVipM"));
     EXPECT_EQ(game.count("ShopSale"), 1);
+    brik::send(g_Event.shop.close);
+    EXPECT_FALSE(game.shows("ShopSale"));
 }
 
 TEST(ShopHub, ARechargeHubIsNotOpenedOverItself) {
@@ -107,7 +109,7 @@ TEST(Shop, BuysThreeOfAGoodAndReturnsHome) {
     Game game;
     const ShopRow ore = fillMap(shopTable::normal).front();
     const int gold = kivDocInfo->GetAccountGold();
-    game.tap("Shop");
+    game.tap("pressedShop");
     game.wait(0.5);
     tapGood(game, 1);
     game.tap("btnMinus");

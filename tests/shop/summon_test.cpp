@@ -148,6 +148,19 @@ TEST(Summon, OnlyOneDrawIsOutAtATime) {
     EXPECT_EQ(game.text("nameLabel"), kivDocInfo->GetItemName(31));
 }
 
+TEST(Summon, DrawingAgainBeforeARevealDoesNotLoseTheReply) {
+    SummonGame game({format("draws %d 31", newCard)});
+    game.tap("btnGoldOne");
+    game.skipChest();
+    game.wait(0.4);
+    game.set("hold");
+    game.tap("goldAgain");
+    game.wait(4);
+    game.set("release");
+    game.skipChest();
+    EXPECT_EQ(game.text("nameLabel"), kivDocInfo->GetItemName(31));
+}
+
 TEST(Summon, TheLastTicketLeavesTheFreeDrawForTheAgainPanel) {
     SummonGame game({"item 73 1", "summon-timer diamond 0", "diamonds 0", "draws 30 31"});
     game.tap("btnDiamondOne");
@@ -162,7 +175,7 @@ TEST(Summon, TheLastTicketLeavesTheFreeDrawForTheAgainPanel) {
 }
 
 TEST(Summon, TheTutorialsDrawCompletesItsStepAndRevealsNobody) {
-    SummonGame game({"step 6", format("draws %d", newCard)});
+    SummonGame game({"step 6", "flag 7 0", format("draws %d", newCard)});
     game.tap("btnDiamondOne");
     EXPECT_TRUE(isTutorialStep(7));
     game.skipChest();

@@ -48,7 +48,7 @@ TEST(TaskGoTo, ReachesItsScreenFromTheTaskPage) {
              {NormalStage, 136, "GeneralNoCompleted", true},
              {NormalStage, 4, "MapPOPUP"},
              {NormalStage, 2, "MapPOPUPsmall"},
-             {EliteStage, 601, "MapPOPUPElite"},
+             {EliteStage, 601, "MapPopupElite"},
              {PartnerCollection, 0, "TeamPartner"},
              {BagGoods, 0, "TeamItem"},
              {RolePage, 0, "TeamMain"},

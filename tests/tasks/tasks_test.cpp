@@ -1,4 +1,5 @@
 #include "client/mvc/modules/task/task.h"
+#include "client/mvc/modules/task/view/taskAwardView.h"
 #include "client/mvc/modules/task/view/taskItemView.h"
 #include "client/screen.h"
 #include "support/game.h"
@@ -121,6 +122,14 @@ TEST(TaskPage, AClaimShowsOnePopupAndIsNotOfferedAgain) {
     game.tap("pressedClose");
     EXPECT_FALSE(game.shows("TeamMission"));
     EXPECT_TRUE(game.tap("Bag"));
+}
+
+TEST(TaskPage, TheRewardPopupShowsTheFirstThreeOfMoreLines) {
+    Game game;
+    showDialog(createTaskAwardView(GetItemInfoByItemInfo({{item::gold, 500}, {30, 2}, {301, 4}, {29, 1}}), [] {}));
+    EXPECT_EQ(game.layout("GiftIcon2").lastTimeline(), "get3");
+    EXPECT_EQ(game.text("lblDetail1"), "Gold x 500");
+    EXPECT_EQ(game.text("lblDetail3"), kivDocInfo->GetItemName(301) + " x 4");
 }
 
 TEST(TaskPage, ADragThatEndsOnGoStartsNothing) {

@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "client/frame/root_scene.h"
+#include "core/account.h"
 #include "driver/registry.h"
 #include "driver/survey.h"
 #include "engine/platform/window.h"
@@ -67,11 +68,14 @@ Driver::~Driver() = default;
 
 void Driver::boot(Start start) {
     const Options& options = session_->options;
-    session_->application.emplace(Application::Options{options.profile, options.dataDir, options.seed, session_->clock});
+    session_->application.emplace(
+        Application::Options{options.profile, options.dataDir, options.seed, session_->clock});
     runtime().saveScreenshot = [this](const std::string& file) { shot(file); };
     frames(2);
     if (start == Start::Login || options.profile == Profile::New) return;
 
+    // What a tap on Start would have stored: no store purchase begins without it.
+    settings().set(setting::serverIdText, "1");
     set("login");
     until("MainHome");
     wait(0.3);

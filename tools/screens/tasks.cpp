@@ -1,5 +1,6 @@
 #include "client/tasks/tasks.h"
 
+#include "client/mvc/modules/task/view/taskView.h"
 #include "client/screen.h"
 #include "driver/registry.h"
 
@@ -24,6 +25,15 @@ const ScreenSamples samples("tasks",
                                      game.layout("TeamMission").list("nodeTaskList").scrollTo(Edge::Bottom);
                                  }},
                                 {"TeamMissionAchievements", [](Driver& game) { taskPage(game, "btnAchievement"); }},
+                                {"TeamMissionBeyond",
+                                 [](Driver& game) {
+                                     for (const char* knob : {"task 401 ready", "task 403 open"}) game.set(knob);
+                                     taskPage(game);
+                                     auto& page = dynamic_cast<taskView&>(game.layout("TeamMission"));
+                                     page.model().setType(TaskKind::Beyond);
+                                     page.updateViewByType();
+                                 }},
+                                {"TeamMissionAlone", [](Driver& game) { game.page(raw(PageId::Tasks)); }},
                                 {"TaskAward",
                                  [](Driver& game) {
                                      taskPage(game, "btnDaily");

@@ -136,6 +136,8 @@ private:
     void drawAgain(const std::string& sound) {
         if (drawing_ || !passesSummonCheck(again_, *this)) return;
         drawing_ = true;
+        // A reveal pushed over this scene now would make it miss the reply.
+        node("nodeSceneBg").removeChildren();
         playSound(sound);
         sendSummon(again_);
     }

@@ -71,7 +71,7 @@ const Listing& listingOf(ChannelCode code) {
     }
 }
 
-std::string serverId() { return settings().getString("kiv_server_id_str", "0"); }
+std::string serverId() { return settings().getString(setting::serverIdText, "0"); }
 
 void fail() { dispatch(event::itemBuyFailure); }
 
