@@ -79,7 +79,6 @@ public:
     CastleUid frontier(CastleCatalog catalog) const;
     /// Whether the stage has been cleared on its first difficulty.
     bool passed(CastleUid castle) const;
-    int totalStars(CastleCatalog catalog) const;
 
     /// Why the stage cannot be entered `times` times now, in words for the player; empty when it can.
     std::string entryRefusal(CastleUid castle, CastleDifficulty difficulty, int times = 1) const;

@@ -195,6 +195,19 @@ TEST(ListPopup, LocksTheLoadoutOfItsCatalogueAndFightsWithoutAMatchScene) {
     EXPECT_TRUE(game.shows("MapPOPUP2"));
 }
 
+TEST(ListPopup, ItsHiddenSweepIgnoresTheExperienceCapButNotTheAttempts) {
+    MapGame game({"level 60", "attempts 1000 99"});
+    game.openStage(1000);
+    game.layout("MapPOPUP2").node("btnSweepOne").parent()->show();
+    game.press("pressedSweepOne");
+    EXPECT_TRUE(game.shows(language(5080)));
+    EXPECT_EQ(game.logged("SendGameSweepInfo"), 0);
+
+    game.set("attempts 1000 0");
+    game.press("pressedSweepOne");
+    EXPECT_TRUE(game.shows("MapPopupSweep"));
+}
+
 TEST(ElitePopup, ArrowsCycleTheDifficultyThatIsSwept) {
     MapGame game({"stars 601 1 0", "stars 601 7 2", "item 29 9"});
     game.openStage(601, 5);

@@ -148,12 +148,6 @@ CastleUid Campaign::frontier(CastleCatalog catalog) const {
     return open == list.end() ? list.back() : *open;
 }
 
-int Campaign::totalStars(CastleCatalog catalog) const {
-    int total = 0;
-    for (const auto& [castle, kept] : records_) total += stage(castle).catalog == catalog ? starsIn(kept.stars[0]) : 0;
-    return total;
-}
-
 int Campaign::GetCastleAllStarsByMapId(int map, CastleCatalog catalog) {
     int total = 0;
     for (const CastleUid castle : catalogs_[catalog]) {
