@@ -1,0 +1,249 @@
+#include "client/frame/start_up.h"
+#include "client/screen.h"
+#include "core/client_entries.h"
+#include "support/game.h"
+
+namespace kiv {
+namespace {
+
+Camera& cameraOf(int userFlag) { return dynamic_cast<Camera&>(*globals.GameScene->childByTag(cameraTag(userFlag))); }
+
+bool tabBarShows() { return globals.GameRootScene.nodeControl->visible(); }
+
+void run(Game& game, void (ClientEntries::*entry)()) {
+    (game.client().*entry)();
+    game.wait(0.8);
+}
+
+TEST(RootScene, EveryPageIdBuildsWithItsCamerasAndOnlyTheTwoOverlaysOnTop) {
+    Game game;
+    for (int id = 0; id <= 35; ++id) {
+        game.page(id);
+        Scene& scene = *director().runningScene();
+        ASSERT_EQ(&scene, globals.GameScene.get()) << id;
+        EXPECT_EQ(globals.GameRootScene.nodeScene->childCount(), id >= 1 && id <= 34 ? 1 : 0) << id;
+        EXPECT_TRUE(cameraOf(camera::character).perspective()) << id;
+
+        std::vector<int> onTop;
+        for (const Node* child : scene.children()) {
+            if (child->zOrder() > DlgLayerZ + 2) onTop.push_back(child->zOrder());
+        }
+        EXPECT_EQ(onTop, (std::vector{TouchScreenLayerZ, IndicatorLayerZ})) << id;
+    }
+}
+
+TEST(RootScene, PagesSetTheirSceneTypeAndTheirBar) {
+    struct Case {
+        PageId page;
+        SceneType type;
+        MainTab tab;
+        bool bar;
+    };
+    const Case cases[] = {
+        {PageId::Team, SceneType::Team, MainTab::Team, true},
+        {PageId::BagGoods, SceneType::Bag, MainTab::Bag, true},
+        {PageId::EquipLevelUp, SceneType::EquipLevelUp, MainTab::Team, false},
+        {PageId::Strengthen, SceneType::Strengthen, MainTab::Team, false},
+        {PageId::StagePopup, SceneType::Map, MainTab::Battle, true},
+        {PageId::PartnerTeam, SceneType::Partners, MainTab::Team, true},
+        {PageId::HomeAgain, SceneType::Home, MainTab::Home, true},
+    };
+    Game game;
+    for (const Case& expected : cases) {
+        game.page(raw(expected.page));
+        EXPECT_EQ(kivDocInfo->GetSceneType(), expected.type);
+        EXPECT_EQ(globals.ActiveMainUIBtn, expected.tab);
+        EXPECT_EQ(tabBarShows(), expected.bar);
+    }
+
+    const Handle<Node> bar = globals.GameRootScene.nodeControl->childByTag(tabBarTag);
+    ShowMainUiButtonControls(MainTab::Team);
+    ShowMainUiButtonControls(MainTab{7}, false);
+    EXPECT_TRUE(bar);
+    ShowMainUiButtonControls(MainTab::None, true);
+    EXPECT_FALSE(bar);
+    EXPECT_FALSE(tabBarShows());
+}
+
+TEST(RootScene, TheTabsLeadThroughThePagesAndEachTapFlashes) {
+    Game game;
+    for (const char* tab : {"MainUIBtnTeam", "MainUIBtnBattle", "MainUIBtnMission", "MainUIBtnBackPack"}) {
+        game.wait(1.5);
+        const Vec2 point = game.node(tab).sceneBox().center();
+        game.tap(point);
+        const auto flashes = game.node("TouchScreen").children();
+        ASSERT_EQ(flashes.size(), 1u) << tab;
+        EXPECT_EQ(flashes.front()->position(), point);
+    }
+    EXPECT_EQ(globals.GameRootScene.nodeScene->childCount(), 1);
+    EXPECT_EQ(globals.ActiveMainUIBtn, MainTab::Bag);
+    EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Bag);
+}
+
+TEST(RootScene, TheBusyIndicatorKeepsTouchesAndAMemoryWarningIsAnswered) {
+    Game game;
+    game.set("busy 1");
+    game.tap("MainUIBtnBackPack");
+    EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Home);
+    game.set("memory-warning");
+    game.frames(1);
+    EXPECT_FALSE(kivDocInfo->IsReceiveMemoryWarning());
+}
+
+TEST(RootScene, ABorrowedCameraGoesBackWithItsBorrower) {
+    Game game;
+    Node& borrower = globals.GameScene->emplace<Node>();
+    borrowCamera(borrower, borrower, camera::popupModel, 10).setX(40);
+
+    director().pushScene(makeNode<Scene>());
+    game.frames(1);
+    director().popScene();
+    game.frames(1);
+    EXPECT_EQ(cameraOf(camera::popupModel).depth(), 10);
+
+    borrower.remove();
+    EXPECT_EQ(cameraOf(camera::popupModel).depth(), -101);
+    EXPECT_EQ(cameraOf(camera::popupModel).position(), Vec2());
+}
+
+TEST(Entries, TheMainSceneShowsTheRolePageOnceAfterARoleChange) {
+    Game game;
+    globals.g_ToTeamTag = true;
+    run(game, &ClientEntries::ToMainScene);
+    EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Team);
+    run(game, &ClientEntries::ToMainScene);
+    EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Home);
+}
+
+TEST(Entries, TheMapReturnLeavesListStagesForTheLastNormalOne) {
+    Game game;
+    const std::pair<CastleUid, CastleUid> cases[] = {{50, 50}, {605, 605}, {1000, 135}, {20016, 135}, {30001, 30000}};
+    for (const auto& [fought, selected] : cases) {
+        kivDocInfo->SetCastleLastSelect(fought);
+        game.client().ToMapScene();
+        EXPECT_EQ(globals.DefaultCastleId, selected);
+        game.wait(0.5);
+    }
+
+    kivDocInfo->SetCastleLastSelect(50);
+    kivDocInfo->SetDoubleEliteFlag(1);
+    run(game, &ClientEntries::ToMapScene);
+    EXPECT_EQ(globals.layerMapMain->children().back()->zOrder(), UnderControlLayerZ);
+    EXPECT_EQ(kivDocInfo->GetDoubleEliteFlag(), 0);
+}
+
+TEST(Entries, AReplayOpensTheStagesPopupOverAMapWhoseTabsWork) {
+    Game game;
+    kivDocInfo->SetCastleLastSelect(134);
+    run(game, &ClientEntries::ToMapPopReplayNextScene);
+    EXPECT_TRUE(game.shows(kivDocInfo->GetCastleName(135)));
+
+    kivDocInfo->SetCastleLastSelect(135);
+    run(game, &ClientEntries::ToMapPopReplayNextScene);
+    EXPECT_EQ(globals.DefaultCastleId, 135) << "the next stage is locked";
+
+    kivDocInfo->SetCastleLastSelect(50);
+    run(game, &ClientEntries::ToMapPopReplayScene);
+    EXPECT_TRUE(game.shows(kivDocInfo->GetCastleName(50)));
+    game.tap("pressedMapPoPClosed");
+    game.wait(0.5);
+    game.tap("MainUIBtnBackPack");
+    EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Bag);
+}
+
+TEST(Entries, PageEntriesRunARootSceneAndOnlySomeKeepTheTimeScale) {
+    const std::tuple<void (ClientEntries::*)(), SceneType, double> cases[] = {
+        {&ClientEntries::ToEquipEnhance, SceneType::Strengthen, 1},
+        {&ClientEntries::ToPartnerUp, SceneType::Home, 1},
+        {&ClientEntries::ToTeamPartnerDetails, SceneType::PartnerDetails, 2},
+    };
+    Game game;
+    globals.PartnerSkillDbid = globals.NowPartnerDbid = kivPlayerInfo->getAttackPartnerDbId();
+    for (const auto& [entry, type, timeScale] : cases) {
+        const auto cached = GetCacheAnimation({}, "fire_", 3);
+        director().setTimeScale(2);
+        run(game, entry);
+        EXPECT_EQ(director().runningScene(), globals.GameScene.get());
+        EXPECT_EQ(kivDocInfo->GetSceneType(), type);
+        EXPECT_EQ(director().timeScale(), timeScale);
+        EXPECT_NE(GetCacheAnimation({}, "fire_", 3), cached);
+    }
+}
+
+TEST(Entries, TheSkillDemonstrationGivesBackAnEmptySlot) {
+    Game game;
+    game.set("partner 2");
+    game.set("undeploy 2");
+    const PartnerDbid attacker = kivPlayerInfo->getAttackPartnerDbId();
+    globals.PartnerSkillDbid = kivDocInfo->GetPartnerDbidByItemId(302);
+    globals.NowPartnerDbid = {};
+    kivPlayerInfo->SetEnhancePartnerDbId(globals.PartnerSkillDbid);
+    director().replaceScene(gameCore->createTalDemoScene(6, RoleId::Warrior));
+
+    game.until("TalDemoScene");
+    game.tap("pressedBack");
+    game.untilGone("TalDemoScene");
+    EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::PartnerDetails);
+    EXPECT_EQ(kivPlayerInfo->getEnhancePartnerDbId(), PartnerDbid());
+    EXPECT_EQ(kivPlayerInfo->getAttackPartnerDbId(), attacker);
+    EXPECT_EQ(game.logged("SendChangeCardInfo"), 0);
+}
+
+TEST(Hooks, AnInvitationIsHeldBackByTheTutorialAndByBattles) {
+    Game game;
+    const auto presented = [&] {
+        const int before = globals.GameScene->childCount();
+        game.client().AddInviteFriendTips();
+        return globals.GameScene->childCount() > before;
+    };
+    EXPECT_FALSE(presented());
+    globals.IsInGuide = true;
+    game.set("invitation 50");
+    EXPECT_FALSE(presented());
+    globals.IsInGuide = false;
+    kivDocInfo->SetSceneType(SceneType::Battle);
+    EXPECT_FALSE(presented());
+    kivDocInfo->SetSceneType(SceneType::Home);
+    EXPECT_TRUE(presented());
+}
+
+TEST(StartUp, OnlyAnUpdateThatReplacedFilesResetsTheClient) {
+    struct Mark {
+        bool set = false;
+    };
+    Game game(Profile::Veteran, Game::Start::Login);
+    globals.DefaultCastleId = 50;
+    shared<Mark>().set = true;
+    LoadPre();
+    EXPECT_EQ(globals.DefaultCastleId, 50);
+    EXPECT_TRUE(brik::facade().isLoaded("login"));
+
+    forgetLoadedModules();
+    LoadPre();
+    EXPECT_EQ(globals.DefaultCastleId, 1);
+    EXPECT_FALSE(shared<Mark>().set);
+    EXPECT_FALSE(brik::facade().isLoaded("login"));
+
+    globals.IsInGuide = true;
+    game.set("updated-modules NotLoaded GlobalVariables");
+    game.client().startUp();
+    EXPECT_FALSE(globals.IsInGuide);
+}
+
+TEST(Loaders, AnAnimationIsSharedAndAHeroNeedsAWeapon) {
+    Game game;
+    GetCacheAnimation("any.plist", "fire_", 3)->delay = 0.5;
+    EXPECT_EQ(GetCacheAnimation({}, "fire_", 9)->frames.size(), 4u);
+    EXPECT_EQ(GetCacheAnimation({}, "fire_", 9)->delay, 0.5);
+
+    Node dressed;
+    LoadPlayerModel(dressed, {});
+    EXPECT_EQ(dressed.childCount(), 4);
+    game.set("unwear 1");
+    Node unarmed;
+    LoadPlayerModel(unarmed, {});
+    EXPECT_EQ(unarmed.childCount(), 0);
+}
+
+}  // namespace
+}  // namespace kiv

@@ -1,0 +1,130 @@
+#include "client/screen.h"
+#include "core/client_entries.h"
+#include "support/game.h"
+
+namespace kiv {
+namespace {
+
+/// Masks the home page around a point, as the game core would.
+Handle<Node> mask(GuideStep step, Vec2 target) {
+    Scene& scene = *globals.GameScene;
+    return scene.add(createGuideLayer(scene, step, target.x, target.y), DlgLayerZ + 9, 1);
+}
+
+Camera& guideCamera() { return dynamic_cast<Camera&>(*globals.GameScene->childByTag(cameraTag(camera::guide))); }
+
+TEST(GuideMask, OnlyATouchThatBeginsInTheHoleGetsThrough) {
+    Game game;
+    int touches = 0;
+    globals.GameScene->add(makeNode<Node>(), DlgLayerZ).onTouch({.began = [&](const Touch&) {
+        ++touches;
+        globals.GuideIsValid = true;
+        return Claim::Swallow;
+    }});
+    mask(21, {160, 400});  // This step's hole lies 120 below its target.
+    const Vec2 hole{160, 280};
+
+    game.tap(Vec2{160, 400});
+    game.drag({20, 280}, hole);
+    EXPECT_EQ(touches, 0);
+
+    game.drag(hole, {20, 280});
+    EXPECT_EQ(touches, 1);
+    EXPECT_TRUE(globals.GuideIsValid);
+    game.tap(hole);
+    EXPECT_EQ(touches, 2);
+    EXPECT_FALSE(globals.GuideIsValid) << "a touch that also ends in the hole takes the report back";
+}
+
+TEST(GuideMask, ANewMaskReplacesTheOldOneAndTheCameraGoesBack) {
+    Game game;
+    addCamera(*globals.GameScene, camera::guide, -7);
+    Handle<Node> invitation = globals.GameScene->emplace<Node>();
+    invitation->setName("InvitedPopUp");
+
+    const Handle<Node> first = mask(2, {160, 30});
+    EXPECT_FALSE(invitation);
+    const Handle<Node> second = mask(3, {160, 400});
+    EXPECT_FALSE(first);
+    EXPECT_EQ(globals.GlobalGuideLayer.get(), second.get());
+    EXPECT_EQ(guideCamera().depth(), 100);
+
+    guidedPress(1);
+    EXPECT_FALSE(globals.GlobalGuideLayer);
+    EXPECT_FALSE(globals.GuideIsValid);
+    EXPECT_EQ(guideCamera().depth(), -7);
+}
+
+TEST(GuideMask, TheGuideSpeaksOnlyOnHerStepsAndEveryLineFits) {
+    const std::map<GuideStep, LanguageId> lines{{9, 600041}, {57, 21101}, {79, 5746}, {90, 600024}};
+    const std::set<GuideStep> silent{1,  6,  7,  13, 14, 15, 27, 31, 34, 35, 36, 37, 38, 39, 40, 41,
+                                     42, 44, 47, 49, 61, 62, 63, 64, 65, 66, 67, 84, 85, 86, 91, 92};
+    Game game;
+    for (GuideStep step = 1; step <= 92; ++step) {
+        mask(step, canvasCenter);
+        const char* side = game.shows("labelContentLeft") ? "labelContentLeft" : "labelContentRight";
+        ASSERT_EQ(game.shows(side), !silent.contains(step)) << step;
+        if (silent.contains(step)) continue;
+
+        game.wait(0.3);
+        const auto& label = dynamic_cast<Label&>(game.node(side));
+        EXPECT_FALSE(label.overflows()) << step;
+        EXPECT_EQ(label.sceneBox().intersection(Rect::of(canvasSize)).size().height, label.sceneBox().height) << step;
+        if (lines.contains(step)) EXPECT_EQ(label.text(), language(lines.at(step)));
+    }
+}
+
+TEST(SkipButtons, BothLeaveTheTutorialButOnlyOneIsRemembered) {
+    for (const auto create : {CreatSkipGuide, CreatSkipGuideInfo}) {
+        Game game;
+        globals.IsInGuide = globals.GuideSkillCard = true;
+        int announced = 0;
+        globals.GameScene->listen(event::skipGuideInfo, [&] { ++announced; });
+        const Handle<Node> shown = mask(13, {40, 40});
+        shown->add(create()).setPosition(canvasCenter);
+        game.tap("pressedSkipGuide");
+
+        EXPECT_FALSE(guideHooksOn());
+        EXPECT_FALSE(globals.IsInGuide || globals.GuideSkillCard);
+        EXPECT_EQ(globals.SkipGuide, create == CreatSkipGuideInfo);
+        EXPECT_EQ(announced, 1);
+        EXPECT_FALSE(shown);
+    }
+}
+
+constexpr std::string_view openingBattle = "SendGameFightStageInfo(10001, 0)";
+
+void openStory(Game& game) {
+    game.client().ToChooseStoryScene();
+    game.wait(1);
+}
+
+TEST(Story, EightTapsReadEightPagesAndThenTheFirstBattleLoads) {
+    Game game;
+    openStory(game);
+    EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Story);
+    game.until("lblStrGoOn", 3);
+    for (LanguageId page = 5543; page <= 5550; ++page) {
+        EXPECT_EQ(game.text("label1"), language(page));
+        EXPECT_EQ(game.logged(openingBattle), 0);
+        game.tap(canvasCenter);
+        EXPECT_FALSE(game.shows("lblStrGoOn"));
+    }
+    game.untilGone("StoryOutline");
+    EXPECT_EQ(game.logged(openingBattle), 1);
+    EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Battle);
+}
+
+TEST(Story, SkipAsksForTheBattleAtOnceAndKeepsThePage) {
+    Game game;
+    openStory(game);
+    game.tap(canvasCenter);
+    game.set("hold");
+    game.tap("pressedSkip");
+    EXPECT_EQ(game.logged(openingBattle), 1);
+    openStory(game);
+    EXPECT_EQ(game.text("label1"), language(5544));
+}
+
+}  // namespace
+}  // namespace kiv

@@ -1,0 +1,206 @@
+#include "client/screen.h"
+#include "support/game.h"
+
+namespace kiv {
+namespace {
+
+Vec2 ringCentre(const Game& game) { return game.node("GuideMask/GuideCycleLight").toScene({}); }
+
+/// Plays as a newcomer would: wherever the guide's hand points, and otherwise at the obvious button.
+class Newcomer {
+public:
+    explicit Newcomer(int turnsOfTheWheel) {
+        game.until("btnStart");
+        game.tap("btnStart");
+        game.until("ChoiceRoleWarrior");
+        game.wait(0.6);
+        for (int i = 0; i < turnsOfTheWheel; ++i) {
+            game.tap("spriteLeftArrow");
+            game.wait(0.5);
+        }
+        game.tap("btnChoose");
+        game.wait(0.4);
+        game.tap("pressedYes");
+        game.until("StoryOutline");
+    }
+
+    /// False if the goal is not reached in a reasonable number of moves.
+    bool playUntil(const std::function<bool()>& goal) {
+        for (int moves = 0; moves < 400 && !goal(); ++moves) {
+            game.wait(1);
+            if (!goal()) move();
+        }
+        return goal();
+    }
+
+    bool playToTheEliteCampaign() {
+        const bool arrived = playUntil([this] { return game.count("MapPopupElite") > 0; });
+        game.wait(2);
+        return arrived;
+    }
+
+    Game game{Profile::New, Game::Start::Login};
+
+private:
+    bool tapFirstOf(std::initializer_list<std::string_view> names) {
+        for (std::string_view name : names) {
+            for (int match = 1; match <= game.count(name); ++match) {
+                if (game.tap(format("%s#%d", name, match))) return true;
+            }
+        }
+        return false;
+    }
+
+    void move() {
+        if (game.count("GuideMask") > 0) return game.tap(ringCentre(game));
+        if (tapFirstOf({"MapEliteOpen", "MapNewOpen", "btnStart", "GameNotice/btnBack", "btnReceive",
+                        "AKeyChange/btnYes", "pressedWelcome", "exitContinue"}))
+            return;
+        // New gear is put on at home.
+        if (game.count("exitMap") > 0 && tapFirstOf({CheckKeyChangeEquip().empty() ? "exitMap" : "exitHome"})) return;
+        if (tapFirstOf({"btnFighting", "btnReturn", "pressedTeamEquipStrBack", "MapOutAreaOne/btn"})) return;
+        if (kivDocInfo->GetSceneType() != SceneType::Map && game.count("MainUIBtnBattle") > 0) {
+            game.tap("MainUIBtnBattle");
+        } else {
+            game.tap(Vec2{4, 400});  // Story pages, banners and rewards go with a tap anywhere.
+        }
+    }
+};
+
+CastleUid frontier() { return kivDocInfo->GetCastleLastUid(CastleCatalog::Normal); }
+
+TEST(Tutorial, ANewAccountFollowsTheHandToTheEndOfTheFirstMap) {
+    for (int wheel = 0; wheel < 3; ++wheel) {
+        SCOPED_TRACE(format("class %d of the wheel", wheel));
+        Newcomer player(wheel);
+        ASSERT_TRUE(player.playToTheEliteCampaign()) << frontier();
+        EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(127));
+        EXPECT_EQ(frontier(), 47);
+        EXPECT_FALSE(globals.IsInGuide);
+
+        // A step that is given up closes too, so see that each lesson was really taught.
+        const Game& game = player.game;
+        for (const char* pointer : {"first battle tab", "first stage", "first fight", "equip all", "task line",
+                                    "gold chest", "diamond chest", "summonable partner", "deploy", "elite switch"}) {
+            EXPECT_EQ(game.logged(format("guide %s", pointer)), 1) << pointer;
+        }
+        EXPECT_EQ(game.logged("SendGameFightStageInfo(10001, 0)"), 1);
+        EXPECT_EQ(game.logged("event summon_success_event"), 2);
+        EXPECT_EQ(game.logged("sound UI_moshikaiqi"), 6) << "four modes, the guilds and chapter 2 are announced once";
+        EXPECT_EQ(kivDocInfo->GetCardUid(kivPlayerInfo->getAttackPartnerDbId()), PartnerId(25));
+    }
+}
+
+TEST(Tutorial, ARestartInMidLessonFindsTheWayBack) {
+    Newcomer player(0);
+    ASSERT_TRUE(player.playUntil([] { return isTutorialStep(6); }));
+    player.game.wait(1);
+    player.game.restart();
+    ASSERT_TRUE(player.playUntil([] { return kivDocInfo->GetIsTutorialComplete(16); }));
+    EXPECT_EQ(player.game.logged("guide diamond chest"), 1);
+    EXPECT_EQ(frontier(), 4);
+
+    // From here on a ring only hints: on the tab, and then on the hero.
+    player.game.until("exitHome");
+    player.game.wait(1);
+    player.game.tap("exitHome");
+    player.game.until("MainUIBtnBattle/GuideCycleLight");
+    EXPECT_EQ(player.game.count("GuideMask"), 0);
+}
+
+TEST(Tutorial, EveryLaterLessonEndsAndLeavesNoSequenceRunning) {
+    Newcomer player(0);
+    ASSERT_TRUE(player.playToTheEliteCampaign());
+    player.game.tap("MapPopupElite/pressedMapPoPClosed");
+    for (const char* knob :
+         {"career 5", "level 90", "power 36000", "stamina 999", "frontier 168", "stars 168 7", "frontier 633"}) {
+        player.game.set(knob);
+    }
+    ASSERT_TRUE(player.playUntil([] { return kivDocInfo->GetCheckPoint(58); }));
+    player.game.wait(1);
+    player.game.page(raw(PageId::Home));
+    EXPECT_FALSE(globals.IsInGuide);
+    EXPECT_EQ(player.game.count("GuideMask"), 0);
+    EXPECT_EQ(player.game.logged("guide forge"), 1);
+    EXPECT_EQ(player.game.logged("guide team tab for versus"), 1);
+}
+
+/// The veteran, put back on one step.
+void startStep(Game& game, TutorialFlag step) {
+    game.set(format("step %d", step));
+    game.set("guide on");
+}
+
+TEST(Tutorial, TheMaskLetsOnlyTheGoldSummonThrough) {
+    Game game;
+    game.page(raw(PageId::Summon));
+    startStep(game, 5);
+    game.until("GuideHand");
+    EXPECT_TRUE(game.node("btnGoldOne").sceneBox().contains(ringCentre(game)));
+
+    EXPECT_FALSE(game.tap("btnDiamondOne"));
+    game.tap("MainUIBtnHome");
+    EXPECT_EQ(globals.ActiveMainUIBtn, MainTab::Summon);
+
+    game.tap(ringCentre(game));
+    EXPECT_EQ(game.logged("SendSummonReward(1)"), 1);
+    EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(5));
+    EXPECT_EQ(game.count("GuideMask"), 0);
+}
+
+TEST(Tutorial, AStepThatCannotBeDoneIsGivenUp) {
+    Game game;
+    game.page(raw(PageId::Summon));
+    game.set("full-bag");
+    startStep(game, 5);
+    for (int press = 0; press < 3; ++press) {
+        game.until("GuideMask");
+        game.tap(ringCentre(game));
+    }
+    game.frames(2);
+    EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(5));
+    EXPECT_EQ(game.logged("SendSummonReward"), 0);
+}
+
+TEST(Tutorial, TheMaskStandsAsideForADialog) {
+    Game game;
+    startStep(game, 5);
+    game.until("GuideMask");
+    game.client().addAccountTipayer();
+    game.wait(8);
+    EXPECT_EQ(game.count("GuideMask"), 0);
+    EXPECT_TRUE(isTutorialStep(5));
+}
+
+TEST(Tutorial, AClosedBannerDoesNotReturnAndTheCoreClosesTheStepBehindIt) {
+    Game game;
+    game.set("flag 107 0");
+    startStep(game, 106);
+    game.until("GuideMask");
+    game.tap(ringCentre(game));
+    game.until("MapEliteOpen");
+    game.tap(canvasCenter);
+    EXPECT_TRUE(isTutorialStep(107));
+    game.wait(2);
+    EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(107));
+
+    game.restart(Game::Start::Home);
+    game.page(raw(PageId::Map));
+    EXPECT_EQ(game.count("MapEliteOpen"), 0);
+    EXPECT_FALSE(globals.IsInGuide);
+}
+
+TEST(Tutorial, SkippingEndsTheMasksButNotTheBanners) {
+    Game game;
+    game.set("step 106");
+    startStep(game, 5);
+    game.until("GuideMask");
+    game.set("guide skip");
+    game.wait(1);
+    EXPECT_EQ(game.count("GuideMask"), 0);
+    EXPECT_FALSE(isTutorialStep(5));
+    EXPECT_TRUE(isTutorialStep(106));
+}
+
+}  // namespace
+}  // namespace kiv
