@@ -48,13 +48,16 @@ std::shared_ptr<const Blueprint> LayoutLibrary::blueprint(std::string_view name)
         holder.y = std::exchange(element.y, {});
         element.at.reset();
         if (element.width && element.width->share != 0) holder.width = std::exchange(element.width, Length{1, 0, true});
-        if (element.height && element.height->share != 0) holder.height = std::exchange(element.height, Length{1, 0, true});
+        if (element.height && element.height->share != 0)
+            holder.height = std::exchange(element.height, Length{1, 0, true});
         holder.children.push_back(std::move(element));
         element = std::move(holder);
     }
     std::set<std::string> targets{"root"};
     collectTargets(element, targets);
-    auto parsed = std::make_shared<Blueprint>(Blueprint{file->first, std::move(element), parseTimelines(root, theme_, targets)});
+    auto parsed =
+        std::make_shared<Blueprint>(Blueprint{file->first, std::move(element), parseTimelines(root, theme_, targets)});
+    used_.insert(file->first);
     return blueprints_[file->first] = parsed;
 }
 
@@ -68,12 +71,6 @@ std::set<std::string> LayoutLibrary::names() {
     std::set<std::string> all;
     for (const auto& [name, file] : files_) all.insert(name);
     return all;
-}
-
-std::set<std::string> LayoutLibrary::namesUsed() const {
-    std::set<std::string> used;
-    for (const auto& [name, blueprint] : blueprints_) used.insert(name);
-    return used;
 }
 
 }  // namespace kiv

@@ -18,7 +18,7 @@ public:
 
     /// Every layout that has a file, and those of them that were asked for.
     std::set<std::string> names();
-    std::set<std::string> namesUsed() const;
+    std::set<std::string> namesUsed() const { return used_; }
 
 private:
     void index();
@@ -26,6 +26,7 @@ private:
     Theme theme_;
     std::map<std::string, std::string, std::less<>> files_;
     std::map<std::string, std::shared_ptr<const Blueprint>, std::less<>> blueprints_;
+    std::set<std::string> used_;  ///< It outlasts a purge.
 };
 
 Element parseElement(const Markup& markup, const Theme& theme);
