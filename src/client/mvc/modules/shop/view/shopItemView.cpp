@@ -79,6 +79,7 @@ void fillItemBox(Layout& box, const ShopRow& row) {
 
     const bool equipment = row.itemType == ItemType::Equipment;
     count.setVisible(!equipment);
+    box.node("spFrame").setVisible(!equipment);
     NodePtr icon = equipment ? CreateShowEquipIcon(EquipId(row.itemId)) : makeNode<Sprite>(row.itemIconName);
     icon->setPosition(box.size().center());
     box.add(std::move(icon), -1, boxIconTag);
