@@ -7,6 +7,7 @@
 #include "driver/survey.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime.h"
 #include "measure.h"
 
 namespace kiv {
@@ -46,6 +47,7 @@ public:
         double resident = 0;
         for (const ScreenSample& sample : registeredScreens()) {
             Driver game(optionsFor(sample));
+            shareWindow(renderer);
             game.open(sample.name);
             drawFrame(renderer);
             resident = residentMb();
@@ -84,6 +86,7 @@ public:
             if (sample.name.starts_with("figures/")) continue;
             Renderer renderer;
             Driver game(optionsFor(sample));
+            shareWindow(renderer);
             drawFrame(renderer);
             cold.emplace_back(opening(game, renderer, sample), sample.name);
             if (sample.profile == Profile::New) continue;
@@ -129,6 +132,11 @@ public:
 
 private:
     Driver::Options optionsFor(const ScreenSample& sample) const { return {.profile = sample.profile, .seed = options_.seed}; }
+
+    /// A screen that takes a screenshot would otherwise make the driver open a second window.
+    static void shareWindow(Renderer& renderer) {
+        runtime().saveScreenshot = [&renderer](const std::string& file) { renderer.snapshot(pixels).savePng(file); };
+    }
 
     static void drawFrame(Renderer& renderer) {
         renderer.prepare(pixels);

@@ -40,9 +40,7 @@ void play(const Options& options) {
     Renderer renderer;
     Application application(options.game);
     runtime().saveScreenshot = [&](const std::string& file) {
-        renderer.prepare(window.pixels());
-        renderer.submit();
-        renderer.readPixels().savePng(file);
+        renderer.snapshot(window.pixels()).savePng(file);
     };
     const auto framesLeft = [&] { return options.frames == 0 || director().frameCount() < options.frames; };
 

@@ -19,9 +19,7 @@ protected:
     }
     bool prepare() { return renderer_.prepare(window_.pixels()); }
     Color colorAt(Vec2 point) {
-        prepare();
-        renderer_.submit();
-        return renderer_.readPixels().at(static_cast<int>(point.x) + 40, 567 - static_cast<int>(point.y));
+        return renderer_.snapshot(window_.pixels()).at(static_cast<int>(point.x) + 40, 567 - static_cast<int>(point.y));
     }
 
     Window window_{{.headless = true, .size = {400, 568}}};

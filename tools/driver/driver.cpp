@@ -235,10 +235,7 @@ std::string Driver::tree() const { return session_->application ? survey::tree()
 
 Bitmap Driver::picture() {
     if (!session_->display) session_->display = std::make_unique<Session::Display>();
-    auto& display = *session_->display;
-    display.renderer.prepare(display.window.pixels());
-    display.renderer.submit();
-    return display.renderer.readPixels();
+    return session_->display->renderer.snapshot(session_->display->window.pixels());
 }
 
 void Driver::shot(const std::string& file) { picture().savePng(file); }

@@ -141,4 +141,10 @@ bool Renderer::prepare(Size windowPixels) {
     return atlas_.revision() != revision || !(list_ == previous_);
 }
 
+Bitmap Renderer::snapshot(Size windowPixels) {
+    prepare(windowPixels);
+    submit();
+    return gpu_.readPixels(static_cast<int>(windowPixels.width), static_cast<int>(windowPixels.height));
+}
+
 }  // namespace kiv

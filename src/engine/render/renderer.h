@@ -13,7 +13,8 @@ public:
     bool prepare(Size windowPixels);
     /// The driver's share.
     void submit() { gpu_.draw(list_); }
-    Bitmap readPixels() { return gpu_.readPixels(static_cast<int>(list_.pixels.width), static_cast<int>(list_.pixels.height)); }
+    /// Draws a frame and reads it back.
+    Bitmap snapshot(Size windowPixels);
 
     int drawCalls() const { return static_cast<int>(list_.batches.size()); }
     Gpu& gpu() { return gpu_; }
