@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <filesystem>
 
@@ -34,13 +35,18 @@ void pressKey(const SDL_Keysym& key, TextTarget& target) {
 
 Window::Window(const Options& options) {
     constexpr const char* noDisplay = "There is no display to open a window on; --headless runs without one";
+#ifdef __GLIBC__
+    // Without a fixed threshold the heap keeps the room of every large picture that was ever drawn.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+#endif
     if (options.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (options.headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error(options.headless ? SDL_GetError() : noDisplay);
     // Where nothing else works, SDL picks a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const bool unseen = !options.headless && !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
+    const bool unseen =
+        !options.headless && !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
     if (!unseen && ((options.multisample && open(options, 4)) || open(options, 0))) return;
 
     const std::string reason = unseen ? noDisplay : format("Cannot open a window with OpenGL ES 2: %s", SDL_GetError());
@@ -57,14 +63,16 @@ bool Window::open(const Options& options, int samples) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 
     const Size size = options.size.empty() ? suitableSize() : options.size;
     window_ = SDL_CreateWindow("Kiv", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
-                               static_cast<int>(size.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               static_cast<int>(size.height),
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
     if (!context_) {
         close();
@@ -99,7 +107,8 @@ void Window::present() { SDL_GL_SwapWindow(window_); }
 
 bool Window::pump() {
     Director& stage = director();
-    if (const bool wanted = stage.focus(); wanted != SDL_IsTextInputActive()) wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+    if (const bool wanted = stage.focus(); wanted != SDL_IsTextInputActive())
+        wanted ? SDL_StartTextInput() : SDL_StopTextInput();
 
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
@@ -127,7 +136,8 @@ bool Window::pump() {
                 break;
             case SDL_WINDOWEVENT:
                 exposed_ = true;
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && std::exchange(pressed_, false)) stage.touchCancel();
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && std::exchange(pressed_, false))
+                    stage.touchCancel();
                 break;
             default: break;
         }

@@ -14,10 +14,7 @@ namespace {
 constexpr std::string_view emojiPrefix = "emoji:";
 constexpr Size emojiSize{32, 32};
 
-std::uint64_t nextImageId() {
-    static std::uint64_t last = 0;
-    return ++last;
-}
+std::uint64_t idOf(std::string_view content) { return std::hash<std::string_view>()(content); }
 
 Color colorOf(const Json& value) {
     const auto color = parseColor(value.asString());
@@ -43,7 +40,8 @@ void restyle(BoxStyle& box, const Json& entry) {
 std::shared_ptr<const TextFlow> lettering(const Json& entry) {
     auto flow = std::make_shared<TextFlow>();
     const Json& outline = entry["outline"];
-    TextStyle style{.size = entry["font"].asFloat(11), .bold = true, .outline = outline.asFloat(outline.isNull() ? 0 : 1)};
+    TextStyle style{
+        .size = entry["font"].asFloat(11), .bold = true, .outline = outline.asFloat(outline.isNull() ? 0 : 1)};
     if (outline.isString()) style.outlineColor = colorOf(outline);
     flow->runs.push_back({resolveText(entry["text"].asString()), style});
     flow->typeset(0, Align::Center);
@@ -70,23 +68,26 @@ PicturePtr boxPicture(const BoxStyle& style) { return std::make_shared<Picture>(
 
 PicturePtr bitmapPicture(std::string name, Bitmap bitmap) {
     const Size size{bitmap.width, bitmap.height};
-    auto image = std::make_shared<Image>(Image{Image::Kind::Pixels, {}, std::move(bitmap), size, nextImageId()});
+    const auto id = idOf({reinterpret_cast<const char*>(bitmap.pixels.data()), bitmap.pixels.size() * sizeof(Color)});
+    auto image = std::make_shared<Image>(Image{Image::Kind::Pixels, {}, std::move(bitmap), size, id});
     return std::make_shared<Picture>(Picture{std::move(name), size, {{.image = std::move(image)}}});
 }
 
 std::shared_ptr<const Image> Art::image(Image::Kind kind, const std::string& source) {
     if (const auto known = images_.find(source); known != images_.end()) return known->second;
-    Image image{kind, source, {}, emojiSize, nextImageId()};
+    Image image{kind, source, {}, emojiSize};
     if (kind == Image::Kind::Svg) {
         image.source = files().read("art/" + source).value_or("");
         pugi::xml_document document;
         document.load_buffer(image.source.data(), image.source.size());
         const pugi::xml_node root = document.child("svg");
         image.size = {root.attribute("width").as_float(), root.attribute("height").as_float()};
-        if (image.size.empty()) throw Error(format("art/%s is missing, or is no SVG file with a width and height", source));
+        if (image.size.empty())
+            throw Error(format("art/%s is missing, or is no SVG file with a width and height", source));
     } else if (!runtime().fonts().hasEmoji(source)) {
         throw Error(format("the font has no emoji %s", source));
     }
+    image.id = idOf(image.source);
     return images_[source] = std::make_shared<Image>(std::move(image));
 }
 
@@ -100,7 +101,8 @@ Picture Art::buildContent(const Json& entry, int depth) {
     Picture picture;
     if (entry.has("like")) {
         const auto other = entryOf(entry["like"].asString());
-        if (!other || depth > 16) throw Error(format("it is like \"%s\", which is no picture", entry["like"].asString()));
+        if (!other || depth > 16)
+            throw Error(format("it is like \"%s\", which is no picture", entry["like"].asString()));
         picture = build(*other, depth + 1);
         for (Picture::Layer& layer : picture.layers) {
             if (layer.box) restyle(*layer.box, entry);

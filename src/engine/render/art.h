@@ -31,8 +31,8 @@ struct Image {
     std::string source;
     Bitmap pixels;
     Size size;
-    /// Tells images apart in the atlas, for the life of the process.
-    std::uint64_t id;
+    /// A digest of the content, by which the atlas knows it.
+    std::uint64_t id = 0;
 };
 
 struct Picture {

@@ -6,20 +6,23 @@ namespace {
 constexpr int pageSide = 2048;
 constexpr int mostSharedPixels = 300 * 300;
 constexpr int longestSharedSide = 700;
-constexpr std::size_t lonePixelBudget = 4'000'000;
+constexpr std::size_t lonePixelBudget = 3'000'000;
 
 /// Repeats the outermost pixels once, so that filtering never reads a neighbour.
 Bitmap padded(const Bitmap& bitmap) {
     Bitmap result(bitmap.width + 2, bitmap.height + 2);
     for (int y = 0; y < result.height; ++y) {
         for (int x = 0; x < result.width; ++x) {
-            result.at(x, y) = bitmap.at(std::clamp(x - 1, 0, bitmap.width - 1), std::clamp(y - 1, 0, bitmap.height - 1));
+            result.at(x, y) =
+                bitmap.at(std::clamp(x - 1, 0, bitmap.width - 1), std::clamp(y - 1, 0, bitmap.height - 1));
         }
     }
     return result;
 }
 
-std::size_t area(const Atlas::Region& region) { return static_cast<std::size_t>(region.pixels.width * region.pixels.height); }
+std::size_t area(const Atlas::Region& region) {
+    return static_cast<std::size_t>(region.pixels.width * region.pixels.height);
+}
 
 }  // namespace
 
@@ -40,7 +43,8 @@ void Atlas::beginFrame() {
     // A second page splits batches. Starting afresh leaves out what earlier screens drew, unless this one needs it all.
     if (pages_.size() > 1) {
         std::size_t inUse = 0;
-        for (const auto& [key, region] : regions_) inUse += !region.alone && region.lastUsed == frame_ - 1 ? area(region) : 0;
+        for (const auto& [key, region] : regions_)
+            inUse += !region.alone && region.lastUsed == frame_ - 1 ? area(region) : 0;
         if (inUse < pageSide * pageSide / 3 * (pages_.size() - 1)) dropPages();
     }
     while (lonePixels_ > lonePixelBudget) {
@@ -51,6 +55,20 @@ void Atlas::beginFrame() {
         gpu_.destroyTexture(oldest->second.texture);
         regions_.erase(oldest);
     }
+    for (auto entry = pending_.begin(); entry != pending_.end();) {
+        const bool done = entry->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (done) insert(entry->first, entry->second.get());
+        entry = done ? pending_.erase(entry) : std::next(entry);
+    }
+}
+
+void Atlas::insertLater(std::uint64_t key, std::function<Bitmap()> make) {
+    if (!pending_.contains(key)) pending_[key] = std::async(std::launch::async, std::move(make));
+}
+
+bool Atlas::awaitPending() {
+    for (const auto& [key, future] : pending_) future.wait();
+    return !pending_.empty();
 }
 
 const Atlas::Region* Atlas::find(std::uint64_t key) {
@@ -80,6 +98,7 @@ Atlas::Region& Atlas::insert(std::uint64_t key, const Bitmap& bitmap) {
     Region& region = regions_[key] = {.pixels = {bitmap.width, bitmap.height}, .lastUsed = frame_};
     if (bitmap.empty()) return region;
 
+    region.opaque = bitmap.opaque;
     region.alone = area(region) > mostSharedPixels || std::max(bitmap.width, bitmap.height) > longestSharedSide;
     if (region.alone) {
         region.texture = gpu_.createTexture(bitmap.width, bitmap.height);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +23,7 @@ public:
         Vec2 bearing;
         std::int64_t lastUsed = 0;
         bool alone = false;
+        bool opaque = false;
     };
 
     explicit Atlas(Gpu& gpu) : gpu_(gpu) {}
@@ -30,6 +33,10 @@ public:
     void beginFrame();
     const Region* find(std::uint64_t key);
     Region& insert(std::uint64_t key, const Bitmap& bitmap);
+    /// Has a bitmap that would hold up a frame made on another thread. `find` knows it from the frame after it is done.
+    void insertLater(std::uint64_t key, std::function<Bitmap()> make);
+    /// Waits for those bitmaps. False if there were none.
+    bool awaitPending();
     /// Changes whenever pixels do.
     std::int64_t revision() const { return revision_; }
 
@@ -46,6 +53,7 @@ private:
 
     Gpu& gpu_;
     std::unordered_map<std::uint64_t, Region> regions_;
+    std::unordered_map<std::uint64_t, std::future<Bitmap>> pending_;
     std::vector<TextureId> pages_;
     std::vector<Shelf> shelves_;
     std::size_t lonePixels_ = 0;

@@ -27,7 +27,8 @@ Bitmap Bitmap::from(SDL_Surface* surface) {
     if (!surface) return {};
     Bitmap bitmap(surface->w, surface->h);
     for (int y = 0; y < bitmap.height && bitmap.width > 0; ++y) {
-        const auto* row = reinterpret_cast<const Color*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const Color*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
         std::transform(row, row + bitmap.width, &bitmap.at(0, y), premultiplied);
     }
     SDL_FreeSurface(surface);
@@ -36,11 +37,14 @@ Bitmap Bitmap::from(SDL_Surface* surface) {
 
 Bitmap Bitmap::load(const std::string& path) { return from(IMG_Load(path.c_str())); }
 
-Bitmap Bitmap::fromSvg(const std::string& svg, int width) {
+Bitmap Bitmap::fromSvg(const std::string& svg, int width, int height) {
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!source) return {};
     Bitmap bitmap = from(IMG_LoadSizedSVG_RW(source, width, 0));
     SDL_RWclose(source);
+    // The library rounds the size up, which can add a row or column that the picture barely reaches.
+    if (bitmap.width > width || bitmap.height > height) bitmap = bitmap.cropped(0, 0, width, height);
+    bitmap.opaque = std::ranges::all_of(bitmap.pixels, [](Color pixel) { return pixel.a >= 253; });
     return bitmap;
 }
 
@@ -68,10 +72,13 @@ Bitmap Bitmap::shrunk(int columns, int rows) const {
                 for (int sx = static_cast<int>(x * stepX); sx < width && sx < (x + 1) * stepX; ++sx) {
                     const float share = rowShare * covered(sx, x * stepX, stepX);
                     const Color pixel = at(sx, sy);
-                    sum = {sum[0] + pixel.r * share, sum[1] + pixel.g * share, sum[2] + pixel.b * share, sum[3] + pixel.a * share};
+                    sum = {sum[0] + pixel.r * share, sum[1] + pixel.g * share, sum[2] + pixel.b * share,
+                           sum[3] + pixel.a * share};
                 }
             }
-            const auto level = [&](int channel) { return static_cast<std::uint8_t>(std::min(sum[channel] + 0.5f, 255.0f)); };
+            const auto level = [&](int channel) {
+                return static_cast<std::uint8_t>(std::min(sum[channel] + 0.5f, 255.0f));
+            };
             result.at(x, y) = {level(0), level(1), level(2), level(3)};
         }
     }

@@ -19,7 +19,7 @@ struct Bitmap {
     /// Takes over the surface; empty for null.
     static Bitmap from(SDL_Surface* surface);
     static Bitmap load(const std::string& path);
-    static Bitmap fromSvg(const std::string& svg, int width);
+    static Bitmap fromSvg(const std::string& svg, int width, int height);
     void savePng(const std::string& path) const;
 
     bool empty() const { return pixels.empty(); }
@@ -36,6 +36,8 @@ struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<Color> pixels;
+    /// Known to have no pixel that lets anything through.
+    bool opaque = false;
 };
 
 Color greyed(Color color);

@@ -16,6 +16,10 @@ constexpr Rect whole{0, 0, 1, 1};
 /// A box longer than this many pixels is drawn from a short one with its middle stretched.
 constexpr int longestWholeBox = 132;
 constexpr float longestImage = 2048;
+/// An SVG of more pixels first shows as a draft of about this many, while another thread draws it sharp.
+constexpr float draftPixels = 200 * 200;
+/// In square points. A smaller quad is not worth the draw calls that switching the blending off and on costs.
+constexpr float leastOpaqueArea = 150 * 150;
 
 template <class... Parts>
 std::uint64_t keyOf(Stuff stuff, Parts... parts) {
@@ -75,7 +79,8 @@ void Canvas::begin(const DrawState& state) {
     const Rect clip = state.bleeds && !state.clipped ? viewport_.visible : state.clip;
     const auto pixel = [this](float points) { return std::floor(points * viewport_.density + 0.5f); };
     const float left = pixel(clip.x - viewport_.visible.x), bottom = pixel(clip.y - viewport_.visible.y);
-    batch_.scissor = {left, bottom, pixel(clip.right() - viewport_.visible.x) - left, pixel(clip.top() - viewport_.visible.y) - bottom};
+    batch_.scissor = {left, bottom, pixel(clip.right() - viewport_.visible.x) - left,
+                      pixel(clip.top() - viewport_.visible.y) - bottom};
 }
 
 void Canvas::setTransform(const Transform& transform) {
@@ -89,7 +94,11 @@ void Canvas::setTransform(const Transform& transform) {
     }
     upright_ = projection_.flat && transform.xAxis.y == 0 && transform.yAxis.x == 0;
     const float squared = std::max(transform.xAxis.dot(transform.xAxis), transform.yAxis.dot(transform.yAxis));
-    const float step = squared < 0.33f ? 0.5f : squared < 0.64f ? 0.75f : squared < 1.4f ? 1 : squared < 2.9f ? 1.5f : 2;
+    const float step = squared < 0.33f   ? 0.5f
+                       : squared < 0.64f ? 0.75f
+                       : squared < 1.4f  ? 1
+                       : squared < 2.9f  ? 1.5f
+                                         : 2;
     density_ = viewport_.density * step;
 }
 
@@ -101,7 +110,8 @@ Color Canvas::paint(Color color) const {
     return {scaled(color.r, level), scaled(color.g, level), scaled(color.b, level), scaled(additive_ ? 0 : 255, alpha)};
 }
 
-Vertex* Canvas::addQuad(TextureId texture, bool depth) {
+Vertex* Canvas::addQuad(TextureId texture, bool depth, bool opaque) {
+    batch_.opaque = opaque;
     batch_.texture = texture;
     batch_.depth = depth;
     auto& batches = list_.batches;
@@ -115,17 +125,22 @@ Vertex* Canvas::addQuad(TextureId texture, bool depth) {
 
 const Atlas::Region& Canvas::white() {
     if (!white_) white_ = atlas_.find(keyOf(Stuff::White));
-    if (!white_) white_ = &atlas_.insert(keyOf(Stuff::White), Bitmap(2, 2, Color{}));
+    if (!white_) {
+        Bitmap pixels(2, 2, Color{});
+        pixels.opaque = true;
+        white_ = &atlas_.insert(keyOf(Stuff::White), pixels);
+    }
     return *white_;
 }
 
 /// `share` is the part of the region to show, from its lower left corner.
-void Canvas::drawQuad(const Atlas::Region& region, Rect rect, Rect share, Color top, Color bottom, bool snapX) {
+void Canvas::drawQuad(const Atlas::Region& region, Rect rect, Rect share, Color top, Color bottom, Fit fit) {
     if (window_) {
         const Rect cut = rect.intersection(*window_);
         if (cut.empty()) return;
-        share = {share.x + share.width * (cut.x - rect.x) / rect.width, share.y + share.height * (cut.y - rect.y) / rect.height,
-                 share.width * cut.width / rect.width, share.height * cut.height / rect.height};
+        share = {share.x + share.width * (cut.x - rect.x) / rect.width,
+                 share.y + share.height * (cut.y - rect.y) / rect.height, share.width * cut.width / rect.width,
+                 share.height * cut.height / rect.height};
         rect = cut;
     }
     if (!region.texture || rect.empty()) return;
@@ -134,22 +149,32 @@ void Canvas::drawQuad(const Atlas::Region& region, Rect rect, Rect share, Color 
     const float u1 = region.left + (region.right - region.left) * share.right();
     const float v0 = region.bottom + (region.top - region.bottom) * share.y;
     const float v1 = region.bottom + (region.top - region.bottom) * share.top();
-    const auto snap = [](float clip, float pixels) { return std::floor((clip + 1) * pixels / 2 + 0.501f) * 2 / pixels - 1; };
+    const auto snap = [](float clip, float pixels) {
+        return std::floor((clip + 1) * pixels / 2 + 0.501f) * 2 / pixels - 1;
+    };
     const auto corner = [&](float x, float y, float u, float v, Color color) {
-        Vertex vertex{axes_[3][0] + axes_[0][0] * x + axes_[1][0] * y, axes_[3][1] + axes_[0][1] * x + axes_[1][1] * y, 0,
-                      axes_[3][3] + axes_[0][3] * x + axes_[1][3] * y, u, v, color};
-        if (upright_ && snapX) vertex.x = snap(vertex.x, viewport_.pixels.width);
+        Vertex vertex{axes_[3][0] + axes_[0][0] * x + axes_[1][0] * y,
+                      axes_[3][1] + axes_[0][1] * x + axes_[1][1] * y,
+                      0,
+                      axes_[3][3] + axes_[0][3] * x + axes_[1][3] * y,
+                      u,
+                      v,
+                      color};
+        if (upright_ && fit != Fit::Letter) vertex.x = snap(vertex.x, viewport_.pixels.width);
         if (upright_) vertex.y = snap(vertex.y, viewport_.pixels.height);
         return vertex;
     };
-    Vertex* quad = addQuad(region.texture, false);
+    const bool opaque = (region.opaque || fit == Fit::Solid) && top.a == 255 && bottom.a == 255 &&
+                        rect.width * rect.height > leastOpaqueArea;
+    Vertex* quad = addQuad(region.texture, false, opaque);
     quad[0] = corner(rect.x, rect.y, u0, v0, bottom);
     quad[1] = corner(rect.right(), rect.y, u1, v0, bottom);
     quad[2] = corner(rect.right(), rect.top(), u1, v1, top);
     quad[3] = corner(rect.x, rect.top(), u0, v1, top);
 }
 
-void Canvas::drawSliced(const Atlas::Region& region, Rect rect, Vec2 border, Vec2 borderPixels, Color color) {
+void Canvas::drawSliced(const Atlas::Region& region, Rect rect, Vec2 border, Vec2 borderPixels, Color color,
+                        bool solidMiddle) {
     const Vec2 share{borderPixels.x / region.pixels.width, borderPixels.y / region.pixels.height};
     const std::array xs{rect.x, rect.x + border.x, rect.right() - border.x, rect.right()};
     const std::array ys{rect.y, rect.y + border.y, rect.top() - border.y, rect.top()};
@@ -158,7 +183,8 @@ void Canvas::drawSliced(const Atlas::Region& region, Rect rect, Vec2 border, Vec
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             drawQuad(region, {xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]},
-                     {us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]}, color, color);
+                     {us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]}, color, color,
+                     solidMiddle && row == 1 && column == 1 ? Fit::Solid : Fit::Sharp);
         }
     }
 }
@@ -175,41 +201,52 @@ void Canvas::drawBox(const BoxStyle& box, Rect rect, Color tint) {
     if (width > std::max(longestWholeBox, 2 * corner + 4)) width = 2 * corner + 4, border.x = corner;
     if (height > std::max(longestWholeBox, 2 * corner + 32)) height = 2 * corner + 32, border.y = corner;
 
-    const auto key = keyOf(Stuff::Box, bitsOf(box.top), bitsOf(box.bottom), bitsOf(box.edge), radius * 4, edgeWidth * 4, width,
-                           height, border.y, grey_);
+    const auto key = keyOf(Stuff::Box, bitsOf(box.top), bitsOf(box.bottom), bitsOf(box.edge), radius * 4, edgeWidth * 4,
+                           width, height, border.y, grey_);
     const Atlas::Region* region = atlas_.find(key);
     if (!region) {
         Bitmap bitmap = renderBox(box, width, height, radius, edgeWidth, static_cast<int>(border.y));
         if (grey_) bitmap.makeGrey();
         region = &atlas_.insert(key, bitmap);
     }
-    drawSliced(*region, rect, border * (1 / density_), border, paint(tint));
+    drawSliced(*region, rect, border * (1 / density_), border, paint(tint),
+               border.x > 0 && border.y > 0 && box.top.a == 255 && box.bottom.a == 255);
 }
 
-void Canvas::drawImage(const Image& image, float slice, Rect rect, Color tint) {
-    if (image.kind == Image::Kind::Emoji) {
+const Atlas::Region& Canvas::regionOf(const std::shared_ptr<const Image>& image, float zoom) {
+    const int width = pixelsOf(image->size.width * zoom);
+    const int height = pixelsOf(image->size.height * width / image->size.width);
+    const auto key = keyOf(Stuff::Image, image->id, width, grey_);
+    if (const Atlas::Region* known = atlas_.find(key)) return *known;
+
+    const auto make = [image, width, height, grey = grey_] {
+        Bitmap bitmap = image->kind == Image::Kind::Emoji ? runtime().fonts().emoji(image->source, width)
+                        : image->kind == Image::Kind::Svg ? Bitmap::fromSvg(image->source, width, height)
+                                                          : image->pixels.shrunk(width, height);
+        if (grey) bitmap.makeGrey();
+        return bitmap;
+    };
+    if (image->kind != Image::Kind::Svg || width * height < 2 * draftPixels) return atlas_.insert(key, make());
+    atlas_.insertLater(key, make);
+    return regionOf(image, std::sqrt(draftPixels / (image->size.width * image->size.height)));
+}
+
+void Canvas::drawImage(const std::shared_ptr<const Image>& image, float slice, Rect rect, Color tint) {
+    const Size natural = image->size;
+    if (image->kind == Image::Kind::Emoji) {
         const float side = std::min(rect.width, rect.height);
         rect = Rect::around(rect.center(), {side, side});
     }
-    const float stretch = slice > 0 ? 1 : std::sqrt(rect.width / image.size.width * rect.height / image.size.height);
+    const float stretch = slice > 0 ? 1 : std::sqrt(rect.width / natural.width * rect.height / natural.height);
     // What fills much of the screen is not worth drawing again for a passing change of scale.
     const float density = rect.width * rect.height > 150 * 150 ? viewport_.density : density_;
-    const float zoom = std::min(stretch * density, longestImage / std::max(image.size.width, image.size.height));
-    const int width = pixelsOf(image.size.width * zoom);
+    const Atlas::Region& region =
+        regionOf(image, std::min(stretch * density, longestImage / std::max(natural.width, natural.height)));
 
-    const auto key = keyOf(Stuff::Image, image.id, width, grey_);
-    const Atlas::Region* region = atlas_.find(key);
-    if (!region) {
-        Bitmap bitmap = image.kind == Image::Kind::Emoji ? runtime().fonts().emoji(image.source, width)
-                        : image.kind == Image::Kind::Svg ? Bitmap::fromSvg(image.source, width)
-                                                         : image.pixels.shrunk(width, pixelsOf(image.size.height * zoom));
-        if (grey_) bitmap.makeGrey();
-        region = &atlas_.insert(key, bitmap);
-    }
     const Color color = paint(tint);
-    if (slice <= 0) return drawQuad(*region, rect, whole, color, color);
+    if (slice <= 0) return drawQuad(region, rect, whole, color, color);
     const Vec2 border{std::min(slice, rect.width / 2), std::min(slice, rect.height / 2)};
-    drawSliced(*region, rect, border, Vec2(slice, slice) * zoom, color);
+    drawSliced(region, rect, border, Vec2(slice, slice) * (region.pixels.width / natural.width), color);
 }
 
 void Canvas::drawLayer(const Picture::Layer& layer, Rect rect, float ratio, Color tint) {
@@ -227,7 +264,7 @@ void Canvas::drawLayer(const Picture::Layer& layer, Rect rect, float ratio, Colo
     tint = times(tint, layer.tint);
 
     if (layer.box) drawBox(*layer.box, place, tint);
-    if (layer.image) drawImage(*layer.image, layer.slice, place, tint);
+    if (layer.image) drawImage(layer.image, layer.slice, place, tint);
     if (layer.lettering) {
         const Rect text = Rect::around(place.center(), layer.lettering->size());
         drawText(*layer.lettering, {text.x, text.top()}, tint);
@@ -239,7 +276,8 @@ void Canvas::drawLayer(const Picture::Layer& layer, Rect rect, float ratio, Colo
 void Canvas::drawPicture(const Picture& picture, Rect rect, Color tint, bool additive) {
     if (rect.empty() || tint.a == 0) return;
     additive_ = state_->additive || additive;
-    const float ratio = picture.size.empty() ? 1 : std::min(rect.width / picture.size.width, rect.height / picture.size.height);
+    const float ratio =
+        picture.size.empty() ? 1 : std::min(rect.width / picture.size.width, rect.height / picture.size.height);
     for (const Picture::Layer& layer : picture.layers) {
         if (layer.tint.a > 0) drawLayer(layer, rect, ratio, tint);
     }
@@ -255,7 +293,9 @@ void Canvas::drawBleeding(const Picture& picture, Rect rect, Color tint) {
     const Transform own = transform_;
     const Rect shown = own.bounds(rect);
     if (shown.empty()) return;
-    const auto tiles = [](float gap, float length) { return std::clamp(static_cast<int>(std::ceil(gap / length - 0.001f)), 0, 8); };
+    const auto tiles = [](float gap, float length) {
+        return std::clamp(static_cast<int>(std::ceil(gap / length - 0.001f)), 0, 8);
+    };
     const Rect& all = viewport_.visible;
     // Only a side that reaches the canvas's edge goes on.
     const int left = shown.x > 0.5f ? 0 : tiles(shown.x - all.x, shown.width);
@@ -265,7 +305,9 @@ void Canvas::drawBleeding(const Picture& picture, Rect rect, Color tint) {
     for (int row = -below; row <= above; ++row) {
         for (int column = -left; column <= right; ++column) {
             const bool flipX = column & 1, flipY = row & 1;
-            setTransform(own * Transform{{flipX ? -1.0f : 1.0f, 0, 0}, {0, flipY ? -1.0f : 1.0f, 0}, {0, 0, 1},
+            setTransform(own * Transform{{flipX ? -1.0f : 1.0f, 0, 0},
+                                         {0, flipY ? -1.0f : 1.0f, 0},
+                                         {0, 0, 1},
                                          {(column + flipX) * rect.width, (row + flipY) * rect.height, 0}});
             drawPicture(picture, rect, tint);
         }
@@ -281,8 +323,10 @@ void Canvas::drawGlyph(const Fonts::Metrics& metrics, Vec2 pen, float size, floa
     const Atlas::Region* region = atlas_.find(key);
     if (!region) {
         Fonts& fonts = runtime().fonts();
-        const Fonts::Glyph glyph = emoji ? Fonts::Glyph{fonts.emoji(encodeUtf8({&metrics.code, 1}), pixelsOf(pixelSize * metrics.advance)), 0, pixelSize}
-                                         : fonts.glyph(metrics, pixelSize, spread);
+        const Fonts::Glyph glyph =
+            emoji ? Fonts::Glyph{fonts.emoji(encodeUtf8({&metrics.code, 1}), pixelsOf(pixelSize * metrics.advance)), 0,
+                                 pixelSize}
+                  : fonts.glyph(metrics, pixelSize, spread);
         Atlas::Region& added = atlas_.insert(key, glyph.bitmap);
         added.bearing = {glyph.left, glyph.top};
         region = &added;
@@ -291,7 +335,7 @@ void Canvas::drawGlyph(const Fonts::Metrics& metrics, Vec2 pen, float size, floa
     const Rect rect{pen.x + region->bearing.x * unit, pen.y + (region->bearing.y - region->pixels.height) * unit,
                     region->pixels.width * unit, region->pixels.height * unit};
     const Color ink = paint(emoji ? Color{255, 255, 255, color.a} : color);
-    drawQuad(*region, rect, whole, ink, ink, false);
+    drawQuad(*region, rect, whole, ink, ink, Fit::Letter);
 }
 
 void Canvas::drawText(const TextFlow& flow, Vec2 corner, Color tint) {
@@ -300,19 +344,24 @@ void Canvas::drawText(const TextFlow& flow, Vec2 corner, Color tint) {
         const TextStyle& style = flow.runs[glyph.run].style;
         if (!glyph.metrics || glyph.metrics->code <= U' ' || glyph.metrics->face == Fonts::Face::Emoji) continue;
         const Color fade{255, 255, 255, tint.a};
-        if (style.shadow) drawGlyph(*glyph.metrics, corner + glyph.pen - Vec2(0, 1), style.size, style.outline, times(rgb(0, 150), fade));
-        if (style.outline > 0) drawGlyph(*glyph.metrics, corner + glyph.pen, style.size, style.outline, times(style.outlineColor, fade));
+        if (style.shadow)
+            drawGlyph(*glyph.metrics, corner + glyph.pen - Vec2(0, 1), style.size, style.outline,
+                      times(rgb(0, 150), fade));
+        if (style.outline > 0)
+            drawGlyph(*glyph.metrics, corner + glyph.pen, style.size, style.outline, times(style.outlineColor, fade));
     }
     for (const TextFlow::Glyph& glyph : flow.glyphs()) {
         const TextFlow::Run& run = flow.runs[glyph.run];
         const Vec2 pen = corner + glyph.pen;
         if (!glyph.metrics) {
-            drawPicture(*run.picture, Rect::around(corner + flow.boxOf(glyph).center(), run.pictureSize), {255, 255, 255, tint.a});
+            drawPicture(*run.picture, Rect::around(corner + flow.boxOf(glyph).center(), run.pictureSize),
+                        {255, 255, 255, tint.a});
             continue;
         }
         const Color color = times(run.style.color, tint);
         if (glyph.metrics->code > U' ') drawGlyph(*glyph.metrics, pen, run.style.size, 0, color);
-        if (run.style.underline) drawQuad(white(), {pen.x, pen.y - 2.4f, glyph.advance, 0.9f}, whole, paint(color), paint(color));
+        if (run.style.underline)
+            drawQuad(white(), {pen.x, pen.y - 2.4f, glyph.advance, 0.9f}, whole, paint(color), paint(color));
     }
 }
 
@@ -328,7 +377,7 @@ void Canvas::drawFace(const std::array<Vec3, 4>& corners, Color color) {
         return Vec2(face[a].x / face[a].w - face[b].x / face[b].w, face[a].y / face[a].w - face[b].y / face[b].w);
     };
     const Vec2 first = across(2, 0), second = across(3, 1);
-    if (first.x * second.y > first.y * second.x) std::ranges::copy(face, addQuad(region.texture, true));
+    if (first.x * second.y > first.y * second.x) std::ranges::copy(face, addQuad(region.texture, true, false));
 }
 
 }  // namespace kiv

@@ -84,17 +84,24 @@ public:
 
 private:
     using Point = std::array<float, 4>;
+    enum class Fit {
+        Sharp,   ///< On whole pixels.
+        Solid,   ///< The same, and opaque even though the rest of its region is not.
+        Letter,  ///< On whole rows, but between columns.
+    };
 
     void setTransform(const Transform& transform);
     void drawLayer(const Picture::Layer& layer, Rect rect, float ratio, Color tint);
     void drawBox(const BoxStyle& box, Rect rect, Color tint);
-    void drawImage(const Image& image, float slice, Rect rect, Color tint);
+    const Atlas::Region& regionOf(const std::shared_ptr<const Image>& image, float zoom);
+    void drawImage(const std::shared_ptr<const Image>& image, float slice, Rect rect, Color tint);
     void drawGlyph(const Fonts::Metrics& metrics, Vec2 pen, float size, float outline, Color color);
-    void drawSliced(const Atlas::Region& region, Rect rect, Vec2 border, Vec2 borderPixels, Color color);
-    void drawQuad(const Atlas::Region& region, Rect rect, Rect share, Color top, Color bottom, bool snapX = true);
+    void drawSliced(const Atlas::Region& region, Rect rect, Vec2 border, Vec2 borderPixels, Color color,
+                    bool solidMiddle = false);
+    void drawQuad(const Atlas::Region& region, Rect rect, Rect share, Color top, Color bottom, Fit fit = Fit::Sharp);
     Color paint(Color color) const;
     const Atlas::Region& white();
-    Vertex* addQuad(TextureId texture, bool depth);
+    Vertex* addQuad(TextureId texture, bool depth, bool opaque);
 
     Atlas& atlas_;
     DrawList& list_;

@@ -28,7 +28,8 @@ void main() {
 
 GLuint link(const char* defines) {
     const GLuint program = glCreateProgram();
-    for (const auto& [kind, code] : {std::pair(GL_VERTEX_SHADER, vertexShader), std::pair(GL_FRAGMENT_SHADER, fragmentShader)}) {
+    for (const auto& [kind, code] :
+         {std::pair(GL_VERTEX_SHADER, vertexShader), std::pair(GL_FRAGMENT_SHADER, fragmentShader)}) {
         const GLuint shader = glCreateShader(kind);
         const std::array sources{defines, code};
         glShaderSource(shader, sources.size(), sources.data(), nullptr);
@@ -36,7 +37,8 @@ GLuint link(const char* defines) {
         glAttachShader(program, shader);
         glDeleteShader(shader);
     }
-    for (GLuint index = 0; const char* name : {"position", "place", "color"}) glBindAttribLocation(program, index++, name);
+    for (GLuint index = 0; const char* name : {"position", "place", "color"})
+        glBindAttribLocation(program, index++, name);
     glLinkProgram(program);
     GLint linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -81,8 +83,10 @@ TextureId Gpu::createTexture(int width, int height) {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
-    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
     ++textures_;
     return texture;
 }
@@ -90,7 +94,8 @@ TextureId Gpu::createTexture(int width, int height) {
 void Gpu::upload(TextureId texture, int x, int y, const Bitmap& bitmap) {
     const auto start = std::chrono::steady_clock::now();
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
     uploadSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -108,6 +113,7 @@ void Gpu::apply(const BatchState& state, const BatchState& before) {
     glBindTexture(GL_TEXTURE_2D, state.texture);
     glScissor(state.scissor.x, state.scissor.y, state.scissor.width, state.scissor.height);
 
+    enable(GL_BLEND, !state.opaque);
     enable(GL_DEPTH_TEST, state.depth);
     if (state.depth && !before.depth) glClear(GL_DEPTH_BUFFER_BIT);
 
@@ -125,7 +131,6 @@ void Gpu::draw(const DrawList& list) {
     glClearColor(0.051f, 0.063f, 0.141f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
 
@@ -150,7 +155,8 @@ void Gpu::finish() { glFinish(); }
 Bitmap Gpu::readPixels(int width, int height) {
     Bitmap bitmap(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    for (int y = 0; y < height / 2; ++y) std::swap_ranges(&bitmap.at(0, y), &bitmap.at(0, y) + width, &bitmap.at(0, height - 1 - y));
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(&bitmap.at(0, y), &bitmap.at(0, y) + width, &bitmap.at(0, height - 1 - y));
     for (Color& pixel : bitmap.pixels) pixel.a = 255;
     return bitmap;
 }

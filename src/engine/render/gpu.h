@@ -28,6 +28,8 @@ struct BatchState {
     float alphaThreshold = 0;
     /// Solid faces, which hide one another within the run.
     bool depth = false;
+    /// Needs no blending, which lets the driver skip what lies under it.
+    bool opaque = false;
 
     bool operator==(const BatchState&) const = default;
 };

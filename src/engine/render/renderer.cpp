@@ -23,7 +23,8 @@ Projection projectionOf(const Camera& camera, const Viewport& viewport) {
                  glm::perspective(glm::radians(lens->degrees), lens->aspect, lens->nearest, lens->farthest) *
                  glm::lookAt(toGlm(camera.position3D()), toGlm(lens->target), {0, 1, 0});
     } else {
-        matrix = glm::translate(glm::ortho(all.x, all.right(), all.y, all.top(), -2048.0f, 2048.0f), -toGlm(camera.position3D()));
+        matrix = glm::translate(glm::ortho(all.x, all.right(), all.y, all.top(), -2048.0f, 2048.0f),
+                                -toGlm(camera.position3D()));
     }
     Projection projection{.flat = !camera.perspective()};
     std::memcpy(&projection.columns, &matrix, sizeof(matrix));
@@ -35,7 +36,9 @@ Projection projectionOf(const Camera& camera, const Viewport& viewport) {
 /// Lists what is visible in the tree's order, then draws it camera by camera.
 class ScenePainter {
 public:
-    ScenePainter(Canvas& canvas, const Viewport& viewport) : canvas_(canvas), viewport_(viewport) { items_.reserve(512); }
+    ScenePainter(Canvas& canvas, const Viewport& viewport) : canvas_(canvas), viewport_(viewport) {
+        items_.reserve(512);
+    }
 
     void paint(const Scene& scene) {
         collect(scene, {.lights = &lights_});
@@ -43,7 +46,8 @@ public:
 
         std::vector<const Camera*> cameras{&defaultCamera_};
         for (const NodePtr& child : scene.children_) {
-            if (const auto* camera = dynamic_cast<const Camera*>(child.get()); camera && camera->visible()) cameras.push_back(camera);
+            if (const auto* camera = dynamic_cast<const Camera*>(child.get()); camera && camera->visible())
+                cameras.push_back(camera);
         }
         std::ranges::stable_sort(cameras, {}, &Camera::depth);
         for (const Camera* camera : cameras) {
@@ -70,7 +74,9 @@ private:
         DrawState state = inherited;
         state.transform = inherited.transform * node.transform();
         if (state.clipped && !node.size_.empty() &&
-            !state.transform.bounds(Rect::of(node.size_)).grown(node.children_.empty() ? 2 : overhang).overlaps(state.clip)) {
+            !state.transform.bounds(Rect::of(node.size_))
+                 .grown(node.children_.empty() ? 2 : overhang)
+                 .overlaps(state.clip)) {
             return;
         }
         if (node.globalZ_ != 0) state.globalZ = node.globalZ_, reordered_ = true;
@@ -103,7 +109,8 @@ private:
             if (!(item.node->cameraMask_ & camera.flag())) continue;
             const StencilUse& stencil = item.state.stencil;
             if (stencil.shape && stencil.shape != std::exchange(written, stencil.shape)) {
-                const DrawState shape{.transform = stencil.owner->sceneTransform() * stencil.shape->transform(), .bleeds = true};
+                const DrawState shape{.transform = stencil.owner->sceneTransform() * stencil.shape->transform(),
+                                      .bleeds = true};
                 canvas_.setStencil(Stencil::Write, stencil.threshold);
                 canvas_.begin(shape);
                 stencil.shape->draw(canvas_);
@@ -130,8 +137,8 @@ bool Renderer::prepare(Size windowPixels) {
     list_.pixels = windowPixels;
     list_.vertices.clear();
     list_.batches.clear();
-    atlas_.beginFrame();
     const std::int64_t revision = atlas_.revision();
+    atlas_.beginFrame();
 
     const Viewport viewport(windowPixels);
     Canvas canvas(atlas_, list_, viewport);
@@ -141,8 +148,13 @@ bool Renderer::prepare(Size windowPixels) {
     return atlas_.revision() != revision || !(list_ == previous_);
 }
 
+void Renderer::sharpen() {
+    if (atlas_.awaitPending()) prepare(list_.pixels);
+}
+
 Bitmap Renderer::snapshot(Size windowPixels) {
     prepare(windowPixels);
+    sharpen();
     submit();
     return gpu_.readPixels(static_cast<int>(windowPixels.width), static_cast<int>(windowPixels.height));
 }

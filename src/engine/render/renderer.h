@@ -11,6 +11,8 @@ class Renderer {
 public:
     /// Our own share of a frame: walks the scene and fills the draw list. False if the picture is as it was.
     bool prepare(Size windowPixels);
+    /// Large pictures first show as drafts. This waits until the prepared frame has none.
+    void sharpen();
     /// The driver's share.
     void submit() { gpu_.draw(list_); }
     /// Draws a frame and reads it back.
