@@ -45,8 +45,6 @@ EquipPart recommendedSlot() {
     return page == SceneType::Strengthen ? CheckEquipingStrRecommend() : EquipPart::None;
 }
 
-void selectOwnCharacter() { kivPlayerInfo->setPlayerRole(kivPlayerInfo->getCurrentPlayerRole()); }
-
 void passGuideStep(TutorialFlag step) {
     guidedPress(guideMaskTag);
     if (completeTutorialStep(step)) globals.IsInGuide = false;

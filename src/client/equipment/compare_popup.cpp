@@ -36,7 +36,8 @@ public:
             compare(id, dbid);
         } else {
             play("norole");
-            const float height = place("nodeNoEquip", CreateUPEquipment(id, dbid, kivDocInfo->GetEquipRoleLimit(id), cardModeOf(mode), true));
+            const float height = place(
+                "nodeNoEquip", CreateUPEquipment(id, dbid, kivDocInfo->GetEquipRoleLimit(id), cardModeOf(mode), true));
             node("nodeNoEquip").setY(placeHeader(height) - height / 2);
         }
 
@@ -56,12 +57,15 @@ public:
 
 private:
     void compare(EquipId id, EquipDbid dbid) {
-        kivPlayerInfo->setPlayerRole(kivPlayerInfo->getCurrentPlayerRole());
+        selectOwnCharacter();
         const EquipPart part = kivDocInfo->GetEquipPart(id);
         const EquipDbid worn = wornPiece(part);
-        const float upper = place("nodeNowEquip", worn ? CreateUPEquipment(kivDocInfo->GetEquipIdByDbid(worn), worn, kivDocInfo->GetEquipRole(worn), EquipCardMode::Worn, false)
-                                                       : createEmptySlotCard(part));
-        const float lower = place("nodeEquip", CreateUPEquipment(id, dbid, kivDocInfo->GetEquipRole(dbid), EquipCardMode::Candidate, true));
+        const float upper =
+            place("nodeNowEquip", worn ? CreateUPEquipment(kivDocInfo->GetEquipIdByDbid(worn), worn,
+                                                           kivDocInfo->GetEquipRole(worn), EquipCardMode::Worn, false)
+                                       : createEmptySlotCard(part));
+        const float lower = place(
+            "nodeEquip", CreateUPEquipment(id, dbid, kivDocInfo->GetEquipRole(dbid), EquipCardMode::Candidate, true));
         node("nodeArrow").setChild(CreatUpTeamEquipArrow());
 
         const float top = placeHeader(upper + cardGap + lower);
@@ -71,7 +75,9 @@ private:
     }
 
     /// Returns the card's height.
-    float place(const char* holder, std::unique_ptr<Layout> card) { return node(holder).setChild(std::move(card)).node("card").size().height; }
+    float place(const char* holder, std::unique_ptr<Layout> card) {
+        return node(holder).setChild(std::move(card)).node("card").size().height;
+    }
 
     /// Centres the header and cards of that height on the canvas, and returns where the cards start.
     float placeHeader(float cards) {
@@ -100,9 +106,7 @@ private:
 
 }  // namespace
 
-NodePtr CreateUpTeamEquipChange(EquipDbid dbid, EquipCompareMode mode) {
-    return makeNode<ComparePopup>(dbid, mode);
-}
+NodePtr CreateUpTeamEquipChange(EquipDbid dbid, EquipCompareMode mode) { return makeNode<ComparePopup>(dbid, mode); }
 
 NodePtr CreateEquipArrowNew2(ListArrow direction) {
     auto arrow = makeNode<Layout>("EquipArrowNew2");

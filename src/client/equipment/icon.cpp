@@ -59,7 +59,7 @@ NodePtr CreateMainEquipment(EquipId id, EquipDbid dbid, const EquipIconOptions& 
 void ShowSlotIcons(Layout& screen) {
     static constexpr std::array outlets{"nodeEquipWeapon",  "nodeEquipHead", "nodeEquipBody",
                                         "nodeEquipOffHand", "nodeEquipRing", "nodeEquipNeck"};
-    kivPlayerInfo->setPlayerRole(kivPlayerInfo->getCurrentPlayerRole());
+    selectOwnCharacter();
     for (const EquipPart part : allEquipParts) {
         Node& holder = screen.node(outlets[raw(part) - 1]);
         const EquipDbid worn = wornPiece(part);

@@ -13,13 +13,11 @@ bool fitsCurrentClass(EquipDbid dbid) {
     return kivDocInfo->GetEquipRoleLimit(kivDocInfo->GetEquipIdByDbid(dbid)) == kivPlayerInfo->getCurrentPlayerRole();
 }
 
-EquipPart partOf(EquipDbid dbid) {
-    return kivDocInfo->GetEquipPart(kivDocInfo->GetEquipIdByDbid(dbid));
-}
+EquipPart partOf(EquipDbid dbid) { return kivDocInfo->GetEquipPart(kivDocInfo->GetEquipIdByDbid(dbid)); }
 
 /// What the class being played wears where this piece would go.
 EquipDbid rivalOf(EquipDbid dbid) {
-    kivPlayerInfo->setPlayerRole(kivPlayerInfo->getCurrentPlayerRole());
+    selectOwnCharacter();
     return wornPiece(partOf(dbid));
 }
 
@@ -48,7 +46,7 @@ double sumOf(const std::vector<AttrValue>& lines, AttrKind kind) {
 
 std::vector<OwnedPiece> ownedPieces(RoleId role, EquipPart part) {
     std::vector<OwnedPiece> pieces(kivDocInfo->GetEquipAmount(role, part, 0));
-    for (int i = 0; OwnedPiece& piece : pieces) {
+    for (int i = 0; OwnedPiece & piece : pieces) {
         piece.dbid = kivDocInfo->GetEquipDbid(i);
         piece.id = kivDocInfo->GetEquipId(i++);
         piece.worn = kivDocInfo->CheckEquipState(piece.dbid) == 1;
@@ -61,7 +59,8 @@ std::vector<OwnedPiece> ownedPieces(RoleId role, EquipPart part) {
 }
 
 bool bagOrder(const OwnedPiece& left, const OwnedPiece& right) {
-    return std::tie(left.star, left.part, left.role, left.level) < std::tie(right.star, right.part, right.role, right.level);
+    return std::tie(left.star, left.part, left.role, left.level) <
+           std::tie(right.star, right.part, right.role, right.level);
 }
 
 EquipCompareMode compareModeFor(EquipDbid dbid) {
@@ -91,7 +90,8 @@ std::vector<CompareVerdict> randomAttributeVerdicts(EquipDbid dbid) {
     const std::vector<AttrValue> worn = randomAttributes(rivalOf(dbid));
     std::vector<CompareVerdict> verdicts;
     for (const AttrValue& line : own) {
-        verdicts.push_back(worn.empty() ? CompareVerdict::Better : compareVerdict(sumOf(own, line.kind), sumOf(worn, line.kind)));
+        verdicts.push_back(worn.empty() ? CompareVerdict::Better
+                                        : compareVerdict(sumOf(own, line.kind), sumOf(worn, line.kind)));
     }
     return verdicts;
 }
@@ -119,7 +119,8 @@ void wearByHand(EquipDbid dbid, BonusCounts counts) {
     // A second press before the reply would overwrite the snapshots with the new outfit.
     if (!dbid || rivalOf(dbid) == dbid) return;
     if (counts == BonusCounts::Save) SaveAllEquipInfo();
-    if (isTutorialStep(wearPolishPieceStep) && CheckThePolishEquip(kivPlayerInfo->getCurrentPlayerRole()) == Whereabouts::InBag) {
+    if (isTutorialStep(wearPolishPieceStep) &&
+        CheckThePolishEquip(kivPlayerInfo->getCurrentPlayerRole()) == Whereabouts::InBag) {
         kivDocInfo->SetTutorialComplete(wearPolishPieceStep);
         globals.IsInGuide = false;
     }

@@ -56,6 +56,8 @@ LineupOverride::LineupOverride(Lineup& substitute) : substitute_(substitute) {
 
 LineupOverride::~LineupOverride() { std::erase(shared<Lineups>().substitutes, &substitute_); }
 
+void selectOwnCharacter() { kivPlayerInfo->setPlayerRole(kivPlayerInfo->getCurrentPlayerRole()); }
+
 EquipDbid wornPiece(EquipPart part) {
     switch (part) {
         case EquipPart::Weapon: return kivPlayerInfo->getWeaponDbId();

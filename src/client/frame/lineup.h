@@ -42,6 +42,9 @@ private:
     Lineup& substitute_;
 };
 
+/// Points the getters of `kivPlayerInfo` at the character being played.
+void selectOwnCharacter();
+
 /// The piece that the selected character wears in a slot; none when it is empty.
 EquipDbid wornPiece(EquipPart part);
 /// Wears a piece locally; `SendChangeEquipInfo` confirms it.

@@ -14,7 +14,6 @@
 namespace kiv {
 namespace {
 
-
 constexpr int homeTabMask = 3;
 constexpr int exchangeMask = 4;
 constexpr TutorialFlag exchangeStep = 54;
@@ -176,7 +175,7 @@ private:
         if (CheckPlayAttandAbility()) {
             hero_.redress();
             showPowerChange({.setBonusBanners = true});
-            kivPlayerInfo->setPlayerRole(kivPlayerInfo->getCurrentPlayerRole());
+            selectOwnCharacter();
         }
         CheckHomeGuideTriggers();
         RefreshHomeButtons();

@@ -1,7 +1,7 @@
 #include "client/equipment/equipment.h"
 #include "client/home/home.h"
 #include "client/screen.h"
-#include "client/widgets/controls.h"
+#include "client/widgets/lists.h"
 
 namespace kiv {
 namespace {

@@ -2,6 +2,7 @@
 #include "client/modes/modes.h"
 #include "client/screen.h"
 #include "client/widgets/icons.h"
+#include "client/widgets/lists.h"
 
 namespace kiv {
 namespace {
@@ -58,14 +59,7 @@ private:
 
     void fillList(std::vector<NodePtr> icons) {
         const int count = static_cast<int>(icons.size());
-        Node& holder = node("nodeList");
-        list_ = holder.setChild(makeNode<ScrollView>(holder.size(), Direction::Horizontal));
-        list_->setContentSize({iconPitch * (count + 1), holder.size().height});
-        for (int i = 0; i < count; ++i) {
-            icons[i]->setPosition({30 + iconPitch * i, 30});
-            icons[i]->setScale(0.75f);
-            list_->container().add(std::move(icons[i]));
-        }
+        list_ = fillIconStrip(node("nodeList"), std::move(icons), {.pitch = iconPitch});
         showArrow(ScrollArrow::Right, count > iconsWithoutArrow);
         everyFrame([this, end = -arrowStep * (count - iconsWithoutArrow)] { followScroll(static_cast<float>(end)); });
     }

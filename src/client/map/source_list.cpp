@@ -3,8 +3,8 @@
 #include "client/map/map.h"
 #include "client/modes/modes.h"
 #include "client/screen.h"
-#include "client/widgets/controls.h"
 #include "client/widgets/icons.h"
+#include "client/widgets/lists.h"
 #include "client/widgets/stage_rules.h"
 
 namespace kiv {
@@ -123,7 +123,8 @@ private:
         const int stars = shownStars(kivDocInfo->GetCastleCompleteStar(row.stage));
         for (int i = 1; i <= 3; ++i) node(format("Star%d", i)).setVisible(i <= stars);
 
-        const bool enterable = row.type != SourceType::ChallengeStage || kivDocInfo->GetChallengeCastleCanGetIn(row.stage);
+        const bool enterable =
+            row.type != SourceType::ChallengeStage || kivDocInfo->GetChallengeCastleCanGetIn(row.stage);
         offer(row.stage, enterable && kivDocInfo->GetCastleUnLockInfo(row.stage) > 0,
               kivDocInfo->GetCastleBattleAmount(row.stage));
     }
@@ -145,7 +146,8 @@ public:
         play("normal");
         const auto fill = [=, this] {
             std::vector<NodePtr> rows;
-            for (const SourceRow& row : sourceRows(equipment, set, part)) rows.push_back(CreateMapAtkGetwayTipsInfo(row));
+            for (const SourceRow& row : sourceRows(equipment, set, part))
+                rows.push_back(CreateMapAtkGetwayTipsInfo(row));
             node("labelEmpty").setVisible(rows.empty());
             fillRowList(node("nodeList"), std::move(rows), {.rowX = node("nodeList").size().width / 2});
         };

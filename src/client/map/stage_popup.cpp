@@ -7,12 +7,12 @@
 #include "client/screen.h"
 #include "client/team/team.h"
 #include "client/widgets/badges.h"
+#include "client/widgets/lists.h"
 #include "client/widgets/stage_rules.h"
 
 namespace kiv {
 namespace {
 
-constexpr float dragDistance = 3;
 constexpr int overlaysAllowedAbove = 3;
 constexpr int idleMotion = 1;
 constexpr CastleUid firstShowStage = 2;
@@ -32,7 +32,7 @@ StagePopup::StagePopup(std::string_view layout) : Dialog(layout), castle_(global
     open.emplace_back(*this);
 
     fillTexts();
-    watchDrags();
+    watchEquipFastMove(*this);
     if (find("spriteFire1")) {
         loopCacheAnimation(sprite("spriteFire1"), "fight_ui_01_", 19, 0.0625);
         loopCacheAnimation(sprite("spriteFire2"), "fight_ui_02_", 19, 0.05);
@@ -57,21 +57,6 @@ void StagePopup::fillTexts() {
     fill("LabelCost", kivDocInfo->GetCastleCostStamina(castle_));
     fill("description", kivDocInfo->GetCastleDescription(castle_));
     fill("bossName", kivDocInfo->GetCastleBossName(castle_));
-}
-
-void StagePopup::watchDrags() {
-    letTouchesThrough();
-    onTouch({.began =
-                 [](const Touch&) {
-                     globals.IsEquipFastMove = false;
-                     return Claim::Swallow;
-                 },
-             .moved =
-                 [](const Touch& touch) {
-                     if ((touch.position - touch.start).length() > dragDistance) globals.IsEquipFastMove = true;
-                 },
-             .wheel = [](Vec2, Vec2) { return true; },
-             .seesDescendants = true});
 }
 
 void StagePopup::close() {
@@ -166,7 +151,9 @@ void StagePopup::releaseGuide(int maskTag) {
     removeChildByTag(maskTag);
 }
 
-int StagePopup::mainStageFlag() const { return kivDocInfo->GetCastleDotDetail(castle_) == CastleDotDetail::Main ? 1 : 0; }
+int StagePopup::mainStageFlag() const {
+    return kivDocInfo->GetCastleDotDetail(castle_) == CastleDotDetail::Main ? 1 : 0;
+}
 
 void StagePopup::fight(FightCheck verdict, int tooWeakFlag) {
     switch (verdict) {
@@ -221,7 +208,9 @@ void SweepPopup::showSpoils() {
     if (globals.SweepTimes != 0) showDialog(CreateMapPopupSweepLayer(globals.SweepTimes));
 }
 
-void SweepPopup::refreshTickets() { label("labelSweepNum").setText(kivDocInfo->GetItemAmountByType(item::sweepTicket)); }
+void SweepPopup::refreshTickets() {
+    label("labelSweepNum").setText(kivDocInfo->GetItemAmountByType(item::sweepTicket));
+}
 
 void SweepPopup::refreshCounts() {
     refreshTickets();
@@ -246,12 +235,15 @@ void SweepPopup::sweep(int count, bool multi) {
             requestSweep(castle(), count, difficulty());
             awaitingReply_ = after(1, [] {});
             break;
-        case SweepCheck::NoVipRight: showDialog(CreateGeneralVipTips(multi ? VipTipsKind::MultiSweep : VipTipsKind::Sweep)); break;
+        case SweepCheck::NoVipRight:
+            showDialog(CreateGeneralVipTips(multi ? VipTipsKind::MultiSweep : VipTipsKind::Sweep));
+            break;
         case SweepCheck::BagFull: ShowNoCompleted(NoCompletedCode::BagFull); break;
         case SweepCheck::NoAttempts: ShowNoCompleted(NoCompletedCode::NoChallengeAttempts); break;
         case SweepCheck::NoStamina: AddVitalityTips(); break;
         case SweepCheck::NoTickets:
-            showDialog(CreateBuySweepLayer(count - kivDocInfo->GetItemAmountByType(item::sweepTicket), item::sweepTicket));
+            showDialog(
+                CreateBuySweepLayer(count - kivDocInfo->GetItemAmountByType(item::sweepTicket), item::sweepTicket));
             break;
         case SweepCheck::ExpCapped:
             showDialog(CreateGeneralTipNoExp(sweepMode(multi), count));

@@ -58,7 +58,6 @@ protected:
 
 private:
     void fillTexts();
-    void watchDrags();
     void setInvitations(bool accept);
     void start();
     void close();

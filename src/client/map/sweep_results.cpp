@@ -2,14 +2,13 @@
 #include "client/map/dialogs.h"
 #include "client/screen.h"
 #include "client/widgets/badges.h"
-#include "client/widgets/controls.h"
 #include "client/widgets/icons.h"
+#include "client/widgets/lists.h"
 
 namespace kiv {
 namespace {
 
 constexpr int rowHeight = 120;
-constexpr int iconPitch = 50;
 constexpr ItemId experienceItem = 8;
 
 /// How a dropped piece compares with the one worn in its slot. Another class's piece has no verdict.
@@ -40,18 +39,13 @@ NodePtr iconOf(const SweepDropEntry& drop) {
 }
 
 void fillDropStrip(Node& holder, const std::vector<SweepDropEntry>& drops) {
-    const int count = static_cast<int>(drops.size());
-    auto& strip = holder.setChild(makeNode<ScrollView>(holder.size(), Direction::Horizontal));
-    strip.setContentSize({count * iconPitch, holder.size().height});
-    int x = count <= 4 ? 150 - 30 * count : 20;
+    std::vector<NodePtr> icons;
     for (const SweepDropEntry& drop : drops) {
-        NodePtr icon = iconOf(drop);
-        if (!icon) continue;
-        icon->setScale(0.8f);
-        icon->setPosition({x, 30});
-        strip.container().add(std::move(icon));
-        x += iconPitch;
+        if (NodePtr icon = iconOf(drop)) icons.push_back(std::move(icon));
     }
+    const int count = static_cast<int>(icons.size());
+    const int firstX = count <= 4 ? 150 - 30 * count : 20;
+    fillIconStrip(holder, std::move(icons), {.firstIcon = {firstX, 30}, .iconScale = 0.8f, .spareIcons = 0});
 }
 
 /// What the two result dialogs share: the stage popup's boss comes back however they leave.
@@ -136,8 +130,8 @@ NodePtr CreateSweepIcon(EquipId id, EquipDbid piece, bool tappable, bool compare
 
     const int stars = doc.GetLocalEquipStar(id);
     const int level = doc.GetEquipIntensify(piece);
-    const int grade =
-        doc.GetEquipColour(kivPlayerInfo->getCurrentPlayerRole(), doc.GetEquipSuitId(id) > 0, doc.GetEquipPart(id), stars, level);
+    const int grade = doc.GetEquipColour(kivPlayerInfo->getCurrentPlayerRole(), doc.GetEquipSuitId(id) > 0,
+                                         doc.GetEquipPart(id), stars, level);
     setEquipBadge(icon->node("nodeRole"), id);
     setEquipStars([&](const std::string& outlet) -> Node& { return icon->node(outlet); }, stars);
     setEquipFrame(icon->node("nodeEquipIconBg"), icon->node("nodeEquipIconFrame"), grade);

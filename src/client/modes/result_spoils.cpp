@@ -3,13 +3,12 @@
 #include "client/screen.h"
 #include "client/widgets/icons.h"
 #include "client/widgets/item_dialogs.h"
+#include "client/widgets/lists.h"
 
 namespace kiv {
 namespace {
 
 constexpr float iconScale = 0.75f;
-constexpr float listStep = 50;
-constexpr Vec2 listStart{30, 30};
 
 /// The slots that one to four drops stand in, so that they are centred.
 const std::vector<const char*> fixedSlots[] = {
@@ -19,23 +18,13 @@ const std::vector<const char*> fixedSlots[] = {
     {"4node1", "4node2", "4node3", "4node4"},
 };
 
-/// Adds nothing for a drop of an unknown kind.
-void addDrop(Node& holder, int index, Vec2 position = {}) {
+/// A drop of an unknown kind leaves its place empty.
+NodePtr dropIcon(int index) {
     const auto [kind, record] = kivDocInfo->GetBattleItemDbid(index);
-    if (kind != 0 && kind != 1) return;
+    if (kind != 0 && kind != 1) return makeNode<Node>();
     const EquipDbid piece(record);
-    Node& icon =
-        holder.add(kind == 0 ? CreateMainEquipment(kivDocInfo->GetEquipIdByDbid(piece), piece, {.tappable = true})
-                             : CreatePropIcon(record, kivDocInfo->GetBattleItemUid(index).y, PropSource::Battle));
-    icon.setScale(iconScale);
-    icon.setPosition(position);
-}
-
-void listDrops(Node& holder, int count) {
-    ScrollView& view = holder.emplace<ScrollView>(holder.size(), Direction::Horizontal);
-    view.setAnchor({0, 0});
-    view.setContentSize({(count + 1) * listStep, holder.size().height});
-    for (int i = 0; i < count; ++i) addDrop(view.container(), i, listStart + Vec2(i * listStep, 0));
+    return kind == 0 ? CreateMainEquipment(kivDocInfo->GetEquipIdByDbid(piece), piece, {.tappable = true})
+                     : CreatePropIcon(record, kivDocInfo->GetBattleItemUid(index).y, PropSource::Battle);
 }
 
 }  // namespace
@@ -53,9 +42,11 @@ NodePtr CreateSettlementGood() {
     if (count <= 0) {
         panel->label("nodelablel").setText("本关木有获得道具哦！");
     } else if (count <= std::ssize(fixedSlots)) {
-        for (int i = 0; i < count; ++i) addDrop(panel->node(fixedSlots[count - 1][i]), i);
+        for (int i = 0; i < count; ++i) panel->node(fixedSlots[count - 1][i]).add(dropIcon(i)).setScale(iconScale);
     } else {
-        listDrops(panel->node("nodelist"), count);
+        std::vector<NodePtr> icons;
+        for (int i = 0; i < count; ++i) icons.push_back(dropIcon(i));
+        fillIconStrip(panel->node("nodelist"), std::move(icons), {.iconScale = iconScale});
     }
     return panel;
 }

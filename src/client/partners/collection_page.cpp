@@ -4,6 +4,7 @@
 #include "client/screen.h"
 #include "client/team/team.h"
 #include "client/widgets/badges.h"
+#include "client/widgets/lists.h"
 #include "client/widgets/power_change.h"
 #include "client/widgets/toasts.h"
 
@@ -33,7 +34,8 @@ public:
         node("nodePartnerTop").setChild(CreateTopAttribute());
         node("nodePaoMaDeng").setChild(createTeamPartnerMarquee());
         node("nodeChooseCard").setChild(CreateTeamPartnerScreen());
-        markDrags(*this);
+        swallowTouches();
+        watchEquipFastMove(*this);
         announce(MainTab::Team, SceneType::Partners);
 
         bind("pressedTeamPartnerQuestion", [] { playSound("UI_error"); });

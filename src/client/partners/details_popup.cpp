@@ -191,7 +191,7 @@ private:
     }
 
     void drawLevel() {
-        if (partner_) kivPlayerInfo->setPlayerRole(kivPlayerInfo->getCurrentPlayerRole());
+        if (partner_) selectOwnCharacter();
         const int cap = partner_ ? GlobalPartnerMaxLevel(partner_) : kivPlayerInfo->getHighestLevel();
         const bool atCap = level() >= cap;
         label("txtCurrentLevel").setText(level());

@@ -3,6 +3,7 @@
 #include "client/partners/partner_rules.h"
 #include "client/partners/partners.h"
 #include "client/screen.h"
+#include "client/widgets/lists.h"
 #include "client/widgets/power_change.h"
 
 namespace kiv {
@@ -29,7 +30,8 @@ LineupScreen::LineupScreen(const Style& style) : Layout(style.layout), style_(st
     play("normal");
     globals.ClickPartnerLevel = {};
     kivPlayerInfo->setPlayerAttribute();
-    markDrags(*this);
+    swallowTouches();
+    watchEquipFastMove(*this);
 
     for (PartnerType type : allPartnerTypes) {
         bind(style.slotHandlers[raw(type) - 1], [this, type] {
@@ -102,9 +104,8 @@ void LineupScreen::drawGrid(PartnerType filter, bool staggered) {
     label("labelPartnerSumNum").setText(language(5250));
     label("labelPartnerNum")
         .setText(format("%d/%d", kivDocInfo->GetCardAmount(filter), kivDocInfo->GetAllPartnerAmount()));
-    grid.everyFrame([this, &grid, &thumb = node("scrollThumb")] {
-        thumb.setY(std::lerp(style_.thumbTop, style_.thumbBottom, std::clamp(grid.progress(), 0.0f, 1.0f)));
-    });
+    node("scrollThumb").setY(style_.thumbTop);
+    followScroll(grid, node("scrollThumb"), style_.thumbTop - style_.thumbBottom);
 }
 
 void LineupScreen::drawOneKeyGlow() {

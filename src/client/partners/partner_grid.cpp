@@ -117,20 +117,6 @@ void PartnerGrid::showPanelOf(const Cell& cell) {
     }
 }
 
-void markDrags(Node& screen) {
-    constexpr float dragDistance = 3;
-    TouchListener listener;
-    listener.began = [](const Touch&) {
-        globals.IsEquipFastMove = false;
-        return Claim::Swallow;
-    };
-    listener.moved = [](const Touch& touch) {
-        if ((touch.position - touch.start).length() > dragDistance) globals.IsEquipFastMove = true;
-    };
-    listener.wheel = [](Vec2, Vec2) { return true; };
-    screen.onTouch(std::move(listener));
-}
-
 void revealSummonedPartner() { director().replaceScene(createSummonPartnerScene(globals.CallPartnerItemId, true)); }
 
 void offerOneKeyLevelUp() {

@@ -57,9 +57,6 @@ private:
     std::vector<Cell> cells_;
 };
 
-/// Makes the screen under a grid take every touch, and keep `IsEquipFastMove` for the tiles.
-void markDrags(Node& screen);
-
 /// Shows the new partner, after a summon from a tile has been granted.
 void revealSummonedPartner();
 /// Opens the one-key level-up planner, or says why not.

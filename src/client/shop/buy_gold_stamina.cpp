@@ -141,19 +141,14 @@ public:
 
 private:
     void sent() override { button("btnVitYes").setEnabled(false); }
-    void leave() override { leaveAfter(0.2, "DisApproach"); }
+    void leave() override { dismissShowing3D(*this); }
 
     void bought() {
         if (closing()) return;
         playSound("UI_reward_appear");
         refresh();
         showUnlessZero("labelSumVitality", lastGain());
-        leaveAfter(0.5, "buy");
-    }
-
-    void leaveAfter(double delay, std::string_view timeline) {
-        after(delay, [] { dispatch(event::show3D); });
-        dismiss(delay, timeline);
+        dismissShowing3D(*this, 0.5, "buy");
     }
 };
 

@@ -20,9 +20,7 @@ constexpr double secondsPerIcon = 0.025;
 constexpr int pieceCapacity = 125;
 constexpr int stackCapacity = 200;
 
-NodePtr CreateTeamReturnButtonItem() {
-    return playing("TeamReturnButtonItem", "newc");
-}
+NodePtr CreateTeamReturnButtonItem() { return playing("TeamReturnButtonItem", "newc"); }
 
 /// The equipment and goods tabs, with a notice while the goods hold something to cash in.
 class BagTabs final : public Layout {
@@ -56,9 +54,7 @@ private:
     }
 };
 
-NodePtr CreateTeamReturnItemLayer(BagTab current) {
-    return makeNode<BagTabs>(current);
-}
+NodePtr CreateTeamReturnItemLayer(BagTab current) { return makeNode<BagTabs>(current); }
 
 class SalePopup final : public Dialog {
 public:
@@ -69,13 +65,12 @@ public:
     }
 };
 
-NodePtr CreateSaleSuccessLayer() {
-    return makeNode<SalePopup>();
-}
+NodePtr CreateSaleSuccessLayer() { return makeNode<SalePopup>(); }
 
 NodePtr pieceIcon(const OwnedPiece& piece) {
     const bool locked = !piece.worn && kivDocInfo->GetEquipLock(piece.dbid);
-    return CreateMainEquipment(piece.id, piece.dbid, {.tappable = true, .arrow = !piece.worn, .worn = piece.worn, .locked = locked});
+    return CreateMainEquipment(piece.id, piece.dbid,
+                               {.tappable = true, .arrow = !piece.worn, .worn = piece.worn, .locked = locked});
 }
 
 /// Everything that the player owns: the pieces on one tab, the item stacks on the other.
@@ -85,7 +80,7 @@ public:
         showTab(tab);
         removeGuideMask(bagMask);
         node("nodeTopChat").setChild(CreateMainHomeChat(2), DlgLayerZ);
-        watchEquipFastMove(*this, [](const Touch&) { return Claim::Watch; });
+        watchEquipFastMove(*this);
         bindButtons();
         listenToEvents();
         buildOverFrames();
@@ -132,7 +127,8 @@ private:
     }
 
     void listenToEvents() {
-        listen(event::returnItemEquipGoods, [this] { switchTo(globals.IsEquiporGoods ? BagTab::Goods : BagTab::Equipment); });
+        listen(event::returnItemEquipGoods,
+               [this] { switchTo(globals.IsEquiporGoods ? BagTab::Goods : BagTab::Equipment); });
         listen(event::chooseEquipType, [this] { showGrid(); });
         listen(event::chooseItemType, [this] { showGrid(); });
         listen(event::itemUseSuccess, [this] {
@@ -169,7 +165,8 @@ private:
         globals.IsEquiporGoods = showsGoods();
         globals.EquipGoodIndex = showsGoods() ? bagFilter::kindClosed : bagFilter::classClosed;
         play(showsGoods() ? "Stuff" : "Equip");
-        node(showsGoods() ? "nodeChooseGood" : "nodeChooseEquip").setChild(showsGoods() ? CreateTeamItemScreen() : CreateTeamItemEquipScreen());
+        node(showsGoods() ? "nodeChooseGood" : "nodeChooseEquip")
+            .setChild(showsGoods() ? CreateTeamItemScreen() : CreateTeamItemEquipScreen());
         if (!firstTabs_) return;
         button("btnFirstEquip").setSelected(!showsGoods());
         button("btnFirstGoods").setSelected(showsGoods());
@@ -209,26 +206,32 @@ private:
 
     void listGoods() {
         stacks_ = bagStacks(globals.EquipGoodIndex);
-        fillGrid(std::ssize(stacks_), [this](int index) { return CreatePackIcon(stacks_[index].dbid, stacks_[index].item); });
+        fillGrid(std::ssize(stacks_),
+                 [this](int index) { return CreatePackIcon(stacks_[index].dbid, stacks_[index].item); });
         label("labelGoodsNum").setText(format("%d/%d", kivDocInfo->GetKnapsackItemAmount(), stackCapacity));
     }
 
     void listPieces() {
         pieces_ = bagPieces(globals.EquipGoodIndex);
         fillGrid(std::ssize(pieces_), [this](int index) { return pieceCell(index); });
-        label("labelEquipNum").setText(format("%d/%d", kivDocInfo->GetEquipAmount(RoleId::None, EquipPart::None, 0), pieceCapacity));
+        label("labelEquipNum")
+            .setText(format("%d/%d", kivDocInfo->GetEquipAmount(RoleId::None, EquipPart::None, 0), pieceCapacity));
     }
 
     /// The icons of the first grid come one after the other.
     NodePtr pieceCell(int index) const {
         if (!staggering_ || index == 0) return pieceIcon(pieces_[index]);
         auto cell = makeNode<Node>();
-        cell->after(secondsPerIcon * (index == 1 ? 1 : index + 1), [&holder = *cell, piece = pieces_[index]] { holder.add(pieceIcon(piece)); });
+        cell->after(secondsPerIcon * (index == 1 ? 1 : index + 1),
+                    [&holder = *cell, piece = pieces_[index]] { holder.add(pieceIcon(piece)); });
         return cell;
     }
 
     void fillGrid(std::ptrdiff_t count, std::function<NodePtr(int)> make) {
-        grid().setSource({.count = static_cast<int>(count), .cell = {cellSize, cellSize}, .columns = columns, .make = std::move(make)});
+        grid().setSource({.count = static_cast<int>(count),
+                          .cell = {cellSize, cellSize},
+                          .columns = columns,
+                          .make = std::move(make)});
     }
 
     void placeThumb() {
@@ -250,8 +253,6 @@ private:
 
 }  // namespace
 
-NodePtr CreateTeamItemScene(BagTab tab) {
-    return makeNode<BagPage>(tab);
-}
+NodePtr CreateTeamItemScene(BagTab tab) { return makeNode<BagPage>(tab); }
 
 }  // namespace kiv

@@ -4,6 +4,7 @@
 #include "client/screen.h"
 #include "client/team/parts.h"
 #include "client/team/rules.h"
+#include "client/widgets/lists.h"
 
 namespace kiv {
 namespace {
@@ -16,13 +17,12 @@ constexpr int popupTag = 1;
 constexpr int popupMask = 7;
 constexpr TutorialFlag wearPolishPieceStep = 136;
 
-bool isWorn(EquipDbid dbid) {
-    return kivDocInfo->CheckEquipState(dbid) == 1;
-}
+bool isWorn(EquipDbid dbid) { return kivDocInfo->CheckEquipState(dbid) == 1; }
 
 NodePtr rowIcon(EquipDbid dbid, bool tappable) {
     const bool worn = isWorn(dbid);
-    return CreateMainEquipment(kivDocInfo->GetEquipIdByDbid(dbid), dbid, {.tappable = tappable, .arrow = !worn, .worn = worn});
+    return CreateMainEquipment(kivDocInfo->GetEquipIdByDbid(dbid), dbid,
+                               {.tappable = tappable, .arrow = !worn, .worn = worn});
 }
 
 void showDetails(EquipDbid dbid) {
@@ -53,7 +53,8 @@ NodePtr CreateTeamMainEquip(EquipDbid dbid, bool opening) {
 /// The pieces that the played class owns for one slot, in a row that scrolls sideways.
 class ReplaceList final : public Layout {
 public:
-    explicit ReplaceList(EquipPart part) : Layout("TeamMainReplace"), part_(part == EquipPart::None ? EquipPart::Weapon : part) {
+    explicit ReplaceList(EquipPart part)
+        : Layout("TeamMainReplace"), part_(part == EquipPart::None ? EquipPart::Weapon : part) {
         play("normal");
         label("labelSlot").setText(caption(format("team.slot%d", part_)));
         node("nodeLeft").setChild(CreateEquipArrowNew2(ListArrow::Left));
@@ -71,18 +72,15 @@ private:
         globals.ClickEquipIcon = {};
         const RoleId role = kivPlayerInfo->getCurrentPlayerRole();
         std::vector<ReplaceCandidate> candidates;
-        for (const OwnedPiece& piece : ownedPieces(role, part_)) candidates.push_back({piece, kivDocInfo->GetEquipAbility(piece.dbid)});
+        for (const OwnedPiece& piece : ownedPieces(role, part_))
+            candidates.push_back({piece, kivDocInfo->GetEquipAbility(piece.dbid)});
         pieces_ = OrderReplaceCandidates(candidates, role);
 
         const int count = static_cast<int>(candidates.size());
-        Node& area = node("nodeList");
-        row_ = area.setChild(makeNode<ScrollView>(area.size(), Direction::Horizontal));
-        row_->setContentSize({cellWidth * static_cast<float>(count + 1), area.size().height});
-        for (int i = 0; i < std::ssize(pieces_); ++i) {
-            Node& icon = row_->container().add(rowIcon(pieces_[i].dbid, true));
-            icon.setScale(iconScale);
-            icon.setPosition(cellAt(i));
-        }
+        std::vector<NodePtr> icons;
+        for (const OwnedPiece& piece : pieces_) icons.push_back(rowIcon(piece.dbid, true));
+        row_ = fillIconStrip(node("nodeList"), std::move(icons),
+                             {.firstIcon = firstCell, .pitch = cellWidth, .iconScale = iconScale});
         showArrows(count);
         row_->onScroll([this, count] { showArrows(count); });
     }
@@ -129,8 +127,6 @@ private:
 
 }  // namespace
 
-NodePtr CreateTeamMainReplace(EquipPart part) {
-    return makeNode<ReplaceList>(part);
-}
+NodePtr CreateTeamMainReplace(EquipPart part) { return makeNode<ReplaceList>(part); }
 
 }  // namespace kiv

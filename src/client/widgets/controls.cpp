@@ -1,26 +1,21 @@
 #include "client/widgets/controls.h"
 
-#include "client/screen.h"
+#include "engine/engine.h"
 
 namespace kiv {
+namespace {
 
-ScrollView& fillRowList(Node& holder, std::vector<NodePtr> rows, const RowListLayout& layout) {
-    const float width = holder.size().width;
-    const float height = layout.rowHeight * static_cast<float>(std::ssize(rows) + layout.spareRows);
-    ScrollView& list = holder.setChild(makeNode<ScrollView>(holder.size()));
-    list.setContentSize({width, height});
-    float y = height - layout.rowHeight / 2;
-    for (NodePtr& row : rows) {
-        list.container().add(std::move(row)).setPosition({layout.rowX != 0 ? layout.rowX : width / 2, y});
-        y -= layout.rowHeight;
-    }
-    list.scrollTo(Edge::Top);
-    list.setCameraMask(holder.cameraMask());
-    return list;
-}
+constexpr double tickSeconds = 0.1;
+constexpr int ticksBeforeRepeat = 5;
+
+struct Hold {
+    Ticket timer;
+    int ticks = 0;
+};
+
+}  // namespace
 
 void addHoldToRepeat(Node& area, std::function<void()> step) {
-    constexpr double interval = 0.1;
     constexpr float pressedScale = 0.92f;
     const auto timer = std::make_shared<Ticket>();
     const auto release = [&area, timer, restingScale = area.scale()] {
@@ -33,7 +28,7 @@ void addHoldToRepeat(Node& area, std::function<void()> step) {
         if (!area.hit(touch.position)) return Claim::Pass;
         release();
         area.setScale(area.scale() * pressedScale);
-        *timer = area.every(interval, step);
+        *timer = area.every(tickSeconds, step);
         return Claim::Swallow;
     };
     listener.ended = [release, step](const Touch&) {
@@ -44,10 +39,30 @@ void addHoldToRepeat(Node& area, std::function<void()> step) {
     area.onTouch(std::move(listener));
 }
 
-void dismissShowing3D(Dialog& dialog, double delay, std::string_view timeline) {
-    if (dialog.closing()) return;
-    dialog.after(delay, [] { dispatch(event::show3D); });
-    dialog.dismiss(delay, timeline);
+void stepWhileHeld(Button& button, std::function<void()> step) {
+    button.onEvent([&button, step, hold = std::make_shared<Hold>()](ControlEvent event) {
+        if (event == ControlEvent::DragInside) return;
+        hold->timer.cancel();
+        if (event == ControlEvent::Down) {
+            hold->ticks = 0;
+            hold->timer = button.every(tickSeconds, [step, hold] {
+                if (++hold->ticks > ticksBeforeRepeat) step();
+            });
+        } else if (event == ControlEvent::UpInside && hold->ticks <= ticksBeforeRepeat) {
+            step();
+        }
+    });
+}
+
+void selectTab(const Layout& bar, const std::vector<std::string_view>& buttons, int tab, int raisedZ) {
+    int number = 0;
+    for (const std::string_view outlet : buttons) {
+        const bool chosen = ++number == tab;
+        Button& button = bar.button(outlet);
+        button.setEnabled(!chosen);
+        button.setSelected(chosen);
+        button.setZOrder(chosen ? raisedZ : 1);
+    }
 }
 
 }  // namespace kiv

@@ -1,6 +1,7 @@
 #include "client/widgets/dialog.h"
 
 #include "client/frame/globals.h"
+#include "client/frame/screen_events.h"
 #include "engine/scene/director.h"
 
 namespace kiv {
@@ -51,6 +52,12 @@ Node& showDialog(NodePtr dialog) { return showDialog(std::move(dialog), DlgLayer
 
 Node& showDialog(NodePtr dialog, int zOrder, int tag) {
     return director().currentScene().add(std::move(dialog), zOrder, tag);
+}
+
+void dismissShowing3D(Dialog& dialog, double delay, std::string_view timeline) {
+    if (dialog.closing()) return;
+    dialog.after(delay, [] { dispatch(event::show3D); });
+    dialog.dismiss(delay, timeline);
 }
 
 NodePtr CreateGeneralTipsLineOn() { return createLine("GeneralTipsLineOn"); }

@@ -36,6 +36,9 @@ private:
 Node& showDialog(NodePtr dialog);
 Node& showDialog(NodePtr dialog, int zOrder, int tag = noTag);
 
+/// Dismisses a dialog that covers 3D models, and lets them show again as it goes.
+void dismissShowing3D(Dialog& dialog, double delay = 0.2, std::string_view timeline = "DisApproach");
+
 /// The opening flourish above and below a dialog's panel; each removes itself after two seconds.
 NodePtr CreateGeneralTipsLineOn();
 NodePtr CreateGeneralTipsLineUnder();

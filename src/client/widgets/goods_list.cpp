@@ -43,9 +43,7 @@ void GoodsList::addCell(std::unique_ptr<Layout> cell, const Tapped& tapped) {
 
 void GoodsList::attachThumb(const Node& track, Node& thumb) {
     constexpr float thumbLength = 20;
-    onScroll([this, thumb = Handle<Node>(thumb), top = thumb.position().y, run = track.size().height - thumbLength] {
-        thumb->setY(top - run * progress());
-    });
+    followScroll(*this, thumb, track.size().height - thumbLength);
 }
 
 }  // namespace kiv

@@ -2,6 +2,7 @@
 
 #include "client/frame/globals.h"
 #include "engine/scene/director.h"
+#include "engine/ui/scroll_view.h"
 
 namespace kiv {
 namespace {
@@ -10,6 +11,41 @@ constexpr float dragDistance = 3;
 constexpr int aheadOfNodes = -1;
 
 }  // namespace
+
+ScrollView& fillRowList(Node& holder, std::vector<NodePtr> rows, const RowListLayout& layout) {
+    const float width = holder.size().width;
+    const float height = layout.rowHeight * static_cast<float>(std::ssize(rows) + layout.spareRows);
+    ScrollView& list = holder.setChild(makeNode<ScrollView>(holder.size()));
+    list.setContentSize({width, height});
+    float y = height - layout.rowHeight / 2;
+    for (NodePtr& row : rows) {
+        list.container().add(std::move(row)).setPosition({layout.rowX != 0 ? layout.rowX : width / 2, y});
+        y -= layout.rowHeight;
+    }
+    list.scrollTo(Edge::Top);
+    list.setCameraMask(holder.cameraMask());
+    return list;
+}
+
+ScrollView& fillIconStrip(Node& holder, std::vector<NodePtr> icons, const IconStripLayout& layout) {
+    ScrollView& strip = holder.setChild(makeNode<ScrollView>(holder.size(), Direction::Horizontal));
+    strip.setContentSize(
+        {layout.pitch * static_cast<float>(std::ssize(icons) + layout.spareIcons), holder.size().height});
+    Vec2 place = layout.firstIcon;
+    for (NodePtr& icon : icons) {
+        icon->setScale(layout.iconScale);
+        strip.container().add(std::move(icon)).setPosition(place);
+        place.x += layout.pitch;
+    }
+    strip.setCameraMask(holder.cameraMask());
+    return strip;
+}
+
+void followScroll(ScrollView& view, Node& thumb, float travel) {
+    view.onScroll([&view, thumb = Handle<Node>(thumb), top = thumb.position().y, travel] {
+        if (thumb) thumb->setY(top - travel * view.progress());
+    });
+}
 
 void ListFiller::start(Node& list, int count, std::function<void(int)> add, int perFrame, std::function<void()> done) {
     feeding_ = list.everyFrame([=, this, next = 0]() mutable {
@@ -38,17 +74,25 @@ DragWatch::DragWatch(Node& owner) {
 }
 
 void watchEquipFastMove(Node& owner, std::function<Claim(const Touch&)> claim, DragMeasure measure) {
-    const auto began = [claim = std::move(claim)](const Touch& touch) {
-        globals.IsEquipFastMove = false;
-        return claim(touch);
-    };
     const auto moved = [measure](const Touch& touch) {
         const Vec2 from = measure == DragMeasure::FromStart ? touch.start : touch.previous;
         if ((touch.position - from).length() > dragDistance) globals.IsEquipFastMove = true;
     };
-    owner.onTouch({.began = began, .moved = moved});
-    // The icons of the next screen must not inherit the last drag.
-    owner.onExit([] { globals.IsEquipFastMove = false; });
+    owner.onTouch({.began = std::move(claim), .moved = moved});
+
+    // Any new touch ends the last drag, also one that a dialog keeps from the owner: the dialog may have icons too.
+    const auto reset = std::make_shared<ScopedTicket>();
+    owner.onEnter([reset] {
+        const auto began = [](const Touch&) {
+            globals.IsEquipFastMove = false;
+            return Claim::Pass;
+        };
+        *reset = director().onTouch({.began = began}, aheadOfNodes);
+    });
+    owner.onExit([reset] {
+        reset->cancel();
+        globals.IsEquipFastMove = false;
+    });
 }
 
 void onFrame(Node& screen, int frame, std::function<void()> step) {

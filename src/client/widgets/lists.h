@@ -1,10 +1,37 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/node.h"
 
 namespace kiv {
+
+class ScrollView;
+
+struct RowListLayout {
+    float rowHeight = 60;
+    /// Where each row's origin lies across the list; 0 for its middle.
+    float rowX = 0;
+    /// Empty rows kept below the last.
+    int spareRows = 0;
+};
+/// Replaces the holder's children by a bouncing vertical list of the holder's size, scrolled to its top. Each row
+/// is drawn around its origin.
+ScrollView& fillRowList(Node& holder, std::vector<NodePtr> rows, const RowListLayout& layout);
+
+struct IconStripLayout {
+    Vec2 firstIcon{30, 30};
+    float pitch = 50;
+    float iconScale = 0.75f;
+    /// Empty places kept beyond the last icon.
+    int spareIcons = 1;
+};
+/// The same for a line of icons that scrolls sideways.
+ScrollView& fillIconStrip(Node& holder, std::vector<NodePtr> icons, const IconStripLayout& layout = {});
+
+/// Slides a thumb down by `travel` points, from where it stands now, as the view scrolls from its top to its end.
+void followScroll(ScrollView& view, Node& thumb, float travel);
 
 /// Adds the rows of a long list a few per frame, so that no frame builds them all. It rests while its list is off
 /// the scene, and ends with it.
@@ -38,8 +65,9 @@ private:
 
 enum class DragMeasure { FromStart, PerMove };
 /// Keeps the global `IsEquipFastMove`, by which icons ignore a drag, for the touches that reach `owner` and that
-/// `claim` takes.
-void watchEquipFastMove(Node& owner, std::function<Claim(const Touch&)> claim, DragMeasure measure = DragMeasure::FromStart);
+/// `claim` takes. Without a `claim` it watches them all.
+void watchEquipFastMove(Node& owner, std::function<Claim(const Touch&)> claim = {},
+                        DragMeasure measure = DragMeasure::FromStart);
 
 /// Spreads a screen's build over its first frames, counted from 1: runs `step` on that frame.
 void onFrame(Node& screen, int frame, std::function<void()> step);

@@ -21,8 +21,6 @@ constexpr double popupSeconds = 20;
 constexpr int maxLines = playerAttributeCount - 1;
 constexpr Color fallColour{255, 0, 0};
 
-void selectOwnCharacter() { kivPlayerInfo->setPlayerRole(kivPlayerInfo->getCurrentPlayerRole()); }
-
 std::int64_t magnitude(double value) { return static_cast<std::int64_t>(std::abs(value)); }
 
 void removeInTime(Node& node) { node.run(act::sequence({act::delay(popupSeconds), act::removeSelf()})); }

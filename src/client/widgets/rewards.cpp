@@ -1,8 +1,8 @@
 #include "client/widgets/rewards.h"
 
 #include "client/screen.h"
-#include "client/widgets/controls.h"
 #include "client/widgets/icons.h"
+#include "client/widgets/lists.h"
 
 namespace kiv {
 namespace {

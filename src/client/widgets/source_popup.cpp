@@ -1,6 +1,6 @@
 #include "client/screen.h"
-#include "client/widgets/controls.h"
 #include "client/widgets/item_dialogs.h"
+#include "client/widgets/lists.h"
 #include "client/widgets/source_routes.h"
 #include "client/widgets/stage_rules.h"
 
@@ -38,11 +38,13 @@ int vipExtra(VipRightKind right) { return kivDocInfo->GetVipBuySumTimes(kivDocIn
 std::optional<int> allowanceAt(SourceType type, CastleUid castle) {
     const int allowance = kivDocInfo->GetCastleBattleAmount(castle);
     const auto when = [](bool open, int attempts) { return open ? std::optional(attempts) : std::nullopt; };
-    if (type == SourceType::Endless) return when(isEndlessSourceOpen(), allowance + vipExtra(VipRightKind::ExtraEndless));
+    if (type == SourceType::Endless)
+        return when(isEndlessSourceOpen(), allowance + vipExtra(VipRightKind::ExtraEndless));
     if (type == SourceType::WorldBoss) return when(isWorldBossSourceOpen(), allowance);
     if (kivDocInfo->GetCastleUnLockInfo(castle) <= 0) return std::nullopt;
     if (type == SourceType::ChallengeStage) {
-        return when(kivDocInfo->GetChallengeCastleCanGetIn(castle), allowance + vipExtra(VipRightKind::ExtraWorldChallenge));
+        return when(kivDocInfo->GetChallengeCastleCanGetIn(castle),
+                    allowance + vipExtra(VipRightKind::ExtraWorldChallenge));
     }
     if (type == SourceType::TrialStage) {
         return when(hasPassedStage(CastleCatalog::Elite, 1, 3) && kivDocInfo->GetChallengeCastleCanGetIn(castle),
@@ -106,7 +108,8 @@ bool holdsSpareEquipment(RoleId role) {
 /// With nothing to decompose for a class essence, every source gives way to the latest elite stage.
 ResourceGuide sourceOf(ItemId item, int index) {
     if (classEssences.contains(item) && !holdsSpareEquipment(RoleId{item - classEssences.first + 1})) {
-        return {SourceType::EliteStage, std::max(castle::firstElite, kivDocInfo->GetCastleLastUid(CastleCatalog::Elite) - 1)};
+        return {SourceType::EliteStage,
+                std::max(castle::firstElite, kivDocInfo->GetCastleLastUid(CastleCatalog::Elite) - 1)};
     }
     return kivDocInfo->GetItemResourseGuide(item, index);
 }
@@ -124,7 +127,8 @@ std::string heldText(ItemId item) {
 
 std::optional<Color> nameColour(int grade) {
     constexpr int lowest = 2;
-    constexpr std::array colours{rgb(0x37ff00), rgb(0x11e0ff), rgb(0xaa84ff), rgb(0xfc14ff), rgb(0xffff00), rgb(0xfc7e16)};
+    constexpr std::array colours{rgb(0x37ff00), rgb(0x11e0ff), rgb(0xaa84ff),
+                                 rgb(0xfc14ff), rgb(0xffff00), rgb(0xfc7e16)};
     if (grade < lowest || grade >= lowest + std::ssize(colours)) return std::nullopt;
     return colours[grade - lowest];
 }

@@ -1,5 +1,4 @@
 #include "client/screen.h"
-#include "client/widgets/controls.h"
 #include "client/widgets/message_boxes.h"
 #include "client/widgets/stage_rules.h"
 

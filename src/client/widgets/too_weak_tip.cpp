@@ -5,8 +5,8 @@
 #include "client/social/social.h"
 #include "client/team/team.h"
 #include "client/widgets/badges.h"
-#include "client/widgets/controls.h"
 #include "client/widgets/icons.h"
+#include "client/widgets/lists.h"
 #include "client/widgets/message_boxes.h"
 #include "client/widgets/power_gains.h"
 #include "client/widgets/toasts.h"
@@ -44,7 +44,8 @@ void goEnhancing(bool open, PageId page, NoCompletedCode locked) {
 
 void openPartner(PartnerType type) {
     if (const PartnerDbid partner = lineup().partner(type)) {
-        showDialog(CreateTeamPartnerDetailsNew(partner, kivDocInfo->GetCardKeyUid(partner), kivDocInfo->GetSceneType()));
+        showDialog(
+            CreateTeamPartnerDetailsNew(partner, kivDocInfo->GetCardKeyUid(partner), kivDocInfo->GetSceneType()));
     }
 }
 
@@ -72,15 +73,18 @@ private:
 
     void bindRoutes() {
         bind("pressedEquipLevel", [] {
-            goEnhancing(hasPassedStage(CastleCatalog::Normal, 1, 18), PageId::EquipLevelUp, NoCompletedCode::EquipLevelLocked);
+            goEnhancing(hasPassedStage(CastleCatalog::Normal, 1, 18), PageId::EquipLevelUp,
+                        NoCompletedCode::EquipLevelLocked);
         });
-        bind("pressedEquipStr", [] { goEnhancing(isStrengthenOpen(), PageId::Strengthen, NoCompletedCode::StrengthenLocked); });
+        bind("pressedEquipStr",
+             [] { goEnhancing(isStrengthenOpen(), PageId::Strengthen, NoCompletedCode::StrengthenLocked); });
         bind("pressedPolishGet", [] { goEnhancing(isPolishOpen(), PageId::Polish, NoCompletedCode::PolishLocked); });
         bind("pressedSkillGet", [] {
             dispatch(event::closeNoAtk);
             showDialog(CreateTeamSkillGoOutLayer());
         });
-        for (const PartnerType type : allPartnerTypes) bind(format("pressedCardGet%d", type), [type] { openPartner(type); });
+        for (const PartnerType type : allPartnerTypes)
+            bind(format("pressedCardGet%d", type), [type] { openPartner(type); });
     }
 };
 
@@ -89,7 +93,7 @@ class TooWeakTip final : public Dialog {
 public:
     explicit TooWeakTip(int flag) : Dialog("GeneralTipNoAtk") {
         button("btnYes").setTag(flag);
-        kivPlayerInfo->setPlayerRole(kivPlayerInfo->getCurrentPlayerRole());
+        selectOwnCharacter();
         showRecommendedSet();
         showGains();
         play("normal");
@@ -136,7 +140,8 @@ private:
 
     void fightAnyway() {
         const CastleUid castle = globals.DefaultCastleId;
-        if (const int minimum = kivDocInfo->GetIntoBattleMinAbility(castle); kivPlayerInfo->getBattleAbility() < minimum) {
+        if (const int minimum = kivDocInfo->GetIntoBattleMinAbility(castle);
+            kivPlayerInfo->getBattleAbility() < minimum) {
             showCentred(createGeneralNoCompleted(NoCompletedCode::BelowMinimumPower, minimum), DlgLayerZ);
             return;
         }

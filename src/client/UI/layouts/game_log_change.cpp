@@ -1,7 +1,6 @@
 #include "client/UI/layouts/game_log_change.h"
 
 #include "client/UI/layouts/game_log_server.h"
-#include "client/UI/layouts/scroll_thumb.h"
 #include "client/screen.h"
 
 namespace kiv {
@@ -12,7 +11,6 @@ constexpr int tabsInView = 4;
 constexpr int fewestForScrollBar = 20;
 constexpr float CellWidth = 250;
 constexpr float CellHeight = 40;
-constexpr float dragDistance = 3;
 constexpr Vec2 recommendedPlaces[] = {{0, 0}, {-116, -50}, {0, -50}};
 /// What a second row of recommended servers takes from the list.
 constexpr float secondRowRoom = 35;
@@ -35,8 +33,6 @@ GameLogChange::GameLogChange(const loginModel& model) : Dialog("GameLogChange") 
     addTabs(model);
     updateTabButton(1);
     fillServerItems(model, 1);
-    onEnter([this] { watchForDrags(); });
-    onExit([this] { listener_.cancel(); });
 }
 
 int GameLogChange::addRecommended(const loginModel& model) {
@@ -65,8 +61,7 @@ void GameLogChange::placeList(bool shortened, int servers) {
     }
     scrollBar.setVisible(servers >= fewestForScrollBar);
     thumb.setVisible(servers >= fewestForScrollBar);
-    const float height = scrollBar.size().height;
-    followScroll(*listView_, thumb, height, [height](float share) { return share * (height - thumbLength); });
+    followScroll(*listView_, thumb, scrollBar.size().height - thumb.size().height);
 }
 
 void GameLogChange::addTabs(const loginModel& model) {
@@ -84,16 +79,6 @@ void GameLogChange::addTabs(const loginModel& model) {
         node("nodeLeftArrow").setVisible(tabListView.progress() > 0);
         node("nodeRightArrow").setVisible(tabListView.progress() < 1);
     });
-}
-
-void GameLogChange::watchForDrags() {
-    TouchListener detector;
-    detector.began = [this](const Touch&) {
-        moved_ = false;
-        return Claim::Watch;
-    };
-    detector.moved = [this](const Touch& touch) { moved_ |= (touch.position - touch.start).length() > dragDistance; };
-    listener_ = director().onTouch(std::move(detector), -1);
 }
 
 void GameLogChange::fillServerItems(const loginModel& model, int tab) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "client/widgets/dialog.h"
+#include "client/widgets/lists.h"
 
 namespace kiv {
 
@@ -22,19 +23,17 @@ public:
     void fillServerItems(const loginModel& model, int tab);
     void updateTabButton(int tab);
     /// Whether the present touch is a drag.
-    bool moved() const { return moved_; }
+    bool moved() const { return drag_.moved(); }
 
 private:
     /// Returns how many it shows.
     int addRecommended(const loginModel& model);
     void placeList(bool shortened, int servers);
     void addTabs(const loginModel& model);
-    void watchForDrags();
 
     ListView* listView_ = nullptr;
     std::vector<GameTabButton*> tabs_;
-    ScopedTicket listener_;
-    bool moved_ = false;
+    DragWatch drag_{*this};
 };
 
 }  // namespace kiv

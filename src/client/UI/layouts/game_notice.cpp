@@ -1,6 +1,6 @@
-#include "client/UI/layouts/scroll_thumb.h"
 #include "client/login/login.h"
 #include "client/screen.h"
+#include "client/widgets/lists.h"
 #include "client/widgets/rich_text.h"
 
 namespace kiv {
@@ -47,8 +47,7 @@ private:
         const bool scrolls = height > view.size().height;
         node("sprScroll").setVisible(scrolls);
         node("spPoint").setVisible(scrolls);
-        const float barHeight = node("sprScroll").size().height;
-        followScroll(view, node("spPoint"), barHeight, [=](float share) { return barHeight * share - thumbLength; });
+        followScroll(view, node("spPoint"), node("sprScroll").size().height - node("spPoint").size().height);
     }
 };
 

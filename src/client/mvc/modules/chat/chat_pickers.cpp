@@ -3,9 +3,9 @@
 #include "client/equipment/equipment.h"
 #include "client/screen.h"
 #include "client/team/team.h"
+#include "client/widgets/controls.h"
 #include "client/widgets/icons.h"
 #include "client/widgets/lists.h"
-#include "client/widgets/tab_row.h"
 
 namespace kiv {
 namespace {

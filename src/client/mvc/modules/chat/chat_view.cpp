@@ -2,7 +2,7 @@
 
 #include "client/mvc/modules/chat/chat_links.h"
 #include "client/screen.h"
-#include "client/widgets/tab_row.h"
+#include "client/widgets/controls.h"
 
 namespace kiv {
 namespace {

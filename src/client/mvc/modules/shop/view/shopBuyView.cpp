@@ -2,7 +2,7 @@
 
 #include "client/mvc/modules/shop/view/shopItemView.h"
 #include "client/screen.h"
-#include "client/widgets/count_button.h"
+#include "client/widgets/controls.h"
 
 namespace kiv {
 namespace {

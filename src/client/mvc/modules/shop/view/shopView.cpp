@@ -6,8 +6,8 @@
 #include "client/mvc/modules/shopMain/shopMain.h"
 #include "client/screen.h"
 #include "client/shop/shop.h"
+#include "client/widgets/controls.h"
 #include "client/widgets/message_boxes.h"
-#include "client/widgets/tab_row.h"
 #include "client/widgets/toasts.h"
 
 namespace kiv {

@@ -3,8 +3,8 @@
 #include "client/home/home.h"
 #include "client/screen.h"
 #include "client/widgets/badges.h"
+#include "client/widgets/controls.h"
 #include "client/widgets/running_line.h"
-#include "client/widgets/tab_row.h"
 
 namespace kiv {
 namespace {

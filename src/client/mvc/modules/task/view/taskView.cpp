@@ -3,7 +3,7 @@
 #include "client/home/home.h"
 #include "client/screen.h"
 #include "client/widgets/badges.h"
-#include "client/widgets/tab_row.h"
+#include "client/widgets/controls.h"
 
 namespace kiv {
 namespace {
