@@ -79,7 +79,6 @@ ScenePtr CreateMainUIControlsScene(MainTab tab) {
     scene->add(createTouchSwallowLayer(), DlgLayerZ);
 
     scene->after(0, [tab] {
-        purgeResourceCaches();
         animationCache().clear();
         for (const std::string& sheet : sheetsOfTab(tab)) kivDocInfo->LoadSpritePlist(sheet);
     });

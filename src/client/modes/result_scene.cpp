@@ -67,11 +67,8 @@ public:
         bind("pressedNext", offerNextStage);
         swallowTouches();
         listen(event::level, showLevelUp);
-        // What the battle left in the caches is of no more use.
-        after(0, [] {
-            animationCache().clear();
-            purgeResourceCaches();
-        });
+        // What the battle left in the cache is of no more use.
+        after(0, [] { animationCache().clear(); });
     }
 };
 
