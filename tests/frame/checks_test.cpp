@@ -193,6 +193,25 @@ TEST(RoleChecks, ASkillShortOfSeveralThingsBlamesGoldButHasNoSummary) {
     }
 }
 
+TEST(RoleChecks, TheTeamTabsDotGoesWithTheOneSkillLevelThatCouldBePaid) {
+    Game game;
+    for (ItemRange range : {ItemRange{30, 67}, {69, 83}, {95, 97}, {301, 328}}) clearItems(game, range);
+    for (SkillSlot slot : allSkillSlots) game.set(format("skill %d 30", slot));
+    game.set(format("gold %d", kivDocInfo->GetSkillLevelupCost(2, 31)));
+    game.tap("MainUIBtnBattle");  // The dots show on the map only.
+    game.until("MainUIBtnTeam/nodeRedDot");
+
+    game.tap("MainUIBtnTeam");
+    game.tap("pressedSkill");
+    game.wait(0.5);
+    game.tap("btnUp");
+    game.wait(0.5);
+    EXPECT_EQ(kivDocInfo->GetAccountGold(), 0);
+    game.tap("MainUIBtnBattle");
+    game.until("MainUIBtnHome/nodeRedDot");
+    EXPECT_FALSE(game.shows("MainUIBtnTeam/nodeRedDot"));
+}
+
 TEST(RoleChecks, TheCareerCapsLevelsAndItsChangeMayCostDiamonds) {
     Game game;
     for (const Pair& cap : {Pair{1, 20}, {7, 40}, {15, 100}, {0, 20}, {16, 20}})

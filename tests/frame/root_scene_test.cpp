@@ -189,6 +189,35 @@ TEST(Entries, TheSkillDemonstrationGivesBackAnEmptySlot) {
     EXPECT_EQ(game.logged("SendChangeCardInfo"), 0);
 }
 
+TEST(Entries, ThoseThatBuildNoRootScene) {
+    Game game;
+    run(game, &ClientEntries::ToChooseCampScene);
+    EXPECT_EQ(kivPlayerInfo->GetFaction(), 2);
+    EXPECT_TRUE(game.shows("MainHome"));
+
+    run(game, &ClientEntries::ToShop);
+    EXPECT_NE(director().runningScene()->childByTag(g_shopViewTag::buy), nullptr);
+
+    game.set("hold");
+    run(game, &ClientEntries::ToMapBattleMatchNet);
+    EXPECT_EQ(game.logged("SendGameFightStageInfo(2, 0)"), 1) << "no partner was shown, which counts as stage 2";
+}
+
+TEST(Hooks, AFriendIsNotOfferedAgainAndTheTutorialsOfferHasASceneOfItsOwn) {
+    Game game;
+    game.client().AddMatchFriendTipsForChatUI(kivDocInfo->getFriendAccID(FriendListKind::Friends, 0), "Mira");
+    EXPECT_TRUE(game.shows("GeneralNoCompleted"));
+    EXPECT_EQ(globals.GameScene->children().rbegin()[2]->zOrder(), DlgLayerZ);
+
+    game.client().AddMatchFriendTipsForChatUI(1, "Stranger");
+    EXPECT_EQ(globals.GameScene->children().rbegin()[2]->zOrder(), DlgLayerZ + 1);
+
+    game.set("step 13");
+    run(game, &ClientEntries::AddMatchFriendTips);
+    ASSERT_TRUE(globals.GameScene);
+    EXPECT_NE(director().runningScene(), globals.GameScene.get());
+}
+
 TEST(Hooks, AnInvitationIsHeldBackByTheTutorialAndByBattles) {
     Game game;
     const auto presented = [&] {

@@ -9,7 +9,8 @@ Vec2 ringCentre(const Game& game) { return game.node("GuideMask/GuideCycleLight"
 /// Plays as a newcomer would: wherever the guide's hand points, and otherwise at the obvious button.
 class Newcomer {
 public:
-    explicit Newcomer(int turnsOfTheWheel) {
+    explicit Newcomer(int turnsOfTheWheel, std::uint64_t seed = 1)
+ : game({.profile = Profile::New, .start = Game::Start::Login, .seed = seed}) {
         game.until("btnStart");
         game.tap("btnStart");
         game.until("ChoiceRoleWarrior");
@@ -39,7 +40,7 @@ public:
         return arrived;
     }
 
-    Game game{Profile::New, Game::Start::Login};
+    Game game;
 
 private:
     bool tapFirstOf(std::initializer_list<std::string_view> names) {
@@ -53,6 +54,7 @@ private:
 
     void move() {
         if (game.count("GuideMask") > 0) return game.tap(ringCentre(game));
+        if (game.count("GeneralAtkUp/plate") > 0) return;  // Worth reading.
         if (tapFirstOf({"MapEliteOpen", "MapNewOpen", "btnStart", "GameNotice/btnBack", "btnReceive",
                         "AKeyChange/btnYes", "pressedWelcome", "exitContinue"}))
             return;
@@ -72,7 +74,7 @@ CastleUid frontier() { return kivDocInfo->GetCastleLastUid(CastleCatalog::Normal
 TEST(Tutorial, ANewAccountFollowsTheHandToTheEndOfTheFirstMap) {
     for (int wheel = 0; wheel < 3; ++wheel) {
         SCOPED_TRACE(format("class %d of the wheel", wheel));
-        Newcomer player(wheel);
+        Newcomer player(wheel, 1 + wheel);
         ASSERT_TRUE(player.playToTheEliteCampaign()) << frontier();
         EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(127));
         EXPECT_EQ(frontier(), 47);
@@ -105,7 +107,12 @@ TEST(Tutorial, ARestartInMidLessonFindsTheWayBack) {
     player.game.wait(1);
     player.game.tap("exitHome");
     player.game.until("MainUIBtnBattle/GuideCycleLight");
+    ASSERT_TRUE(player.playUntil([&] { return !player.game.shows("AKeyChange"); }));
+    player.game.tap("MainUIBtnBattle");
+    player.game.until("MapOutAreaOne/GuideCycleLight");
     EXPECT_EQ(player.game.count("GuideMask"), 0);
+    player.game.tap(player.game.node("MapOutAreaOne/GuideCycleLight").toScene({}));
+    player.game.until("MapPOPUP");
 }
 
 TEST(Tutorial, EveryLaterLessonEndsAndLeavesNoSequenceRunning) {
@@ -129,6 +136,15 @@ TEST(Tutorial, EveryLaterLessonEndsAndLeavesNoSequenceRunning) {
 void startStep(Game& game, TutorialFlag step) {
     game.set(format("step %d", step));
     game.set("guide on");
+}
+
+TEST(Tutorial, TheHandWaitsForTheVictoryToBeSeen) {
+    Newcomer player(0);
+    ASSERT_TRUE(player.playUntil([] { return isTutorialStep(3); }));
+    player.game.until("exitHome");
+    EXPECT_EQ(player.game.count("GuideMask"), 0);
+    player.game.until("GuideMask");
+    EXPECT_TRUE(player.game.node("exitHome").sceneBox().contains(ringCentre(player.game)));
 }
 
 TEST(Tutorial, TheMaskLetsOnlyTheGoldSummonThrough) {

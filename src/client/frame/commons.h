@@ -1,6 +1,6 @@
 #pragma once
 
-// The library that the screens share: readiness checks, loaders and small helpers.
+// Commons: the library that the screens share: readiness checks, loaders and small helpers.
 
 #include "client/frame/equip_checks.h"
 #include "client/frame/helpers.h"

@@ -20,7 +20,7 @@ Closer closerNamed(const std::string& name) {
 }  // namespace
 
 void Pointer::serialize(Archive& a) {
-    a("name", name)("target", target)("guideStep", guideStep)("tag", tag)("on", on)("notOn", notOn);
+    a("name", name)("target", target)("guideStep", guideStep)("tag", tag)("on", on)("notOn", notOn)("pause", pause);
 }
 
 void Pointer::check() const {

@@ -16,6 +16,7 @@ struct Pointer {
     /// The page on which alone it points, and the page on which it is needless.
     SceneType on = SceneType::None;
     SceneType notOn = SceneType::None;
+    double pause = 0;  ///< Seconds in which the player may first look at what is on show.
 
     void serialize(Archive& a);
     void check() const;

@@ -12,6 +12,8 @@ constexpr int maskZ = 99;
 constexpr int settleFrames = 20;
 constexpr int patienceFrames = 300;
 constexpr int maxRepeats = 3;
+/// The guide does not talk over the news that the battle power has changed.
+constexpr const char* powerPopup = "GeneralAtkUp/plate";
 
 bool isCalled(const Node& node, std::string_view name) {
     if (node.name() == name) return true;
@@ -105,7 +107,8 @@ void MaskKeeper::follow(const LessonStep& step, SceneType page) {
         aim_ = aim;
     }
     idleFrames_ = !aim.pointer && isOnBarePage(*scene) ? idleFrames_ + 1 : 0;
-    if (aim.pointer && !placed_ && ++steadyFrames_ >= settleFrames) {
+    if (!aim.pointer || placed_) return;
+    if (++steadyFrames_ >= settleFrames + aim.pointer->pause / frameSeconds && !shows(powerPopup)) {
         aim_ = aim;
         place(*scene);
     }
