@@ -202,6 +202,7 @@ TEST(RoleChecks, TheTeamTabsDotGoesWithTheOneSkillLevelThatCouldBePaid) {
     game.until("MainUIBtnTeam/nodeRedDot");
 
     game.tap("MainUIBtnTeam");
+    game.wait(0.5);
     game.tap("pressedSkill");
     game.wait(0.5);
     game.tap("btnUp");

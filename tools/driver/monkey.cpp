@@ -14,7 +14,9 @@ constexpr int patience = 500;
 /// These have no way out by design: a login whose update was declined, and a match that the core never answers.
 constexpr std::array<std::string_view, 2> deadEnds{"GameLogin", "MapBattleMatchNet"};
 constexpr std::array<std::string_view, 9> phrases{
-    "Mira", "hello there", "%s%d%n", "<cl=2 con=x>", "{a}<b>$$#^^", "龙骑士★", "\\b\\b\\b", "a-very-long-line-of-text-without-a-blank", "Bo\\n"};
+    "Mira",        "hello there", "%s%d%n",    "<cl=2 con=x>",
+    "{a}<b>$$#^^", "龙骑士★",     "\\b\\b\\b", "a-very-long-line-of-text-without-a-blank",
+    "Bo\\n"};
 
 class Monkey {
 public:
@@ -43,6 +45,11 @@ private:
             const Vec2 center = control->sceneBox().center();
             if (control->hit(center)) kinds[survey::describe(*control)].push_back(center);
         }
+        // The tab bar takes its touches itself, and under the tutorial's mask only the ring takes any.
+        for (const Node* tab : survey::matches("MainUIControls/caption"))
+            kinds["tab"].push_back(tab->sceneBox().center());
+        for (const Node* ring : survey::matches("GuideMask/GuideCycleLight"))
+            kinds["ring"].push_back(ring->toScene({}));
         if (kinds.empty()) return anywhere();
         return random_.pick(std::next(kinds.begin(), random_.between(0, static_cast<int>(kinds.size()) - 1))->second);
     }
@@ -71,7 +78,8 @@ std::optional<std::string> runMonkey(const Driver::Options& options, int touches
             unchanged = now == screens ? unchanged + 1 : 0;
             screens = std::move(now);
             if (unchanged < patience) continue;
-            if (std::ranges::find_first_of(screens, deadEnds) == screens.end()) return "No touch leaves this screen:\n" + game.tree();
+            if (std::ranges::find_first_of(screens, deadEnds) == screens.end())
+                return "No touch leaves this screen:\n" + game.tree();
             play("restart");
             unchanged = 0;
         }
