@@ -109,6 +109,8 @@ public:
     virtual CastleUid GetCastleLastUid() = 0;
     /// The map of the frontier.
     virtual int GetCastleLastMapUid(CastleCatalog catalog) = 0;
+    /// Goes on loading a map's pictures; true once they are all there.
+    virtual bool AsyncLoadMapPictures(int map) = 0;
     /// 0 locked, above 0 unlocked.
     virtual int GetCastleUnLockInfo(CastleUid castle) = 0;
     virtual int GetCastleUnLockInfo(CastleUid castle, CastleDifficulty difficulty) = 0;

@@ -130,6 +130,7 @@ public:
     CastleUid GetCastleLastUid(CastleCatalog catalog) override;
     CastleUid GetCastleLastUid() override;
     int GetCastleLastMapUid(CastleCatalog catalog) override;
+    bool AsyncLoadMapPictures(int) override { return true; }
     int GetCastleUnLockInfo(CastleUid castle) override;
     int GetCastleUnLockInfo(CastleUid castle, CastleDifficulty difficulty) override;
     bool GetChallengeCastleCanGetIn(CastleUid castle) override;

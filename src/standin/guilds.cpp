@@ -23,9 +23,7 @@ void Guilds::load() {
     });
 }
 
-void Guilds::serialize(Archive& a) {
-    a("guilds", guilds_)("mine", myGuildId_)("position", myPosition_)("lineup", lineup_);
-}
+void Guilds::serialize(Archive& a) { a("guilds", guilds_)("mine", myGuildId_)("position", myPosition_); }
 
 void Guilds::seed(Profile profile) {
     // The players are dealt out like cards, so the first of each guild is its strongest.

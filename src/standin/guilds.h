@@ -44,14 +44,13 @@ private:
         std::array<int, 3> skills{};
         std::array<int, 4> partners{};
 
-        void serialize(Archive& a) { a("role", role)("skills", skills)("partners", partners); }
         int* field(std::string_view key, int index);
     };
 
     std::vector<Guild> guilds_;
     int myGuildId_ = 0;
     GuildPosition myPosition_ = GuildPosition::None;
-    Lineup lineup_;
+    Lineup lineup_;  ///< As the client has drafted it, which no request has confirmed; so it is not saved.
 };
 
 }  // namespace kiv::standin

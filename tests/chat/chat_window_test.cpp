@@ -1,5 +1,6 @@
 #include "client/mvc/modules/chat/chat_links.h"
 #include "client/screen.h"
+#include "client/team/team.h"
 #include "standin/chat.h"
 #include "standin/mail.h"
 #include "support/game.h"
@@ -63,7 +64,8 @@ TEST(ChatWindow, APickedPieceIsSentAsALinkThatOpensItsCard) {
 
 TEST(ChatWindow, APrivateLineIsAnsweredThroughItsName) {
     Game game;
-    openChat(game);
+    game.tap("pressedChat2");
+    game.wait(0.3);
     ASSERT_TRUE(game.shows("spRedPoint4"));
     game.tap("onClickFriends");
     EXPECT_FALSE(game.shows("spRedPoint4"));
@@ -142,6 +144,9 @@ TEST(ChatWindow, RedPointsAndTheGuildTabFollowWhatWasSeen) {
     game.tap("pressedBack");
     openChat(game, ChatChannel::Guild);
     EXPECT_EQ(rows(game).size(), 1u) << "only the unseen guild line";
+    game.tap("pressedBack");
+    openChat(game, ChatChannel::Guild);
+    EXPECT_TRUE(game.shows("nodeNoLines"));
 
     const float guildPlace = game.node("btnGuild").position().x;
     game.set("guild 0");
@@ -165,6 +170,84 @@ TEST(ChatLinks, AStageCallLeadsToItsPopupWhoseFightAnswersIt) {
     EXPECT_EQ(game.logged("event battle_prepare"), 1);
 }
 
+TEST(ChatLinks, AnEliteCallIsAnInvitationOnlyInPrivate) {
+    Game game;
+    game.page(raw(PageId::Map));
+    const Handle<Node> map = globals.layerMapMain;
+    openChat(game, ChatChannel::Match);
+    tapRun(game, "Elite ");
+    game.wait(1);
+    EXPECT_TRUE(map) << "the popup opens on the map that is there";
+    game.tap("Fight");
+    game.wait(2);
+    EXPECT_EQ(game.logged("SendGameFightStageInfo(603, 1)"), 1);
+
+    game.restart(Driver::Start::Home);
+    openChat(game, ChatChannel::Private);
+    tapRun(game, "Elite ");
+    game.wait(1);
+    game.tap("Fight");
+    game.wait(2);
+    EXPECT_EQ(game.logged("SendInvitedInfoBack(3)"), 1);
+    EXPECT_EQ(kivDocInfo->GetCastleLastSelectUid(), 605);
+    EXPECT_EQ(kivDocInfo->checkURLInvitedInfo(-1, "Thorne"), 0) << "an invitation is answered once";
+}
+
+TEST(ChatLinks, CoopCallsAndNamesOpenADialogOnlyWhereTheyCount) {
+    using enum ChatSegmentKind;
+    using enum ChatChannel;
+    const std::pair<ChatSplitItem, bool> cases[]{
+        {{.type = CoopCall, .uid = 320110, .tagType = Match, .playerName = "Bram"}, true},
+        {{.type = CoopCall, .uid = 320110, .tagType = Private, .playerName = "Mira"}, true},
+        {{.type = CoopCall, .uid = 320110, .tagType = Private, .playerName = "Bram"}, false},
+        {{.type = CoopCall, .uid = 320110, .tagType = World, .playerName = "Mira"}, false},
+        {{.type = DoubleElite, .playerName = "Bram"}, true},
+        {{.type = DoubleElite, .playerName = "Aldric"}, false},
+        {{.type = PlayerName, .str = "Stranger", .accId = 7100}, true},
+        {{.type = PlayerName, .str = "Nobody", .accId = 0}, false},
+    };
+    Game game;
+    int row = 0;
+    for (const auto& [link, opens] : cases) {
+        game.page(raw(PageId::Home));
+        followChatLink(link);
+        game.wait(3);
+        game.tap("nodeTeamRange");
+        EXPECT_EQ(globals.DefaultMainSceneId != MainTab::Team, opens) << "row " << row++;
+    }
+
+    game.set("frontier 602");
+    followChatLink({.type = DoubleElite, .playerName = "Bram"});
+    game.until("GeneralNoCompleted", 1);
+}
+
+TEST(ChatPickers, FiltersNarrowTheGridAndADragPicksNothing) {
+    Game game;
+    openChat(game);
+    game.tap("pressedBtnBag");
+    game.wait(0.3);
+    const TableView& grid = game.layout("MainHomeChatBackpack").table("nodeItem");
+    const int unworn = grid.count();
+    int byClass = 0;
+    for (const char* role : {"Warrior", "Mage", "Archer"}) {
+        game.tap(*game.node("nodeFilter").children().at(0));
+        game.wait(0.4);
+        game.tap(role);
+        game.wait(0.4);
+        byClass += grid.count();
+    }
+    EXPECT_EQ(byClass, unworn);
+    EXPECT_LT(unworn, kivDocInfo->GetEquipAmount(RoleId::None, EquipPart::None, 0));
+
+    game.tap("pressedBtnProp");
+    EXPECT_EQ(grid.count(), kivDocInfo->GetKnapsackItemAmount());
+    const Vec2 first = grid.cellAt(0)->sceneBox().center();
+    game.drag(first, first + Vec2{5, 0});
+    ASSERT_TRUE(game.shows("MainHomeChatBackpack"));
+    game.tap(first);
+    EXPECT_EQ(game.text("nodeChat"), "{" + kivDocInfo->GetItemName(bagStacks(bagFilter::allKinds).at(0).item) + "}");
+}
+
 TEST(ChatLinks, RefusedCallsLeaveThePlayerWhereTheyAre) {
     using enum ChatSegmentKind;
     const std::pair<ChatSplitItem, LanguageId> cases[]{
@@ -186,10 +269,34 @@ TEST(ChatLinks, RefusedCallsLeaveThePlayerWhereTheyAre) {
 }
 
 TEST(ChatAndMail, SurviveLinesFullOfTagsMarkupAndBrokenBytes) {
-    const std::vector<std::string> scraps{
-        "$$$*_", "$^^^^", "$^^^_", "$^_^_", "$_^_^", "$^^__", "$^___", "$$#^^", "$$#^^5354$$#^^", "$$#^^5301$$#^^7",
-        "$$#^^99999999999", "%s", "%n", "%99999d", "%", "<", ">", "</p>", "<cl=99 fs=-1 con=", "con=", "\xff", "\xe4\xb8",
-        "\x80", "\n", "$", "7", "word ", "对"};
+    const std::vector<std::string> scraps{"$$$*_",
+                                          "$^^^^",
+                                          "$^^^_",
+                                          "$^_^_",
+                                          "$_^_^",
+                                          "$^^__",
+                                          "$^___",
+                                          "$$#^^",
+                                          "$$#^^5354$$#^^",
+                                          "$$#^^5301$$#^^7",
+                                          "$$#^^99999999999",
+                                          "%s",
+                                          "%n",
+                                          "%99999d",
+                                          "%",
+                                          "<",
+                                          ">",
+                                          "</p>",
+                                          "<cl=99 fs=-1 con=",
+                                          "con=",
+                                          "\xff",
+                                          "\xe4\xb8",
+                                          "\x80",
+                                          "\n",
+                                          "$",
+                                          "7",
+                                          "word ",
+                                          "对"};
     Random random(14);
     const auto noise = [&] {
         std::string text;
@@ -203,9 +310,11 @@ TEST(ChatAndMail, SurviveLinesFullOfTagsMarkupAndBrokenBytes) {
     const std::size_t seeded = rows(game).size();
     constexpr std::size_t count = 150;
     for (std::size_t n = 0; n < count; ++n) {
-        standin::Chat::Line line{ChatChannel(random.between(0, 10)), noise(), noise(), random.between(-1, 1), noise(), 0, {}};
+        standin::Chat::Line line{
+            ChatChannel(random.between(0, 10)), noise(), noise(), random.between(-1, 1), noise(), 0, {}};
         for (int links = random.between(0, 3); links > 0; --links) {
-            line.links.push_back({ChatItemType(random.between(0, 5)), random.pick(std::array{-9, 0, 29, 407, 6039, 100001})});
+            line.links.push_back(
+                {ChatItemType(random.between(0, 5)), random.pick(std::array{-9, 0, 29, 407, 6039, 100001})});
         }
         chat.say(ChatChannel::World, line);
         game.frames(5);

@@ -82,6 +82,19 @@ TEST(MailBox, DeletingAllAsksWhileALetterIsUnreadAndSparesTheGifts) {
     EXPECT_TRUE(game.shows("spRedPoint2"));
 }
 
+TEST(MailBox, ReadingALetterKeepsThePlaceInTheList) {
+    Game game;
+    game.set("mails 40");
+    game.tap("pressedMail");
+    game.wait(0.2);
+    game.tap("Letter 30");
+    const Rect place = game.node("GiftMain/nodeGiftList/Letter 30").sceneBox();
+    game.tap("onClickCloseTips");
+    game.wait(0.2);
+    EXPECT_EQ(GiftNum(), 39);
+    EXPECT_NEAR(game.node("Letter 30").sceneBox().y, place.y, 0.1);
+}
+
 TEST(MailBox, EachListHoldsAHundred) {
     Game game;
     game.set("mails 150");

@@ -54,5 +54,19 @@ TEST(ChatStrip, OneThatIsNotClickableOpensNothing) {
     EXPECT_FALSE(game.shows("MainHomeChatMain"));
 }
 
+TEST(ChatStrip, ALinkOnItOpensItsCardInsteadOfTheChat) {
+    Game game;
+    dynamic_cast<standin::Chat&>(*gameCore).say(
+        ChatChannel::World, {ChatChannel::World, "$^^^^", "Nyx", 7009, {}, 0, {{ChatItemType::Item, 29}}});
+    game.page(raw(PageId::Home));
+    game.until("[World] Nyx");
+    game.wait(3);
+    const auto& line = static_cast<RichText&>(*game.node("nodeNotice").children().at(0)->children().at(0));
+    game.tap(line.toScene(line.runBox(2).center()));
+    game.wait(0.3);
+    EXPECT_TRUE(game.shows(kivDocInfo->GetItemDescrible(29)));
+    EXPECT_FALSE(game.shows("MainHomeChatMain"));
+}
+
 }  // namespace
 }  // namespace kiv

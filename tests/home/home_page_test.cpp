@@ -9,11 +9,13 @@ namespace {
 void rebuildHome(Game& game) { game.page(raw(PageId::Home)); }
 
 TEST(HomePage, NoticeThenCalendarComeOncePerLogin) {
-    Game game;
+    Game game(Profile::Veteran, Driver::Start::Login);
     game.set("sign-in 3 due");
-    settings().set("kiv_show_notice_key", true);
     settings().set("kiv_show_notice", false);  // A due calendar overrules the ticked box.
-    rebuildHome(game);
+    game.until("Start");
+    game.tap("Start");
+    game.until("MainHome");
+    game.wait(0.5);
 
     ASSERT_TRUE(game.shows("GameNotice"));
     EXPECT_FALSE(game.shows("Receive"));
@@ -57,6 +59,21 @@ TEST(HomePage, BetterGearIsOfferedAndWorn) {
     EXPECT_EQ(game.node("nodeMyModel").childCount(), 4);
     EXPECT_EQ(game.text("MyAbility"), grouped(static_cast<int>(kivPlayerInfo->getBattleAbility())));
     EXPECT_NE(game.text("MyAbility"), power);
+}
+
+TEST(HomePage, TheDecomposeLessonHoldsTheGearOfferBack) {
+    Game game;
+    game.set("step 131");
+    game.set("piece 1 7");
+    rebuildHome(game);
+    EXPECT_FALSE(game.shows("Yes"));
+    EXPECT_TRUE(CheckKeyChangeEquip().empty()) << "the piece no longer counts as new";
+}
+
+TEST(HomePage, TheExchangeHintNamesThreeToSevenStars) {
+    const std::pair<int, std::optional<LanguageId>> cases[]{
+        {2, std::nullopt}, {3, 5733}, {4, 5734}, {7, 5737}, {8, 5733}};
+    for (const auto& [star, hint] : cases) EXPECT_EQ(exchangeHint(star), hint) << star;
 }
 
 TEST(HomePage, TheOfferCountsDownAndGoes) {
@@ -111,7 +128,16 @@ TEST(SideButtons, GuildGateRankingsAndMailDot) {
     game.set("mails 1");
     game.tap("pressedSociaty");
     EXPECT_EQ(game.logged("sound UI_error"), 1);
+    game.until("GeneralNoCompleted", 1);
     game.wait(2.5);
+
+    game.tap("pressedRank");
+    game.untilGone("MainHome");
+    EXPECT_FALSE(game.shows("MainUIControls"));
+    game.wait(0.3);
+    game.tap("pressedClose");
+    game.until("MainHome");
+    game.wait(0.3);
 
     ASSERT_TRUE(game.shows("nodeMailRed"));
     game.tap("pressedMail");
@@ -128,10 +154,6 @@ TEST(SideButtons, GuildGateRankingsAndMailDot) {
     game.set("mail-gift 2 1 500");
     game.frames(2);
     EXPECT_TRUE(game.shows("nodeGuildRed"));
-
-    game.tap("pressedRank");
-    game.untilGone("MainHome");
-    EXPECT_FALSE(game.shows("MainUIControls"));
 }
 
 TEST(SideButtons, FoldedTheyShowWhetherSomethingWaits) {

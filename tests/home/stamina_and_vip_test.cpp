@@ -23,6 +23,21 @@ TEST(StaminaDialog, TheAmountStaysBetweenOneAndWhatIsOwned) {
     EXPECT_TRUE(game.shows("UseVitalityTips")) << "a refused use leaves it open";
 }
 
+TEST(StaminaDialog, ADoubleTapBeforeTheReplyUsesTheAmountOnce) {
+    Game game;
+    game.set("item 19 5");
+    showDialog(CreateUseVitalityTips(19));
+    game.wait(0.3);
+    game.set("refuse");
+    game.tap("Use");
+    game.set("hold");
+    game.tap("Use");
+    game.tap("Use");
+    game.set("release");
+    game.untilGone("UseVitalityTips", 0.5);
+    EXPECT_EQ(kivDocInfo->GetItemAmountByType(19), 4);
+}
+
 TEST(StaminaDialog, TurnsARefusedFightIntoABattle) {
     Game game;
     for (const char* knob : {"stamina 0", "item 20 0", "item 19 3"}) game.set(knob);

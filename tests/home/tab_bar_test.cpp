@@ -1,5 +1,6 @@
 #include "client/home/home.h"
 #include "client/home/older_controls.h"
+#include "client/home/tab_buttons.h"
 #include "client/login/login.h"
 #include "client/screen.h"
 #include "support/game.h"
@@ -52,6 +53,46 @@ TEST(TabBar, TheRingCallsToBattleOnTheEarlyStages) {
     }
 }
 
+TEST(TabBar, ALateDotAppearsEvenAfterATouchHidItButNoneDuringATutorialStep) {
+    Game game;
+    ShowMainUiButtonControls(MainTab::Battle, true);
+    game.tap("nodeHomeRange");
+    game.wait(0.6);
+    EXPECT_TRUE(game.shows("MainUIBtnHome/nodeRedDot"));
+
+    globals.IsInGuide = true;
+    ShowMainUiButtonControls(MainTab::Battle, true);
+    game.wait(0.6);
+    EXPECT_FALSE(game.shows("MainUIControls/nodeRedDot"));
+}
+
+TEST(TabBar, TheTaskMarkerShowsOnlyOnTheSummonTabWhileTheMapIsLit) {
+    Game game;
+    const auto markedAfter = [&](MainTab tab, bool allow) {
+        UpdateRedPointStatusData(tab, allow);
+        return game.layout(tabInfo(tab).layout).childByTag(99)->visible();
+    };
+    EXPECT_FALSE(markedAfter(MainTab::Summon, true));
+    game.page(raw(PageId::Map));
+    EXPECT_TRUE(markedAfter(MainTab::Summon, true));
+    EXPECT_FALSE(markedAfter(MainTab::Team, true));
+    EXPECT_FALSE(markedAfter(MainTab::Summon, false));
+}
+
+TEST(TabBar, AButtonsEntriesActOnTheNewestOfItsKindAndOnlyTheBagClicksSilently) {
+    Game game;
+    MainUIBtnShopClick();
+    MainUIBtnBackPackClick();
+    EXPECT_EQ(game.layout("MainUIBtnBackPack").lastTimeline(), "click");
+    EXPECT_EQ(game.logged("sound UI_click"), 0);
+
+    const auto& second = static_cast<Layout&>(showDialog(CreateMainUIBtnTeamLayer()));
+    MainUIBtnTeamClick();
+    MainUIBtnTeamCToN();
+    EXPECT_EQ(second.lastTimeline(), "cton");
+    EXPECT_EQ(game.logged("sound UI_click"), 1);
+}
+
 TEST(TabBar, OnASceneOfItsOwnATabBuildsTheRootScene) {
     Game game;
     director().replaceScene(CreateCampMainScene());
@@ -85,6 +126,24 @@ TEST(OlderControls, TheTransitionEndsOnARootSceneAndTheConsoleSendsWhatWasTyped)
     EXPECT_EQ(game.logged("SendGMCommonInfo("), 1);
     EXPECT_EQ(game.logged("add gold 5%d"), 1);
     EXPECT_FALSE(game.shows("GMCommond"));
+}
+
+TEST(OlderControls, TheyLightATabMountTheMapAndLeadToTheChoiceOfClass) {
+    Game game;
+    lightOnlyTab(MainTab::Bag);
+    EXPECT_EQ(game.layout("MainUIBtnBackPack").lastTimeline(), "click");
+    EXPECT_EQ(game.layout("MainUIBtnHome").lastTimeline(), "normal");
+
+    mountMapOnceLoaded();
+    game.frames(2);
+    EXPECT_EQ(globals.DefaultMainSceneId, MainTab::Battle);
+
+    showRoleSwitch(true);
+    game.wait(0.3);
+    game.tap("pressedSelectRole");
+    game.wait(0.5);
+    EXPECT_EQ(game.logged("sound UI_change_pc"), 1);
+    EXPECT_FALSE(game.shows("MainUIControls"));
 }
 
 }  // namespace

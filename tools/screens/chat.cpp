@@ -13,16 +13,19 @@ std::function<void(Driver&)> chatAfter(std::vector<std::string> taps) {
     };
 }
 
-const ScreenSamples samples(
-    "chat",
-    {
-        {"MainHomeChatMain", chatAfter({})},
-        {"MainHomeChatMatch", chatAfter({"onClickMatch"})},
-        {"MainHomeChatPrivate", chatAfter({"onClickFriends"})},
-        {"MainHomeChatBackpack", chatAfter({"pressedBtnBag"})},
-        {"MainHomeChatBackpackGoods", chatAfter({"pressedBtnBag", "pressedBtnProp"})},
-        {"MainHomeChatFreind", chatAfter({"onClickFriends", "onClickChatP2P"})},
-    });
+const ScreenSamples samples("chat", {
+                                        {"MainHomeChatMain", chatAfter({})},
+                                        {"MainHomeChatMatch", chatAfter({"onClickMatch"})},
+                                        {"MainHomeChatPrivate", chatAfter({"onClickFriends"})},
+                                        {"MainHomeChatBackpack", chatAfter({"pressedBtnBag"})},
+                                        {"MainHomeChatBackpackGoods", chatAfter({"pressedBtnBag", "pressedBtnProp"})},
+                                        {"MainHomeChatFreind", chatAfter({"onClickFriends", "onClickChatP2P"})},
+                                        {"MainHomeChatFreindEmpty",
+                                         [](Driver& game) {
+                                             game.set("guild 0");
+                                             chatAfter({"onClickFriends", "onClickChatP2P"})(game);
+                                         }},
+                                    });
 
 }  // namespace
 }  // namespace kiv

@@ -42,9 +42,11 @@ const ScreenSamples samples(
     {
         {"MainHome", [](Driver&) {}, Profile::Veteran, 3.4},
         {"MainHomeMage", homeAfter({"character 2", "offer 3725", "vip 10"}), Profile::Veteran, 5},
-        {"MainHomeMighty", homeAfter({"character 3", "level 20", "power 987654321", "frontier 7"}), Profile::Veteran, 5},
+        {"MainHomeMighty", homeAfter({"character 3", "level 20", "power 987654321", "frontier 7"}), Profile::Veteran,
+         5},
         {"MainHomeButtonFolded", [](Driver& game) { game.tap("pressedButtonIn"); }, Profile::Veteran, 1},
-        {"MainHomeChat", [](Driver&) { showWidgets(CreateMainHomeChat(1), CreateMainHomeChat(2), CreateMainHomeChat(3)); },
+        {"MainHomeChat",
+         [](Driver&) { showWidgets(CreateMainHomeChat(1), CreateMainHomeChat(2), CreateMainHomeChat(3)); },
          Profile::Veteran, 4},
         {"TalSet", settingsOf(10)},
         {"TalSet_cn", settingsOf(1)},
@@ -63,6 +65,12 @@ const ScreenSamples samples(
              showDialog(CreateItemVipUse());
          }},
         {"VipLevelUp", [](Driver&) { showDialog(CreateVipLevelUp(3, 400, 1850)); }, Profile::Veteran, 1.5},
+        {"VipLevelUpTop",
+         [](Driver& game) {
+             game.set("vip 10");
+             showDialog(CreateVipLevelUp(9, 69000, 1000));
+         },
+         Profile::Veteran, 1.5},
         {"VipTipTape", showPrivileges},
         {"MainUIControlsScene", [](Driver&) { director().replaceScene(CreateMainUIControlsScene(MainTab::Team)); },
          Profile::Veteran, 0.1},

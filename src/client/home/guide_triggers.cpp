@@ -1,5 +1,6 @@
 #include "client/home/home_parts.h"
 #include "client/map/map.h"
+#include "client/mvc/modules/recharge/recharge.h"
 #include "client/mvc/modules/task/task.h"
 #include "client/screen.h"
 
@@ -8,7 +9,8 @@ namespace {
 
 constexpr TaskId downloadTask{1000};
 constexpr int quickTaskMask = 1;
-constexpr TutorialFlag lastStep = 133;
+constexpr TutorialFlag closingStep = 133;
+constexpr std::array<CheckPointFlag, 3> markedCheckPoints{6, 7, 8};
 constexpr CheckPointFlag guildStep = 10;
 
 void mark() { globals.IsInGuide = true; }
@@ -36,8 +38,9 @@ void leaveSkills() { globals.GuideSkillCard = false; }
 
 void endTutorial() {
     globals.IsInGuide = false;
-    kivDocInfo->SetTutorialComplete(lastStep);
-    if (kivDocInfo->GetShopValueInt("limit_leftTime") > 0) brik::send(g_Event.recharge.openLimit, {}, 2);
+    kivDocInfo->SetTutorialComplete(closingStep);
+    if (kivDocInfo->GetShopValueInt("limit_leftTime") > 0)
+        brik::send(g_Event.recharge.openLimit, {}, OfferOpening::OnRequest);
 }
 
 template <ItemId piece>
@@ -78,7 +81,7 @@ const std::vector<Trigger>& triggers() {
         {{131}, Gate::Always, mark, holdsDecomposeLesson},
         {{108}, Gate::UnlessSkipped, leaveSkills},
         {{111, 114, 116, 119, 121}, Gate::UnlessSkipped, skillPanel},
-        {{lastStep}, Gate::Always, endTutorial},
+        {{closingStep}, Gate::Always, endTutorial},
         {{136}, Gate::Always, mark, ownsPolishLesson},
         {{137, 141, 142, 146, 151, 156, 161, 162}, Gate::Always, mark},
     };
@@ -89,10 +92,10 @@ const std::vector<Trigger>& triggers() {
 
 void CheckHomeGuideTriggers() {
     const bool guided = guideHooksOn();
-    if (guided && (isCheckPointStep(6) || isCheckPointStep(7) || isCheckPointStep(8))) mark();
+    if (guided && std::ranges::any_of(markedCheckPoints, isCheckPointStep)) mark();
     for (const Trigger& trigger : triggers()) {
         if (trigger.gate == Gate::UnlessSkipped && !guided) continue;
-        if (std::none_of(trigger.steps.begin(), trigger.steps.end(), isTutorialStep)) continue;
+        if (std::ranges::none_of(trigger.steps, isTutorialStep)) continue;
         if (!trigger.condition || trigger.condition()) trigger.action();
     }
     if (isCheckPointStep(guildStep)) {

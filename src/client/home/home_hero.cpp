@@ -9,7 +9,7 @@ constexpr float figureOrder = -300;
 constexpr double entranceSeconds = 4.67;
 constexpr int warriorTurnDegrees = 25;
 constexpr int warriorTurnEnd = 55;
-constexpr int emblemMotions = 80;
+constexpr int idlesAfterShow = 5;
 
 struct ParallaxLayer {
     std::string_view outlet;
@@ -35,7 +35,7 @@ std::optional<Action> figureMotion(int set, RoleId role) {
     if (motions == 0) return std::nullopt;
     const Action idle = Load3DAction(idleFrames, false);
     const Action loop =
-        motions == 2 ? act::sequence({idle, Load3DAction(showFrames, false), act::repeat(idle, 5)}) : idle;
+        motions == 2 ? act::sequence({idle, Load3DAction(showFrames, false), act::repeat(idle, idlesAfterShow)}) : idle;
     return act::sequence({Load3DAction(entranceFrames(role), false), act::forever(loop)});
 }
 
@@ -45,12 +45,11 @@ HomeHero::HomeHero(Layout& page)
     : page_(page),
       turnsOnEntry_(kivPlayerInfo->getCurrentPlayerRole() == RoleId::Warrior),
       shadowRest_(page.node("spritePlayerShade").position()) {
-    TouchListener drag;
-    drag.began = [](const Touch&) { return Claim::Swallow; };
-    drag.moved = [this](const Touch& touch) {
-        if (!dragLocked_) turnTo(page_.node("nodeMyModel").rotation3D().y + touch.delta().x);
-    };
-    page.onTouch(std::move(drag));
+    page.onTouch({.began = [](const Touch&) { return Claim::Swallow; },
+                  .moved =
+                      [this](const Touch& touch) {
+                          if (!dragLocked_) turnTo(page_.node("nodeMyModel").rotation3D().y + touch.delta().x);
+                      }});
 }
 
 void HomeHero::LoadHomePlayerModel() {
@@ -117,12 +116,7 @@ void HomeHero::runShadow(RoleId role) {
 void HomeHero::showEmblem() {
     Node& holder = page_.node("nodePvPLevel");
     holder.removeChildren();
-    auto emblem = Model::create(kivDocInfo->getChangeJobIconModel(kivPlayerInfo->getCurrentCareer() - 1));
-    if (!emblem) return;
-    emblem->setScale(4);
-    emblem->run(act::forever(act::sequence({Load3DAction(kivDocInfo->GetMotionAction(emblemMotions, 5), false),
-                                            Load3DAction(kivDocInfo->GetMotionAction(emblemMotions, 1), false)})));
-    holder.add(std::move(emblem));
+    addCareerEmblem(holder, kivPlayerInfo->getCurrentCareer());
     holder.setCameraMask(userCameraMask(camera::popupModel));
 }
 

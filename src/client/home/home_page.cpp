@@ -3,6 +3,7 @@
 #include "client/home/home_hero.h"
 #include "client/home/home_parts.h"
 #include "client/login/login.h"
+#include "client/mvc/modules/recharge/recharge.h"
 #include "client/mvc/modules/task/task.h"
 #include "client/rank/rank.h"
 #include "client/screen.h"
@@ -14,19 +15,21 @@
 namespace kiv {
 namespace {
 
-constexpr int homeTabMask = 3;
 constexpr int exchangeMask = 4;
 constexpr TutorialFlag exchangeStep = 54;
 constexpr TutorialFlag decomposeStep = 131;
+/// How long the quick-task panel stays locked after a tap, at most.
+constexpr int tapLockFrames = 5;
 
 /// The frames on which the limited offer comes in.
 constexpr int offerPopupFrame = 90;
 constexpr int offerStripFrame = 120;
 constexpr int offerClockFrame = 150;
 constexpr int offerMotions = 131;
+constexpr int chestArrives = 1;
+constexpr int chestIdles = 5;
 /// The offer's button lies on three cameras: behind its chest, on it, and before it.
 constexpr std::array offerParts{"nodeLimitGiftDisc", "nodeLimitGiftModel", "nodeLimitGifts"};
-enum class OfferCause { Automatic = 1, Asked = 2 };
 
 void addToRootScene(NodePtr dialog, int zOrder) {
     if (globals.GameScene) globals.GameScene->add(std::move(dialog), zOrder);
@@ -100,9 +103,9 @@ private:
         const std::string badge = format("ic_vip_badge_%d.png", vip < 0 || vip > maxVipLevel ? 0 : vip);
         if (kivDocInfo->LoadSpritePlist(badge)) node("nodeVipSprite").setChild(makeNode<Sprite>(badge));
 
-        const int star = CouldExchangeMaxEquip();
-        node("nodeExchangeTips").setVisible(star >= 3);
-        label("labelExchangeTips").setText(language(star >= 4 && star <= 7 ? 5730 + star : 5733));
+        const std::optional<LanguageId> hint = exchangeHint(CouldExchangeMaxEquip());
+        node("nodeExchangeTips").setVisible(hint.has_value());
+        if (hint) label("labelExchangeTips").setText(language(*hint));
     }
 
     void greet() {
@@ -132,7 +135,7 @@ private:
         });
         bind("pressedLimitGifts", [] {
             playSound("UI_click_pop");
-            brik::send(g_Event.recharge.openLimit, {}, OfferCause::Asked);
+            brik::send(g_Event.recharge.openLimit, {}, OfferOpening::OnRequest);
         });
     }
 
@@ -162,8 +165,8 @@ private:
     void update() {
         hero_.update(frames_);
         ++frames_;
-        if (frames_ % 5 == 0) globals.GlobalCilck = false;
-        if (frames_ == offerPopupFrame) brik::send(g_Event.recharge.openLimit, {}, OfferCause::Automatic);
+        if (frames_ % tapLockFrames == 0) globals.GlobalCilck = false;
+        if (frames_ == offerPopupFrame) brik::send(g_Event.recharge.openLimit, {}, OfferOpening::Automatic);
         if (frames_ == offerStripFrame) startOfferStrip();
         if (frames_ == offerClockFrame && offerTick_.active()) node("nodeTime").show();
     }
@@ -198,8 +201,8 @@ private:
         Node& holder = node("nodeLimitGiftModel");
         if (auto chest = Model::create("mc100y244.model")) {
             chest->setScale(4);
-            chest->run(act::sequence({Load3DAction(kivDocInfo->GetMotionAction(offerMotions, 1), false),
-                                      Load3DAction(kivDocInfo->GetMotionAction(offerMotions, 5), true)}));
+            chest->run(act::sequence({Load3DAction(kivDocInfo->GetMotionAction(offerMotions, chestArrives), false),
+                                      Load3DAction(kivDocInfo->GetMotionAction(offerMotions, chestIdles), true)}));
             holder.setChild(std::move(chest));
             holder.setCameraMask(userCameraMask(camera::overDialog));
         }
@@ -229,6 +232,13 @@ private:
 }  // namespace
 
 NodePtr CreateMainHomeScene() { return makeNode<HomePage>(); }
+
+std::optional<LanguageId> exchangeHint(int star) {
+    constexpr int fewestStars = 3;
+    constexpr std::array<LanguageId, 5> hints{5733, 5734, 5735, 5736, 5737};
+    if (star < fewestStars) return std::nullopt;
+    return star - fewestStars < std::ssize(hints) ? hints[star - fewestStars] : hints.front();
+}
 
 NodePtr CreateMainHomeBgLight() {
     auto light = makeNode<Layout>("MainHomeBgLight");

@@ -18,4 +18,13 @@ NodePtr CreateGMCommond();
 NodePtr CreateMainUIChooseRole();
 NodePtr CreateMainUISwitchRole();
 
+// What that design did to the tab bar on show.
+
+/// Puts a fresh button for switching class above the bar, or hides it.
+void showRoleSwitch(bool shown);
+/// Lights one button and puts the others at rest, whichever tab counts as lit.
+void lightOnlyTab(MainTab tab);
+/// Waits for the pictures of the chosen catalogue's furthest map, and then lifts the clouds and mounts the map page.
+void mountMapOnceLoaded();
+
 }  // namespace kiv

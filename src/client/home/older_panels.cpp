@@ -35,9 +35,7 @@ public:
               "pressedButtonSet", "pressedButtonFriend", "pressedButtonUnion", "pressedButtonChat"}) {
             bind(callback, [] { showDialog(CreateDlgGeneralLayer()); });
         }
-        TouchListener listener;
-        listener.began = [](const Touch&) { return globals.IsUiBottomPanelShow ? Claim::Swallow : Claim::Pass; };
-        onTouch(std::move(listener));
+        onTouch({.began = [](const Touch&) { return globals.IsUiBottomPanelShow ? Claim::Swallow : Claim::Pass; }});
     }
 
 private:
@@ -51,14 +49,12 @@ public:
     RolePanel() : Layout("MainUIChooseRole") {
         globals.IsUiChooseRoleShow = false;
         bind("pressedSelectRole", [] { fadeToRoleChoice(globals.CreateRoleType, 0.5); });
-        TouchListener listener;
-        listener.began = [this](const Touch& touch) {
+        onTouch({.began = [this](const Touch& touch) {
             if (!node("nodeArrow").hit(touch.position)) return Claim::Pass;
             globals.IsUiChooseRoleShow = !globals.IsUiChooseRoleShow;
             play(globals.IsUiChooseRoleShow ? "ToRight" : "ToLeft");
             return Claim::Swallow;
-        };
-        onTouch(std::move(listener));
+        }});
     }
 };
 

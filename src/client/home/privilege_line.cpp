@@ -5,6 +5,8 @@ namespace kiv {
 namespace {
 
 constexpr int headingNumber = 101;
+constexpr Color headingColor{235, 20, 217};
+constexpr Color newRightColor{18, 255, 0};
 
 bool isAnyOf(VipRightKind kind, std::initializer_list<VipRightKind> kinds) {
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
@@ -52,7 +54,7 @@ NodePtr CreateVipTipTape(PrivilegeStyle style, int number, int value, LanguageId
     Label& first = line->label("label1");
     Label& second = line->label("label2");
     first.setText(words.text);
-    if (style == PrivilegeStyle::NewRight) first.setColor(number == headingNumber ? rgb(0xeb14d9) : rgb(0x12ff00));
+    if (style == PrivilegeStyle::NewRight) first.setColor(number == headingNumber ? headingColor : newRightColor);
     second.setText(words.gain);
     second.setX(first.position().x + first.textSize().width);
     return line;

@@ -86,8 +86,9 @@ private:
     void addSwitches() {
         kivDocInfo->FromDocSysSetting();
         int index = 0;
-        for (const char* holder : {"nodeFatigue", "nodeMail", "nodeActive"})
+        for (const char* holder : {"nodeFatigue", "nodeMail", "nodeActive"}) {
             node(holder).emplace<TalSetSwitch>(index++);
+        }
     }
 
     void bindButtons() {

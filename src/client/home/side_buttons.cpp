@@ -1,5 +1,4 @@
 #include "client/home/home_parts.h"
-#include "client/mvc/modules/gift/gift.h"
 #include "client/screen.h"
 #include "client/tasks/tasks.h"
 #include "client/widgets/badges.h"
@@ -9,6 +8,7 @@ namespace kiv {
 namespace {
 
 constexpr CastleUid lastStageWithoutGuild = 16;
+constexpr double foldSeconds = 0.7;
 
 bool guildAwardWaits() { return kivDocInfo->GetGiftValueInt(MailBoxKind::GuildAward, 0, "MailNum") > 0; }
 
@@ -19,7 +19,7 @@ public:
         if (state == ClusterState::Folded) play("Close");
         if (state == ClusterState::FoldedLit) play("CloseLight");
         if (state == ClusterState::Open) unfold();
-        listen(event::mail1Changed, [this] { showDot("nodeMailRed", GiftNum() > 0); });
+        listen(event::mail1Changed, [this] { showDot("nodeMailRed", CheckHaveGift()); });
 
         bind("pressedButtonOut", [this] { unfold(); });
         bind("pressedButtonIn", [this] { fold(); });
@@ -53,15 +53,13 @@ private:
     void fold() {
         play("Open to Close");
         foldedLook_.cancel();
-        foldedLook_ = after(0.7, [this] {
-            play(GiftNum() > 0 || guildAwardWaits() || CheckActivityFinish() ? "CloseLight" : "Close");
-        });
+        foldedLook_ = after(foldSeconds, [this] { play(sideButtonsHaveNews() ? "CloseLight" : "Close"); });
     }
 
     void CheckAllButtonRed() {
         showDot("nodeGuildRed", guildAwardWaits());
         showDot("nodeActivityRed", CheckActivityFinish());
-        showDot("nodeMailRed", GiftNum() > 0);
+        showDot("nodeMailRed", CheckHaveGift());
     }
 
     void showDot(std::string_view outlet, bool due) { setBadge(node(outlet), due && !globals.IsInGuide); }
@@ -80,5 +78,7 @@ private:
 }  // namespace
 
 NodePtr CreateMainHomeButton(ClusterState state) { return makeNode<MainHomeButton>(state); }
+
+bool sideButtonsHaveNews() { return CheckHaveGift() || guildAwardWaits() || CheckActivityFinish(); }
 
 }  // namespace kiv

@@ -6,7 +6,10 @@
 namespace kiv {
 namespace {
 
-int staminaIn(ItemId item) { return item == 20 ? 100 : item == 19 ? 50 : 6; }
+int staminaIn(ItemId item) {
+    constexpr std::array portions{6, 50, 100};
+    return portions[item::staminaItems.contains(item) ? item - item::staminaItems.first : 0];
+}
 
 class StaminaDialog final : public Dialog {
 public:
@@ -15,6 +18,7 @@ public:
         label("labelName").setText(kivDocInfo->GetItemName(item));
         label("labelDescribleUp").setText(kivDocInfo->GetItemDescrible(item));
         setPicture(node("nodePicture"), kivDocInfo->GetItemIcon(item));
+        sprite("spriteFrame").setPicture(itemFrame(item));
         label("labelTipHave").setText(language(5325));
         label("labelLocalNum").setText(owned_);
         label("labelUseNum2").setText(format("/%d", owned_));
@@ -24,18 +28,23 @@ public:
         addHoldToRepeat(node("nodeAdd"), [this] { setAmount(amount_ < owned_ ? amount_ + 1 : amount_); });
         addHoldToRepeat(node("nodeMinus"), [this] { setAmount(amount_ > 1 ? amount_ - 1 : amount_); });
         bind("pressedUseVitalityMax", [this] { setAmount(owned_); });
-        bind("pressedUseVitalityButtonUse", [this] {
-            if (item::staminaItems.contains(item_)) kivSocket->sendUseItemMessage(item_, amount_, UseMode::Counted);
-        });
+        bind("pressedUseVitalityButtonUse", [this] { use(); });
         bind("pressedUseVitalityClose", [this] {
             playSound("UI_close");
             close();
         });
         onTouchOutside([this] { close(); }, "nodeUseVitalityReck");
         listen(event::stamina, [this] { close(); });
+        listen(event::itemUseFailure, [this] { awaitingReply_ = false; });
     }
 
 private:
+    /// A second tap before the reply would use the amount twice.
+    void use() {
+        if (!item::staminaItems.contains(item_) || std::exchange(awaitingReply_, true)) return;
+        kivSocket->sendUseItemMessage(item_, amount_, UseMode::Counted);
+    }
+
     void setAmount(int amount) {
         amount_ = amount;
         label("labelUseNum1").setText(amount);
@@ -47,6 +56,7 @@ private:
     ItemId item_;
     int owned_;
     int amount_ = 1;
+    bool awaitingReply_ = false;
 };
 
 }  // namespace

@@ -1,39 +1,19 @@
+#include "client/home/tab_bar.h"
+
 #include "client/home/home.h"
-#include "client/home/tab_buttons.h"
 #include "client/map/map.h"
 #include "client/mvc/modules/task/task.h"
 #include "client/screen.h"
-#include "client/shop/shop.h"
-#include "client/team/team.h"
 
 namespace kiv {
 namespace {
 
 constexpr float barHeight = 60;
+constexpr double redDotDelay = 0.5;
 constexpr int taskMarkerTag = 99;
 /// The frontiers between which the battle tab calls for attention.
 constexpr CastleUid firstHintedStage = 4;
 constexpr CastleUid lastHintedStage = 10;
-
-struct Tab {
-    MainTab tab;
-    std::string_view holder;
-    std::optional<int> guideMask;
-    PageId rootPage;
-    NodePtr (*createPage)();
-};
-
-constexpr std::array<Tab, 5> tabs{{
-    {MainTab::Home, "nodeHome", 3, PageId::Home, CreateMainHomeScene},
-    {MainTab::Team, "nodeTeam", 8, PageId::Team, CreateTeamMainScene},
-    {MainTab::Battle, "nodeBattle", 10, PageId::Map, CreateMapMainScene},
-    {MainTab::Summon, "nodeMission", std::nullopt, PageId::Summon, [] { return createSummonMain(); }},
-    {MainTab::Bag, "nodeBackPack", 4, PageId::BagEquipment, [] { return CreateTeamItemScene(BagTab::Equipment); }},
-}};
-
-const Tab* findTab(MainTab tab) {
-    return raw(tab) >= 1 && raw(tab) <= std::ssize(tabs) ? &tabs[raw(tab) - 1] : nullptr;
-}
 
 class TabBar;
 
@@ -53,7 +33,9 @@ void selectLastStage() {
 class TabBar final : public Layout {
 public:
     TabBar(MainTab lit, bool reset) : Layout("MainUIControls") {
-        for (const Tab& tab : tabs) buttons_.push_back(&node(tab.holder).add(createTabButton(tab.tab)));
+        for (const MainTab tab : allMainTabs) {
+            buttons_[tab] = &node(tabInfo(tab).holder).add(createTabButton(TabButton(raw(tab))));
+        }
         onEnter([this, lit, reset] {
             shared<TabBarState>().live = *this;
             globals.IsUiBottomPanelShow = false;
@@ -61,48 +43,45 @@ public:
             SetActiveMainUIBtn(lit, reset);
             lit == MainTab::Battle ? refreshRedDots() : hideRedDots();
         });
-
-        TouchListener listener;
-        listener.began = [this](const Touch& touch) { return press(touch.position); };
-        listener.ended = [this](const Touch&) { release(); };
-        onTouch(std::move(listener));
+        onTouch({.began = [this](const Touch& touch) { return press(touch.position); },
+                 .ended = [this](const Touch&) { release(globals.ActiveMainUIBtn); }});
     }
 
-    TabButton* buttonOf(MainTab tab) const { return findTab(tab) ? buttons_[raw(tab) - 1] : nullptr; }
+    Layout* buttonOf(MainTab tab) const { return buttons_.contains(tab) ? buttons_.at(tab) : nullptr; }
 
 private:
     Claim press(Vec2 point) {
         if (point.y > barHeight) return Claim::Pass;
-        for (const Tab& tab : tabs) {
-            if (!node(format("%sRange", tab.holder)).sceneBox().contains(point)) continue;
+        for (const MainTab tab : allMainTabs) {
+            const TabInfo& info = tabInfo(tab);
+            if (!node(format("%sRange", info.holder)).sceneBox().contains(point)) continue;
             globals.GuideIsValid = true;
-            if (tab.guideMask) removeGuideMask(*tab.guideMask);
-            if (tab.tab == MainTab::Battle) kivSocket->SendInfoGetServerLocalTime();
-            SetActiveMainUIBtn(tab.tab, false);
-            if (tab.tab != MainTab::Battle) hideRedDots();
+            if (info.guideMask) removeGuideMask(*info.guideMask);
+            if (tab == MainTab::Battle) kivSocket->SendInfoGetServerLocalTime();
+            SetActiveMainUIBtn(tab, false);
+            if (tab != MainTab::Battle) hideRedDots();
             return Claim::Swallow;
         }
         return Claim::Pass;
     }
 
-    void release() {
-        const Tab* tab = findTab(globals.ActiveMainUIBtn);
-        if (!tab || !shared<TabBarState>().switched) return;
+    void release(MainTab tab) {
+        if (!buttonOf(tab) || !shared<TabBarState>().switched) return;
         updateHintRing();
         // A scene of its own, such as the camp, has no page area to fill.
         const bool onRootScene = scene() == globals.GameScene.get();
-        if (onRootScene && globals.DefaultMainSceneId == tab->tab) return;
+        if (onRootScene && globals.DefaultMainSceneId == tab) return;
 
-        buttonOf(tab->tab)->play("click");
+        showTabLook(*buttonOf(tab), TabLook::Click);
         playSound("UI_biaoqian");
-        if (tab->tab == MainTab::Battle) selectLastStage();
+        const auto mount = [tab] { mountPage(tabInfo(tab).createPage()); };
+        if (tab == MainTab::Battle) selectLastStage();
         if (!onRootScene) {
-            goToPage(tab->rootPage);
-        } else if (tab->tab == MainTab::Battle) {
-            // The map brings a bar of its own, with fresh red dots.
-            behindClouds(*this, [] { mountPage(CreateMapMainScene()); });
+            goToPage(tabInfo(tab).rootPage);
+        } else if (tab == MainTab::Battle) {
+            behindClouds(*this, mount);  // The map brings a bar of its own, with fresh red dots.
         } else {
-            mountPage(tab->createPage());
+            mount();
         }
     }
 
@@ -118,43 +97,46 @@ private:
     }
 
     void refreshRedDots() {
-        for (const Tab& tab : tabs) {
-            Node* dot = buttonOf(tab.tab)->find("nodeRedDot");
-            if (dot) dot->after(0.5, [dot, due = tabHasNews(tab.tab)] { dot->setVisible(due); });
+        for (const auto& [tab, button] : buttons_) {
+            if (!tabInfo(tab).hasNews) continue;
+            Node& dot = button->node("nodeRedDot");
+            dot.after(redDotDelay, [&dot, due = !globals.IsInGuide && tabInfo(tab).hasNews()] { dot.setVisible(due); });
         }
     }
 
     void hideRedDots() {
-        for (const TabButton* button : buttons_) {
-            if (Node* dot = button->find("nodeRedDot")) dot->hide();
+        for (const auto& [tab, button] : buttons_) {
+            if (tabInfo(tab).hasNews) button->node("nodeRedDot").hide();
         }
     }
 
-    std::vector<TabButton*> buttons_;
+    std::map<MainTab, Layout*> buttons_;
 };
 
-TabButton* liveButton(MainTab tab) {
+Layout* liveButton(MainTab tab) {
     const TabBar* bar = shared<TabBarState>().live.get();
     return bar ? bar->buttonOf(tab) : nullptr;
-}
-
-void playOn(MainTab tab, std::string_view timeline) {
-    if (TabButton* button = liveButton(tab)) button->play(timeline);
 }
 
 }  // namespace
 
 NodePtr CreateMainUIControlsLayer(MainTab tab, bool reset) { return makeNode<TabBar>(tab, reset); }
 
+Layout* liveTabBar() { return shared<TabBarState>().live.get(); }
+
+void showTabLook(MainTab tab, TabLook look) {
+    if (Layout* button = liveButton(tab)) showTabLook(*button, look);
+}
+
 void SetActiveMainUIBtn(MainTab tab, bool reset) {
     if (reset) {
-        for (const Tab& each : tabs) playOn(each.tab, "normal");
+        for (const MainTab each : allMainTabs) showTabLook(each, TabLook::Normal);
         globals.ActiveMainUIBtn = MainTab::None;
     }
-    if (globals.ActiveMainUIBtn == tab) return playOn(tab, "clicked");
-    playOn(globals.ActiveMainUIBtn, "cton");
+    if (globals.ActiveMainUIBtn == tab) return showTabLook(tab, TabLook::Clicked);
+    showTabLook(globals.ActiveMainUIBtn, TabLook::CToN);
     globals.ActiveMainUIBtn = tab;
-    playOn(tab, "click");
+    showTabLook(tab, TabLook::Click);
     shared<TabBarState>().switched = true;
 }
 
@@ -167,7 +149,7 @@ void UpdateRedPointStatusData(MainTab tab, bool allow) {
 
 void UpdateRedPointStatusView(MainTab tab) {
     brik::send(g_Event.task.update);
-    const TabButton* button = tab == MainTab::Team || tab == MainTab::Summon ? liveButton(tab) : nullptr;
+    const Layout* button = tab == MainTab::Team || tab == MainTab::Summon ? liveButton(tab) : nullptr;
     if (Node* marker = button ? button->childByTag(taskMarkerTag) : nullptr) {
         const bool marked = tab == MainTab::Summon && shared<TabBarState>().taskMarked;
         marker->setVisible(marked && globals.ActiveMainUIBtn == MainTab::Battle);
@@ -175,7 +157,7 @@ void UpdateRedPointStatusView(MainTab tab) {
 }
 
 Vec2 tabButtonPosition(MainTab tab) {
-    const TabButton* button = liveButton(tab);
+    const Layout* button = liveButton(tab);
     return button ? button->parent()->position() : Vec2{};
 }
 

@@ -1,6 +1,7 @@
 #include "client/home/home.h"
 #include "client/screen.h"
 #include "client/widgets/icons.h"
+#include "client/widgets/lists.h"
 
 namespace kiv {
 namespace {
@@ -25,11 +26,7 @@ public:
             dispatch(event::closeVipLevel);
             dismissAtOnce();
         });
-        countdown_ = everyFrame([this, level, total = exp + gain] {
-            if (++frames_ < animationFrame) return;
-            countdown_.cancel();
-            climb(level, total);
-        });
+        onFrame(*this, animationFrame, [this, level, total = exp + gain] { climb(level, total); });
     }
 
 private:
@@ -65,8 +62,6 @@ private:
     }
 
     ProgressBar& bar_;
-    Ticket countdown_;
-    int frames_ = 0;
 };
 
 }  // namespace

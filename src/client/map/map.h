@@ -12,6 +12,8 @@ namespace kiv {
 // The campaign map page.
 
 NodePtr CreateMapMainScene();
+/// Whether it is the page on show, perhaps under a dialog or the task list.
+bool isMapShown();
 /// Shows a map of `DefaultCastleCatelog` on the present map page, if there is one.
 void SwitchMap(int mapId);
 /// Runs through the tutorial steps and checkpoints that play out on the map.

@@ -169,7 +169,8 @@ void MapPage::watchSwipes() {
         if (flick_ != 0) turn(flick_ < 0 ? 1 : -1);
         finish(touch);
     };
-    onTouch({.began = [](const Touch&) { return Claim::Swallow; }, .moved = moved, .ended = ended, .cancelled = finish});
+    onTouch(
+        {.began = [](const Touch&) { return Claim::Swallow; }, .moved = moved, .ended = ended, .cancelled = finish});
 }
 
 void MapPage::uncover() { node("nodeCloud").setChild(CreateMapOutCloud(CloudKind::Uncover), DlgLayerZ + 2); }
@@ -230,16 +231,17 @@ void MapPage::showSwitches() {
     node("btnMapUp").setOpacity(map_ == mapCount ? dimArrowOpacity : 255);
     node("btnMapDown").setOpacity(map_ == 1 ? dimArrowOpacity : 255);
     setPicture(node("nodeMapName"), format("ic_map_stage_name_%d.png", map_));
-    label("labelChapter").setText(format(caption(elite ? "map.eliteProgress" : "map.progress"), map_,
-                                         kivDocInfo->GetCastleAllStarsByMapId(map_, globals.DefaultCastleCatelog)));
+    label("labelChapter")
+        .setText(format(caption(elite ? "map.eliteProgress" : "map.progress"), map_,
+                        kivDocInfo->GetCastleAllStarsByMapId(map_, globals.DefaultCastleCatelog)));
 }
 
 void MapPage::openStage(CastleCatalog catalog, int position) {
     if (map_ == 1) guidedPress(mapMaskTag);
     globals.DefaultCastleCatelog = catalog;
     globals.DefaultCastleId = kivDocInfo->GetCastleUid(catalog, map_, position);
-    const bool main =
-        catalog == CastleCatalog::Elite || kivDocInfo->GetCastleDotDetail(globals.DefaultCastleId) == CastleDotDetail::Main;
+    const bool main = catalog == CastleCatalog::Elite ||
+                      kivDocInfo->GetCastleDotDetail(globals.DefaultCastleId) == CastleDotDetail::Main;
     DlgMapPopup(main ? MapPopupKind::MainStage : MapPopupKind::SubStage);
 }
 
@@ -251,6 +253,9 @@ void MapPage::celebrateElite() {
 }
 
 NodePtr CreateMapMainScene() { return makeNode<MapPage>(); }
+
+// Some pages set no scene type, so the type alone may be left over from the map.
+bool isMapShown() { return kivDocInfo->GetSceneType() == SceneType::Map && globals.layerMapMain; }
 
 void SwitchMap(int mapId) {
     if (MapPage* page = MapPage::current()) page->showMap(mapId);

@@ -32,7 +32,7 @@ constexpr UnlockHint unlockHints[9][8]{
 
 std::vector<SkillDbid> ownedSkills(SkillSlot kind) {
     std::vector<SkillDbid> skills(kivDocInfo->GetSkillAmount(lineup().getCurrentPlayerRole(), kind));
-    for (int i = 0; SkillDbid& skill : skills) skill = kivDocInfo->GetSkillDbid(i++);
+    for (int i = 0; SkillDbid & skill : skills) skill = kivDocInfo->GetSkillDbid(i++);
     return skills;
 }
 
@@ -72,16 +72,19 @@ std::vector<OwnedPiece> bagPieces(int filter) {
     const bool oneClass = filter > bagFilter::classClosed && filter < bagFilter::allClasses;
     std::vector<OwnedPiece> pieces = ownedPieces(oneClass ? RoleId{filter} : RoleId::None);
     const EquipId marked = markedTemplate();
-    const auto rest = std::stable_partition(pieces.begin(), pieces.end(), [&](const OwnedPiece& piece) { return piece.id == marked && !piece.worn; });
+    const auto rest = std::stable_partition(pieces.begin(), pieces.end(),
+                                            [&](const OwnedPiece& piece) { return piece.id == marked && !piece.worn; });
     std::stable_sort(rest, pieces.end(), [](const OwnedPiece& left, const OwnedPiece& right) {
         return left.worn != right.worn ? left.worn : bagOrder(left, right);
     });
     return pieces;
 }
 
-bool passesKindFilter(ItemId item, int filter) {
+/// A filter value that names no kind lets everything pass.
+static bool passesKindFilter(ItemId item, int filter) {
     if (filter < bagFilter::soul || filter > bagFilter::function) return true;
-    static constexpr std::array kinds{ItemSortType::Soul, ItemSortType::Equip, ItemSortType::Candy, ItemSortType::Exchange, ItemSortType::Function};
+    static constexpr std::array kinds{ItemSortType::Soul, ItemSortType::Equip, ItemSortType::Candy,
+                                      ItemSortType::Exchange, ItemSortType::Function};
     return kivDocInfo->GetItemSortType(item) == kinds[filter - bagFilter::soul];
 }
 
@@ -125,7 +128,8 @@ SkillSlot slotOfSkill(SkillDbid skill) {
 std::vector<SkillDbid> spareSkills(SkillSlot slot) {
     std::vector<SkillDbid> skills = ownedSkills(slot);
     std::erase(skills, lineup().GetBattleSkillDbid(slot));
-    std::ranges::stable_sort(skills, {}, [](SkillDbid skill) { return kivDocInfo->GetSkillLocation(kivDocInfo->GetSkillUid(skill)); });
+    std::ranges::stable_sort(
+        skills, {}, [](SkillDbid skill) { return kivDocInfo->GetSkillLocation(kivDocInfo->GetSkillUid(skill)); });
     return skills;
 }
 
@@ -134,7 +138,8 @@ LanguageId skillUnlockHint(SkillSlot kind, int place) {
     const int classIndex = role == RoleId::Mage ? 1 : role == RoleId::Archer ? 2 : 0;
     const std::vector<SkillDbid> owned = ownedSkills(slotOfKind(kind));
     int missing = place - static_cast<int>(owned.size());
-    for (const UnlockHint& hint : unlockHints[classIndex * std::ssize(allSkillSlots) + slotOfKind(kind) - allSkillSlots[0]]) {
+    for (const UnlockHint& hint :
+         unlockHints[classIndex * std::ssize(allSkillSlots) + slotOfKind(kind) - allSkillSlots[0]]) {
         const auto isHinted = [&](SkillDbid skill) { return raw(kivDocInfo->GetSkillUid(skill)) == hint.skill; };
         if (std::ranges::none_of(owned, isHinted) && --missing == 0) return hint.text;
     }

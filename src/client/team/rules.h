@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "client/equipment/equipment.h"
+#include "client/team/team.h"
 #include "core/items.h"
 #include "core/skills.h"
 
@@ -20,13 +21,6 @@ std::vector<OwnedPiece> OrderReplaceCandidates(const std::vector<ReplaceCandidat
 
 /// The bag's pieces for a class filter: the tutorial's piece, the worn ones, then the rest.
 std::vector<OwnedPiece> bagPieces(int filter);
-
-struct BagStack {
-    ItemDbid dbid;
-    ItemId item = 0;
-};
-/// The bag's stacks for a kind filter, by item id.
-std::vector<BagStack> bagStacks(int filter);
 
 /// What the next level of a skill takes.
 struct SkillStep {

@@ -51,8 +51,13 @@ inline constexpr int kindOpen = 17;
 /// A choice is announced by "choose_equip_type" or "choose_item_type".
 NodePtr CreateTeamItemEquipScreen();
 NodePtr CreateTeamItemScreen();
-/// Whether an item passes a filter value. One that names no kind lets everything pass.
-bool passesKindFilter(ItemId item, int filter);
+
+struct BagStack {
+    ItemDbid dbid;
+    ItemId item = 0;
+};
+/// The bag's stacks for a kind filter, by item id.
+std::vector<BagStack> bagStacks(int filter);
 
 /// Raises the character's level with experience items.
 NodePtr CreateLevelUpExp();

@@ -137,7 +137,9 @@ void openStack(ItemId item, ItemDbid stack, ItemTipsMode mode) {
 
 }  // namespace
 
-NodePtr CreateDropIcon(ItemDescriptor what, const DropIconOptions& options) { return makeNode<DropIcon>(what, options); }
+NodePtr CreateDropIcon(ItemDescriptor what, const DropIconOptions& options) {
+    return makeNode<DropIcon>(what, options);
+}
 
 ItemDescriptor descriptorOf(ItemId id) {
     return kivDocInfo->GetItemType(id) == ItemType::Equipment ? equipDescriptor(EquipId(id)) : itemDescriptor(id);
@@ -156,13 +158,16 @@ NodePtr CreateShowEquipIcon(EquipId id, int level) {
 NodePtr CreatePackIcon(ItemDbid stack, ItemId item, int count, PackIconTap onTap, ItemTipsMode tipsMode) {
     auto icon = makeNode<Layout>("PackIcon");
     icon->node("btnPackIconClicked").setTag(item);
-    icon->bind("pressedPackIconClicked", iconTap([=] { onTap ? onTap(item, stack) : openStack(item, stack, tipsMode); }));
-    icon->sprite("spriteFrame").setPicture(format("grade_%d", std::max(1, kivDocInfo->GetItemColour(item) - 1)));
+    icon->bind("pressedPackIconClicked",
+               iconTap([=] { onTap ? onTap(item, stack) : openStack(item, stack, tipsMode); }));
+    icon->sprite("spriteFrame").setPicture(itemFrame(item));
     setPicture(icon->node("nodePicture"), kivDocInfo->GetItemIcon(item), pictureSize);
     markPartnerPiece(*icon, item);
     icon->label("labelNum").setText(count != 0 ? count : kivDocInfo->GetItemAmount(stack));
     return icon;
 }
+
+std::string itemFrame(ItemId item) { return format("grade_%d", std::max(1, kivDocInfo->GetItemColour(item) - 1)); }
 
 bool setPicture(Node& holder, const std::string& picture, float size) {
     if (picture.empty() || !kivDocInfo->LoadSpritePlist(picture)) return false;
@@ -200,8 +205,9 @@ void setEquipFrame(Node& background, Node& frame, int grade) {
 }
 
 int equipFrameGrade(EquipId id, int level) {
-    return std::max(1, kivDocInfo->GetEquipColour(kivPlayerInfo->getCurrentPlayerRole(), kivDocInfo->GetEquipSuitId(id) > 0,
-                                                  kivDocInfo->GetEquipPart(id), kivDocInfo->GetLocalEquipStar(id), level));
+    return std::max(
+        1, kivDocInfo->GetEquipColour(kivPlayerInfo->getCurrentPlayerRole(), kivDocInfo->GetEquipSuitId(id) > 0,
+                                      kivDocInfo->GetEquipPart(id), kivDocInfo->GetLocalEquipStar(id), level));
 }
 
 Node& addTapArea(Node& button, std::function<void()> onTap, float width, float height) {

@@ -36,6 +36,8 @@ NodePtr CreatePackIcon(ItemDbid stack, ItemId item, int count = 0, PackIconTap o
 /// Replaces the holder's children by the picture, in a square of `size` or at its own. False, with the holder left
 /// as it is, if there is no such picture.
 bool setPicture(Node& holder, const std::string& picture, float size = 0);
+/// The picture of the frame in an item's colour.
+std::string itemFrame(ItemId item);
 /// The class badge or, for a piece of a set, the set badge.
 void setEquipBadge(Node& holder, EquipId id);
 /// Shows the first stars of `EquipIconStar1` to `EquipIconStar7`; `outlet` finds one by name. A grade outside 0

@@ -96,7 +96,7 @@ private:
 
     void receive(ChatChannel channel) {
         const bool shown = channel == window_->model.getType();
-        if (channel == ChatChannel::Guild && kivDocInfo->GetGuildInfo("myself_guild_id") == 0) {
+        if (channel == ChatChannel::Guild && !isInGuild()) {
             if (shown) showChannel(channel);
             return;
         }

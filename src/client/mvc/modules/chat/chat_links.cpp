@@ -51,9 +51,11 @@ bool invitationStands(const ChatSplitItem& link) {
 }
 
 /// The scene of the map, which is built first unless it is on show.
-Scene& mapScene() {
-    const bool onMap = kivDocInfo->GetSceneType() == SceneType::Map && globals.layerMapMain;
-    return onMap ? director().currentScene() : goToPage(PageId::Map);
+Scene& mapScene() { return isMapShown() ? director().currentScene() : goToPage(PageId::Map); }
+
+void addChatStr(std::string_view words, RichText& text, ChatChannel type) {
+    constexpr Color red{255, 0, 0};
+    text.addText(words, chatStyle(type == ChatChannel::Alert ? red : chatColor::white));
 }
 
 void openNormalStage(const ChatSplitItem& link, CastleUid castle) {
@@ -66,11 +68,12 @@ void openNormalStage(const ChatSplitItem& link, CastleUid castle) {
 
 void openEliteStage(const ChatSplitItem& link, CastleUid castle) {
     const bool invited = link.tagType == ChatChannel::Private;
-    if (!isOthersCall(link) || !hasReached(CastleCatalog::Elite, castle) || (invited && !invitationStands(link)))
+    if (!isOthersCall(link) || !hasReached(CastleCatalog::Elite, castle) || (invited && !invitationStands(link))) {
         return;
+    }
     Scene& scene = mapScene();
     globals.DefaultCastleId = castle;
-    scene.add(CreateMapPopupEliteLayer(scene, std::min(link.uid % 10, difficultyCount - 1)), DlgLayerZ);
+    scene.add(CreateMapPopupEliteLayer(scene, std::min(linkedDifficulty(link.uid), difficultyCount - 1)), DlgLayerZ);
     MapPopupEliteisFromRUL(invited ? ChatMark::Invitation : ChatMark::StageLink);
 }
 
@@ -109,11 +112,7 @@ void insertItem(const ChatSplitItem& segment, RichText& text) {
 }
 
 void addChatBody(RichText& text, const ChatMessage& message, ChatChannel channel, int senderAccId) {
-    if (message.chatItems.empty()) {
-        constexpr Color red{255, 0, 0};
-        return text.addText(message.content,
-                            chatStyle(message.chatType == ChatChannel::Alert ? red : chatColor::white));
-    }
+    if (message.chatItems.empty()) return addChatStr(message.content, text, message.chatType);
     for (const auto& segment :
          getContentSplit(message.content, channel, message.chatItems, message.fromChat, senderAccId)) {
         insertItem(segment, text);
@@ -122,7 +121,7 @@ void addChatBody(RichText& text, const ChatMessage& message, ChatChannel channel
 
 void followChatLink(const ChatSplitItem& link) {
     if (!isEnableClickLink() || !isLink(link)) return;
-    const CastleUid castle = link.uid / 10;
+    const CastleUid castle = linkedStage(link.uid);
     switch (link.type) {
         case ChatSegmentKind::Equipment:
             showDialog(CreateUpTeamEquipChange(EquipDbid(link.uid), EquipCompareMode::ChatLink), cardZ);

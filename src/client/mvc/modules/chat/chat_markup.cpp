@@ -12,6 +12,8 @@ constexpr int stageColor = 2;
 constexpr int plainColor = 15;
 constexpr int privateNameColor = 16;
 constexpr int nameColor = 17;
+/// Lesser equipment is named without its stars.
+constexpr int fewestStarsMarked = 5;
 
 std::string withoutBrokenBytes(std::string_view text) {
     std::string whole;
@@ -67,18 +69,18 @@ private:
         const bool card = item.itemType == ChatItemType::PartnerCard;
         if (!card && item.itemType != ChatItemType::Equipment) return;
         const ChatSegmentKind kind = card ? ChatSegmentKind::PartnerCard : ChatSegmentKind::Equipment;
-        if (item.star && (card || *item.star > 4)) {
+        if (item.star && (card || *item.star >= fewestStarsMarked)) {
             add(kind, format("%d★", *item.star), card ? item.color : *item.star - 1, item.uid);
         }
         add(kind, item.name, item.color, item.uid);
     }
 
     void addStage(std::string_view tag, int link) {
-        const CastleUid castle = link / 10;
+        const CastleUid castle = linkedStage(link);
         const std::string name = kivDocInfo->GetCastleName(castle);
         if (tag == g_eiteTag) {
             add(ChatSegmentKind::EliteStage, format(language(5301), castle % 100, name), stageColor, link).skull =
-                format("icon_chat_skull_%d.png", link % 10 + 1);
+                format("icon_chat_skull_%d.png", linkedDifficulty(link) + 1);
         } else if (tag == g_helpTag) {
             add(ChatSegmentKind::CoopCall, format(language(5671), name), stageColor, link).skull =
                 format("ic_invite_ask_skull_%d.png", coopDifficulty(castle));

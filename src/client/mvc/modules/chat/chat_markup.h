@@ -39,6 +39,10 @@ std::vector<ChatSplitItem> getContentSplit(std::string_view text, ChatChannel ch
                                            const std::vector<ChatLinkItem>& items, const std::string& senderName,
                                            int senderAccId = 0);
 
+/// A stage's link item holds both its id and its difficulty.
+constexpr CastleUid linkedStage(int uid) { return uid / 10; }
+constexpr CastleDifficulty linkedDifficulty(int uid) { return uid % 10; }
+
 /// A real account other than the player's own.
 bool isOtherPlayer(int accId);
 

@@ -66,6 +66,15 @@ bool isOwnPrivateLine(const ChatMessage& message) {
     return message.chatType == ChatChannel::Private && message.fromCharId > 0 && !isOtherPlayer(message.fromCharId);
 }
 
+bool isInGuild() { return kivDocInfo->GetGuildInfo("myself_guild_id") != 0; }
+
+std::vector<ChatMessage> loadData(ChatChannel channel, int first) {
+    std::vector<ChatMessage> lines;
+    const int count = kivDocInfo->GetChatNum(channel);
+    for (int index = first; index < count; ++index) lines.push_back(loadMessage(channel, index));
+    return lines;
+}
+
 std::optional<ChatMessage> loadLastData(ChatChannel channel) {
     const int count = kivDocInfo->GetChatNum(channel);
     if (count == 0) return std::nullopt;
@@ -83,17 +92,11 @@ void ChatModel::setType(ChatChannel channel) {
     initChatData(channel);
 }
 
-void ChatModel::initChatData(ChatChannel channel) {
-    chatMap_[channel].clear();
-    updateChatData(channel);
-}
+void ChatModel::initChatData(ChatChannel channel) { chatMap_[channel] = loadData(channel); }
 
 void ChatModel::updateChatData(ChatChannel channel) {
     std::vector<ChatMessage>& fetched = chatMap_[channel];
-    const int count = kivDocInfo->GetChatNum(channel);
-    for (int index = static_cast<int>(fetched.size()); index < count; ++index) {
-        fetched.push_back(loadMessage(channel, index));
-    }
+    for (ChatMessage& line : loadData(channel, static_cast<int>(fetched.size()))) fetched.push_back(std::move(line));
 }
 
 void ChatModel::updateCurShowMsgNum() {

@@ -11,8 +11,11 @@ namespace kiv {
 std::string titleTxt(ChatChannel channel);
 /// The name, colour and stars of what a link stands for.
 ChatLinkItem describeLink(ChatItemType type, int uid);
+/// A channel's lines from that index on, read afresh.
+std::vector<ChatMessage> loadData(ChatChannel channel, int first = 0);
 /// Whether the player said this line in private.
 bool isOwnPrivateLine(const ChatMessage& message);
+bool isInGuild();
 
 /// How many lines of each channel a window has shown; never more than 99.
 using ShownCounts = std::map<ChatChannel, int>;

@@ -26,9 +26,12 @@ protected:
     }
 
     void fill(std::size_t count, int columns, std::function<NodePtr(int)> make) {
-        table("nodeItem")
-            .setSource(
-                {.count = static_cast<int>(count), .cell = {0, 56}, .columns = columns, .make = std::move(make)});
+        constexpr Size cell{0, 56};
+        const TableView::Source source{
+            .count = static_cast<int>(count), .cell = cell, .columns = columns, .make = std::move(make)};
+        table("nodeItem").setSource(source);
+        node("nodeEmpty").setVisible(count == 0);
+        label("lblStrHint").setVisible(count > 0);
     }
 
 private:
@@ -73,7 +76,7 @@ private:
     void listEquipment(int filter) {
         std::vector<OwnedPiece> pieces = ownedPieces(filter == bagFilter::allClasses ? RoleId::None : RoleId(filter));
         std::erase_if(pieces, [](const OwnedPiece& piece) { return piece.worn; });
-        std::stable_sort(pieces.begin(), pieces.end(), bagOrder);
+        std::ranges::stable_sort(pieces, bagOrder);
         fillIcons(pieces.size(), [this, pieces](int index) {
             const auto onTap = [this](EquipDbid dbid) { pick(ChatItemType::Equipment, raw(dbid)); };
             return CreateMainEquipment(pieces[index].id, pieces[index].dbid, {.tappable = true, .onTap = onTap});
@@ -81,16 +84,10 @@ private:
     }
 
     void listGoods(int filter) {
-        std::vector<std::pair<ItemId, ItemDbid>> stacks;
-        for (int index = 0, count = kivDocInfo->GetKnapsackItemAmount(); index < count; ++index) {
-            const ItemDbid stack = kivDocInfo->GetItemDbid(index);
-            const ItemId item = kivDocInfo->GetItemIdByDbid(stack);
-            if (passesKindFilter(item, filter)) stacks.emplace_back(item, stack);
-        }
-        std::sort(stacks.begin(), stacks.end());
+        const std::vector<BagStack> stacks = bagStacks(filter);
         fillIcons(stacks.size(), [this, stacks](int index) {
             const auto onTap = [this](ItemId item, ItemDbid) { pick(ChatItemType::Item, item); };
-            return CreatePackIcon(stacks[index].second, stacks[index].first, 0, onTap);
+            return CreatePackIcon(stacks[index].dbid, stacks[index].item, 0, onTap);
         });
     }
 

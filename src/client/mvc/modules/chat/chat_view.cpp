@@ -70,7 +70,7 @@ Node& ChatView::getSpRedPoint(ChatChannel channel) const {
 void ChatView::setButtonState(ChatChannel channel) {
     selectTab(*this, {"btnWorld", "btnMatch", "btnGuild", "btnFriends"}, raw(channel));
     label("lblType").setText(titleTxt(channel) + language(5631));
-    const bool inGuild = kivDocInfo->GetGuildInfo("myself_guild_id") != 0;
+    const bool inGuild = isInGuild();
     node("btnGuild").setVisible(inGuild);
     node("btnFriends").setX(inGuild ? privateTabX_ : node("btnGuild").position().x);
     if (!inGuild) getSpRedPoint(ChatChannel::Guild).hide();
@@ -92,7 +92,11 @@ void ChatView::update() {
         rows.clearItems();
         drawn_ = 0;
     }
-    const int waiting = std::max(static_cast<int>(model.lines(channel).size()) - drawn_, 0);
+    // The count carried over may stem from an earlier login, whose channel was longer.
+    const int count = static_cast<int>(model.lines(channel).size());
+    drawn_ = std::min(drawn_, count);
+    const int waiting = count - drawn_;
+    node("nodeNoLines").setVisible(waiting == 0 && rows.container().childCount() == 0);
     render_.start(
         rows, waiting, [this](int) { drawNextLine(); }, linesPerFrame, [&rows] { rows.scrollTo(Edge::Bottom); });
     model.updateCurShowMsgNum();

@@ -17,15 +17,14 @@ public:
 private:
     void action_gift_open_(const brik::ModuleNote&) {
         model_.initData();
-        tab_ = MailTab::Letters;
         selectedIndex_.clear();
 
         auto view = makeNode<GiftView>(model_);
         view_ = *view;
         view->onClickDetail = [this](int mailId) { openLetter(mailId); };
         view->onClickGetReward = [this](int position) { claim(position); };
-        view->bind("onClickMail", [this] { showTab(MailTab::Letters); });
-        view->bind("onClickGift", [this] { showTab(MailTab::Gifts); });
+        view->bind("onClickMail", [this] { view_->updateView(MailTab::Letters); });
+        view->bind("onClickGift", [this] { view_->updateView(MailTab::Gifts); });
         view->bind("onClickAllGet", [this] { claim(GiftModel::allMails); });
         view->bind("onClickDeleteAll", [this] { askToDeleteAll(); });
         view->bind("pressedGiftMainBack", [] {
@@ -35,14 +34,9 @@ private:
         view->listen(event::getGiftAwardSucc, [this] { showClaimed(); });
         view->listen(event::mail1Changed, [this] {
             model_.initData();
-            view_->updateView(tab_);
+            view_->updateView(view_->tab());
         });
         mountPage(std::move(view));
-    }
-
-    void showTab(MailTab tab) {
-        tab_ = tab;
-        view_->updateView(tab);
     }
 
     void openLetter(int mailId) {
@@ -84,13 +78,13 @@ private:
     void deleteAll() {
         for (const MailEntry& letter : model_.getGiftItems(MailTab::Letters)) kivSocket->sendDeleteMail(letter.id);
         model_.deleteMail(GiftModel::allMails);
-        if (view_) view_->updateView(tab_, false);
+        if (view_) view_->updateView(view_->tab(), false);
     }
 
     /// The mail id behind a position of the tab on show; a claim of all keeps its 0.
     std::optional<int> mailIdAt(int position) const {
         if (position == GiftModel::allMails) return GiftModel::allMails;
-        const MailEntry* entry = model_.getItemData(tab_, position);
+        const MailEntry* entry = model_.getItemData(view_->tab(), position);
         return entry ? std::optional(entry->id) : std::nullopt;
     }
 
@@ -99,7 +93,7 @@ private:
         const auto mailId = mailIdAt(position);
         if (!mailId || model_.getGiftItems(MailTab::Gifts).empty()) return;
         if (position != GiftModel::allMails) animationCache().clear();
-        selectedIndex_[tab_] = position;
+        selectedIndex_[view_->tab()] = position;
         kivSocket->sendGetGiftAward(*mailId);
     }
 
@@ -107,7 +101,8 @@ private:
         // The seven-stage screen claims its chests with the same request.
         if (kivDocInfo->GetSceneType() == SceneType::SevenStage) return;
         playSound("UI_reward_appear");
-        const auto mailId = selectedIndex_.contains(tab_) ? mailIdAt(selectedIndex_[tab_]) : std::nullopt;
+        const auto selected = selectedIndex_.find(view_->tab());
+        const auto mailId = selected != selectedIndex_.end() ? mailIdAt(selected->second) : std::nullopt;
         if (!mailId) return;
         if (*mailId == GiftModel::allMails) model_.initData();
         RewardLines lines = model_.getRewardItems(*mailId);
@@ -116,7 +111,6 @@ private:
 
     GiftModel& model_ = app::model<GiftModel>();
     Handle<GiftView> view_;
-    MailTab tab_ = MailTab::Letters;
     /// The position claimed last on each tab.
     std::map<MailTab, int> selectedIndex_;
 };

@@ -53,16 +53,22 @@ void GiftView::updateView(MailTab tab, bool playTimeline) {
     updateRedPoint();
 
     ListView& rows = list("nodeGiftList");
+    // Reading or claiming a mail refreshes the list, which should not throw the player back to its top.
+    if (!filler_.running()) scrolled_ = rows.offset().y - rows.minOffset().y;
+    if (std::exchange(tab_, tab) != tab) scrolled_ = 0;
     rows.clearItems();
-    // Rows are counted as they stand, because one may be deleted while the list is still filling.
-    filler_.start(
-        rows, count, [this, tab, &rows](int) { addRow(tab, rows.container().childCount() + 1); }, rowsPerFrame);
+    const auto addNext = [this, &rows](int) {
+        // Rows are counted as they stand, because one may be deleted while the list is still filling.
+        addRow(rows.container().childCount() + 1);
+        if (scrolled_ > 0) rows.setOffset(rows.clamped({0, rows.minOffset().y + scrolled_}));
+    };
+    filler_.start(rows, count, addNext, rowsPerFrame);
 }
 
-void GiftView::addRow(MailTab tab, int position) {
-    const MailEntry* entry = model_.getItemData(tab, position);
+void GiftView::addRow(int position) {
+    const MailEntry* entry = model_.getItemData(tab_, position);
     if (!entry) return;
-    Layout& row = list("nodeGiftList").append(createGiftItemView(tab, *entry));
+    Layout& row = list("nodeGiftList").append(createGiftItemView(tab_, *entry));
     row.bind("onClickDetail", [this, id = entry->id] { onClickDetail(id); });
     row.bind("onClickGetReward", [this, position] { onClickGetReward(position); });
 }

@@ -14,6 +14,7 @@ public:
     std::function<void(int mailId)> onClickDetail;
     std::function<void(int position)> onClickGetReward;
 
+    MailTab tab() const { return tab_; }
     /// Shows a tab's list anew.
     void updateView(MailTab tab, bool playTimeline = true);
     /// Gives a row, counted from 0, its read look.
@@ -22,9 +23,11 @@ public:
     void updateRedPoint();
 
 private:
-    void addRow(MailTab tab, int position);
+    void addRow(int position);
 
     const GiftModel& model_;
+    MailTab tab_ = MailTab::Letters;
+    float scrolled_ = 0;  ///< How far down the list stood before it was filled anew.
     ListFiller filler_;
 };
 

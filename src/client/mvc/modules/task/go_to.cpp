@@ -30,14 +30,11 @@ void openExchange(g_exchangeType kind, g_shopExchangeType table) {
     openShopHub(g_buyMainType::exchange, raw(kind), raw(table));
 }
 
-/// The summon and activity pages set no scene type, so the type alone may be left over from the map.
-bool mapShown() { return kivDocInfo->GetSceneType() == SceneType::Map && globals.layerMapMain; }
-
 void mountMap() { mount(CreateMapMainScene(), MainTab::Battle); }
 
 /// Uncovers the map page if it lies under the task page, and otherwise mounts it.
 void showMap() {
-    if (!mapShown()) return mountMap();
+    if (!isMapShown()) return mountMap();
     globals.GameRootScene.nodeScene->removeChildByTag(g_viewTag::task);
     ShowMainUiButtonControls(MainTab::Battle, true);
 }
@@ -64,7 +61,7 @@ void openStage(TaskTarget target, CastleUid stage) {
 }
 
 void openModeList(TaskTarget target) {
-    const bool asDialog = target == TaskTarget::SecondWorldChallenge && mapShown();
+    const bool asDialog = target == TaskTarget::SecondWorldChallenge && isMapShown();
     showMap();
     NodePtr list = target == TaskTarget::Trial ? CreateMapWorldDevilTestLayer(1) : CreateMapWorldChallengeLayer(1);
     if (asDialog) {
@@ -122,7 +119,7 @@ void open(TaskTarget target, CastleUid stage) {
             kivSocket->SendGetRankList(RankListType::EndlessTop);
             break;
         case SevenStage:
-            if (!mapShown()) mountMap();
+            if (!isMapShown()) mountMap();
             showDialog(CreateMapStageChoiceLayer(director().currentScene()));
             break;
 

@@ -73,7 +73,7 @@ void fillItemBox(Layout& box, const ShopRow& row) {
     dynamic_cast<Button&>(*box.childByTag(boxButtonTag)).setEnabled(false);
     Label& count = dynamic_cast<Label&>(*box.childByTag(boxCountTag));
     count.setText(row.itemNum);
-    box.sprite("spFrame").setPicture(format("grade_%d", std::max(1, kivDocInfo->GetItemColour(row.itemId) - 1)));
+    box.sprite("spFrame").setPicture(itemFrame(row.itemId));
     box.removeChildByTag(boxIconTag);
     if (!kivDocInfo->LoadSpritePlist(row.itemIconName)) return;
 
