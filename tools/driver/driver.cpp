@@ -11,6 +11,11 @@
 #include "engine/render/renderer.h"
 #include "engine/runtime.h"
 
+#ifdef KIV_SANITIZE
+// Keeps the graphics driver loaded to the end. Unloaded, all that it still holds would be reported as leaked.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace kiv {
 namespace {
 
