@@ -19,6 +19,9 @@ using Clock = std::chrono::steady_clock;
 constexpr auto frameLength = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameSeconds));
 /// After a longer stall the game goes on from where it stood instead of racing to catch up.
 constexpr int mostFramesToCatchUp = 6;
+/// Without a graphics card every picture costs processor time, so a window that is left alone draws fewer.
+constexpr double secondsUntilRest = 8;
+constexpr int framesPerPictureAtRest = 4;
 
 struct Options {
     Application::Options game;
@@ -34,18 +37,18 @@ std::string defaultDataDir() {
 }
 
 void play(const Options& options) {
+    const bool accelerated = Window::hasGraphicsCard();
     Window window({.headless = options.headless,
                    .size = options.headless ? Size(640, 1136) : Size(),
-                   .multisample = Window::hasGraphicsCard()});
+                   .multisample = accelerated});
     Renderer renderer;
     Application application(options.game);
-    runtime().saveScreenshot = [&](const std::string& file) {
-        renderer.snapshot(window.pixels()).savePng(file);
-    };
+    runtime().saveScreenshot = [&](const std::string& file) { renderer.snapshot(window.pixels()).savePng(file); };
     const auto framesLeft = [&] { return options.frames == 0 || director().frameCount() < options.frames; };
 
     // A counted run without a display has nobody to keep time for.
     const bool paced = !options.headless || options.frames == 0;
+    std::int64_t lastDrawn = 0;
     for (auto due = Clock::now(); framesLeft() && window.pump();) {
         due = std::max(due, Clock::now() - frameLength * mostFramesToCatchUp);
         do {
@@ -53,10 +56,14 @@ void play(const Options& options) {
             due += frameLength;
         } while (paced && due <= Clock::now() && framesLeft());
 
-        const bool changed = renderer.prepare(window.pixels());
-        if (window.takeExposed() || changed) {
-            renderer.submit();
-            window.present();
+        const bool resting = !accelerated && window.idleSeconds() > secondsUntilRest;
+        if (!window.minimised() && director().frameCount() - lastDrawn >= (resting ? framesPerPictureAtRest : 1)) {
+            lastDrawn = director().frameCount();
+            const bool changed = renderer.prepare(window.pixels());
+            if (window.takeExposed() || changed) {
+                renderer.submit();
+                window.present();
+            }
         }
         if (paced) std::this_thread::sleep_until(due);
     }
@@ -70,9 +77,13 @@ int main(int argc, char** argv) {
     kiv::Options options{.game = {.dataDir = kiv::defaultDataDir(), .seed = std::random_device()()}};
     CLI::App command("Plays Kiv. The mouse acts as a finger.", "./run");
     kiv::addProfileOption(command, options.game.profile);
-    command.add_option("--data", options.game.dataDir, "Where saves and settings are kept")->type_name("DIR")->capture_default_str();
+    command.add_option("--data", options.game.dataDir, "Where saves and settings are kept")
+        ->type_name("DIR")
+        ->capture_default_str();
     command.add_flag("--headless", options.headless, "Draw without a display");
-    command.add_option("--frames", options.frames, "Stop after this many frames")->type_name("N")->check(CLI::PositiveNumber);
+    command.add_option("--frames", options.frames, "Stop after this many frames")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
     command.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG")->type_name("FILE");
     CLI11_PARSE(command, argc, argv);
 

@@ -40,6 +40,10 @@ Window::Window(const Options& options) {
     mallopt(M_MMAP_THRESHOLD, 512 * 1024);
 #endif
     if (options.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Trying a compositor that is not there prints an error of its own.
+    if (!SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#endif
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (options.headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error(options.headless ? SDL_GetError() : noDisplay);
@@ -102,6 +106,8 @@ Vec2 Window::toScene(int x, int y) const {
     return Viewport({width, height}).toScene({x, y});
 }
 
+bool Window::minimised() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED; }
+double Window::idleSeconds() const { return static_cast<double>(SDL_GetTicks64() - lastInputMs_) / 1000; }
 bool Window::takeExposed() { return std::exchange(exposed_, false); }
 void Window::present() { SDL_GL_SwapWindow(window_); }
 
@@ -111,6 +117,7 @@ bool Window::pump() {
         wanted ? SDL_StartTextInput() : SDL_StopTextInput();
 
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        lastInputMs_ = SDL_GetTicks64();
         switch (event.type) {
             case SDL_QUIT: return false;
             case SDL_MOUSEBUTTONDOWN:

@@ -31,6 +31,10 @@ public:
     /// Whether the window has lost its picture since this was last asked.
     bool takeExposed();
 
+    bool minimised() const;
+    /// Since the last input of any kind.
+    double idleSeconds() const;
+
     static bool hasGraphicsCard();
 
 private:
@@ -40,6 +44,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    std::uint64_t lastInputMs_ = 0;
     bool pressed_ = false;
     bool exposed_ = true;
 };
