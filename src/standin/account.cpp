@@ -4,6 +4,7 @@
 
 #include "core/client_entries.h"
 #include "core/events.h"
+#include "engine/platform/files.h"
 #include "engine/platform/settings.h"
 #include "standin/characters.h"
 #include "standin/player.h"
@@ -25,8 +26,18 @@ constexpr const char* welcomeNotice =
     "you may sweep it.></p><con= ></p>"
     "<cl=5 fs=5 con=Every day></p>"
     "<cl=1 fs=4 con=Sign in for a gift, take your free summons and look in on your tasks. Stamina returns by "
-    "itself, one point every six minutes.>"
+    "itself, one point every six minutes.></p><con= ></p>"
+    "<cl=5 fs=5 con=Stuck?></p>"
+    "<cl=1 fs=4 con=Strengthen your gear and bring partners.>"
     "@<cl=1 fs=4 con=All servers are running. Good hunting!> ";
+
+/// Beyond ASCII: controls, punctuation, symbols, blanks and marks without width.
+bool isSignOrUnseen(char32_t c) {
+    constexpr std::pair<char32_t, char32_t> ranges[] = {{0x80, 0xbf},     {0x2000, 0x2bff}, {0x3000, 0x3004},
+                                                        {0xe000, 0xf8ff}, {0xfe00, 0xfe0f}, {0xfeff, 0xfeff},
+                                                        {0xfff0, 0xffff}};
+    return std::ranges::any_of(ranges, [c](const auto& range) { return c >= range.first && c <= range.second; });
+}
 
 int installedResources() { return settings().getInt(setting::resourceVersion, 1); }
 
@@ -50,6 +61,9 @@ void Account::start() {
 void Account::update() {
     if (filesUnpacked_ < 0 || ++filesUnpacked_ < packageFiles) return;
     filesUnpacked_ = -1;
+    for (int i = 0; files().exists(format("package_%d.7z", i)); ++i) {
+        settings().set(format("package_%d_is_uncompressed", i), true);
+    }
     world.emit(event::eventListenerCnUncompressSucc);
 }
 
@@ -70,6 +84,7 @@ void Account::declareKnobs() {
             listed.recommended = args.numberOr(2, listed.recommended) != 0;
         }
     });
+    world.knob("main-version", "VERSION", [this](const KnobArgs& args) { wantedMainVersion_ = args.word(); });
     world.knob("resources", "VERSION", [this](const KnobArgs& args) { wantedResources_ = args.number(); });
     world.knob("packages", "PERCENT", [this](const KnobArgs& args) {
         packagePercent_ = std::clamp(args.number(), 0, 100);
@@ -108,7 +123,8 @@ std::string Account::GetServerValueString(std::string_view key, int index) {
     if (key == "name") return server(index).name;
     if (key == "ip") return server(index).ip;
     if (key == "dns") return server(index).dns;
-    return key == "main_ver" ? mainVersion : "";
+    if (key == "main_ver") return wantedMainVersion_.value_or(mainVersion);
+    return {};
 }
 
 std::string Account::GetMainVer() { return mainVersion; }
@@ -186,11 +202,12 @@ void Account::addAccountType(BindService service) {
     });
 }
 
-/// Letters, digits, "-" and "_", in any script: nothing that a link or markup could be made of.
+/// Letters, digits, "-" and "_", in any script: nothing that a link or markup could be made of, and nothing
+/// unseen, by which one name could pass for another.
 bool Account::IsValidUserNameString(const std::string& name) {
     const std::u32string letters = decodeUtf8(name);
     const auto allowed = [](char32_t c) {
-        if (c >= 0x80) return c >= 0xc0 && c != 0xfffd;
+        if (c >= 0x80) return !isSignOrUnseen(c);
         return std::isalnum(static_cast<int>(c)) || c == '-' || c == '_';
     };
     return !letters.empty() && letters.size() <= longestName && std::all_of(letters.begin(), letters.end(), allowed);

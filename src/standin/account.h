@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/account.h"
 #include "standin/topic.h"
 
@@ -62,6 +64,7 @@ private:
     std::vector<Server> servers_;
     AccountType type_ = AccountType::Guest;
 
+    std::optional<std::string> wantedMainVersion_;
     int wantedResources_ = 0;  ///< The resource version that the servers ask for; 0 for the one installed.
     bool channelUp_ = true;
     bool channelLoggedIn_ = false;

@@ -85,6 +85,7 @@ private:
     void meet(const OtherPlayer& other, Entry entry);
     /// Tells the player why the stage cannot be entered and leads back to the map.
     void turnAway(Entry entry);
+    /// False if the stage cannot be entered.
     bool begin(Entry entry);
     Fight stageFight(Entry entry);
     void showResult(Entry entry, const Fight& fight);

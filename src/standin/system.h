@@ -20,6 +20,7 @@ public:
     void setLastMessage(std::string message) { lastMessage_ = std::move(message); }
     /// Keeps an event back until a page asks for the pooled messages.
     void pool(std::string_view event) { pooled_.emplace_back(event); }
+    void dropPooled(std::string_view event) { std::erase(pooled_, event); }
     /// While busy, the indicator shows and keeps every touch from the screens.
     void setBusy(bool busy) { busy_ = busy; }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <openssl/sha.h>
+#include <sys/stat.h>
+#include <zip.h>
 
 #include <map>
 #include <string>
@@ -9,6 +11,20 @@
 #include "engine/platform/files.h"
 
 namespace kiv {
+
+/// A zip archive of these entries, by name and content, all with one file mode.
+inline std::string zipOf(const std::map<std::string, std::string>& entries, zip_uint32_t mode = S_IFREG | 0644) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "/pack.zip";
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, nullptr);
+    for (const auto& [name, content] : entries) {
+        zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
+        const auto index = static_cast<zip_uint64_t>(zip_file_add(archive, name.c_str(), source, 0));
+        zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, mode << 16);
+    }
+    zip_close(archive);
+    return *files().read(path);
+}
 
 /// A folder laid out as the update service is.
 class UpdateSite {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,18 +15,45 @@ namespace {
 
 namespace fs = std::filesystem;
 using Kind = UpdateEvent::Kind;
-using Contents = std::map<std::string, std::string>;
 
-std::string zipOf(const Contents& entries) {
-    const TemporaryFolder folder;
-    const std::string path = folder.path() + "/pack.zip";
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, nullptr);
-    for (const auto& [name, content] : entries) {
-        zip_file_add(archive, name.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), 0);
+/// Serves on a free loopback port while it lives.
+class Serving {
+public:
+    explicit Serving(httplib::Server& server) : server_(server), port_(server.bind_to_any_port("127.0.0.1")) {
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::yield();
     }
-    zip_close(archive);
-    return *files().read(path);
-}
+    ~Serving() {
+        server_.stop();
+        thread_.join();
+    }
+
+    std::string address(const std::string& scheme) const { return scheme + "://127.0.0.1:" + std::to_string(port_); }
+
+private:
+    httplib::Server& server_;
+    int port_;
+    std::thread thread_;
+};
+
+/// In date and for the loopback address: all that is wrong with it is that nobody vouches for it.
+struct SelfSignedCertificate {
+    SelfSignedCertificate() {
+        X509* x = certificate.get();
+        X509_set_version(x, X509_VERSION_3);
+        ASN1_INTEGER_set(X509_get_serialNumber(x), 1);
+        X509_gmtime_adj(X509_getm_notBefore(x), -3600);
+        X509_gmtime_adj(X509_getm_notAfter(x), 3600);
+        X509_NAME_add_entry_by_txt(X509_get_subject_name(x), "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_set_issuer_name(x, X509_get_subject_name(x));
+        X509_set_pubkey(x, key.get());
+        X509_sign(x, key.get(), EVP_sha256());
+    }
+
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_EC_gen("P-256"), &EVP_PKEY_free};
+    std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), &X509_free};
+};
 
 class UpdaterTest : public testing::Test {
 protected:
@@ -39,6 +65,11 @@ protected:
         server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
             const std::lock_guard lock(mutex);
             ++requests[request.path];
+            connections.insert(request.remote_port);
+            if (request.path.starts_with("/moved/")) {
+                response.set_redirect(movedTo + request.path.substr(std::strlen("/moved")));
+                return httplib::Server::HandlerResponse::Handled;
+            }
             if (request.path != cutOff) return httplib::Server::HandlerResponse::Unhandled;
             response.set_content_provider(1000, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
                 sink.write("ne", 2);
@@ -46,16 +77,13 @@ protected:
             });
             return httplib::Server::HandlerResponse::Handled;
         });
-        const int port = server.bind_to_any_port("127.0.0.1");
-        serving = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
-        updateService().setEndpoints("http://127.0.0.1:" + std::to_string(port), ".");
+        server.set_keep_alive_max_count(100);
+        updateService().setEndpoints(serving.emplace(server).address("http"), ".");
     }
 
     ~UpdaterTest() override {
         updater.reset();
-        server.stop();
-        serving.join();
+        serving.reset();
         updateService() = {};
     }
 
@@ -111,6 +139,12 @@ protected:
         const std::lock_guard lock(mutex);
         cutOff = path;
     }
+    /// The update service now answers every request with a redirect to this address.
+    void moveTo(const std::string& address) {
+        const std::lock_guard lock(mutex);
+        movedTo = address;
+        updateService().setEndpoints(serving->address("http") + "/moved", ".");
+    }
 
     Runtime runtime;
     UpdateSite shipped;
@@ -121,10 +155,12 @@ protected:
     Updater::Listener hook;
 
     httplib::Server server;
-    std::thread serving;
+    std::optional<Serving> serving;
     std::mutex mutex;
     std::map<std::string, int> requests;
+    std::set<int> connections;
     std::string cutOff;
+    std::string movedTo;
 };
 
 TEST_F(UpdaterTest, FetchesWhatChangedAndKeepsItAcrossVersions) {
@@ -145,6 +181,7 @@ TEST_F(UpdaterTest, FetchesWhatChangedAndKeepsItAcrossVersions) {
     EXPECT_EQ(files().read("text/deep/b.txt"), large);
     EXPECT_FALSE(files().exists("text/pack.zip"));
     EXPECT_EQ(requestsFor("/greeting.txt"), 0);
+    EXPECT_EQ(connections.size(), 1u);
 
     EXPECT_EQ(update(), Kind::UpToDate);
     EXPECT_EQ(requestsFor("/assets.manifest"), 1);
@@ -161,6 +198,68 @@ TEST_F(UpdaterTest, FetchesWhatChangedAndKeepsItAcrossVersions) {
     EXPECT_EQ(files().read("greeting.txt"), "reinstalled");
 }
 
+TEST_F(UpdaterTest, UnpackedFilesLastAsLongAsTheirArchive) {
+    const std::string lasting = zipOf({{"deep/", ""}, {"deep/kept.txt", "kept"}});
+    site.publish("1.2.6", {{"text/lasting.zip", lasting},
+                           {"changing.zip", zipOf({{"dropped.txt", "x"}, {"changed.txt", "old"}})},
+                           {"going.zip", zipOf({{"greeting.txt", "patched"}})}});
+    ASSERT_EQ(update(), Kind::Finished);
+    EXPECT_EQ(files().read("greeting.txt"), "patched");
+
+    for (const char* version : {"1.2.7", "1.2.8"}) {
+        site.publish(version, {{"text/lasting.zip", lasting}, {"changing.zip", zipOf({{"changed.txt", version}})}});
+        ASSERT_EQ(update(), Kind::Finished);
+        EXPECT_EQ(files().read("text/deep/kept.txt"), "kept");
+        EXPECT_EQ(files().read("changed.txt"), version);
+        EXPECT_FALSE(files().exists("dropped.txt"));
+        EXPECT_EQ(files().read("greeting.txt"), "shipped");
+    }
+    EXPECT_EQ(requestsFor("/text/lasting.zip"), 1);
+}
+
+TEST_F(UpdaterTest, AnArchiveMakesNeitherLinksNorPrograms) {
+    site.publish("1.2.9", {{"link.zip", zipOf({{"link", "/etc/passwd"}}, S_IFLNK | 0777)},
+                           {"tool.zip", zipOf({{"tool", "#!/bin/sh"}}, S_IFREG | 04755)}});
+    ASSERT_EQ(update(), Kind::Finished);
+    EXPECT_EQ(files().read("link"), "/etc/passwd");
+    EXPECT_EQ(fs::status(storage + "/tool").permissions() & (fs::perms::owner_exec | fs::perms::set_uid),
+              fs::perms::none);
+}
+
+TEST_F(UpdaterTest, RefusesAServerThatNobodyVouchesFor) {
+    site.publish("1.2.9", {{"greeting.txt", "forged"}});
+    const SelfSignedCertificate identity;
+    httplib::SSLServer impostor(identity.certificate.get(), identity.key.get());
+    impostor.set_mount_point("/", site.path());
+    const Serving secure(impostor);
+
+    httplib::Client credulous(secure.address("https"));
+    credulous.enable_server_certificate_verification(false);
+    const httplib::Result served = credulous.Get("/greeting.txt");
+    ASSERT_TRUE(served && served->body == "forged");
+
+    updateService().setEndpoints(secure.address("https"), ".");
+    EXPECT_EQ(update(), Kind::ManifestDownloadFailed);
+    moveTo(secure.address("https"));
+    EXPECT_EQ(update(), Kind::ManifestDownloadFailed);
+    EXPECT_EQ(files().read("greeting.txt"), "shipped");
+}
+
+TEST_F(UpdaterTest, FollowsARedirectButNotToALocalFile) {
+    site.publish("1.2.9", {{"greeting.txt", "patched"}});
+    moveTo("file://" + site.path());
+    EXPECT_EQ(update(), Kind::ManifestDownloadFailed);
+    moveTo(serving->address("http"));
+    EXPECT_EQ(update(), Kind::Finished);
+}
+
+TEST_F(UpdaterTest, NeverGoesBackToAnOlderVersion) {
+    site.publish("1.2.4", {{"greeting.txt", "older"}});
+    site.put("version.manifest", R"({"version": "1.2.9"})");
+    EXPECT_EQ(update(), Kind::UpToDate);
+    EXPECT_EQ(files().read("greeting.txt"), "shipped");
+}
+
 TEST_F(UpdaterTest, ABadAssetReplacesNothing) {
     const std::string outside = files().writablePath() + "/escaped.txt";
     struct Case {
@@ -175,9 +274,12 @@ TEST_F(UpdaterTest, ABadAssetReplacesNothing) {
         {"long.txt", "right", "right and more"},
         {"cut.txt", "new"},
         {"../escaped.txt", "x"},
+        {"a/../../escaped.txt", "x"},
         {outside, "x"},
         {"slip.zip", zipOf({{"../escaped.txt", "x"}}), {}, Kind::DecompressFailed},
         {"absolute.zip", zipOf({{outside, "x"}}), {}, Kind::DecompressFailed},
+        {"folder.zip", zipOf({{"../escaped/", ""}}), {}, Kind::DecompressFailed},
+        {"itself.zip", zipOf({{"itself.zip", "x"}}), {}, Kind::DecompressFailed},
         {"junk.zip", "no archive", {}, Kind::DecompressFailed},
     };
     site.put("escaped.txt", "x");
@@ -243,9 +345,11 @@ TEST_F(UpdaterTest, ARunThatIsDroppedOrReleasedFallsSilent) {
     }
 }
 
-TEST_F(UpdaterTest, RecoversFromBeingKilledWhileSwappingVersions) {
+TEST_F(UpdaterTest, RecoversFromBeingKilledWhileFetchingOrSwapping) {
+    writeFileAtomically(storage + ".new/unchecked.txt", "half");
     site.publish("1.2.9", {{"greeting.txt", "patched"}});
     ASSERT_EQ(update(), Kind::Finished);
+    EXPECT_FALSE(files().exists("unchecked.txt"));
     updater.reset();
     fs::rename(storage, storage + ".old");
 

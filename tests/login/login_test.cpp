@@ -54,14 +54,14 @@ TEST_F(Login, AServerFarDownTheListIsRememberedOverARestart) {
     game.tap("S106");
     game.untilGone("GameLogChange");
     game.tap("btnStart");
-    EXPECT_EQ(game.logged("SetDefaultConnect(192.0.2.14, thornwood.kiv.invalid, 20001)"), 1);
+    EXPECT_EQ(game.logged("SetDefaultConnect(192.0.2.20, ravenhill.kiv.invalid, 20001)"), 1);
     game.untilGone("GameLogin");
 
     game.restart();
     game.set("servers 120");
     reenter();
     game.until("btnStart");
-    EXPECT_EQ(game.text("nodeServer/lblName"), "S106  Thornwood");
+    EXPECT_EQ(game.text("nodeServer/lblName"), "S106  Ravenhill");
     game.tap("btnChangeServer");
     EXPECT_EQ(game.text("nodeRecentLoginItem/lblID"), "S106");
 }
@@ -80,6 +80,28 @@ TEST_F(Login, FailuresLeaveAWayOn) {
     game.set("channel-login up");
     game.tap("btnStart");
     game.untilGone("GameLogin");
+}
+
+TEST_F(Login, AnEmptyListIsAskedForAgain) {
+    game.set("servers 0");
+    reenter();
+    game.until(language(5571));
+    game.wait(0.4);
+    EXPECT_FALSE(game.shows("btnStart"));
+    game.set("servers 3");
+    game.tap("btnYes");
+    game.until("btnStart");
+    game.tap("btnStart");
+    game.untilGone("GameLogin");
+}
+
+TEST_F(Login, AnotherMainVersionStoresTheChoiceAndLeadsToTheUpdate) {
+    game.set("main-version 2.0.0");
+    choose("Emberfall");
+    game.tap("btnStart");
+    EXPECT_EQ(game.logged("resOperator(goToUpdate)"), 1);
+    EXPECT_EQ(game.logged("StartGameMainScene"), 0);
+    EXPECT_EQ(settings().getInt("kiv_ip_id"), 2);
 }
 
 TEST_F(Login, OtherResourcesComeBeforeARestingServer) {
@@ -217,15 +239,16 @@ TEST_F(Login, TheOlderSceneStartsOnAnyTouchAndReadsIpTxt) {
 
 TEST_F(Login, TheLegacyViewRunsNoUpdateAndStacksItsArt) {
     auto scene = makeNode<Scene>();
-    loginView& view = scene->emplace<loginView>();
+    loginView& view = scene->add(app::view<loginView>(app::Placing::Centred));
     view.init();
+    EXPECT_EQ(view.sceneBox(), (Rect{0, 0, 320, 568}));
     view.setBtnStartStatus(true);
     EXPECT_EQ(view.node("nodeStart").childCount(), 0);
     view.addStart();
     view.addStart();
     EXPECT_EQ(view.node("nodeStart").childCount(), 2);
 
-    view.emplace<uncompress>(7);
+    view.add(app::view<uncompress>(app::Placing::AsLaidOut, 7));
     director().replaceScene(std::move(scene));
     game.clearJournal();
     game.wait(1);

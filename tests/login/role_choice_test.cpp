@@ -1,5 +1,8 @@
+#include "client/login/class_pages.h"
 #include "client/login/login.h"
 #include "client/login/wheel_geometry.h"
+#include "client/mvc/config/maskword.h"
+#include "client/mvc/config/name_tables.h"
 #include "client/screen.h"
 #include "support/game.h"
 
@@ -54,7 +57,7 @@ TEST_F(NewAccount, NamesAreRefusedHereAndByTheServer) {
     enterName("");
     game.tap("pressedYes");
     EXPECT_FALSE(game.shows("GeneralNoCompleted"));
-    for (const char* name : {"Two words", "a&b", "<b>"}) {
+    for (const char* name : {"Two words", "a&b", "<b>", "Mira\u200b"}) {
         enterName(name);
         game.tap("pressedYes");
         EXPECT_TRUE(game.shows(language(5135))) << name;
@@ -74,6 +77,29 @@ TEST_F(NewAccount, NamesAreRefusedHereAndByTheServer) {
     game.tap("pressedYes");
     game.untilGone("ChoiceRolePointer");
     EXPECT_EQ(kivPlayerInfo->getPlayerName(), "Longshanks");
+}
+
+TEST_F(NewAccount, EveryProposalFitsAndMayBeSent) {
+    for (const std::string_view prefix : NamePrefixConfig()) {
+        for (const std::string_view suffix : NameSuffixConfig()) {
+            const std::string name = std::string(prefix).append(suffix);
+            ASSERT_TRUE(name.size() <= 6 && !findMaskWord(name) && kivDocInfo->IsValidUserNameString(name)) << name;
+        }
+    }
+}
+
+TEST_F(NewAccount, ConfirmingTwiceBeforeALateReplyMakesOneCharacter) {
+    game.tap("btnChoose");
+    game.wait(0.3);
+    game.set("hold createPlayerCharacter");
+    game.tap("pressedYes");
+    game.tap("pressedYes");
+    game.tap("pressedNo");
+    game.set("release");
+    game.untilGone("ChoiceRolePointer");
+    game.wait(1);
+    EXPECT_FALSE(kivPlayerInfo->setPlayerRole(RoleId::Mage));
+    EXPECT_NE(kivDocInfo->GetSceneType(), SceneType::Home) << "the story comes first";
 }
 
 TEST_F(NewAccount, OnlyADragAlongTheRimTurnsTheWheel) {
@@ -121,6 +147,13 @@ TEST(RoleChoice, SwitchesToACharacterThatExistsUnlessTheLineupAsks) {
     game.untilGone("ChoiceRolePointer");
     EXPECT_EQ(game.logged("SendChangePlayerRole(2, 1)"), 1);
     EXPECT_EQ(kivPlayerInfo->getLevel(), 12);
+}
+
+TEST(RoleChoice, TheFixedWarriorWearsFourPieces) {
+    Game game;
+    const NodePtr stand = makeNode<Node>();
+    LoadWarriorModel(*stand, {});
+    EXPECT_EQ(stand->childCount(), 4);
 }
 
 TEST(Camp, TheFactionChoiceStartsTheOpeningBattle) {

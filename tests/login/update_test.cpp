@@ -1,4 +1,6 @@
-#include "client/UI/layouts/game_login_update.h"
+#include <filesystem>
+
+#include "client/UI/layouts/game_login.h"
 #include "client/mvc/modules/login/login.h"
 #include "client/screen.h"
 #include "engine/platform/updater.h"
@@ -88,11 +90,19 @@ TEST_F(Update, AFailedAssetIsRetriedOnTheSameScreen) {
     EXPECT_FALSE(updateService().IsUseIp());
 }
 
-TEST_F(Update, AFailedUnpackingLeadsToTheRetryBox) {
-    site.publish("1.0.1", {{"pack.zip", "no archive"}});
+TEST_F(Update, AFailedUnpackingIsForgottenOnceARetrySucceeds) {
+    site.publish("1.0.1", {{"big.bin", std::string(4'000'000, 'x')}, {"pack.zip", zipOf({{"a.txt", "packed"}})}});
     enterLogin(site.path());
+    game.until("GameLoginUpdate");
+    const std::string obstacle = files().writablePath() + "/morvek.new/a.txt";
+    std::filesystem::create_directories(obstacle);
     game.until("重试 7");
     EXPECT_EQ(game.logged("sendGetServerList"), 0);
+
+    std::filesystem::remove(obstacle);
+    game.tap("btnYes");
+    game.until("btnStart");
+    EXPECT_EQ(files().read("a.txt"), "packed");
 }
 
 TEST_F(Update, AnUnreadableLocalManifestLeadsToTheRetryBox) {
@@ -105,15 +115,24 @@ TEST_F(Update, AnUnreadableLocalManifestLeadsToTheRetryBox) {
     game.until("btnStart");
 }
 
-TEST_F(Update, PackagesWaitUntilEachIsMarkedAsUnpacked) {
+TEST_F(Update, WaitingPackagesAreUnpackedOnceBeforeTheServerList) {
+    auto& screen = static_cast<GameLogin&>(game.layout("GameLogin"));
     files().addSearchPath(site.path());
-    EXPECT_FALSE(packagesAwaitUnpacking());
     site.put("package_0.7z", "");
     site.put("package_1.7z", "");
     settings().set("package_0_is_uncompressed", true);
-    EXPECT_TRUE(packagesAwaitUnpacking());
-    settings().set("package_1_is_uncompressed", true);
-    EXPECT_FALSE(packagesAwaitUnpacking());
+    game.clearJournal();
+
+    checkPackages(screen);
+    game.wait(2.1);
+    EXPECT_GT(std::stod(game.text("lblPercent2")), 0);
+    EXPECT_EQ(game.logged("sendGetServerList"), 0);
+    game.untilGone("GameLoginUpdate");
+    EXPECT_EQ(game.logged("sendGetServerList"), 1);
+
+    checkPackages(screen);
+    EXPECT_EQ(game.logged("sendGetServerList"), 2);
+    EXPECT_EQ(game.logged("firstUncompress"), 1);
 }
 
 TEST(UnpackBar, CreepsByShrinkingStepsUntilTheCoreOvertakesIt) {

@@ -55,7 +55,8 @@ TEST_F(Match, ACampaignStageStartsAtOnceAndIsChargedOnce) {
 TEST_F(Match, ThePartnerShowLeadsIntoItsStage) {
     kivDocInfo->IntoPartnerShowScene(3);
     game.until("StandInPartnerShow");
-    EXPECT_EQ(game.text("partnerName"), kivDocInfo->GetCardName(kivDocInfo->GetCardKeyUid(kivPlayerInfo->getEnhancePartnerDbId())));
+    EXPECT_EQ(game.text("partnerName"),
+              kivDocInfo->GetCardName(kivDocInfo->GetCardKeyUid(kivPlayerInfo->getEnhancePartnerDbId())));
     game.until("StandInResult");
     EXPECT_EQ(game.logged("SendGameFightStageInfo(3, 0)"), 1);
 }
@@ -69,13 +70,52 @@ TEST_F(Match, ARefusedFightLeadsBackToTheMap) {
     EXPECT_EQ(kivDocInfo->GetCastleBattledNumber(135), 0);
 }
 
+TEST_F(Match, SoDoesARefusedPartnerShowOrLoadingScene) {
+    game.set("refuse IntoPartnerShowScene");
+    kivDocInfo->IntoPartnerShowScene(3);
+    game.wait(1);
+    EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Map);
+
+    game.set("invite " + kivDocInfo->getFriendListName(FriendListKind::Friends, 0));
+    game.set("refuse IntoBattleLoadingScene");
+    enter(601);
+    game.until("playerOtherName");
+    game.untilGone("MapBattleMatchNet");
+    EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Map);
+    EXPECT_EQ(kivDocInfo->GetCastleBattledNumber(601), 0);
+    EXPECT_EQ(kivPlayerInfo->getCharName(), "Aldric");
+}
+
+TEST_F(Match, ASearchThatArrivesAfterItsCancelLeavesThePlayerAlone) {
+    game.set("clock 03:00");
+    game.set("hold SendVSBattleBegin");
+    enter(castle::versus);
+    game.wait(1.2);
+    game.tap("btnCancel");
+    game.page(raw(PageId::Home));
+    game.set("release");
+    game.wait(1);
+    EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Home);
+}
+
+TEST_F(Match, AnAcceptedInvitationIsFoughtBesideItsHost) {
+    globals.IsInGuide = true;  // Keeps the home page from presenting it.
+    game.set("invitation 601 1");
+    kivSocket->SendInvitedInfoBack(InvitationAnswer::AcceptPopup);
+    game.until("StandInResult");
+    EXPECT_EQ(kivDocInfo->GetMapFriend(), 1);
+    EXPECT_EQ(kivDocInfo->GetCastleLastUid(), 601);
+    EXPECT_EQ(kivDocInfo->GetCastleLastDifficult(), 1);
+}
+
 TEST_F(Match, AnInvitedFriendIsShownForSevenSeconds) {
     const std::string name = kivDocInfo->getFriendListName(FriendListKind::Friends, 0);
     game.set("invite " + name);
     game.set("hold SendGameFightStageInfo");
     enter(601, 1);
     EXPECT_FALSE(game.shows("btnSingle"));
-    EXPECT_TRUE(game.layout("MapBattleMatchRein").sprite("searchImage").pictureName().starts_with("ic_match_txt_inviting"));
+    EXPECT_TRUE(
+        game.layout("MapBattleMatchRein").sprite("searchImage").pictureName().starts_with("ic_match_txt_inviting"));
 
     game.set("release");
     game.until("playerOtherName");
@@ -149,6 +189,7 @@ TEST_F(Match, AnyOtherStageOnlyCountsDown) {
 TEST_F(Match, ARobotsNameIsALanguageText) {
     EXPECT_EQ(matchedPlayerName("$$#^^5401"), language(5401));
     EXPECT_EQ(matchedPlayerName("$$#^^x"), "$$#^^x");
+    EXPECT_EQ(matchedPlayerName("$$#^^4294972697"), "$$#^^4294972697");
     EXPECT_EQ(matchedPlayerName("5401"), "5401");
 }
 

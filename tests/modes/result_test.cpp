@@ -86,6 +86,24 @@ TEST_F(Result, AWinWithALevelIsSummedUpAndLeadsToTheNextStage) {
     EXPECT_TRUE(game.shows("BattleSettlement"));
 }
 
+TEST_F(Result, ALevelIsAnnouncedOnlyAfterTheBattleThatBroughtIt) {
+    fight(135, "win");
+    ASSERT_EQ(kivPlayerInfo->getLevel(), 46);
+    game.tap("leaveAgain");
+    game.set("undeploy 2");
+    fight(1, "win");
+    game.tap("leaveSummary");
+    game.wait(0.4);
+    EXPECT_EQ(game.layout("SettlementCard").bar("nodeMBar").percent(), 0) << "nobody fought in that slot";
+    EXPECT_FALSE(game.shows("SettlementLevelUpUI"));
+
+    game.tap("pressedAgain");
+    game.wait(0.4);
+    game.tap("pressedFighting");
+    game.until("StandInResult");
+    EXPECT_EQ(game.logged("SendGameFightStageInfo(1, 0)"), 2);
+}
+
 TEST_F(Result, ALossCostsOnlyStaminaAndTheAttempt) {
     const int gold = kivDocInfo->GetAccountGold();
     game.set("power 100");
@@ -110,6 +128,14 @@ TEST_F(Result, APartnerThatDroppedIsShownFirst) {
     game.wait(0.4);
     game.tap("leaveSummary");
     game.tap("noderect");
+
+    ASSERT_EQ(kivDocInfo->GetBattleAllItemAmount(), 5) << "enough to need the list";
+    auto& list = static_cast<ScrollView&>(*game.node("nodelist").children().front());
+    EXPECT_EQ(list.contentSize().width, 300);
+    EXPECT_EQ(list.container().children().back()->position(), Vec2(230, 30));
+    game.drag({250, 160}, {100, 160});
+    game.wait(1);
+    EXPECT_FALSE(game.shows("GeneralTips")) << "a drag is no tap";
     game.tap("btnPropIconClicked");
     EXPECT_TRUE(game.shows("GeneralTips"));
 }

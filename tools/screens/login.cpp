@@ -29,16 +29,28 @@ void showLongPicker(Driver& game) {
     showPicker(game);
 }
 
+void showLoginWithoutServer(Driver& game) {
+    game.set("server 1 1 0");
+    showLogin(game);
+    game.until("btnStart");
+}
+
+void showUnpacking(Driver& game) {
+    game.set("hold sendGetServerList");
+    showLogin(game);
+    static_cast<GameLogin&>(game.layout("GameLogin")).showPanel(makeNode<GameLoginUpdate>(UpdateStep::Unpack, false));
+}
+
 void showSocialLogin(Driver& game) {
     game.set("channel 8");
     showLogin(game);
 }
 
 void showLegacyLogin(Driver& game) {
-    auto view = makeNode<loginView>();
+    auto view = app::view<loginView>(app::Placing::Centred);
     view->init();
     view->bind("onClickService", [] { kivDocInfo->showHelpShiftFAQ(); });
-    view->add(makeNode<uncompress>(1)).setPosition({160, 60});
+    view->add(app::view<uncompress>(app::Placing::AsLaidOut, 1)).setPosition({160, 60});
     game.set("packages 42");
     director().replaceScene(sceneAround(std::move(view)));
 }
@@ -54,6 +66,8 @@ auto dialogOf(std::function<NodePtr()> create) {
 const ScreenSamples samples(
     "login", {
                  {"GameLogin", [](Driver& game) { game.until("btnStart"); }, Profile::New},
+                 {"GameLoginNoServer", showLoginWithoutServer, Profile::New},
+                 {"GameLoginUnpacking", showUnpacking, Profile::New, 2.2},
                  {"TencentLogin", showSocialLogin, Profile::New},
                  {"GameLogChange", showPicker, Profile::New},
                  {"GameLogChangeLong", showLongPicker, Profile::New},

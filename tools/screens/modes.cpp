@@ -24,9 +24,20 @@ void fight(Driver& game, const char* outcome, CastleUid stage = 135) {
     game.until("StandInResult");
 }
 
-void showSummary(Driver& game) {
-    fight(game, "win 3");
+void showSummary(Driver& game, CastleUid stage) {
+    fight(game, "win 3", stage);
     director().replaceScene(CreateBattleSettlementScene());
+    game.wait(0.3);
+    if (game.shows("SettlementLevelUpUI")) game.tap("noderect");
+}
+
+/// A new hero's first summary: no partner fought.
+void showFirstSummary(Driver& game) {
+    game.set("guide off");
+    game.set("character 2 Wilhelmmmina");
+    game.set("login");
+    fight(game, "win", 1);
+    game.tap("leaveSummary");
     game.wait(0.3);
     if (game.shows("SettlementLevelUpUI")) game.tap("noderect");
 }
@@ -59,7 +70,9 @@ const ScreenSamples modeSamples(
                  {"MapBattleMatchNet", [](Driver& game) { searchArena(game, "never"); }, Profile::Veteran, 2.2},
                  {"MapBattleMatchNetFound", [](Driver& game) { searchArena(game, "0"); }, Profile::Veteran, 2.6},
                  {"MapBattleMatchWord", showWordBanners},
-                 {"BattleSettlement", showSummary, Profile::Veteran, 4},
+                 {"BattleSettlement", [](Driver& game) { showSummary(game, 135); }, Profile::Veteran, 4},
+                 {"BattleSettlementManyDrops", [](Driver& game) { showSummary(game, 140); }},
+                 {"BattleSettlementAlone", showFirstSummary, Profile::New, 1},
                  {"ResultWidgets", showWidgetsOfResult},
                  {"SettlementLevelUpUI", [](Driver&) { showDialog(CreateSettlementLevelUpUI(40, RoleId::Warrior)); }},
                  {"SettlementWholeCard", [](Driver&) { showWidget(createSettlementWholeCard(401)); }},
@@ -75,7 +88,7 @@ const ScreenSamples battleSamples("standin",
                                       {"PartnerShow", [](Driver&) { kivDocInfo->IntoPartnerShowScene(2); }},
                                       {"Victory", [](Driver& game) { fight(game, "win"); }},
                                       {"PartnerWon", [](Driver& game) { fight(game, "win", 140); }},
-{"Defeat", [](Driver& game) { fight(game, "lose"); }},
+                                      {"Defeat", [](Driver& game) { fight(game, "lose"); }},
                                   });
 
 }  // namespace

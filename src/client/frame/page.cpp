@@ -23,12 +23,16 @@ void flashAt(Node& layer, Vec2 point) {
 
 }  // namespace
 
+void answerMemoryWarning() {
+    if (!kivDocInfo->IsReceiveMemoryWarning()) return;
+    purgeResourceCaches();
+    kivDocInfo->ClearReceiveMemoryWarning();
+}
+
 void runPageDuties(Node& page) {
     page.everyFrame([] {
         kivDocInfo->SoundEngineUpdate();
-        if (!kivDocInfo->IsReceiveMemoryWarning()) return;
-        purgeResourceCaches();
-        kivDocInfo->ClearReceiveMemoryWarning();
+        answerMemoryWarning();
     });
 }
 

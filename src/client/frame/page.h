@@ -5,7 +5,9 @@
 
 namespace kiv {
 
-/// Makes the node pump the sound engine every frame, and drop the cached resources when memory runs low.
+/// Drops the cached resources if memory has run low.
+void answerMemoryWarning();
+/// Makes the node do that every frame, and pump the sound engine.
 void runPageDuties(Node& page);
 
 /// A full-screen layout that does those duties.

@@ -6,11 +6,14 @@
 namespace kiv {
 namespace {
 
+constexpr int firstFaction = 1;
+constexpr int secondFaction = 2;
+
 /// Confirms the faction and starts the opening battle. No touch selects the first faction.
 class FactionChoice final : public Layout {
 public:
     FactionChoice() : Layout("ChooseCampUI") {
-        if (chosen_ == 1) play("First");
+        if (chosen_ == firstFaction) play("First");
         everyFrame([] { kivDocInfo->SoundEngineUpdate(); });
         onTouch({.began = [this](const Touch& touch) { return beginTouch(touch.position); }});
         bind("pressedNext", [this] {
@@ -23,30 +26,34 @@ public:
 private:
     Claim beginTouch(Vec2 point) {
         const Rect area = node("spriteBound").sceneBox();
-        if (faction_ == 1 || faction_ == 2 || !area.contains(point)) return Claim::Pass;
-        if (point.x - area.x > point.y - area.y) return chosen_ == 1 ? Claim::Swallow : Claim::Pass;
-        if (std::exchange(chosen_, 2) != 2) play("DM");
+        if (faction_ == firstFaction || faction_ == secondFaction || !area.contains(point)) return Claim::Pass;
+        if (point.x - area.x > point.y - area.y) return chosen_ == firstFaction ? Claim::Swallow : Claim::Pass;
+        if (std::exchange(chosen_, secondFaction) != secondFaction) play("DM");
         return Claim::Swallow;
     }
 
     const int faction_ = kivPlayerInfo->GetFaction();
-    int chosen_ = faction_ == 1 ? 1 : 2;
+    int chosen_ = faction_ == firstFaction ? firstFaction : secondFaction;
 };
 
 NodePtr CreateCampCastle() { return makeNode<Layout>("CampCastle"); }
 
 constexpr float figureDepth = -530;
+/// Where the core keeps the two champions among the other characters.
+constexpr int rightChampion = 100;
+constexpr int leftChampion = 101;
 
 /// A champion of each faction before the castle. A drag turns the one on its side.
-class Camp final : public Page {
+class Camp final : public Layout {
 public:
-    Camp() : Page("CampMainUI") {
+    Camp() : Layout("CampMainUI") {
+        everyFrame(answerMemoryWarning);
         addStageLights(*this, userCameraMask(camera::character), {.ambient = {200, 200, 200}, .spot = {7, 5, 30}});
         node("nodeCastle").add(CreateCampCastle());
-        for (const char* backdrop : {"spriteBg1", "spriteBg2"})
+        for (const char* backdrop : {"spriteBg1", "spriteBg2", "nodeCastle"})
             node(backdrop).setCameraMask(userCameraMask(camera::backdrop));
-        showChampion("Right", 100, 1, LoopPattern::ShowSecond);
-        showChampion("Left", 101, -1, LoopPattern::ShowThird);
+        showChampion("Right", rightChampion, 1, LoopPattern::ShowSecond);
+        showChampion("Left", leftChampion, -1, LoopPattern::ShowThird);
 
         bind("pressedGuild", [] { showDialog(CreateDlgGeneralLayer()); });
         bind("pressedManager", [] { showDialog(CreateDlgGeneralLayer()); });

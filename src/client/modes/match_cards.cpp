@@ -5,10 +5,6 @@
 namespace kiv {
 namespace {
 
-constexpr int emblemMotionSet = 80;
-constexpr int emblemShow = 5;
-constexpr int emblemIdle = 1;
-
 /// Shows the class's title label with the title of the career.
 void showTitle(Layout& card, RoleId role, CareerId career) {
     Label& title = card.label(role == RoleId::Mage     ? "labelMaster1"
@@ -16,16 +12,6 @@ void showTitle(Layout& card, RoleId role, CareerId career) {
                                                        : "labelWarrior1");
     title.setText(kivDocInfo->getCurrentTitle(career));
     title.show();
-}
-
-void addEmblem(Node& holder, CareerId career) {
-    auto emblem = KivSprite3D::create(kivDocInfo->getChangeJobIconModel(career - 1));
-    if (!emblem) return;
-    emblem->setScale(4);
-    emblem->run(
-        act::forever(act::sequence({Load3DAction(kivDocInfo->GetMotionAction(emblemMotionSet, emblemShow), false),
-                                    Load3DAction(kivDocInfo->GetMotionAction(emblemMotionSet, emblemIdle), false)})));
-    holder.add(std::move(emblem));
 }
 
 struct CardOutlets {
@@ -48,7 +34,7 @@ void fillCard(Layout& card, const CardOutlets& outlets, const std::string& name,
     figure.setRotation3D({0, -11, 0});
     figure.setOpacity(0);
     figure.run(act::sequence({act::delay(figureDelay), act::fadeIn(1)}));
-    addEmblem(card.node("nodePvpLevel"), career);
+    addCareerEmblem(card.node("nodePvpLevel"), career);
 }
 
 void assignCameras(Layout& card) {
@@ -99,7 +85,7 @@ std::string matchedPlayerName(const std::string& name) {
     const std::size_t mark = name.find(g_languageIdTag);
     if (mark == std::string::npos) return name;
     const auto id = parseWhole(std::string_view(name).substr(mark + g_languageIdTag.size()));
-    return id ? language(static_cast<LanguageId>(*id)) : name;
+    return id && std::in_range<LanguageId>(*id) ? language(static_cast<LanguageId>(*id)) : name;
 }
 
 NodePtr CreateMapBattleMatchOwn() {

@@ -15,6 +15,8 @@ constexpr int secondSearchAt = 19;
 constexpr int cancelBelow = 286;
 constexpr double introSeconds = 7;
 constexpr CastleUid lastTeachingStage = 4;
+constexpr int backgroundDepth = -100;
+constexpr int foregroundDepth = -10;
 
 CastleUid stage() { return globals.DefaultCastleId; }
 CastleCatalog stageCatalog() { return kivDocInfo->GetCastleCatlog(stage()); }
@@ -136,6 +138,8 @@ private:
 
 }  // namespace
 
-ScenePtr CreateMapBattleMatchNetScene() { return MatchPage::sceneOf(makeNode<NetMatch>(), -100, -10); }
+ScenePtr CreateMapBattleMatchNetScene() {
+    return MatchPage::sceneOf(makeNode<NetMatch>(), backgroundDepth, foregroundDepth);
+}
 
 }  // namespace kiv

@@ -8,6 +8,8 @@
 namespace kiv {
 namespace {
 
+constexpr int equipmentDrop = 0;
+constexpr int itemDrop = 1;
 constexpr float iconScale = 0.75f;
 
 /// The slots that one to four drops stand in, so that they are centred.
@@ -21,10 +23,10 @@ const std::vector<const char*> fixedSlots[] = {
 /// A drop of an unknown kind leaves its place empty.
 NodePtr dropIcon(int index) {
     const auto [kind, record] = kivDocInfo->GetBattleItemDbid(index);
-    if (kind != 0 && kind != 1) return makeNode<Node>();
+    if (kind != equipmentDrop && kind != itemDrop) return makeNode<Node>();
     const EquipDbid piece(record);
-    return kind == 0 ? CreateMainEquipment(kivDocInfo->GetEquipIdByDbid(piece), piece, {.tappable = true})
-                     : CreatePropIcon(record, kivDocInfo->GetBattleItemUid(index).y, PropSource::Battle);
+    return kind == equipmentDrop ? CreateMainEquipment(kivDocInfo->GetEquipIdByDbid(piece), piece, {.tappable = true})
+                                 : CreatePropIcon(record, kivDocInfo->GetBattleItemUid(index).y, PropSource::Battle);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "client/modes/result_panels.h"
 #include "client/screen.h"
+#include "client/widgets/stage_rules.h"
 
 namespace kiv {
 namespace {
@@ -8,16 +9,6 @@ constexpr int mostStars = 3;
 constexpr const char* countNames[] = {"None", "One", "Two", "Three"};
 
 std::string stillTimeline(int stars) { return stars == 0 ? "None" : format("Normal%s", countNames[stars]); }
-
-int starsOfMask(CastleStarMask mask) {
-    switch (mask) {
-        case star::cleared: return 1;
-        case star::cleared | star::score:
-        case star::cleared | star::hitPoints: return 2;
-        case star::all: return 3;
-        default: return 0;
-    }
-}
 
 }  // namespace
 
@@ -33,14 +24,14 @@ NodePtr CreateBattleSetStar(int stars, StarMode mode) {
 
 NodePtr CreateBattleSetStarMap(CastleStarMask mask) {
     auto display = makeNode<Layout>("BattleSetStarMap");
-    const int stars = starsOfMask(mask);
+    const int stars = shownStars(mask);
     display->play(stillTimeline(stars));
     if (stars == 1 || stars == 2) display->node("spriteBreak").setVisible(mask & star::hitPoints);
     if (stars == 2) display->node("spriteHp").setVisible(mask & star::score);
 
+    const bool all = stars == mostStars;
     constexpr const char* sides[] = {"left", "center", "right"};
     for (int i = 0; i < stars; ++i) {
-        const bool all = stars == mostStars;
         const std::string sheet = all ? "map_star.plist" : format("map_star_%s.plist", sides[i]);
         const FrameAnimationPtr shine = GetCacheAnimation(sheet, format("map_star_%s_", sides[i]), all ? 22 : 23);
         shine->delay = 1.0 / 23;

@@ -15,6 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int unpackRoundsPerStep = 16;
+constexpr const char* listEnding = ".unpacked";
 
 std::ofstream createFile(const fs::path& path) {
     std::error_code ignored;  // The stream reports the failure.
@@ -50,6 +51,7 @@ private:
 };
 
 /// Unpacks a zip archive into the folder that holds it. Every entry becomes a plain file: no links, no modes.
+/// The archive gives way to a list of its files, by which a later version can drop them.
 class Unpacker {
 public:
     explicit Unpacker(const fs::path& path)
@@ -58,7 +60,9 @@ public:
     StepResult step() {
         if (!archive_) return StepResult::Failed;
         for (int round = 0; round < unpackRoundsPerStep; ++round) {
-            if (!entry_ && next_ == zip_get_num_entries(archive_.get(), 0)) return StepResult::Done;
+            if (!entry_ && next_ == zip_get_num_entries(archive_.get(), 0)) {
+                return replaceByList() ? StepResult::Done : StepResult::Failed;
+            }
             if (!(entry_ ? copySome() : openNext())) return StepResult::Failed;
         }
         return StepResult::Running;
@@ -69,12 +73,15 @@ private:
         const auto index = static_cast<zip_uint64_t>(next_++);
         const char* name = zip_get_name(archive_.get(), index, 0);
         if (!name) return false;
-        if (std::string_view(name).ends_with('/')) return true;  // Folders are made as their files need them.
-        const fs::path target = path_.parent_path() / name;
-        if (!staysInFolder(name) || target == path_) {
-            logInfo("update: refused the archive entry \"%s\"", name);
+        const std::string_view entry = name;
+        const bool isFolder = entry.ends_with('/');
+        const fs::path target = path_.parent_path() / entry;
+        if (!staysInFolder(entry.substr(0, entry.size() - isFolder)) || target == path_) {
+            logInfo("update: refused an entry of %s", path_.filename().string());
             return false;
         }
+        if (isFolder) return true;  // Folders are made as their files need them.
+        list_.append(entry) += '\n';
         entry_.reset(zip_fopen_index(archive_.get(), index, 0));
         file_ = createFile(target);
         return entry_ && file_.is_open();
@@ -88,7 +95,15 @@ private:
         return count == 0 && finish(file_);
     }
 
+    bool replaceByList() {
+        std::error_code ignored;
+        fs::remove(path_, ignored);
+        file_ = createFile(path_.string() + listEnding);
+        return append(file_, list_) && finish(file_);
+    }
+
     fs::path path_;
+    std::string list_;
     std::unique_ptr<zip_t, decltype(&zip_discard)> archive_;
     std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry_{nullptr, &zip_fclose};
     std::ofstream file_;
@@ -113,29 +128,24 @@ struct AssetFetch::State {
     std::unique_ptr<Unpacker> unpacker;
 };
 
-AssetFetch::AssetFetch(const std::string& base, const std::string& name, const Manifest::Asset& asset,
+AssetFetch::AssetFetch(DownloadSource& source, const std::string& name, const Manifest::Asset& asset,
                        const std::string& folder)
     : state_(std::make_unique<State>()) {
     if (!staysInFolder(name)) {
-        logInfo("update: refused the asset name \"%s\"", name);
+        logInfo("update: refused an asset whose name leaves its folder");
         return;
     }
     state_->asset = asset;
     state_->path = fs::path(folder) / name;
     state_->file = createFile(state_->path);
-    state_->download = Download::open(base, name, [this](std::string_view bytes) { return state_->receive(bytes); });
+    state_->download = source.open(name, [this](std::string_view bytes) { return state_->receive(bytes); });
 }
 
 AssetFetch::~AssetFetch() = default;
 
 StepResult AssetFetch::step() {
     State& s = *state_;
-    if (s.unpacker) {
-        const StepResult result = s.unpacker->step();
-        std::error_code ignored;
-        if (result == StepResult::Done) fs::remove(s.path, ignored);
-        return result;
-    }
+    if (s.unpacker) return s.unpacker->step();
 
     const StepResult result = s.download ? s.download->step() : StepResult::Failed;
     if (result != StepResult::Done) return result;
@@ -150,5 +160,14 @@ StepResult AssetFetch::step() {
 
 std::int64_t AssetFetch::bytesReceived() const { return state_->received; }
 bool AssetFetch::unpacking() const { return state_->unpacker != nullptr; }
+
+std::vector<std::string> filesOfAsset(const std::string& name, const Manifest::Asset& asset,
+                                      const std::string& folder) {
+    if (!asset.packed) return {name};
+    std::vector names{name + listEnding};
+    std::ifstream list(fs::path(folder) / names.front());
+    for (std::string entry; std::getline(list, entry);) names.push_back(fs::path(name).parent_path() / entry);
+    return names;
+}
 
 }  // namespace kiv

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/download.h"
 #include "engine/platform/manifest.h"
@@ -12,7 +13,7 @@ namespace kiv {
 /// Downloads one asset into a folder, checks it against its manifest entry and unpacks it if it is packed.
 class AssetFetch {
 public:
-    AssetFetch(const std::string& base, const std::string& name, const Manifest::Asset& asset,
+    AssetFetch(DownloadSource& source, const std::string& name, const Manifest::Asset& asset,
                const std::string& folder);
     ~AssetFetch();
 
@@ -25,5 +26,8 @@ private:
     struct State;
     std::unique_ptr<State> state_;
 };
+
+/// The files that a fetched asset left in `folder`, by their names there: itself, or what was unpacked from it.
+std::vector<std::string> filesOfAsset(const std::string& name, const Manifest::Asset& asset, const std::string& folder);
 
 }  // namespace kiv

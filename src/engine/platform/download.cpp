@@ -22,7 +22,8 @@ std::string takeCurlText(char* text) {
 
 class WebDownload final : public Download {
 public:
-    WebDownload(std::string url, const std::string& name, Sink sink) : sink_(std::move(sink)) {
+    WebDownload(CURLM* multi, std::string url, const std::string& name, Sink sink)
+        : multi_(multi), name_(name), sink_(std::move(sink)) {
         if (url.ends_with('/')) url.pop_back();
         for (const std::string& step : split(name, "/")) {
             url += '/' + takeCurlText(curl_easy_escape(easy_, step.c_str(), 0));
@@ -30,6 +31,10 @@ public:
         curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy_, CURLOPT_FAILONERROR, 1L);
         curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+        // Otherwise giving up would wait for a name lookup that hangs.
+        curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, 5L);
         // A redirect leads neither to a local file nor off an encrypted connection.
@@ -41,13 +46,11 @@ public:
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &WebDownload::receive);
         curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
         curl_multi_add_handle(multi_, easy_);
-        url_ = std::move(url);
     }
 
     ~WebDownload() override {
         curl_multi_remove_handle(multi_, easy_);
         curl_easy_cleanup(easy_);
-        curl_multi_cleanup(multi_);
     }
 
     StepResult step() override {
@@ -63,7 +66,7 @@ public:
         const CURLMsg* message = curl_multi_info_read(multi_, &queued);
         const CURLcode result = message ? message->data.result : CURLE_FAILED_INIT;
         if (result == CURLE_OK) return StepResult::Done;
-        logInfo("%s: %s", url_, curl_easy_strerror(result));
+        logInfo("update: %s: %s", name_, curl_easy_strerror(result));
         return StepResult::Failed;
     }
 
@@ -75,10 +78,24 @@ private:
     }
 
     CURL* easy_ = curl_easy_init();
-    CURLM* multi_ = curl_multi_init();
+    CURLM* multi_;
+    std::string name_;  ///< For the log, where the address does not belong: it may hold a password.
     Sink sink_;
-    std::string url_;
     bool received_ = false;
+};
+
+/// Keeps the connection from one file to the next: a handshake costs more than a frame.
+class WebServer final : public DownloadSource {
+public:
+    explicit WebServer(std::string url) : url_(std::move(url)) {}
+
+    std::unique_ptr<Download> open(const std::string& name, Download::Sink sink) override {
+        return std::make_unique<WebDownload>(multi_.get(), url_, name, std::move(sink));
+    }
+
+private:
+    std::string url_;
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), &curl_multi_cleanup};
 };
 
 /// Read here, since curl would read a whole "file:" address within one frame.
@@ -100,6 +117,18 @@ private:
     Sink sink_;
 };
 
+class LocalFolder final : public DownloadSource {
+public:
+    explicit LocalFolder(std::string path) : path_(std::move(path)) {}
+
+    std::unique_ptr<Download> open(const std::string& name, Download::Sink sink) override {
+        return std::make_unique<LocalDownload>(path_ + '/' + name, std::move(sink));
+    }
+
+private:
+    std::string path_;
+};
+
 std::string folderOf(std::string_view base) {
     if (!base.starts_with("file:")) return std::string(base);
     base.remove_prefix(base.starts_with("file://") ? 7 : 5);
@@ -108,11 +137,9 @@ std::string folderOf(std::string_view base) {
 
 }  // namespace
 
-std::unique_ptr<Download> Download::open(const std::string& base, const std::string& name, Sink sink) {
-    if (base.starts_with("http://") || base.starts_with("https://")) {
-        return std::make_unique<WebDownload>(base, name, std::move(sink));
-    }
-    return std::make_unique<LocalDownload>(folderOf(base) + '/' + name, std::move(sink));
+std::unique_ptr<DownloadSource> DownloadSource::at(const std::string& base) {
+    if (base.starts_with("http://") || base.starts_with("https://")) return std::make_unique<WebServer>(base);
+    return std::make_unique<LocalFolder>(folderOf(base));
 }
 
 }  // namespace kiv

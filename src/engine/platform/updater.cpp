@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "engine/base/log.h"
 #include "engine/layout/texts.h"
@@ -49,14 +50,14 @@ public:
         removeFolder(former_);
     }
 
-    /// Completes the staging folder with the current files that `keep` names, and swaps it in.
-    bool commit(const std::string& manifestText, const std::function<bool(const std::string&)>& keep) const {
+    /// Completes the staging folder with the current files that are `kept`, and swaps it in.
+    bool commit(const std::string& manifestText, const std::set<std::string>& kept) const {
         try {
             fs::create_directories(staging);
             std::ofstream manifest(staging / manifestFile, std::ios::binary);
             if (!(manifest << manifestText).flush()) return false;
             if (fs::exists(current)) {
-                carryOver(keep);
+                carryOver(kept);
                 fs::rename(current, former_);
             }
             fs::rename(staging, current);
@@ -74,10 +75,11 @@ public:
     fs::path staging;
 
 private:
-    void carryOver(const std::function<bool(const std::string&)>& keep) const {
+    void carryOver(const std::set<std::string>& kept) const {
         for (const auto& entry : fs::recursive_directory_iterator(current)) {
             const fs::path name = entry.path().lexically_relative(current);
-            if (!entry.is_regular_file() || fs::exists(staging / name) || !keep(name.generic_string())) continue;
+            if (!entry.is_regular_file() || fs::exists(staging / name) || !kept.contains(name.generic_string()))
+                continue;
             fs::create_directories((staging / name).parent_path());
             std::error_code noLink;
             fs::create_hard_link(entry.path(), staging / name, noLink);
@@ -120,6 +122,7 @@ public:
             if (files().searchPaths().front() != storage_.current) useStorage();
         } else if (shipped) {
             local = *shipped;
+            files().removeSearchPath(storage_.current);
             removeFolder(storage_.current);
         }
     }
@@ -128,8 +131,9 @@ public:
         phase = next;
         if (next == Phase::Version) {
             failed_.clear();
-            base_ = updateService().address();
-            if (base_.find(':') == std::string::npos) base_ = (shippedFolder_ / base_).string();
+            const std::string& address = updateService().address();
+            const bool isUrl = address.find(':') != std::string::npos;
+            source_ = DownloadSource::at(isUrl ? address : (shippedFolder_ / address).string());
         }
         timer_ = director().every(0, [this] { shared_from_this()->step(); });
     }
@@ -187,8 +191,7 @@ private:
         pending_.clear();
         bytesDone_ = bytesWanted_ = 0;
         for (const auto& [name, asset] : remote.assets) {
-            const auto held = local.assets.find(name);
-            if (held != local.assets.end() && held->second == asset) continue;
+            if (holds(name, asset)) continue;
             pending_.push_back(name);
             bytesWanted_ += static_cast<double>(asset.size);
         }
@@ -200,7 +203,8 @@ private:
         if (pending_.empty()) return close(failed_.empty() && commit() ? Kind::Finished : Kind::Failed);
 
         const std::string name = pending_.front();
-        if (!asset_) asset_ = std::make_unique<AssetFetch>(base_, name, remote.assets[name], storage_.staging.string());
+        if (!asset_)
+            asset_ = std::make_unique<AssetFetch>(*source_, name, remote.assets[name], storage_.staging.string());
         const std::int64_t before = asset_->bytesReceived();
         const StepResult result = asset_->step();
         const auto received = static_cast<double>(asset_->bytesReceived());
@@ -219,11 +223,19 @@ private:
         report({result == StepResult::Done ? Kind::AssetUpdated : failure, name, percent});
     }
 
+    bool holds(const std::string& name, const Manifest::Asset& asset) const {
+        const auto held = local.assets.find(name);
+        return held != local.assets.end() && held->second == asset;
+    }
+
+    /// Only the files of unchanged assets stay: any other would hide the shipped file of its name for good.
     bool commit() {
-        const auto stillListed = [this](const std::string& name) {
-            return remote.assets.contains(name) || !local.assets.contains(name);
-        };
-        if (!storage_.commit(text_, stillListed)) return false;
+        std::set<std::string> kept;
+        for (const auto& [name, asset] : remote.assets) {
+            if (!holds(name, asset)) continue;
+            for (std::string& file : filesOfAsset(name, asset, storage_.current)) kept.insert(std::move(file));
+        }
+        if (!storage_.commit(text_, kept)) return false;
         local = remote;
         useStorage();
         return true;
@@ -237,7 +249,7 @@ private:
     StepResult fetchText(const char* name) {
         if (!download_) {
             text_.clear();
-            download_ = Download::open(base_, name, [this](std::string_view bytes) {
+            download_ = source_->open(name, [this](std::string_view bytes) {
                 text_ += bytes;
                 return text_.size() <= largestManifest;
             });
@@ -270,7 +282,7 @@ private:
     Storage storage_;
     Listener listener_;
     fs::path shippedFolder_;
-    std::string base_;
+    std::unique_ptr<DownloadSource> source_;
     ScopedTicket timer_;
     int runsEnded_ = 0;
 

@@ -18,6 +18,8 @@ namespace {
 
 constexpr std::array fightingPartners{PartnerType::Attack, PartnerType::Enhance, PartnerType::Disturb};
 constexpr int sceneries = 6;
+constexpr int firstWaveScore = 100;
+constexpr double fadeSeconds = 0.4;
 
 std::string heroFigure(RoleId role) {
     return role == RoleId::Mage ? "hero_mage" : role == RoleId::Archer ? "hero_archer" : "hero_warrior";
@@ -28,8 +30,11 @@ bool isDuel(const Stage& stage) {
 }
 
 int gradeOfNewPiece(EquipmentData& tables, EquipId id, RoleId role) {
-    return tables.GetEquipColour(role, tables.GetEquipSuitId(id) > 0, tables.GetEquipPart(id), tables.GetLocalEquipStar(id), 0);
+    return tables.GetEquipColour(role, tables.GetEquipSuitId(id) > 0, tables.GetEquipPart(id),
+                                 tables.GetLocalEquipStar(id), 0);
 }
+
+int partnerExpFor(const Stage& stage) { return 20 + 6 * stage.level; }
 
 std::vector<BattleExit> exitsAfter(const Stage& stage, bool won, bool nextIsOpen) {
     using enum BattleExit;
@@ -50,6 +55,7 @@ bool Battles::inBattle() const { return static_cast<bool>(stage_->scene); }
 /// The match scene has no way back, so a refusal must lead somewhere.
 void Battles::turnAway(Entry entry) {
     if (inBattle()) return;
+    matched_.reset();
     const std::string refusal = campaign().entryRefusal(entry.castle, entry.difficulty);
     if (entry.castle == castle::opening) {
         world.client().ToMainScene();
@@ -63,16 +69,14 @@ void Battles::turnAway(Entry entry) {
 bool Battles::begin(Entry entry) {
     matched_.reset();
     player().setPlayerRole(characters().currentRole());
-    if (!campaign().canEnter(entry.castle, entry.difficulty)) {
-        turnAway(entry);
-        return false;
-    }
+    if (!campaign().canEnter(entry.castle, entry.difficulty)) return false;
+    system().dropPooled(event::level);  // An earlier battle's level is no news in this one's summary.
     campaign().beginAttempt(entry.castle, entry.difficulty);
     friends().clearInviteMarks();
     system().SetSceneType(SceneType::Battle);
     if (entry.castle == castle::endless && (!resumeEndless_ || endlessWave_ == 0)) {
         endlessWave_ = 1;  // The checkpoint of a run that is cut short.
-        endlessScore_ = 100;
+        endlessScore_ = firstWaveScore;
     }
 
     const Fight fight = stageFight(entry);
@@ -85,7 +89,7 @@ bool Battles::begin(Entry entry) {
     };
     scene->add(createLoadingScreen(fight.place, fight.scenery,
                                    [=, this] { stage_->scene->setChild(createArena(fight, finish)); }));
-    director().replaceScene(std::move(scene), {.seconds = 0.4});
+    director().replaceScene(std::move(scene), {.seconds = fadeSeconds});
     return true;
 }
 
@@ -137,7 +141,7 @@ void Battles::settle(Entry entry, const Fight& fight) {
     for (const auto& [id, amount] : spoils.items) report.drops.push_back({{}, id, amount});
     for (BattleReport::Partner& partner : report.partners) {
         if (!partner.dbid) continue;
-        partner.gain = 20 + 6 * campaign().stage(entry.castle).level;
+        partner.gain = partnerExpFor(campaign().stage(entry.castle));
         partners().addExp(partner.dbid, partner.gain);
     }
     items().flushCurrencyEvents();
@@ -154,7 +158,9 @@ void Battles::showResult(Entry entry, const Fight& fight) {
     }
     ItemId partnerCard = 0;
     for (const BattleReport::Drop& drop : report_->drops) {
-        sheet.prizes.push_back({items().GetItemIcon(drop.id), drop.piece ? gradeOfNewPiece(equipment(), EquipId(drop.id), characters().currentRole()) : items().GetItemColour(drop.id), drop.amount});
+        const int grade = drop.piece ? gradeOfNewPiece(equipment(), EquipId(drop.id), characters().currentRole())
+                                     : items().GetItemColour(drop.id);
+        sheet.prizes.push_back({items().GetItemIcon(drop.id), grade, drop.amount});
         if (Partners::cardItems.contains(drop.id)) partnerCard = drop.id;
     }
     const Stage& stage = campaign().stage(entry.castle);

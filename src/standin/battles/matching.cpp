@@ -45,7 +45,8 @@ void Battles::declareKnobs() {
     });
     world.knob("fight", "STAGE [DIFFICULTY]", [this](const KnobArgs& args) {
         teammate_ = nullptr;
-        begin({args.number(), args.numberOr(1, 0)});
+        const Entry entry{args.number(), args.numberOr(1, 0)};
+        if (!begin(entry)) turnAway(entry);
     });
     world.knob("match", "SECONDS | never",
                [this](const KnobArgs& args) { matchSeconds_ = args.word() == "never" ? -1 : args.number(); });
@@ -98,6 +99,8 @@ void Battles::SendVSBattleBegin(CastleUid castle, MatchOp op) {
 bool Battles::search(CastleUid castle, MatchOp op) {
     if (op == MatchOp::Stop) searchNumber_ = 0;
     if (op == MatchOp::Stop || searchNumber_ != 0 || matched_) return true;
+    // A search that arrives after the player has left would lead them away from wherever they are now.
+    if (system().GetSceneType() != SceneType::NetMatch) return false;
     if (!campaign().canEnter(castle, 0)) {
         turnAway({castle, 0});
         return false;
@@ -132,10 +135,13 @@ bool Battles::joinInvitation(const OtherPlayer& host, CastleUid castle, CastleDi
 }
 
 void Battles::IntoBattleLoadingScene(CastleUid castle) {
-    world.request("IntoBattleLoadingScene", {castle}, [this, castle] {
+    const Entry entry = matched_.value_or(Entry{castle, 0});
+    const auto start = [this, entry] {
+        if (inBattle()) return true;
         if (!matched_) teammate_ = nullptr;
-        return inBattle() || begin(matched_.value_or(Entry{castle, 0}));
-    });
+        return begin(entry);
+    };
+    world.request("IntoBattleLoadingScene", {castle}, start, [this, entry] { turnAway(entry); });
 }
 
 void Battles::IntoBattleLoadingScene() {
@@ -149,7 +155,8 @@ std::unique_ptr<Scene> Battles::loadingScene(CastleUid castle) {
 }
 
 void Battles::IntoPartnerShowScene(CastleUid castle) {
-    world.request("IntoPartnerShowScene", {castle}, [this, castle] {
+    const auto show = [this, castle] {
+        if (inBattle()) return true;
         shownStage_ = castle;
         const auto goOn = [this] { world.later(0, [this] { world.client().ToMapBattleMatchNet(); }); };
         const CardKeyUid card = partners().GetCardKeyUid(partners().confirmedSlot(PartnerType(castle - 1)));
@@ -163,7 +170,8 @@ void Battles::IntoPartnerShowScene(CastleUid castle) {
         system().SetSceneType(SceneType::Battle);
         director().replaceScene(std::move(scene));
         return true;
-    });
+    };
+    world.request("IntoPartnerShowScene", {castle}, show, [this, castle] { turnAway({castle, 0}); });
 }
 
 }  // namespace kiv::standin

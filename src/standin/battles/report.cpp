@@ -35,7 +35,8 @@ int Battles::GetBattleItemAmount(int record) { return entryOf(report_->drops, re
 int Battles::GetCardLevelUpExpCost(int slot, int level) {
     const PartnerDbid partner = GetBattleCardDbid(slot);
     if (partner && level >= partners().levelCap(partner)) return 0;
-    return partners().GetPartnerLevelExp(PartnerType(slot), level);
+    // An empty slot asks for level 0, and a cost of 0 would fill its bar.
+    return partners().GetPartnerLevelExp(PartnerType(slot), std::max(level, 1));
 }
 
 Node* Battles::getShareLayerNode() { return stage_->result ? &stage_->result->shareLayer() : nullptr; }

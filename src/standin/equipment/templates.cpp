@@ -83,16 +83,24 @@ void Equipment::loadTemplates() {
         }
     }
 
-    const auto lesson = [this](EquipId id, EquipId like, std::string name) {
+    const auto variant = [this](EquipId id, EquipId like, std::string name) {
         EquipTemplate special = templateOf(like);
         special.id = id;
         special.name = std::move(name);
         templates_[id] = std::move(special);
     };
-    lesson(decomposeLesson, templateFor(RoleId::Warrior, EquipPart::Head, 2), "Dented Helm");
+    // The outfit in which the class choice can show a warrior. Nothing drops it.
+    for (const auto& [id, part] : {std::pair{7004, EquipPart::Weapon},
+                                   {7184, EquipPart::OffHand},
+                                   {7064, EquipPart::Body},
+                                   {7094, EquipPart::Head}}) {
+        const EquipId like = templateFor(RoleId::Warrior, part, maxStar);
+        variant(EquipId(id), like, "Parade " + templateOf(like).name);
+    }
+    variant(decomposeLesson, templateFor(RoleId::Warrior, EquipPart::Head, 2), "Dented Helm");
     for (const RoleId role : allRoles) {
         const EquipId like = templateFor(role, EquipPart::Weapon, 3);
-        lesson(polishLesson(role), like, "Sealed " + templateOf(like).name);
+        variant(polishLesson(role), like, "Sealed " + templateOf(like).name);
     }
 }
 

@@ -11,7 +11,7 @@ constexpr int tabsInView = 4;
 constexpr int fewestForScrollBar = 20;
 constexpr float CellWidth = 250;
 constexpr float CellHeight = 40;
-constexpr Vec2 recommendedPlaces[] = {{0, 0}, {-116, -50}, {0, -50}};
+constexpr Vec2 recommendedPlaces[] = {{0, 0}, {-CellWidth / 2, -CellHeight}, {0, -CellHeight}};
 /// What a second row of recommended servers takes from the list.
 constexpr float secondRowRoom = 35;
 

@@ -14,6 +14,11 @@ using Kind = UpdateEvent::Kind;
 constexpr Vec2 panelPosition{canvasCenter.x, 60};
 constexpr int panelZ = 10;
 
+bool editionOffersHelp() {
+    const ChannelCode channel = kivDocInfo->getInfoBySelector(InfoSelector::Channel);
+    return channel == 9 || channel == 14;
+}
+
 /// A patch may change only what follows the major and the minor number.
 bool needsNewApp(const std::string& localVersion, const std::string& remoteVersion) {
     const auto majorAndMinor = [](const std::string& version) {
@@ -36,8 +41,7 @@ void GameLogin::init() {
 
 void GameLogin::furnish() {
     node("nodeLogo").setChild(makeNode<GameLoginLogo>());
-    const ChannelCode channel = kivDocInfo->getInfoBySelector(InfoSelector::Channel);
-    if (channel == 9 || channel == 14) {
+    if (editionOffersHelp()) {
         node("btnHelp").show();
     } else {
         node("btnLogout").setPosition(node("btnHelp").position());

@@ -31,6 +31,8 @@ void GameLoginUpdate::UpdateDownloadProgress(double percent) {
     onDownloadProgress();
 }
 
+void GameLoginUpdate::onCnUncompressSucc() { kivSocket->sendGetServerList(); }
+
 void GameLoginUpdate::beginUnpacking() {
     step_ = UpdateStep::Unpack;
     play("Install");

@@ -19,6 +19,8 @@ public:
     GameLoginUpdate(UpdateStep step, bool showStyle);
 
     void UpdateDownloadProgress(double percent);
+    /// Goes on to the server list, for an owner that does not hear the end of the unpacking itself.
+    void onCnUncompressSucc();
 
 private:
     void beginUnpacking();

@@ -8,6 +8,8 @@ namespace {
 constexpr TaskId firstShareTask = 511;
 constexpr TaskId dailyShareTask = 512;
 constexpr double lockedSeconds = 2;
+constexpr double flashSeconds = 1;
+constexpr int mascotTag = 100;
 constexpr std::string_view previewName = "sharePhotoLayer";
 
 /// The screenshot is a plain file, which the core must not decipher.
@@ -58,7 +60,7 @@ void GeneralShare::addPetYY() {
     if (!mascot) return;
     mascot->setScale(3);
     mascot->run(act::sequence({Load3DAction({0, 68}, false), Load3DAction({455, 485}, true)}));
-    node("petYY3D").add(std::move(mascot), 0, 100);
+    node("petYY3D").add(std::move(mascot), 0, mascotTag);
 }
 
 void GeneralShare::showReward() {
@@ -84,7 +86,7 @@ void GeneralShare::showPreview() {
     Node& flash = showDialog(makeNode<Layout>("captureScreen"));
     flash.setName("captureBinkLayer");
     flash.setCameraMask(cameraflag_);
-    flash.after(1, [&flash] { flash.remove(); });
+    flash.after(flashSeconds, [&flash] { flash.remove(); });
 
     auto preview = makeNode<GeneralSharePhoto>();
     preview->setShareType(shareTypeID_);
@@ -92,7 +94,7 @@ void GeneralShare::showPreview() {
     preview->setCameraMask(cameraflag_);
     showDialog(std::move(preview));
     playSound("UI_click_pop");
-    after(1, [this] { sharing_ = false; });
+    after(flashSeconds, [this] { sharing_ = false; });
 }
 
 GeneralSharePhoto::GeneralSharePhoto() : Dialog("GeneralSharePhoto") {

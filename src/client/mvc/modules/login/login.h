@@ -13,6 +13,8 @@
 /// The login module opens with the module event "login_open".
 namespace kiv {
 
+class GameLogin;
+
 inline constexpr int defaultServerPort = 20001;
 
 /// The port that a text names, if it is one.
@@ -82,7 +84,7 @@ private:
     int curTabButtonIndex_ = 1;
 };
 
-/// Whether first-run resource packages lie on the device that have not been unpacked.
-bool packagesAwaitUnpacking();
+/// Asks for the server list, after the screen has shown the unpacking of any first-run packages that are waiting.
+void checkPackages(GameLogin& screen);
 
 }  // namespace kiv

@@ -13,19 +13,27 @@ namespace {
 
 constexpr ChannelCode socialLoginChannel = 8;
 constexpr double channelLoginDelay = 0.2;
+constexpr int mostPackages = 5;
 
 bool usesSocialLogin() { return kivDocInfo->getInfoBySelector(InfoSelector::Channel) == socialLoginChannel; }
+
+/// Whether first-run resource packages lie on the device that have not been unpacked.
+bool packagesAwaitUnpacking() {
+    int count = 0;
+    for (int i = 0; i < mostPackages; ++i) count += files().exists(format("package_%d.7z", i));
+    for (int i = 0; i < count; ++i) {
+        if (!settings().getBool(format("package_%d_is_uncompressed", i))) return true;
+    }
+    return false;
+}
+
+void askForServers() { kivSocket->sendGetServerList(); }
+void offerToAskAgain() { createGeneralTipsYesNo(language(5571), askForServers, true); }
 
 /// The road from start-up into the game: server list, channel login, the choice of a server, and Start.
 class LoginController final : public brik::Controller {
 public:
     LoginController() { action(g_Event.login.open, &LoginController::action_login_open_); }
-
-    /// Asks for the server list, after the first-run packages have been unpacked if any are waiting.
-    void checkPackages() {
-        if (!packagesAwaitUnpacking()) return kivSocket->sendGetServerList();
-        screen_->showPanel(makeNode<GameLoginUpdate>(UpdateStep::Unpack, false));
-    }
 
 private:
     void action_login_open_(const brik::ModuleNote&) {
@@ -49,10 +57,8 @@ private:
         screen.bind("onClickLogout", [] { showDialog(createGeneralIDTips()); });
         screen.bind("onClickService", [] { kivDocInfo->showHelpShiftFAQ(); });
 
-        const auto askForServers = [] { kivSocket->sendGetServerList(); };
         screen.listen(event::gotServerItems, [this] { onServerList(); });
-        screen.listen(event::gotServerItemsFailed,
-                      [=] { createGeneralTipsYesNo(language(5571), askForServers, true); });
+        screen.listen(event::gotServerItemsFailed, offerToAskAgain);
         screen.listen(event::eventListenerCnUncompressSucc, askForServers);
         screen.listen(event::sdkLoginSucc, [this] { onChannelLogin(); });
         screen.listen(event::sdkLoginFailure, [this] {
@@ -69,7 +75,9 @@ private:
         model_.setServerData();
         if (const ServerRecord* server = model_.getDefaultServer()) {
             screen_->addDefaultServer(*server);
-        } else if (!model_.getAllServer().empty()) {
+        } else if (model_.getAllServer().empty()) {
+            return offerToAskAgain();  // Nothing else would ever ask for another list.
+        } else {
             screen_->offerServerChoice();
         }
         channelLogin_ = screen_->after(channelLoginDelay, [this] {
@@ -141,6 +149,11 @@ private:
 };
 
 }  // namespace
+
+void checkPackages(GameLogin& screen) {
+    if (!packagesAwaitUnpacking()) return askForServers();
+    screen.showPanel(makeNode<GameLoginUpdate>(UpdateStep::Unpack, false));
+}
 
 brik::ModuleParts loginModule() { return brik::partsOf<LoginController>(); }
 

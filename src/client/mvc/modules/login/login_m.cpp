@@ -9,7 +9,6 @@ constexpr std::string_view dnsKey = "kiv_dns";
 constexpr std::string_view uidKey = "kiv_ip_id";
 constexpr std::string_view nameKey = "kiv_ip_name";
 constexpr std::string_view statusKey = "kiv_ip_status";
-constexpr int mostPackages = 5;
 
 ServerRecord readServer(int index) {
     ServerRecord record;
@@ -107,15 +106,6 @@ const ServerRecord* loginModel::getDefaultServer() {
     }
     if (record) curServerData_ = *record;
     return record;
-}
-
-bool packagesAwaitUnpacking() {
-    int count = 0;
-    for (int i = 0; i < mostPackages; ++i) count += files().exists(format("package_%d.7z", i));
-    for (int i = 0; i < count; ++i) {
-        if (!settings().getBool(format("package_%d_is_uncompressed", i))) return true;
-    }
-    return false;
 }
 
 }  // namespace kiv

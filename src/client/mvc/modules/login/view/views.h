@@ -3,8 +3,10 @@
 #include "client/UI/layouts/game_log_change.h"
 #include "client/UI/layouts/game_log_server.h"
 #include "client/UI/layouts/game_login.h"
+#include "client/brik/view.h"
 
-/// The module's older views. The login builds none of them; each is a shell over the class that took its place.
+/// The module's older views, for `app::view`. The login builds none of them; each is a shell over the class that
+/// took its place.
 namespace kiv {
 
 /// The login screen without the resource update.
@@ -21,6 +23,7 @@ public:
     explicit uncompress(int step) : GameLoginUpdate(step == 1 ? UpdateStep::Download : UpdateStep::Unpack, false) {}
 };
 
+// The picker and its pieces behave just as their successors do.
 using gameLogChange = GameLogChange;
 using loginServer = GameLogServer;
 using loginServer2 = GameLogServer2;
