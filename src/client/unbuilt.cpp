@@ -3,23 +3,23 @@
 #include "client/frame/unbuilt.h"
 
 #include "client/enhance/enhance.h"
-#include "client/frame/screen_events.h"
 #include "client/equipment/equipment.h"
+#include "client/frame/screen_events.h"
 #include "client/guild/guild.h"
 #include "client/modes/modes.h"
 #include "client/mvc/config/events.h"
 #include "client/mvc/modules/modules.h"
 #include "client/mvc/modules/recharge/recharge.h"
-#include "client/rank/rank.h"
 #include "client/mvc/modules/task/task.h"
 #include "client/partners/partners.h"
+#include "client/rank/rank.h"
 #include "client/screen.h"
 #include "client/shop/shop.h"
 #include "client/social/social.h"
 #include "client/tasks/tasks.h"
+#include "client/team/team.h"
 #include "client/widgets/dialog.h"
 #include "engine/scene/director.h"
-#include "client/team/team.h"
 
 namespace kiv {
 
@@ -79,7 +79,7 @@ NodePtr CreatePartnerStarTips(PartnerDbid, PartnerStepKind) { return unbuiltNoti
 
 // Shops
 
-brik::ModuleParts shopExchangeModule() { return unbuiltModule({g_Event.shopExchange.open}); }
+brik::ModuleParts shopExchangeModule() { return unbuiltShopModule(g_Event.shopExchange.open, g_shopViewTag::exchange); }
 int CouldExchangeMaxEquip() { return 0; }
 void showLimitedOffer(OfferOpening opening) {
     if (opening == OfferOpening::OnRequest) showDialog(unbuiltNotice());

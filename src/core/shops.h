@@ -28,6 +28,9 @@ constexpr bool isVersus(ShopTableId table) { return table >= versusWarrior && ta
 constexpr bool isRestocked(ShopTableId table) { return table == market || table == vip; }
 }  // namespace shopTable
 
+/// The VIP level from which the VIP shop serves a player.
+inline constexpr int vipShopLevel = 6;
+
 namespace item {
 inline constexpr ItemId vipCurrency = 110;
 inline constexpr ItemId monthCard = 199;

@@ -48,7 +48,7 @@ TEST(BuyStamina, SendsOnceAndClosesAfterThePurchase) {
     int shown3D = 0;
     const ScopedTicket watch = director().listen(event::show3D, [&](const Event&) { ++shown3D; });
     open(game, CreateShopBuyVitLayer(StaminaOffer::Asked));
-    EXPECT_EQ(game.text("labelTip1"), "Spend 50 diamonds to refill your stamina?");
+    EXPECT_EQ(game.text("labelTip1"), "Spend 50 diamonds on more stamina?");
     EXPECT_FALSE(game.shows("nodeRanShort"));
 
     game.set("hold");

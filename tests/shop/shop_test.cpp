@@ -2,6 +2,7 @@
 #include "client/mvc/modules/shopMain/shopMain.h"
 #include "client/mvc/modules/shopMain/shopMain_m.h"
 #include "client/screen.h"
+#include "client/widgets/goods_list.h"
 #include "support/game.h"
 
 namespace kiv {
@@ -90,7 +91,6 @@ TEST(ShopHub, TheExchangeTabsCarryRedPointsAndObeyTheTutorial) {
     Game game;
     openShopHub(g_buyMainType::exchange);
     game.wait(0.3);
-    game.tap("btnClose");
     brik::send(g_Event.shopMain.updateRedPoints, ShopRedPointsBody{{23, 37}, true});
     game.wait(0.3);
     EXPECT_FALSE(game.shows("spRedPoint1"));
@@ -103,6 +103,11 @@ TEST(ShopHub, TheExchangeTabsCarryRedPointsAndObeyTheTutorial) {
     EXPECT_TRUE(game.enabled("btnProp"));
     game.tap("btnSuit");
     EXPECT_FALSE(game.enabled("btnSuit"));
+    EXPECT_EQ(game.logged("ExChangeGuideInfo"), 1);
+
+    EXPECT_EQ(game.count("UnbuiltShopPage"), 1) << "no tab is left blank";
+    game.tap("btnClose");
+    EXPECT_TRUE(game.shows("MainHome"));
 }
 
 TEST(Shop, BuysThreeOfAGoodAndReturnsHome) {
@@ -211,6 +216,18 @@ TEST(Shop, TheThumbFollowsTheListAndATabSwitchStopsItsFill) {
     EXPECT_FALSE(game.shows("spPoint"));
 }
 
+TEST(Shop, TheThumbOfAListThatFitsStaysAtItsStart) {
+    Game game;
+    openShop(game);
+    auto* goods = dynamic_cast<GoodsList*>(game.node("nodeGoods").children().front());
+    goods->fill(
+        3, [](int) { return makeNode<Layout>("ShopSaleCommodity"); }, [](int, const Touch&) {});
+    game.frames(5);
+    const float top = game.node("spPoint").position().y;
+    game.drag({110, 100}, {110, 300});
+    EXPECT_EQ(game.node("spPoint").position().y, top);
+}
+
 TEST(Shop, AVersusPurchaseOfEquipmentRedrawsTheCrystals) {
     Game game;
     game.set("crystals 2000");
@@ -293,6 +310,63 @@ TEST(Market, ALateReplyIsAppliedToWhatWasOrdered) {
     const std::vector<ShopRow> goods = fillMap(shopTable::market);
     EXPECT_FALSE(goods[0].isSoldOut);
     EXPECT_TRUE(goods[1].isSoldOut);
+}
+
+TEST(Market, ACellShowsTheListPriceAndItsDialogTheDiscount) {
+    Game game;
+    const auto discounted = [] {
+        const std::vector<ShopRow> goods = fillMap(shopTable::market);
+        const auto found = std::find_if(goods.begin(), goods.end(), [](const ShopRow& row) { return row.onSale > 0; });
+        return found == goods.end() ? 0 : static_cast<int>(found - goods.begin()) + 1;
+    };
+    while (discounted() == 0) game.set("restock 2");
+    const ShopRow row = fillMap(shopTable::market)[discounted() - 1];
+    openShop(game, g_shopType::base, shopTable::market);
+    EXPECT_TRUE(cellSays(game, discounted(), grouped(row.moneyNum)));
+    tapGood(game, discounted());
+    EXPECT_EQ(game.text(row.moneyType == item::gold ? "lblCoinNum" : "lblDiamondNum"), grouped(row.realPrice));
+}
+
+TEST(Market, TwoOrdersInFlightAreEachShownAsThemselves) {
+    Game game;
+    openShop(game, g_shopType::base, shopTable::market);
+    const std::vector<ShopRow> goods = fillMap(shopTable::market);
+    game.set("hold");
+    buy(game, 1);
+    buy(game, 2);
+    tapGood(game, 3);
+    game.set("release");
+    game.frames(3);
+
+    for (const int position : {2, 1}) {
+        EXPECT_TRUE(game.text("lblDetail3").starts_with(goods[position - 1].itemName)) << position;
+        game.tap(emptyCorner);
+        EXPECT_TRUE(cellSays(game, position, "Sold out"));
+    }
+    EXPECT_FALSE(game.shows("GiftIcon2"));
+    EXPECT_FALSE(game.shows("ShopBuy")) << "its row was read anew under it";
+}
+
+TEST(Shop, ARefusedOrderDoesNotTakeTheNextOnesReply) {
+    Game game;
+    openShop(game);
+    game.set("refuse");
+    buy(game, 1);
+    tapGood(game, 1);
+    game.tap("btnAdd");
+    game.tap("onClickYes");
+    EXPECT_EQ(game.text("lblDetail3"), "Iron Ore x 10");
+    game.tap(emptyCorner);
+
+    game.tap("btnRandomShop");
+    game.wait(0.3);
+    game.set("refuse");
+    buy(game, 1);
+    buy(game, 2);
+    game.tap(emptyCorner);
+    EXPECT_FALSE(fillMap(shopTable::market)[0].isSoldOut);
+    game.set("event kiv_item_buy_succ");
+    EXPECT_FALSE(game.shows("GiftIcon2")) << "no order is left";
 }
 
 TEST(ShopServer, RefusesWhatTheScreensWouldNotSendAndKeepsLimitsForADay) {

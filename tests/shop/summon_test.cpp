@@ -115,6 +115,7 @@ TEST(Summon, ARefusedPressSendsNothingAndCompletesNoLesson) {
     };
     for (const Case& c : std::vector<Case>{
              {"gold 9999", "item 25 0", "btnGoldOne", "ShopBuyGold"},
+             {"gold 9999", "item 25 1", "btnGoldOne", "UnbuiltNotice"},  // The offer to sell the badges.
              {"diamonds 2589", "item 73 1", "btnDiamondTen", "GeneralTips2"},
              {"full-bag", "summon-timer gold 0", "btnGoldOne", "GeneralNoCompleted"},
          }) {
@@ -146,6 +147,24 @@ TEST(Summon, OnlyOneDrawIsOutAtATime) {
     game.set("release");
     game.skipChest();
     EXPECT_EQ(game.text("nameLabel"), kivDocInfo->GetItemName(31));
+}
+
+TEST(Summon, ARefusedDrawLeavesAWayOnAndAReplyWithoutResultsHarmsNothing) {
+    SummonGame game({"refuse"});
+    game.tap("btnGoldTen");
+    game.tap("Home");
+    game.wait(0.5);
+    game.tap("Summon");
+    game.until("SummonMain");
+    game.wait(0.5);
+    EXPECT_TRUE(game.enabled("btnGoldTen"));
+
+    game.set("event summon_success_event");
+    game.skipChest();
+    game.until("btnReturn");
+    game.wait(0.3);
+    game.tap("btnReturn");
+    EXPECT_TRUE(game.shows("SummonMain"));
 }
 
 TEST(Summon, DrawingAgainBeforeARevealDoesNotLoseTheReply) {

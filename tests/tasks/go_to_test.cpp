@@ -1,5 +1,6 @@
 #include "client/mvc/modules/task/go_to.h"
 
+#include "client/mvc/modules/task/task.h"
 #include "client/screen.h"
 #include "support/game.h"
 
@@ -60,6 +61,14 @@ TEST(TaskGoTo, ReachesItsScreenFromTheTaskPage) {
              {NormalShop, 0, "Iron Ore"},
              {Market, 0, "btnRefresh"},
              {StoneExchange, 0, "ExchangeTopButton"},
+             {ArcherExchange, 0, "ExchangeTopButton"},
+             {BagEquipment, 0, "TeamItem"},
+             {JobChange, 0, "TeamMain"},
+             {RoleLevelUp, 0, "TeamMain"},
+             {Activities, 0, "UnbuiltNotice"},
+             {Download, 0, "UnbuiltNotice", true},
+             {Invite, 0, "TeamMission", true},
+             {Support, 0, "TeamMission", true},
          }) {
         SCOPED_TRACE(raw(c.target));
         game.page(raw(PageId::Home));
@@ -69,6 +78,29 @@ TEST(TaskGoTo, ReachesItsScreenFromTheTaskPage) {
         EXPECT_TRUE(game.shows(c.shown));
         EXPECT_EQ(game.shows("TeamMission"), c.pageStays);
         if (c.target == Summon) EXPECT_EQ(globals.ActiveMainUIBtn, MainTab::Summon);
+    }
+    EXPECT_TRUE(isTaskFinish(370) && isTaskFinish(371)) << "inviting and supporting complete their tasks";
+}
+
+TEST(TaskGoTo, EachModeLiesWhereItsTargetPutsIt) {
+    struct Case {
+        TaskTarget target;
+        PageId under;
+        bool inMapPage, pageStays;
+    };
+    Game game;
+    for (const Case c :
+         {Case{WorldChallenge, PageId::Map, true, false}, Case{Trial, PageId::Home, true, false},
+          Case{SecondWorldChallenge, PageId::Map, false, false}, Case{SecondWorldChallenge, PageId::Home, true, false},
+          Case{SevenStage, PageId::Map, false, true}, Case{SevenStage, PageId::Home, false, false}}) {
+        SCOPED_TRACE(format("target %d over page %d", c.target, c.under));
+        game.page(raw(c.under));
+        brik::send(g_Event.task.open);
+        go(c.target, 0);
+        game.wait(0.4);
+        ASSERT_TRUE(globals.layerMapMain);
+        EXPECT_EQ(game.layout("UnbuiltNotice").parent() == globals.layerMapMain.get(), c.inMapPage);
+        EXPECT_EQ(game.shows("TeamMission"), c.pageStays);
     }
 }
 

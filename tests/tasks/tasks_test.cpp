@@ -27,7 +27,7 @@ void takeAll(Game& game, TaskKind kind) {
     for (bool any = true; any;) {
         any = false;
         for (const TaskRecord& record : taskModel().getTaskByType3(kind)) {
-            if (record.can_finish == TaskAwardState::Taken) continue;
+            if (record.taken()) continue;
             game.set(format("task %d taken", record.uid));
             any = true;
         }
@@ -122,6 +122,26 @@ TEST(TaskPage, AClaimShowsOnePopupAndIsNotOfferedAgain) {
     game.tap("pressedClose");
     EXPECT_FALSE(game.shows("TeamMission"));
     EXPECT_TRUE(game.tap("Bag"));
+}
+
+TEST(TaskPage, EachLateReplyShowsTheRewardsOfItsOwnClaim) {
+    Game game;
+    game.set("task 210 ready");
+    game.set("task 212 ready");
+    openTasks(game, "btnDaily");
+    game.set("refuse");
+    game.tap("btnGetAward#3");
+    game.set("hold");
+    for (const char* claim : {"btnGetAward", "btnGetAward", "btnGetAward#2"}) game.tap(claim);
+    game.tap("pressedClose");
+    game.set("release");
+    game.frames(4);
+
+    for (const char* reward : {"Gold x 1000", "Sweep Ticket x 3"}) {
+        EXPECT_EQ(game.text("lblDetail3"), reward);
+        game.tap(anywhere);
+    }
+    EXPECT_FALSE(game.shows("GiftIcon2"));
 }
 
 TEST(TaskPage, TheRewardPopupShowsTheFirstThreeOfMoreLines) {
@@ -224,6 +244,12 @@ TEST(QuickTasks, ALineWithoutATaskForgetsItsLastOne) {
     EXPECT_FALSE(game.shows("spGreen1"));
     game.tap("btnLine1");
     EXPECT_EQ(game.logged("sendGetTaskReward"), 1);
+}
+
+TEST(QuickTasks, TheSecondLineNeverReadsAsComplete) {
+    for (const auto& [done, total, shown] : {std::array{3, 5, 3}, {5, 5, 4}, {7, 5, 4}, {0, 0, 0}}) {
+        EXPECT_EQ((TaskRecord{.doneCount = done, .totalCount = total}.countShortOfTotal()), shown);
+    }
 }
 
 TEST(QuickTasks, TheTutorialKeepsItOpenAndItsSecondLineInert) {

@@ -53,11 +53,7 @@ const ScreenSamples samples(
              game.set("vip 6");
              hub(game, g_buyMainType::shop, raw(g_shopType::vip));
          }},
-        {"ShopExchange",
-         [](Driver& game) {
-             hub(game, g_buyMainType::exchange);
-             game.tap("btnClose");
-         }},
+        {"ShopExchange", [](Driver& game) { hub(game, g_buyMainType::exchange); }},
         {"ShopBuy",
          [](Driver& game) {
              hub(game, g_buyMainType::shop);
@@ -78,6 +74,11 @@ const ScreenSamples samples(
              game.tap("btnRefresh");
          }},
         {"Recharge", [](Driver& game) { hub(game, g_buyMainType::recharge); }},
+        {"RechargeCardOwned",
+         [](Driver& game) {
+             hub(game, g_buyMainType::recharge);
+             game.tap("goodsArea");
+         }},
         {"RechargeGifts",
          [](Driver& game) {
              game.set("bought 25 106 1");
@@ -92,11 +93,22 @@ const ScreenSamples samples(
              game.tap("btnYes");
          },
          Profile::Veteran, 0.4},
+        {"ShopBuyGoldAtCap",
+         [](Driver& game) {
+             game.set("vip 10");
+             game.set("gold-purchases 50");
+             showDialog(CreateShopBuyGoldLayer());
+         }},
         {"ShopBuyVit", [](Driver&) { showDialog(CreateShopBuyVitLayer(StaminaOffer::RanShort)); }},
         {"SummonMain",
          [](Driver& game) {
              game.set("item 73 0");
              game.set("item 74 2");
+             game.page(raw(PageId::Summon));
+         }},
+        {"SummonMainWaiting",
+         [](Driver& game) {
+             for (const char* knob : {"item 73 120", "item 74 0", "summon-timer gold 600"}) game.set(knob);
              game.page(raw(PageId::Summon));
          }},
         {"SummonChest", [](Driver& game) { summon(game, "btnGoldOne"); }},

@@ -2,7 +2,6 @@
 
 #include "client/frame/loaders.h"
 #include "core/events.h"
-#include "engine/layout/texts.h"
 #include "engine/scene/camera.h"
 
 namespace kiv {
@@ -25,7 +24,7 @@ void flashAt(Node& layer, Vec2 point) {
 
 void answerMemoryWarning() {
     if (!kivDocInfo->IsReceiveMemoryWarning()) return;
-    purgeResourceCaches();
+    animationCache().clear();
     kivDocInfo->ClearReceiveMemoryWarning();
 }
 
@@ -34,6 +33,10 @@ void runPageDuties(Node& page) {
         kivDocInfo->SoundEngineUpdate();
         answerMemoryWarning();
     });
+}
+
+void FirstPageCleanUp::operator()(Node& page) {
+    if (!std::exchange(done_, true)) page.after(0, [] { animationCache().clear(); });
 }
 
 void Page::announce(MainTab tab, SceneType type) {

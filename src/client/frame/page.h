@@ -5,10 +5,19 @@
 
 namespace kiv {
 
-/// Drops the cached resources if memory has run low.
+/// Drops the cached animations if memory has run low.
 void answerMemoryWarning();
 /// Makes the node do that every frame, and pump the sound engine.
 void runPageDuties(Node& page);
+
+/// Drops the cached animations on the first frame of the first page that it is given, and never again.
+class FirstPageCleanUp {
+public:
+    void operator()(Node& page);
+
+private:
+    bool done_ = false;
+};
 
 /// A full-screen layout that does those duties.
 class Page : public Layout {

@@ -19,7 +19,7 @@ struct StripStyle {
 StripStyle stripStyle(int style) {
     if (style == 1) return {"MainHomeChat", 216};
     if (style == 3) return {"MainHomeChat3", 190};
-    return {"MainHomeChat2", 216};
+    return {"MainHomeChat2", 270};
 }
 
 /// Slides the newest chat lines past, each up to three times, and opens the chat on a tap.

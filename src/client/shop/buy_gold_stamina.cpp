@@ -15,6 +15,7 @@ struct Trade {
     DailyPurchase kind;
     std::string_view layout;
     std::string_view yesButton;
+    std::string_view closeButton;
     std::string_view gainLabel;
     std::string_view tipAtCap;
     VipRightKind right;
@@ -27,6 +28,7 @@ struct Trade {
 constexpr Trade goldTrade{DailyPurchase::Gold,
                           "ShopBuyGold",
                           "btnYes",
+                          "btnClose",
                           "labelCoin",
                           "labelTip2",
                           VipRightKind::GoldPurchases,
@@ -37,6 +39,7 @@ constexpr Trade goldTrade{DailyPurchase::Gold,
 constexpr Trade staminaTrade{DailyPurchase::Stamina,
                              "ShopBuyVit",
                              "btnVitYes",
+                             "btnVitClose",
                              "labelVitality",
                              "labelTip4",
                              VipRightKind::StaminaPurchases,
@@ -49,6 +52,7 @@ constexpr Trade staminaTrade{DailyPurchase::Stamina,
 class TradeDialog : public Dialog {
 protected:
     explicit TradeDialog(const Trade& trade) : Dialog(trade.layout), trade_(trade) {
+        button(trade.closeButton).setDownSound("UI_close");
         bind(format("pressed%sYes", trade.layout), [this] { buy(); });
         for (const char* answer : {"No", "Close"}) {
             bind(format("pressed%s%s", trade.layout, answer), [this] {
@@ -75,6 +79,7 @@ protected:
         node(trade_.yesButton).setVisible(made < purchaseCap);
         node("nodeTipsBelowCap").setVisible(made < purchaseCap);
         node(trade_.tipAtCap).setVisible(made >= purchaseCap);
+        if (made >= purchaseCap) reflow();
     }
 
     void showUnlessZero(std::string_view outlet, int value) {
@@ -131,8 +136,8 @@ class BuyStaminaDialog final : public TradeDialog {
 public:
     explicit BuyStaminaDialog(StaminaOffer mode) : TradeDialog(staminaTrade) {
         std::string tip = language(5333);
-        if (const auto place = tip.rfind('%'); place != std::string::npos)
-            tip.replace(place, 1, format("%d", nextPrice()));
+        const auto place = tip.rfind('%');
+        if (place != std::string::npos) tip.replace(place, 1, format("%d", nextPrice()));
         for (const char* outlet : {"labelTip1", "labelTip2", "labelTip3"}) label(outlet).setText(tip);
         node("labelTip1").setVisible(mode == StaminaOffer::Asked);
         node("nodeRanShort").setVisible(mode == StaminaOffer::RanShort);

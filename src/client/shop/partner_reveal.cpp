@@ -63,9 +63,7 @@ private:
 
     void showPieces(PartnerId partner) {
         after(pieceDelay, [this] { play("piece"); });
-        if (NodePtr icon = CreateDropIcon(descriptorOf(kivDocInfo->GetPartnerPieceId(partner)))) {
-            node("pieceIcon").add(std::move(icon)).setScale(0.6f);
-        }
+        node("pieceIcon").add(CreateDropIcon(descriptorOf(kivDocInfo->GetPartnerPieceId(partner)))).setScale(0.6f);
         label("pieceNum").setText(kivDocInfo->GetPartnerPieceNum(partner));
     }
 

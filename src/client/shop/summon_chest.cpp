@@ -7,6 +7,7 @@ namespace {
 constexpr int framesBeforeSkip = 100;
 constexpr double chestSoundDelay = 3;
 constexpr int lastEffectFrame = 29;
+constexpr float chestScale = 4.5;
 
 /// How a chest opens: three ranges of its frames in turn, and then a loop.
 struct ChestShow {
@@ -31,7 +32,7 @@ public:
     explicit ChestOpening(SummonKind kind) : Layout("SummonChest"), kind_(kind), show_(chestShowOf(listedOffer(kind))) {
         std::unique_ptr<KivSprite3D> model = KivSprite3D::create(show_.model);
         if (model) {
-            model->setDefaultScale(4.5);
+            model->setDefaultScale(chestScale);
             chest_ = node("nodeChest").add(std::move(model));
             chest_->run(act::sequence({Load3DAction(show_.arrive, false), Load3DAction(show_.shake, false),
                                        act::call([this] { flash(); }), Load3DAction(show_.open, false),
@@ -81,8 +82,8 @@ private:
         skip_.cancel();
         node("labelSkip").hide();
         const std::string prefix = "duang_ui_a_choujiang_2_";
-        if (Sprite* glow = addEffect("nodeGlow", prefix, 2.1f))
-            loopCacheAnimation(*glow, prefix, lastEffectFrame, 0.05);
+        Sprite* glow = addEffect("nodeGlow", prefix, 2.1f);
+        if (glow) loopCacheAnimation(*glow, prefix, lastEffectFrame, 0.05);
         if (chest_) chest_->run(Load3DAction(show_.idle, true));
         play("rise");
         parent()->add(createSummonResults(kind_));
@@ -103,8 +104,10 @@ ScenePtr createSummonCardScene(SummonKind kind) {
     ScenePtr scene = makeNode<Scene>();
     addStageLights(*scene, defaultCameraMask);
     // For the models of whatever a result's details show.
-    for (const Pair camera : {Pair{2, -100}, Pair{1, -90}, Pair{3, -10}, Pair{4, 10}})
-        addCamera(*scene, camera.x, camera.y);
+    addCamera(*scene, camera::backdrop, -100);
+    addCamera(*scene, camera::character, -90);
+    addCamera(*scene, camera::overDialog, -10);
+    addCamera(*scene, camera::partnerDetails, 10);
     scene->add(makeNode<ChestOpening>(kind));
     return scene;
 }

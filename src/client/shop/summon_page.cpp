@@ -22,9 +22,10 @@ struct DrawPanel {
 };
 
 constexpr std::array panels{
-    DrawPanel{"GoldOne", SummonTimer::Gold, 1, "nodeSummon1", "goldLabelOne", "nodeRedDotFree3", 5},
+    DrawPanel{"GoldOne", SummonTimer::Gold, 1, "nodeSummon1", "goldLabelOne", "nodeRedDotFree3", summonStep::goldDraw},
     DrawPanel{"GoldTen", SummonTimer::Gold, 10, "nodeSummon2", "goldLabelTen"},
-    DrawPanel{"DiamondOne", SummonTimer::Diamond, 1, "nodeSummon3", "diamondLabelOne", "nodeRedDotFree1", 6},
+    DrawPanel{"DiamondOne", SummonTimer::Diamond, 1, "nodeSummon3", "diamondLabelOne", "nodeRedDotFree1",
+              summonStep::diamondDraw},
     DrawPanel{"DiamondTen", SummonTimer::Diamond, 10, "nodeSummon4", "diamondLabelTen", "nodeRedDotFree2"},
 };
 

@@ -79,19 +79,16 @@ private:
     }
 
     void showReward(int entry, Pair reward) {
-        const bool equipment = kivDocInfo->GetItemType(reward.x) == ItemType::Equipment;
         const DropIconOptions options{.count = format("%d", reward.y), .compareOnTap = true, .glow = true};
-        if (NodePtr icon = CreateDropIcon(descriptorOf(reward.x), options)) {
-            node(outletOf("nodeIcon", entry)).setChild(std::move(icon)).setScale(0.9f);
-        }
+        node(outletOf("nodeIcon", entry)).setChild(CreateDropIcon(descriptorOf(reward.x), options)).setScale(0.9f);
         Label& name = label(outletOf("nameLabel", entry));
-        name.setText(equipment ? kivDocInfo->GetEquipName(EquipId(reward.x)) : kivDocInfo->GetItemName(reward.x));
+        name.setText(itemOrEquipName(reward.x));
         name.setScale(name.text().size() > longNameBytes ? 0.8f : 1, 1);
     }
 
     void showSingle() {
         play("once");
-        const bool inSummonLesson = isTutorialStep(6) || isTutorialStep(7);
+        const bool inSummonLesson = isTutorialStep(summonStep::diamondDraw) || isTutorialStep(summonStep::afterDraws);
         if (!isNewPartner(1) || inSummonLesson) return swallow_.remove();
         after(effectDelay, [this] {
             markPartner();

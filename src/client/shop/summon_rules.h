@@ -10,6 +10,13 @@ namespace kiv {
 inline constexpr ItemId singleTicket = item::summonTickets.first;
 inline constexpr ItemId tenTicket = item::summonTickets.last;
 
+/// The tutorial's lesson: a draw from each chest, and then the way back.
+namespace summonStep {
+inline constexpr TutorialFlag goldDraw = 5;
+inline constexpr TutorialFlag diamondDraw = 6;
+inline constexpr TutorialFlag afterDraws = 7;
+}  // namespace summonStep
+
 /// A draw as it is on offer now.
 struct SummonOffer {
     SummonKind kind = SummonKind::None;

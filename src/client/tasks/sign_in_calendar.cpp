@@ -10,7 +10,7 @@ namespace {
 
 constexpr int daysPerPage = 30;
 constexpr int columns = 5;
-constexpr Vec2 cellStep{51, -58};
+constexpr Vec2 cellStep{59, -66};
 constexpr int viewFormZ = 99;
 constexpr int yellow = 6;
 
@@ -20,15 +20,14 @@ NodePtr createWeeklyLoginItem(SignInCellState state, int day) {
     constexpr std::array timelines{"normal", "light", "received", "receive"};
     auto cell = makeNode<Layout>("WeeklyLoginItem");
     const Pair reward = kivDocInfo->GetWeeklyLoginItemInfo(day);
-    const bool equipment = kivDocInfo->GetItemType(reward.x) == ItemType::Equipment;
-    if (NodePtr icon = CreateDropIcon(descriptorOf(reward.x), {.touchable = false}))
-        cell->node("itemIcon").add(std::move(icon));
+    cell->node("itemIcon").add(CreateDropIcon(descriptorOf(reward.x), {.touchable = false}));
     cell->node("itemIcon").setScale(0.6f);
+    cell->label("itemDay").setText(day);
     // The icon's own count would shrink with it.
     cell->label("itemCount").setText(reward.y);
 
     Label& name = cell->label("itemName");
-    name.setText(equipment ? kivDocInfo->GetEquipName(EquipId(reward.x)) : kivDocInfo->GetItemName(reward.x));
+    name.setText(itemOrEquipName(reward.x));
     if (day % columns == 0) name.setColor(*g_colorType(yellow));
     cell->play(timelines[raw(state) - 1]);
     return cell;

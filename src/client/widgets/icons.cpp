@@ -145,6 +145,11 @@ ItemDescriptor descriptorOf(ItemId id) {
     return kivDocInfo->GetItemType(id) == ItemType::Equipment ? equipDescriptor(EquipId(id)) : itemDescriptor(id);
 }
 
+std::string itemOrEquipName(ItemId id) {
+    const bool equipment = kivDocInfo->GetItemType(id) == ItemType::Equipment;
+    return equipment ? kivDocInfo->GetEquipName(EquipId(id)) : kivDocInfo->GetItemName(id);
+}
+
 NodePtr CreateShowEquipIcon(EquipId id, int level) {
     auto icon = makeNode<Layout>("ShowEquipIcon");
     setEquipBadge(icon->node("nodeRole"), id);

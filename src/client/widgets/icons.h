@@ -21,6 +21,8 @@ struct DropIconOptions {
 NodePtr CreateDropIcon(ItemDescriptor what, const DropIconOptions& options = {});
 /// The descriptor of any id of the item space, equipment templates included.
 ItemDescriptor descriptorOf(ItemId id);
+/// Its name, likewise.
+std::string itemOrEquipName(ItemId id);
 
 /// An equipment template that takes no touch. A level of 0 is not shown.
 NodePtr CreateShowEquipIcon(EquipId id, int level = 0);

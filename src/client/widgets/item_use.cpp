@@ -10,8 +10,6 @@
 namespace kiv {
 namespace {
 
-constexpr int vipShopLevel = 6;
-
 constexpr std::pair<ItemRange, ItemUse> routes[] = {
     {item::staminaItems, ItemUse::Consume},
     {item::strengthenMaterials, ItemUse::Strengthen},
@@ -71,7 +69,8 @@ bool useItem(ItemId item) {
         case ItemUse::Consume: kivSocket->sendUseItemMessage(item, 0, UseMode::One); return false;
         case ItemUse::Strengthen:
             return goEnhancing(isStrengthenOpen(), CreateTeamEquipStrScene, NoCompletedCode::StrengthenLocked);
-        case ItemUse::Polish: return goEnhancing(isPolishOpen(), CreateTeamEquipPolishScene, NoCompletedCode::PolishLocked);
+        case ItemUse::Polish:
+            return goEnhancing(isPolishOpen(), CreateTeamEquipPolishScene, NoCompletedCode::PolishLocked);
         case ItemUse::RoleLevelUp:
             playSound("UI_click_pop");
             mountTeamPage(CreateTeamMainScene());

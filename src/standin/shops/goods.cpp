@@ -11,7 +11,6 @@ namespace kiv::standin {
 namespace {
 
 constexpr int stockSize = 6;
-constexpr int vipShopLevel = 6;
 /// Keeps every product of a price or an amount and a count within an `int`.
 constexpr int largestCount = 9999;
 

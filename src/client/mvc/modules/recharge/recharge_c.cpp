@@ -21,7 +21,7 @@ private:
         const bool gifts = note.type.valueOr(g_baseRechargeType::normal) == g_baseRechargeType::gift;
         Node& page = parent->add(makeNode<rechargeView>(gifts ? RechargeTab::Gift : RechargeTab::Normal), shopPageZ,
                                  g_shopViewTag::recharge);
-        if (!std::exchange(purged_, true)) page.after(0, purgeResourceCaches);
+        cleanUp_(page);
     }
 
     void action_recharge_openLimit_(const brik::ModuleNote& note) {
@@ -30,7 +30,7 @@ private:
         if (running && !globals.IsInGuide) showLimitedOffer(note.type.valueOr(OfferOpening::Automatic));
     }
 
-    bool purged_ = false;
+    FirstPageCleanUp cleanUp_;
 };
 
 }  // namespace

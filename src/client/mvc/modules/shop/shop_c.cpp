@@ -24,13 +24,13 @@ private:
         if (!parent) return;
         const ShopTableId table = note.type.valueOr(shopTable::normal);
         page_ = parent->add(makeNode<shopView>(table), shopPageZ, pageTag(table));
-        if (!std::exchange(purged_, true)) page_->after(0, purgeResourceCaches);
+        cleanUp_(*page_);
     }
 
     void action_shop_close_(const brik::ModuleNote&) { page_.remove(); }
 
     Handle<Node> page_;
-    bool purged_ = false;
+    FirstPageCleanUp cleanUp_;
 };
 
 }  // namespace

@@ -7,6 +7,15 @@
 namespace kiv {
 namespace {
 
+int ownedOf(const ShopRow& row) {
+    return row.itemType == ItemType::Equipment ? kivDocInfo->GetEquipNumByUid(EquipId(row.itemId))
+                                               : kivDocInfo->GetItemAmountByType(row.itemId);
+}
+
+bool delivered(const ShopOrder& order) {
+    return ownedOf(order.row) - order.row.itemAmount == order.row.itemNum * order.count;
+}
+
 ShopRow readRow(ShopTableId table, int position) {
     const bool fixed = !shopTable::isRestocked(table);
     ShopRow row;
@@ -27,12 +36,8 @@ ShopRow readRow(ShopTableId table, int position) {
     row.itemName = kivDocInfo->GetItemName(row.itemId);
     row.itemIconName = kivDocInfo->GetItemIcon(row.itemId);
     row.itemType = kivDocInfo->GetItemType(row.itemId);
-    if (row.itemType == ItemType::Equipment) {
-        row.itemAmount = kivDocInfo->GetEquipNumByUid(EquipId(row.itemId));
-    } else {
-        row.des = kivDocInfo->GetItemDescrible(row.itemId);
-        row.itemAmount = kivDocInfo->GetItemAmountByType(row.itemId);
-    }
+    row.itemAmount = ownedOf(row);
+    if (row.itemType != ItemType::Equipment) row.des = kivDocInfo->GetItemDescrible(row.itemId);
 
     row.leftNum = row.buylimitnum;
     if (table == shopTable::normal && row.shopLabel == ShopLabel::Limited) {
@@ -113,9 +118,13 @@ bool shopModel::isSoldOut() const {
 
 void shopModel::setBuyNum(int count) {
     buyNum_ = count;
+    updateBuyNeedMoney();
+}
+
+void shopModel::updateBuyNeedMoney() {
     if (!getCurShopItemData()) return;
     ShopRow& row = shopVec_[selectedIndex_ - 1];
-    row.buyNeedMoney = row.realPrice * count;
+    row.buyNeedMoney = row.realPrice * buyNum_;
 }
 
 bool shopModel::addBuyNum() {
@@ -134,16 +143,28 @@ bool shopModel::minusBuyNum() {
 void shopModel::buy() {
     const ShopRow* row = getCurShopItemData();
     if (!row) return;
-    buying_ = ShopOrder{type_, *row, buyNum_};
+    buying_.push_back({type_, *row, buyNum_});
+    buying_.back().row.itemAmount = ownedOf(*row);
     kivSocket->sendShopBuyMessage(type_, row->uid, buyNum_);
 }
 
 std::optional<ShopOrder> shopModel::settle() {
-    std::optional<ShopOrder> order = std::exchange(buying_, std::nullopt);
-    if (!order) return order;
-    if (shopTable::isRestocked(order->table)) kivDocInfo->setShopItemSoldOut(order->table, order->row.uid);
+    if (buying_.empty()) return std::nullopt;
+    // A reply names no order and a refusal is silent, so the goods tell which one was granted. Replies keep the order
+    // of their requests, so any order before it was refused.
+    auto answered = std::find_if(buying_.begin(), buying_.end(), delivered);
+    if (answered == buying_.end()) answered = buying_.begin();
+    const ShopOrder order = *answered;
+    buying_.erase(buying_.begin(), answered + 1);
+    for (ShopOrder& waiting : buying_) waiting.row.itemAmount = ownedOf(waiting.row);
+
+    setIsSoldOut(order);
     updateShopItems();
     return order;
+}
+
+void shopModel::setIsSoldOut(const ShopOrder& order) {
+    if (shopTable::isRestocked(order.table)) kivDocInfo->setShopItemSoldOut(order.table, order.row.uid);
 }
 
 std::optional<int> shopModel::getRefreshCount() const {

@@ -41,7 +41,7 @@ struct ShopRow {
 /// A purchase that was sent and not answered yet. The page may show another table by the time it is.
 struct ShopOrder {
     ShopTableId table = 0;
-    ShopRow row;
+    ShopRow row;  ///< Its `itemAmount` is what the player owned after the reply before.
     int count = 0;
 };
 
@@ -61,7 +61,7 @@ struct RefreshTerms {
     int cost = 0;
 };
 
-/// The goods of an open shop page, and the purchase being made. Rows count from 1.
+/// The goods of an open shop page, and the purchases being made. Rows count from 1.
 class shopModel {
 public:
     explicit shopModel(ShopTableId table);
@@ -87,7 +87,7 @@ public:
 
     /// Asks for the selected good at the chosen count.
     void buy();
-    /// Takes note of the success of the purchase under way, and gives it; nothing if there is none.
+    /// Takes note of a reply, and gives the order that it answers; nothing if none is under way.
     std::optional<ShopOrder> settle();
 
     /// Nothing for a table that is not restocked.
@@ -97,12 +97,14 @@ public:
 
 private:
     void setBuyNum(int count);
+    void updateBuyNeedMoney();
+    static void setIsSoldOut(const ShopOrder& order);
 
     ShopTableId type_ = shopTable::normal;
     std::vector<ShopRow> shopVec_;
     int selectedIndex_ = 0;
     int buyNum_ = 1;
-    std::optional<ShopOrder> buying_;
+    std::vector<ShopOrder> buying_;  ///< Oldest first.
     std::map<ShopTableId, int> refreshCount_;
 };
 

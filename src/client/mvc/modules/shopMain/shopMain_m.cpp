@@ -5,8 +5,6 @@
 namespace kiv {
 namespace {
 
-constexpr int vipShopLevel = 6;
-
 constexpr std::array shopTabs{
     HubTab{"btnBuy", "pressedBuy", shopTable::normal},
     HubTab{"btnPvP", "pressedPvP", shopTable::versusWarrior},

@@ -29,9 +29,9 @@ private:
         if (!area) return;
         page_.remove();
         auto page = makeNode<taskView>([](const TaskRecord& record) { go(record.trace_id, record.finishVar1); },
-                                       [this](const TaskRecord& record) { claim(page_->model(), record); });
+                                       [this](const TaskRecord& record) { claim(record); });
         page->listen(event::taskDone, [this] { onClaimed(); });
-        if (!std::exchange(purged_, true)) page->after(0, purgeResourceCaches);
+        cleanUp_(*page);
         page_ = area->add(std::move(page), pageZ, g_viewTag::task);
         ShowMainUiButtonControls(MainTab::None, true);
     }
@@ -39,7 +39,7 @@ private:
     void action_task_openQuick_(const brik::ModuleNote& note) {
         const auto body = note.bodyAs<QuickTaskBody>();
         if (!body.parent) return;
-        auto panel = makeNode<quickTaskView>([this](const TaskRecord& record) { claim(panel_->model(), record); });
+        auto panel = makeNode<quickTaskView>([this](const TaskRecord& record) { claim(record); });
         panel->setPosition(body.p);
         panel->listen(event::taskDone, [this] { onClaimed(); });
         panel_ = body.parent->add(std::move(panel));
@@ -60,18 +60,23 @@ private:
 
     void action_task_download_(const brik::ModuleNote&) { director().replaceScene(createDownloadScene()); }
 
-    void claim(taskModel& model, const TaskRecord& record) {
-        claimAnswered_ = false;
-        model.rewardItems = record.rewardItems;
+    static bool granted(const TaskRecord& claim) { return !isTaskFinish(claim.uid); }
+
+    void claim(const TaskRecord& record) {
+        // The reply to an earlier claim may have come while no task screen was there to hear it.
+        std::erase_if(claims_,
+                      [&](const TaskRecord& earlier) { return earlier.uid == record.uid || granted(earlier); });
+        claims_.push_back(record);
         kivSocket->sendGetTaskReward(record.uid);
     }
 
+    /// A reply names no task, and reaches both the page and the panel under it. Each granted claim is shown once.
     void onClaimed() {
-        if (std::exchange(claimAnswered_, true)) return;
+        const auto answered = std::find_if(claims_.begin(), claims_.end(), granted);
+        if (answered == claims_.end()) return;
+        const RewardLines rewards = answered->rewardItems;
+        claims_.erase(answered);
         playSound("UI_reward_appear");
-        const RewardLines rewards = page_    ? page_->model().rewardItems
-                                    : panel_ ? panel_->model().rewardItems
-                                             : RewardLines{};
         if (rewards.empty()) return;
 
         NodePtr popup = createTaskAwardView(rewards, [this] {
@@ -88,9 +93,9 @@ private:
 
     Handle<taskView> page_;
     Handle<quickTaskView> panel_;
-    /// One reply reaches both the page and the panel under it, and only the first may show a popup.
-    bool claimAnswered_ = false;
-    bool purged_ = false;
+    /// Sent and not shown yet, oldest first.
+    TaskRecords claims_;
+    FirstPageCleanUp cleanUp_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,11 +30,15 @@ struct TaskRecord {
     TimeHHMM begin_time = 0;  ///< 0 or less without a daily window.
     TimeHHMM end_time = 0;
     std::string time_str;
-    int trace_type = 0;  ///< 1 when its row offers a Go button.
+    int trace_type = 0;
     TaskTarget trace_id = TaskTarget::None;
     RewardLines rewardItems;
 
     bool ready() const { return can_finish == TaskAwardState::Ready; }
+    bool taken() const { return can_finish == TaskAwardState::Taken; }
+    bool offersGo() const { return trace_type == 1; }
+    /// The progress of a task that is not ready, which must never read as complete.
+    int countShortOfTotal() const { return std::max(0, std::min(doneCount, totalCount - 1)); }
 };
 
 using TaskRecords = std::vector<TaskRecord>;
@@ -62,9 +67,6 @@ public:
     /// The tasks that are not ready, in the quick panel's order.
     TaskRecords getTaskByType3(TaskKind kind) const;
     bool IsTaskDoneByType(TaskKind kind) const;
-
-    /// What the claim in progress brings.
-    RewardLines rewardItems;
 
 private:
     const TaskRecords& listOf(TaskKind kind) const;

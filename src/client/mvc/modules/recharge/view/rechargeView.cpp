@@ -16,8 +16,8 @@ struct Placement {
     float rightNodeShift;
 };
 
-constexpr Placement normalPlacement{{.rowHeight = 135, .firstCell = {60, 65}, .columnStep = 106}, 110};
-constexpr Placement giftPlacement{{.rowHeight = 185, .firstCell = {75, 95}, .columnStep = 150}, 190};
+constexpr Placement normalPlacement{{.rowHeight = 135, .firstCell = {57, 66}, .columnStep = 106}, 110};
+constexpr Placement giftPlacement{{.rowHeight = 185, .firstCell = {74, 95}, .columnStep = 156}, 190};
 
 }  // namespace
 

@@ -34,15 +34,19 @@ shopBuyView::shopBuyView(shopModel& model, std::function<void()> confirm) : Dial
     showPrice(row);
     updateView();
 
-    stepWhileHeld(button("btnAdd"), [this] {
-        if (model_.addBuyNum()) updateView();
-    });
-    stepWhileHeld(button("btnMinus"), [this] {
-        if (model_.minusBuyNum()) updateView();
-    });
+    stepWhileHeld(button("btnAdd"), [this] { onClickAdd(); });
+    stepWhileHeld(button("btnMinus"), [this] { onClickMinus(); });
     bind("onClickYes", std::move(confirm));
     bind("onClickNo", [this] { dismissAtOnce(); });
     bind("pressedClose", [this] { dismissAtOnce(); });
+}
+
+void shopBuyView::onClickAdd() {
+    if (model_.addBuyNum()) updateView();
+}
+
+void shopBuyView::onClickMinus() {
+    if (model_.minusBuyNum()) updateView();
 }
 
 void shopBuyView::showPrice(const ShopRow& row) {

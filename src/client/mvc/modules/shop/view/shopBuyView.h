@@ -13,6 +13,8 @@ public:
     shopBuyView(shopModel& model, std::function<void()> confirm);
 
 private:
+    void onClickAdd();
+    void onClickMinus();
     void showPrice(const ShopRow& row);
     void showEquipment(EquipId equipment);
     void updateView();

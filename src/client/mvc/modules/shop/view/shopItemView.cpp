@@ -52,7 +52,7 @@ void shopItemView::init(const ShopRow& row, ShopTableId table) {
         show(byCurrency(row.isSoldOut ? soldOut : plain), row.buyNeedMoney);
         for (const char* cover : {"spGray1", "spGray2", "sp_soldout_cu1", "sp_soldout_cu2"}) node(cover).hide();
     } else if (row.shopLabel == ShopLabel::Promotion) {
-        show(byCurrency(promotion), row.realPrice, format("%s%d", language(5392), row.moneyNum));
+        show(byCurrency(promotion), row.realPrice, language(5392) + grouped(row.moneyNum));
     } else if (row.shopLabel != ShopLabel::Limited) {
         show(gold || token ? plain.gold : plain.other, row.moneyNum);
     } else if (row.isSoldOut) {
@@ -61,6 +61,7 @@ void shopItemView::init(const ShopRow& row, ShopTableId table) {
         show(byCurrency(limited), row.realPrice, format("%d", row.leftNum));
     }
 
+    node("labelSoldOut").setVisible(row.isSoldOut && !normalShop);
     node("sp_normal_gold").setVisible(gold);
     node("sp_normal_gold0001").setVisible(token);
     node("sp_normal_diamond").setVisible(!gold && !token);

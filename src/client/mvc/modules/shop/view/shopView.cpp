@@ -40,10 +40,11 @@ ShopTabs tabsOf(ShopTableId table) {
 std::unique_ptr<GoodsList> makeList(ShopTableId table) {
     // The VIP shop has no tabs, so its list is taller.
     const bool tall = table == shopTable::vip;
-    auto list = makeNode<GoodsList>(
-        Size{250, tall ? 410 : 389},
-        GoodsList::Geometry{
-            .rowHeight = tall ? 135 : 131.3f, .firstCell = {60, 65}, .columnStep = 106, .touchArea = {98, 124}});
+    auto list =
+        makeNode<GoodsList>(Size{250, tall ? 410 : 389}, GoodsList::Geometry{.rowHeight = tall ? 135 : 131.3f,
+                                                                             .firstCell = {57, tall ? 73 : 69.3f},
+                                                                             .columnStep = 106,
+                                                                             .touchArea = {98, 124}});
     list->setAnchor({0, 0});
     list->setPosition({0, 9});
     return list;

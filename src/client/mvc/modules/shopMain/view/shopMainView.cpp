@@ -13,8 +13,10 @@ constexpr int modelCamera = 3;
 constexpr int backgroundCamera = 4;
 constexpr int backdropCamera = 5;
 constexpr int guideMaskTag = 6;
+constexpr float shopkeeperScale = 4.5;
 
-/// The first of the three exchange tables behind each tab's red point.
+constexpr int tablesPerRedPoint = 3;
+/// The first of the exchange tables behind each tab's red point.
 constexpr std::array redPointTables{g_shopExchangeType::warrior, g_shopExchangeType::warrior2,
                                     g_shopExchangeType::stone1, g_shopExchangeType::warrior3,
                                     g_shopExchangeType::warrior_skill};
@@ -78,7 +80,7 @@ void shopMainView::showShopkeeper(const Shopkeeper& keeper) {
     if (!model) return;
 
     model->setCameraMask(userCameraMask(modelCamera));
-    model->setScale(4.5);
+    model->setScale(shopkeeperScale);
     model->setY(-keeper.lowered);
     const Action loop = act::sequence({Load3DAction(keeper.firstLoop, false), Load3DAction(keeper.secondLoop, false)});
     model->run(act::sequence({Load3DAction(keeper.greeting, false), act::forever(loop)}));
@@ -94,7 +96,7 @@ void shopMainView::updateRedPoints(const ShopRedPointsBody& report) {
         point->stopActions();
         point->hide();
         const auto payable = report.tb.lower_bound(raw(first));
-        if (payable != report.tb.end() && *payable < raw(first) + 3) {
+        if (payable != report.tb.end() && *payable < raw(first) + tablesPerRedPoint) {
             point->run(act::sequence({act::delay(report.isInit ? 0.4 : 0.05), act::show()}));
         }
     }

@@ -18,7 +18,7 @@ struct LastPanel {
 
 /// Taken tasks come last in every order, so nothing but taken ones follows a taken one.
 std::optional<TaskRecord> firstOpen(const TaskRecords& records) {
-    if (records.empty() || records.front().can_finish == TaskAwardState::Taken) return std::nullopt;
+    if (records.empty() || records.front().taken()) return std::nullopt;
     return records.front();
 }
 
@@ -94,10 +94,8 @@ void quickTaskView::fillView() {
     } else {
         showLine(1, first_, format("%d/%d", first.doneCount, first.totalCount), unfinishedColor);
     }
-    // A task that is not ready never shows a full count.
     const TaskRecord second = second_.value_or(TaskRecord{});
-    const int done = std::max(0, std::min(second.doneCount, second.totalCount - 1));
-    showLine(2, second_, format("%d/%d", done, second.totalCount), restingColor_);
+    showLine(2, second_, format("%d/%d", second.countShortOfTotal(), second.totalCount), restingColor_);
 }
 
 void quickTaskView::showLine(int line, const std::optional<TaskRecord>& record, const std::string& state, Color color) {

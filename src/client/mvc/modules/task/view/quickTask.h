@@ -16,7 +16,6 @@ public:
     /// `claim` asks for the reward of a ready task.
     explicit quickTaskView(std::function<void(const TaskRecord& record)> claim);
 
-    taskModel& model() { return model_; }
     /// Reads the tasks again, and opens or folds by what it finds.
     void updateView();
 

@@ -29,9 +29,9 @@ NodePtr rewardIcon(const RewardLine& reward, bool first) {
 
 RowState rowStateOf(const TaskRecord& record) {
     if (record.ready()) return {"finished", RowAction::Claim};
-    if (record.can_finish == TaskAwardState::Taken) return {"finished"};
+    if (record.taken()) return {"finished"};
     if (record.begin_time > 0) return {"NoStart"};
-    return record.trace_type == 1 ? RowState{"NoFinish", RowAction::Go} : RowState{"NoFinish2"};
+    return record.offersGo() ? RowState{"NoFinish", RowAction::Go} : RowState{"NoFinish2"};
 }
 
 taskItemView::taskItemView(const TaskRecord& record, std::function<void(RowAction, const Touch&)> lifted)
@@ -39,7 +39,7 @@ taskItemView::taskItemView(const TaskRecord& record, std::function<void(RowActio
     const bool beyond = record.type == TaskKind::Beyond;
     label("lblName").setText(beyond ? format(record.name, record.playerName) : record.name);
     label("lblDes").setText(beyond ? format(record.des, record.playerName, record.playerScore) : record.des);
-    label(record.trace_type == 1 ? "lblProgress1" : "lblProgress2")
+    label(record.offersGo() ? "lblProgress1" : "lblProgress2")
         .setText(format("%d/%d", record.doneCount, record.totalCount));
     label("lblTime").setText(record.time_str);
     if (!record.icon.empty() && kivDocInfo->LoadSpritePlist(record.icon)) sprite("spPropIcon").setPicture(record.icon);
@@ -48,7 +48,7 @@ taskItemView::taskItemView(const TaskRecord& record, std::function<void(RowActio
     const RowState state = rowStateOf(record);
     play(state.timeline);
     node("lblStrCouldGetAward").setVisible(record.ready());
-    node("nodeTaken").setVisible(record.can_finish == TaskAwardState::Taken);
+    node("nodeTaken").setVisible(record.taken());
     if (state.action == RowAction::None) return;
 
     TapArea& area = tapArea(state.action == RowAction::Go ? "btnGo" : "btnGetAward");
