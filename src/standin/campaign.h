@@ -167,6 +167,7 @@ private:
     };
 
     void addCampaigns();
+    void addModeStages();
     void addStage(Stage stage);
     void declareKnobs();
     /// Passes every stage of a campaign before `castle`, and none from it on.
@@ -179,6 +180,7 @@ private:
     ItemId idOf(const Drop& drop, RoleId role) const;
     Pair describe(const std::vector<Drop>& drops, int index) const;
     Spoils grantSpoils(const Stage& stage, CastleDifficulty difficulty, bool firstClear);
+    void spendAttempt(CastleUid castle);
     bool mayCrush(CastleUid castle) const;
     bool resetAttempts(CastleUid castle);
     bool sweep(CastleUid castle, int count, CastleDifficulty difficulty);

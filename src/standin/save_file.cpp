@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "standin/hash.h"
 
 namespace kiv::standin {
 namespace {
@@ -42,6 +43,16 @@ void syncFolder(const fs::path& folder) {
     if (file < 0) return;
     ::fsync(file);
     ::close(file);
+}
+
+// A save ends in a checksum of all the text before it, so that damage is noticed even where the rest still parses.
+constexpr std::string_view sealStart = R"(,"checksum":")";
+
+std::string sealed(std::string_view body) { return format(R"(%s%s%s"})", body, sealStart, std::to_string(hashOf(body))); }
+
+bool isSealed(std::string_view text) {
+    const std::size_t end = text.rfind(sealStart);
+    return end != std::string_view::npos && text == sealed(text.substr(0, end));
 }
 
 }  // namespace
@@ -90,13 +101,14 @@ std::optional<Json> SaveFile::read() {
         }
         lastRead_ = path;
 
-        std::string problem = "it holds no game";
-        const auto save = Json::parse(std::string(std::istreambuf_iterator<char>(file), {}), &problem);
+        std::string problem = "its checksum is wrong";
+        const std::string text(std::istreambuf_iterator<char>(file), {});
+        const auto save = Json::parse(text, &problem);
         const int savedVersion = save ? (*save)["version"].asInt() : 0;
         if (savedVersion > version) {
             throw Error(format("The save %s was written by a newer Kiv, and is left as it is.", path.string()));
         }
-        if (savedVersion > 0 && (*save)["state"].isObject()) return (*save)["state"];
+        if (save && isSealed(text)) return (*save)["state"];
         reject(problem);
     }
     return std::nullopt;
@@ -138,11 +150,9 @@ void SaveFile::writeQueued() {
     while (true) {
         wake_.wait(guard, [this] { return queued_ || closing_; });
         if (!queued_) return;
-        Json save = Json::object();
-        save.set("version", version);
-        save.set("state", *std::exchange(queued_, std::nullopt));
+        const Json state = *std::exchange(queued_, std::nullopt);
         guard.unlock();
-        const std::error_code error = store(save.dump());
+        const std::error_code error = store(sealed(format(R"({"version":%d,"state":%s)", version, state.dump())));
         guard.lock();
         failure_ = error;
     }

@@ -22,7 +22,7 @@ public:
     /// Finishes the last write.
     ~SaveFile();
 
-    /// The newest save that can be parsed; damaged ones are set aside on the way. Throws `Error` for a save that is
+    /// The newest save that is whole; damaged ones are set aside on the way. Throws `Error` for a save that is
     /// of a newer version or cannot be opened, and leaves it alone.
     std::optional<Json> read();
     /// Sets aside the save that `read` gave last, so that the next `read` gives the one before it.

@@ -23,6 +23,9 @@ public:
     void seed(Profile profile) override;
     void update() override;
 
+    /// Opens the lesson that has become due now, instead of at the end of the frame.
+    void catchUp();
+
     bool GetIsTutorialComplete(TutorialFlag flag) override { return flags_.contains(flag); }
     void SetTutorialComplete(TutorialFlag flag) override;
     bool GetCheckPoint(CheckPointFlag checkpoint) override { return checkpoints_.contains(checkpoint); }

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/scene/director.h"
+#include "standin/hash.h"
 #include "standin/world_state.h"
 
 namespace kiv::standin {
@@ -21,11 +22,7 @@ bool claims(std::optional<std::string>& wanted, std::string_view request) {
     return true;
 }
 
-std::uint64_t hashOf(std::string_view text) {
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
-    return hash;
-}
+
 
 std::vector<int> numbersIn(const std::string& word, std::string_view separator) {
     const KnobArgs pieces(split(word, separator));

@@ -1,3 +1,4 @@
+#include "client/map/mode_panel.h"
 #include "map/map_game.h"
 
 namespace kiv {
@@ -59,6 +60,54 @@ TEST(MapPage, AModeListsCatalogueDoesNotMisleadTheDots) {
     game.press("pressedStage10");
     EXPECT_EQ(globals.DefaultCastleId, 134);
     EXPECT_TRUE(game.shows("MapPOPUP"));
+}
+
+TEST(MapPage, ACatalogueSelectedOverItMisleadsNeitherHeroNorArrows) {
+    MapGame game;
+    game.openMap();
+    globals.DefaultCastleCatelog = CastleCatalog::Elite;
+    game.press("pressedBtn");
+    EXPECT_TRUE(game.shows("MapPOPUP"));
+    game.press("pressedMapPoPClosed");
+
+    globals.DefaultCastleCatelog = CastleCatalog::Elite;
+    game.press("pressedMapDown");
+    EXPECT_EQ(game.count("EliteDot"), 0);
+}
+
+TEST(MapPage, ADragFromAStageScrollsToTheEdgeAndOpensNothing) {
+    MapGame game;
+    game.openMap();
+    const Vec2 hero = game.dotAt(5).toScene({});
+    game.drag(hero, hero + Vec2{-90, 0});
+    for (int i = 0; i < 3; ++i) game.drag({300, 400}, {20, 400});
+    game.wait(1);
+    EXPECT_FALSE(game.shows("MapPOPUP"));
+    EXPECT_TRUE(game.shows("MapOutMainMode"));
+    EXPECT_EQ(game.layout("NodeMap6").toScene({}).x, -500);
+}
+
+TEST(MapPage, ModeListsOpenOnTheTabThatIsDue) {
+    MapGame game;
+    for (const auto& [frontier, tab] : {std::pair{610, 1}, {611, 2}, {620, 2}, {621, 3}, {631, 4}}) {
+        game.set(format("frontier %d", frontier));
+        EXPECT_EQ(trialTab(), tab) << frontier;
+    }
+    EXPECT_EQ(worldChallengeTab(), 1);
+    game.set("step 37");
+    const int today = worldChallengeTab();
+    game.set("clock +1d");
+    EXPECT_EQ((std::set{today, worldChallengeTab()}), (std::set{2, 3}));
+}
+
+TEST(MapPage, TheWorldBossButtonComesBackWithItsRanking) {
+    MapGame game;
+    game.openMap();
+    game.set("hold");
+    game.press("pressedWorldMode");
+    EXPECT_FALSE(game.enabled("btnWorld"));
+    game.set("release");
+    EXPECT_TRUE(game.enabled("btnWorld"));
 }
 
 TEST(MapPage, LockedWaysRefuseWithTheirOwnToast) {
@@ -156,6 +205,30 @@ TEST(MapGuide, SkippingSilencesLessonsButNotBanners) {
     EXPECT_TRUE(game.shows("nodeEndless/GeneralUnlock"));
 }
 
+TEST(MapGuide, CrushingAChaptersLastStageAnnouncesTheNextAtOnce) {
+    MapGame game({"frontier 56", "checkpoint 15 0", "checkpoint 16 0", "checkpoint 17 0", "checkpoint 18 0", "guide on"});
+    game.openStage(56);
+    game.press("pressedFighting");
+    game.press("pressedMapNianyaTipWellOver");
+    EXPECT_TRUE(game.shows("MapNewOpen"));
+    EXPECT_EQ(globals.mapIdCurrent, 3);
+}
+
+TEST(MapJourney, TheWorldChallengeOpensWithItsFrontStage) {
+    MapGame game({"frontier 601", "frontier 13", "battle win"});
+    game.openMap();
+    game.press("pressedChallengeModeBlack");
+    EXPECT_TRUE(game.shows(language(5103)));
+    game.wait(2);
+    game.press("pressedBtn");
+    game.press("pressedFighting");
+    game.finishBattle();
+    game.wait(0.4);
+    const int layers = globals.layerMapMain->childCount();
+    game.press("pressedChallengeMode");
+    EXPECT_EQ(globals.layerMapMain->childCount(), layers + 1);
+}
+
 TEST(MapJourney, AWinMovesTheHeroOnOnce) {
     MapGame game({"battle win 3"});
     game.press("MainUIBtnBattle");
@@ -173,12 +246,14 @@ TEST(MapJourney, AWinMovesTheHeroOnOnce) {
 }
 
 TEST(MapJourney, StageOneLeadsToASubStage) {
-    MapGame game({"frontier 1", "battle win"});
-    game.openMap();
+    MapGame game({"frontier 1", "battle win 7"});
+    game.press("MainUIBtnBattle");
+    game.wait(0.4);
     game.press("pressedBtn");
     game.press("pressedFighting");
     game.finishBattle();
     game.wait(1.6);
+    EXPECT_EQ(game.dotAt(1).lastTimeline(), "Dot2Star3");
     game.press("nodeStage4/pressedBtn");
     EXPECT_EQ(game.text("MapPOPUPsmall/LabelCastleNumber2"), ".a");
 }
@@ -194,7 +269,15 @@ TEST(MapJourney, TheEndOfMap1OpensChapterTwoAndTheElite) {
     game.until("MapEliteOpen");
     game.tap(emptySpot);
     EXPECT_TRUE(game.shows("NodeMap3"));
-    game.wait(0.5);
+
+    game.set("guide off");
+    game.press("pressedMapUp");
+    EXPECT_TRUE(game.shows("GeneralNoCompleted"));
+    game.wait(2);
+    game.press("pressedChapter");
+    EXPECT_EQ(game.text("node1/starLabel1"), "30/30");
+    game.press("node1/clickItem");
+    EXPECT_EQ(globals.mapIdCurrent, 1);
     game.press("pressedElite");
     EXPECT_TRUE(game.shows("NodeMap2"));
     EXPECT_EQ(game.count("EliteDot"), 1);

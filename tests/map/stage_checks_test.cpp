@@ -53,6 +53,11 @@ TEST(StageChecks, MultiSweepCountsTheAttemptsLeft) {
     EXPECT_EQ(multiSweepCount(7), 0);
     EXPECT_GT(multiSweepCount(1000), 0);
     EXPECT_EQ(multiSweepCount(1000), kivDocInfo->GetVipBuySumTimes(10, VipRightKind::ExtraWorldChallenge));
+
+    game.set("allowance 1000 0");
+    game.set("attempts 1000 99");
+    EXPECT_EQ(multiSweepCount(1000), 10) << "the VIP extra puts no limit on an unlimited stage";
+    EXPECT_EQ(StageSweepChecks({1000}, {}), SweepCheck::Go);
 }
 
 }  // namespace

@@ -21,14 +21,48 @@ TEST(StagePopup, FightStartsAfterASecondUnlessThePopupIsClosed) {
 
 TEST(StagePopup, AnInvitationLinkOnlyAnswers) {
     MapGame game({"stamina 0"});
+    for (const auto& [castle, mark] : {std::pair{135, &MapPOPUPisFromRUL}, {601, &MapPopupEliteisFromRUL}}) {
+        game.openStage(castle);
+        mark(ChatMark::Invitation);
+        game.press("pressedFighting");
+        EXPECT_EQ(game.logged("SendInvitedInfoBack(3)"), 1) << castle;
+        EXPECT_EQ(game.logged("sound UI_error"), 0) << castle;
+    }
+}
+
+TEST(StagePopup, FightsItsOwnStageWhateverWasSelectedOverIt) {
+    MapGame game;
     game.openStage(135);
-    MapPOPUPisFromRUL(ChatMark::Invitation);
+    globals.DefaultCastleId = 601;
     game.press("pressedFighting");
-    game.openStage(601);
-    MapPopupEliteisFromRUL(ChatMark::Invitation);
-    game.press("pressedFighting");
-    EXPECT_EQ(game.logged("SendInvitedInfoBack(3)"), 1);
-    EXPECT_EQ(game.logged("sound UI_error"), 0);
+    game.wait(1);
+    EXPECT_EQ(game.logged("SendGameFightStageInfo(135, 0)"), 1);
+}
+
+TEST(StagePopup, OnlyTheFirstStagesIntroduceTheirDeployedPartner) {
+    struct Case {
+        CastleUid castle;
+        const char* knob;
+        bool shown;
+    };
+    for (const Case& stage : {Case{2, "deploy 1", true}, {2, "undeploy 1", false}, {4, "deploy 3", true}, {7, "deploy 1", false}}) {
+        MapGame game({"partner 1", "partner 3", stage.knob});
+        game.openStage(stage.castle);
+        game.press("pressedFighting");
+        game.wait(0.8);
+        EXPECT_EQ(game.shows("StandInPartnerShow"), stage.shown) << stage.castle << " after " << stage.knob;
+    }
+}
+
+TEST(StagePopup, TheInvitationLessonPutsItsBannerOnThePopup) {
+    MapGame game({"step 78"});
+    globals.IsInGuide = true;
+    game.openStage(135);
+    EXPECT_FALSE(globals.IsInGuide);
+    EXPECT_TRUE(game.shows("MapPOPUP/MapEliteOpen"));
+    game.tap(canvasCenter);
+    EXPECT_FALSE(game.shows("MapEliteOpen"));
+    EXPECT_TRUE(game.tap("pressedFighting"));
 }
 
 TEST(StagePopup, TheInvitationToggleIsRemembered) {
@@ -83,13 +117,13 @@ TEST(StagePopup, DropsAreTheFirstClearsUntilScoredAndScrollWhenMany) {
 
 TEST(Sweep, BuysTheMissingTicketsAndListsEverySweep) {
     MapGame game({"item 29 2"});
-    game.openStage(28);
+    game.openStage(7);
     const int diamonds = kivDocInfo->GetAccountDiamond();
     const int before = stamina();
     game.press("pressedSweepTen");
     EXPECT_EQ(game.text("labelSweep1"), "3");
     game.press("pressedBuySweepYes");
-    EXPECT_EQ(game.logged("SendGameSweepInfo(28, 5, 0)"), 1);
+    EXPECT_EQ(game.logged("SendGameSweepInfo(7, 5, 0)"), 1);
     EXPECT_EQ(game.layout("MapPopupSweep").node("nodeSweepList").children().at(0)->children().at(0)->childCount(), 5);
     EXPECT_EQ(kivDocInfo->GetAccountDiamond(), diamonds - 3 * kivDocInfo->GetItemEffectTypeandValue(29).y);
     EXPECT_EQ(stamina(), before - 30);
@@ -97,7 +131,7 @@ TEST(Sweep, BuysTheMissingTicketsAndListsEverySweep) {
     game.tap(Vec2{160, 20});
     EXPECT_FALSE(game.shows("MapPopupSweep"));
     EXPECT_TRUE(game.bossShown("MapPOPUP"));
-    EXPECT_EQ(game.text("labelSweepNum"), std::to_string(tickets()));
+    EXPECT_EQ(game.text("labelSweepNum"), "0");
     EXPECT_EQ(game.text("labelSumSweepNum"), "0");
     EXPECT_EQ(game.text("leftTimes2"), "0/5");
 
@@ -105,6 +139,32 @@ TEST(Sweep, BuysTheMissingTicketsAndListsEverySweep) {
     game.press("pressedSweepOne");
     EXPECT_EQ(game.logged("SendGameSweepInfo"), 1);
     EXPECT_EQ(game.logged("sound UI_error"), 3);
+}
+
+TEST(Sweep, BoughtTicketsSweepTheEliteDifficultyShown) {
+    MapGame game({"stars 601 7 1", "item 29 1"});
+    game.openStage(601, 1);
+    game.press("pressedSweepTen");
+    game.press("pressedBuySweepYes");
+    EXPECT_EQ(game.logged("SendGameSweepInfo(601, 3, 1)"), 1);
+    EXPECT_EQ(game.layout("MapPopupSweep").node("nodeSweepList").children().at(0)->children().at(0)->childCount(), 3);
+    EXPECT_LT(kivDocInfo->GetAccountDiamond(), 5000);
+    EXPECT_EQ(tickets(), 0);
+}
+
+TEST(Sweep, TheEliteLeavesUsedUpAttemptsToTheCoreWhichSaysWhy) {
+    MapGame game({"attempts 601 3"});
+    game.openStage(601);
+    const int before = tickets();
+    game.press("pressedSweepTen");
+    EXPECT_EQ(game.logged("SendGameSweepInfo(601, 0, 0)"), 1);
+    game.until("No attempts are left");
+    EXPECT_EQ(tickets(), before);
+
+    game.press("pressedReset");
+    game.press("pressedYes");
+    game.press("pressedSweepOne");
+    EXPECT_TRUE(game.shows("MapPopupSweep"));
 }
 
 TEST(Sweep, TooFewDiamondsLeadToTheRechargePage) {
@@ -116,11 +176,12 @@ TEST(Sweep, TooFewDiamondsLeadToTheRechargePage) {
     EXPECT_FALSE(game.shows("MapPOPUP"));
 }
 
-TEST(Sweep, ADoubleTapBeforeALateReplyPaysOnce) {
+TEST(Sweep, ASecondTapBeforeALateReplyPaysOnce) {
     MapGame game({"item 29 5"});
     game.openStage(4);
     game.set("hold");
     game.tap("pressedSweepOne");
+    game.wait(2);
     game.tap("pressedSweepOne");
     game.set("release");
     game.wait(0.4);
@@ -156,6 +217,32 @@ TEST(Crush, ClosesThePopupOfStage15AndOfASubStage) {
         EXPECT_FALSE(game.shows("btnFighting")) << castle;
         EXPECT_EQ(game.count("MapPopupNianya"), results) << castle;
     }
+}
+
+TEST(Crush, AwayFromTheMapTheNextSweepIsAnOrdinaryOne) {
+    MapGame game({"stars 18 1"});
+    globals.DefaultCastleId = 18;
+    showDialog(CreateMapPopupLayer());
+    game.wait(0.3);
+    for (const char* button : {"pressedFighting", "pressedMapNianyaTipWellOver", "pressedMapPopupNianyaClose", "pressedSweepTen"}) {
+        game.press(button);
+    }
+    EXPECT_TRUE(game.shows("MapPopupSweep"));
+}
+
+TEST(Crush, ALateReplyPaysOnceAndShowsOneRowAfterThePromptWasClosed) {
+    MapGame game({"stars 18 1"});
+    game.openStage(18);
+    globals.SweepTimes = 10;
+    const int before = stamina();
+    game.set("hold");
+    for (const char* button : {"pressedFighting", "pressedMapNianyaTipWellOver", "pressedMapNianyaTipWellOver", "pressedMapNianyaTipClose"}) {
+        game.press(button);
+    }
+    game.set("release");
+    EXPECT_EQ(stamina(), before - 6);
+    EXPECT_EQ(game.count("MapSweepSpoils"), 1);
+    EXPECT_TRUE(game.shows("star34"));
 }
 
 TEST(Crush, NeedsItsVipRightAndSurvivesARefusal) {
@@ -251,6 +338,47 @@ TEST(ElitePopup, ASecondOneGivesDifficultyAndCameraBack) {
     EXPECT_EQ(depth(), 10);
     game.press("pressedMapPoPClosed");
     EXPECT_EQ(depth(), resting);
+}
+
+TEST(DifficultySelector, NamesGoToTheOneBuiltLast) {
+    MapGame game;
+    const NodePtr first = CreateMapPopupStarButton(SelectorState::One);
+    const NodePtr second = CreateMapPopupStarButton(SelectorState::OneToTwo);
+    constexpr Color violet{170, 132, 255};
+    InitMapPopupStarLabelInfo(-1, 5450, 0, violet);
+
+    const auto& named = dynamic_cast<Layout&>(*second);
+    EXPECT_EQ(named.label("LabelButtonInfo2").text(), language(5450));
+    EXPECT_EQ(named.label("LabelButtonInfo3").text(), "");
+    EXPECT_EQ(named.label("LabelButtonInfo3").color(), violet);
+    EXPECT_EQ(dynamic_cast<Layout&>(*first).label("LabelButtonInfo2").text(), caption("map.nightmare"));
+}
+
+TEST(DropCard, TheStarGradeDecidesTheSlots) {
+    MapGame game;
+    for (const auto& [stars, slots] : {std::pair{1, 0}, {2, 1}, {5, 4}, {7, 5}}) {
+        game.set(format("wear 1 %d", stars));
+        showDialog(createDropEquipLayer(kivDocInfo->GetEquipIdByDbid(wornPiece(EquipPart::Weapon))));
+        game.wait(0.3);
+        EXPECT_EQ(game.count(caption("map.randomSlot")), slots) << stars;
+        EXPECT_EQ(game.shows("labelAttAtt"), slots == 0) << stars;
+        game.tap(canvasCenter);
+    }
+}
+
+TEST(StagePopup, StageZeroOpensEmptyAndItsFightIsRefused) {
+    for (const auto create : {CreateMapPopupLayer, CreateMapPopup2Layer, CreateMapPOPUPsmallLayer}) {
+        MapGame game;
+        game.openMap();
+        const int before = stamina();
+        globals.DefaultCastleId = 0;
+        showDialog(create());
+        game.wait(0.3);
+        game.press("btnFighting");
+        game.wait(10);
+        EXPECT_EQ(stamina(), before);
+        EXPECT_TRUE(game.shows("MapOutMainUI"));
+    }
 }
 
 TEST(BuyMissing, APendingPolishResultIsNotRolledOver) {

@@ -1,5 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -7,6 +10,7 @@
 #include "core/services.h"
 #include "engine/engine.h"
 #include "engine/runtime.h"
+#include "standin/save_file.h"
 #include "standin/standin.h"
 
 namespace kiv::standin {
@@ -49,18 +53,65 @@ TEST_F(Saves, EachProfileHasItsOwn) {
 }
 
 TEST_F(Saves, ADamagedOneIsKeptAsideAndTheOneBeforeItIsUsed) {
-    const std::vector<std::string> wrecks{"", R"({"version":1,"state":{"wor)", "[1, 2]", R"({"version":1,"state":{}})",
-                                          R"({"version":1,"state":{"world":{},"campaign":{"records":7}}})"};
+    const auto wholeButWrong = [](const char* state) {
+        const TemporaryFolder other;
+        SaveFile(other.path(), "any").write(*Json::parse(state));
+        return *files().read(other.path() + "/any.save");
+    };
+    saveGold(123456);
+    const std::string whole = *files().read(pathOf());
+    const std::vector<std::string> wrecks{"",
+                                          "[1, 2]",
+                                          whole.substr(0, whole.size() / 2),
+                                          std::string(whole).replace(whole.find("123456"), 1, "9"),
+                                          wholeButWrong("{}"),
+                                          wholeButWrong(R"({"world":{},"campaign":{"records":7}})")};
     int number = 0;
     for (const std::string& wreck : wrecks) {
         saveGold(100 + ++number);
         saveGold(1);
         overwrite(wreck);
         log.clear();
-        EXPECT_EQ(savedGold(), 100 + number) << wreck;
+        EXPECT_EQ(savedGold(), 100 + number);
         EXPECT_EQ(files().read(pathOf(format(".damaged-%d", number))), wreck);
         EXPECT_NE(log.find("The one before it is used"), std::string::npos) << log;
     }
+}
+
+// A child changes gold and diamonds together on every frame, so that it is always in the middle of a save.
+TEST_F(Saves, AKilledClientRestartsWithAWholeRecentState) {
+    int gold = 0;
+    saveGold(gold);
+    for (int round = 0; round < 12; ++round) {
+        const auto before = files().read(pathOf());
+        const pid_t parent = getpid();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const auto standin = start();
+            while (getppid() == parent) {
+                standin->set(format("gold %d", ++gold));
+                standin->set(format("diamonds %d", gold));
+                standin->core().update(frameSeconds);
+            }
+            _exit(1);
+        }
+        // Waits for the child's first save, and then for a different moment in each round.
+        while (files().read(pathOf()).value_or(*before) == *before) {
+            ASSERT_EQ(waitpid(child, nullptr, WNOHANG), 0) << "the child ended by itself";
+            usleep(200);
+        }
+        usleep(static_cast<unsigned>(round) * 700);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const auto standin = start();
+        DocInfo& doc = standin->core().doc();
+        EXPECT_GT(doc.GetAccountGold(), gold);
+        gold = doc.GetAccountGold();
+        EXPECT_EQ(doc.GetAccountDiamond(), gold);
+    }
+    EXPECT_EQ(log.find("damaged"), std::string::npos) << log;
 }
 
 TEST_F(Saves, AWriteCutOffBetweenItsStepsLosesOnlyItself) {
@@ -91,6 +142,19 @@ TEST_F(Saves, ASecondClientIsRefusedUntilTheFirstEnds) {
     EXPECT_THROW(start(Profile::New), Error);
     first.reset();
     EXPECT_NO_THROW(start(Profile::New));
+}
+
+TEST_F(Saves, ABrokenTableIsNamedWithItsRowAndCostsNoSave) {
+    saveGold(777);
+    const TemporaryFolder patch;
+    files().addSearchPath(patch.path(), true);
+    for (const char* row : {R"({"id": 1, "name": "Twin"})", R"({"id": 9000, "name": "Lost", "front": 5})",
+                            R"({"id": 9000, "name": "Empty", "drops": [{"item": 999}]})", R"({"id": "one"})"}) {
+        writeFileAtomically(patch.path() + "/tables/mode_stages.json", format(R"([{"id": 1000, "catalog": 4, "name": "Fine"}, %s])", row));
+        EXPECT_THAT([&] { start(); }, ::testing::ThrowsMessage<Error>(::testing::HasSubstr("mode_stages.json, row 2"))) << row;
+    }
+    files().removeSearchPath(patch.path());
+    EXPECT_EQ(savedGold(), 777);
 }
 
 TEST_F(Saves, ADayThatPassedWhileClosedRenewsTheAttempts) {

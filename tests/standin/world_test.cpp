@@ -78,6 +78,14 @@ TEST_F(StandinCore, ARefusedSweepChangesNothing) {
     }
 }
 
+TEST_F(StandinCore, ASweepIsNotTheBattleJustFought) {
+    const CastleUid fought = kivDocInfo->GetCastleLastUid();
+    kivSocket->SendGameSweepInfo(601, 1, 0);
+    EXPECT_EQ(frame(), Lines{"sweep_success_event"});
+    EXPECT_EQ(kivDocInfo->GetCastleLastUid(), fought);
+    EXPECT_EQ(kivDocInfo->GetCastleLastSelectUid(), fought);
+}
+
 TEST_F(StandinCore, AResetChargesOnlyForUsedAttempts) {
     kivSocket->SendResetCastle(601);
     EXPECT_EQ(frame(), Lines{"reset_map_success"});

@@ -103,6 +103,11 @@ const ScreenSamples samples(
                {"MapOutCloud", [](Driver&) { showDialog(CreateMapOutCloud(CloudKind::Cover)); }, Profile::Veteran, 0.2},
                {"MapPOPUP", popup<135, CreateMapPopupLayer>},
                {"MapPOPUPSweep", popup<112, CreateMapPopupLayer>},
+               {"MapPOPUPSpent",
+                [](Driver& game) {
+                    for (const char* knob : {"attempts 140 5", "stars 140 7", "power 987654321", "item 29 9999"}) game.set(knob);
+                    popup<140, CreateMapPopupLayer>(game);
+                }},
                {"MapPOPUP2", popup<1200, CreateMapPopup2Layer>},
                {"MapPOPUPsmall", popup<2, CreateMapPOPUPsmallLayer>},
                {"MapPopupElite", popup<605, elitePopup<0>>},
@@ -115,6 +120,7 @@ const ScreenSamples samples(
                {"BuySweep",
                 [](Driver& game) {
                     select(game, 112);
+                    game.set("item 29 2");
                     showDialog(CreateBuySweepLayer(3, item::sweepTicket));
                 }},
                {"MapPopupSweepOne", sweepResults<1>},
@@ -129,8 +135,8 @@ const ScreenSamples samples(
                     const EquipDbid piece = wornPiece(EquipPart::Weapon);
                     showWidget(CreateSweepIcon(kivDocInfo->GetEquipIdByDbid(piece), piece, true, true));
                 }},
-               {"MapEliteOpen", [](Driver&) { showDialog(CreateEliteOpenLayer(EliteOpenKind::NewDoubleChallenge)); }},
-               {"MapNewOpen", [](Driver&) { showDialog(CreateChapterOpenLayer(3)); }},
+               {"MapEliteOpen", [](Driver& game) { showMap(game, 48); showDialog(CreateEliteOpenLayer(EliteOpenKind::NewDoubleChallenge)); }},
+               {"MapNewOpen", [](Driver& game) { showMap(game, 75); showDialog(CreateChapterOpenLayer(3)); }},
                {"MapChapterList",
                 [](Driver& game) {
                     showMap(game, 108);

@@ -119,6 +119,8 @@ DailyChallenge CheckTodayIsMoneyorPartner() {
     return kivDocInfo->GetChallengeCastleCanGetIn(moneyStage) ? DailyChallenge::Money : DailyChallenge::Partner;
 }
 
+int vipRight(VipRightKind kind) { return kivDocInfo->GetVipBuySumTimes(kivDocInfo->GetVipLevel(), kind); }
+
 bool NeedQuickTaskOpen() { return !kivDocInfo->GetIsTutorialComplete(quickTasksLearnt); }
 
 }  // namespace kiv

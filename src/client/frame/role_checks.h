@@ -2,6 +2,7 @@
 
 #include "core/ids.h"
 #include "core/skills.h"
+#include "core/vip.h"
 
 /// What waits for the selected character and the account. Every check reads the game core afresh and changes nothing.
 namespace kiv {
@@ -44,5 +45,8 @@ enum class DailyChallenge { Money = 1, Partner = 2 };
 DailyChallenge CheckTodayIsMoneyorPartner();
 /// The tutorial still keeps the quick-task panel open.
 bool NeedQuickTaskOpen();
+
+/// The value of a right at the player's VIP level; 0 when it is not granted.
+int vipRight(VipRightKind kind);
 
 }  // namespace kiv

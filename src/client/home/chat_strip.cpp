@@ -17,7 +17,7 @@ struct StripStyle {
 };
 
 StripStyle stripStyle(int style) {
-    if (style == 1) return {"MainHomeChat", 216};
+    if (style == 1) return {"MainHomeChat", 270};
     if (style == 3) return {"MainHomeChat3", 190};
     return {"MainHomeChat2", 270};
 }

@@ -1,5 +1,6 @@
 #include "client/map/dialogs.h"
 #include "client/modes/modes.h"
+#include "client/map/stage_checks.h"
 #include "client/screen.h"
 #include "client/widgets/message_boxes.h"
 
@@ -21,18 +22,19 @@ public:
 
 private:
     void crush() {
-        if (castle_ == 0 || asked_) return;
-        if (kivDocInfo->GetVipBuySumTimes(kivDocInfo->GetVipLevel(), VipRightKind::Crush) == 0) {
+        if (castle_ == 0 || awaitingReply_.active()) return;
+        if (vipRight(VipRightKind::Crush) == 0) {
             playSound("UI_error");
             showDialog(CreateGeneralVipTips(VipTipsKind::Crush));
             return;
         }
         playSound("UI_saodang");
-        asked_ = globals.IsNianYa = true;
+        globals.IsNianYa = true;
+        // If the prompt is closed before the reply, that is shown as an ordinary sweep.
+        globals.SweepTimes = 1;
         kivSocket->SendGameNianYaInfo(globals.DefaultCastleId, 0);
         kivSocket->SendGameSweepInfo(globals.DefaultCastleId, 1, 0);
-        // A refusal is never answered, so the button cannot wait for the reply.
-        after(1, [this] { asked_ = false; });
+        awaitingReply_ = after(sweepReplyPatience, [] {});
     }
 
     void fight() {
@@ -49,7 +51,7 @@ private:
     }
 
     CastleUid castle_;
-    bool asked_ = false;
+    Ticket awaitingReply_;
 };
 
 }  // namespace

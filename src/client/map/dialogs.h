@@ -6,6 +6,9 @@
 /// The dialogs that only the map and its popups open.
 namespace kiv {
 
+/// Selects a stage of either campaign and opens its popup, if the level gate allows.
+void openCampaignStage(CastleUid castle);
+
 /// Offers to clear an outclassed stage at once. It is inert for stage 0.
 NodePtr CreateMapNianyaTip(CastleUid castle);
 

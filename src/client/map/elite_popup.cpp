@@ -1,13 +1,13 @@
 #include "client/map/map.h"
 #include "client/map/stage_popup.h"
 #include "client/modes/modes.h"
+#include "client/map/lessons.h"
 #include "client/screen.h"
 
 namespace kiv {
 namespace {
 
 constexpr int bossCameraDepth = 10;
-constexpr TutorialFlag eliteLesson = 127;
 
 using enum SelectorState;
 /// By the present difficulty.
@@ -36,7 +36,7 @@ public:
         bind("pressedFighting", [this] { pressFight(); });
         bind("pressedLeftIndex", [this] { step(stepsBack[difficulty_]); });
         bind("pressedRightIndex", [this] { step(stepsOn[difficulty_]); });
-        bind("pressedReset", [this] { offerReset(); });
+        bind("pressedReset", [this] { offerReset({VipRightKind::EliteResets, VipTipsKind::NoEliteResets, VipTipsKind::EliteResets}); });
         listen(event::resetMapSuccess, [this] { refreshCounts(); });
         listen(event::show3D, [this] { reshow(nearTop()); });
         listen(event::show3DInvite, [this] { reshow(true); });
@@ -47,9 +47,13 @@ public:
 
 private:
     void launch() override { director().replaceScene(CreateMapBattleMatchNetScene()); }
-    void uncovered() override { globals.EliteChooseIndex = difficulty_; }
     CastleDifficulty difficulty() const override { return difficulty_; }
     SweepMode sweepMode(bool multi) const override { return multi ? SweepMode::EliteMany : SweepMode::EliteOnce; }
+
+    void reselect() const override {
+        SweepPopup::reselect();
+        globals.EliteChooseIndex = difficulty_;
+    }
 
     void refreshCounts() override {
         node("btnReset").hide();
@@ -88,17 +92,6 @@ private:
         const StageEntry entry{castle(), kivDocInfo->GetCastleEliteDifficult(castle(), difficulty_),
                                isFromChat == ChatMark::Invitation};
         fight(StageFightChecks(entry, {Bag, Invitation, Stamina, Power}), mainStageFlag());
-    }
-
-    void offerReset() {
-        playSound("UI_click_pop");
-        hideBoss();
-        const int allowed = kivDocInfo->GetVipBuySumTimes(kivDocInfo->GetVipLevel(), VipRightKind::EliteResets);
-        if (kivDocInfo->GetCastleResetTimes(castle()) < allowed) {
-            showDialog(CreateGeneralTips3(castle()));
-        } else {
-            showDialog(CreateGeneralVipTips(allowed == 0 ? VipTipsKind::NoEliteResets : VipTipsKind::EliteResets));
-        }
     }
 
     static void followGuide() {

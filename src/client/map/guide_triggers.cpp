@@ -4,12 +4,12 @@
 #include "client/map/map.h"
 #include "client/map/map_page.h"
 #include "client/mvc/modules/task/task.h"
+#include "client/map/lessons.h"
 #include "client/screen.h"
 
 namespace kiv {
 namespace {
 
-constexpr TaskId downloadTask = 1000;
 constexpr CheckPointFlag secondChapterAnnounced = 3;
 
 /// What skipping the tutorial takes from a row.
@@ -58,9 +58,9 @@ const Trigger tutorialRows[] = {
     {.step = 5, .when = settled, .log = "MapCreateGuide4"},
     {.step = 7, .when = settled, .guideSkillCard = true, .freesQuickTask = true, .log = "MapCreateGuide6"},
     taskHint(8, "MapCreateGuide7", settled),
-    taskHint(9, "MapCreateGuide8", [] { return settled() && hasTask(downloadTask); }),
-    taskHint(10, "MapCreateGuide9", [] { return isTaskFinish(downloadTask); }),
-    taskHint(9, "", [] { return settled() && !hasTask(downloadTask); }, Effect),
+    taskHint(9, "MapCreateGuide8", [] { return settled() && hasTask(task::download); }),
+    taskHint(10, "MapCreateGuide9", [] { return isTaskFinish(task::download); }),
+    taskHint(9, "", [] { return settled() && !hasTask(task::download); }, Effect),
     taskHint(11, "MapCreateGuide10", nullptr, Effect),
     taskHint(12, "MapCreateGuide11", nullptr, Effect),
     stageLesson(14, Effect, "Play map the 5th"),

@@ -7,6 +7,7 @@
 #include "client/map/timed_modes.h"
 #include "client/modes/modes.h"
 #include "client/mvc/modules/task/task.h"
+#include "client/map/lessons.h"
 #include "client/screen.h"
 #include "client/widgets/badges.h"
 #include "client/widgets/icons.h"
@@ -30,9 +31,15 @@ constexpr int rewardMaskTag = 3;
 constexpr int taskMaskTag = 8;
 
 constexpr TutorialFlag stillMapLesson = 13;
-constexpr TutorialFlag invitationLesson = 78;
+/// The steps that wait for a task's reward to be claimed.
+constexpr std::array claimLessons{10, 11, 54};
+/// The steps that leave a mask on the root scene when the player skips the tutorial.
+constexpr TutorialFlag rewardMaskLesson = 54;
+constexpr std::array taskMaskLessons{59, 69, 76};
 
-bool isAnyTutorialStep(std::initializer_list<TutorialFlag> steps) { return std::ranges::any_of(steps, isTutorialStep); }
+constexpr double invitationDelay = 0.5;
+
+bool isAnyTutorialStep(std::span<const TutorialFlag> steps) { return std::ranges::any_of(steps, isTutorialStep); }
 
 /// A mode list may have left its own catalogue selected.
 void selectCampaign() {
@@ -46,8 +53,8 @@ void showTabBar() { ShowMainUiButtonControls(MainTab::Battle, false); }
 void leaveTutorial() {
     showTabBar();
     if (!globals.GameScene) return;
-    if (isTutorialStep(54)) globals.GameScene->removeChildByTag(rewardMaskTag);
-    if (isAnyTutorialStep({59, 69, 76})) globals.GameScene->removeChildByTag(taskMaskTag);
+    if (isTutorialStep(rewardMaskLesson)) globals.GameScene->removeChildByTag(rewardMaskTag);
+    if (isAnyTutorialStep(taskMaskLessons)) globals.GameScene->removeChildByTag(taskMaskTag);
 }
 
 void continueAfterBanner() {
@@ -74,7 +81,7 @@ MapPage::MapPage() : Page("MapOutMainUI") {
     node("nodeTop").setChild(CreateTopAttribute());
     addTimedModes(*this);
     presentInvitations(SceneType::Map);
-    after(0.5, [] { kivDocInfo->getInfoBySelector(InfoSelector::PresentInvitation); });
+    after(invitationDelay, [] { kivDocInfo->getInfoBySelector(InfoSelector::PresentInvitation); });
     brik::send(g_Event.task.openQuick, QuickTaskBody{node("nodeTaskGuide").position(), *this});
     CheckMapGuideTriggers();
     node("nodeChat").setChild(CreateMainHomeChat(1), DlgLayerZ + 1);
@@ -115,8 +122,9 @@ void MapPage::bindButtons() {
     bind("pressedDisputeGray", [] {});
     bind("pressedMapUp", [this] { turn(1); });
     bind("pressedMapDown", [this] { turn(-1); });
-    bind("pressedChapter", [] {
+    bind("pressedChapter", [this] {
         playSound("UI_click_pop");
+        selectShownCatalog();
         showDialog(CreateChapterLayer(globals.DefaultCastleCatelog));
     });
 }
@@ -130,7 +138,7 @@ void MapPage::listenForEvents() {
     });
     listen(event::deleteBoxMail, [this] { showModePanel(ModePanelKind::Gated); });
     listen(event::getQuickTaskReward, [] {
-        if (isAnyTutorialStep({10, 11, 54})) CheckMapGuideTriggers();
+        if (isAnyTutorialStep(claimLessons)) CheckMapGuideTriggers();
     });
     listen(event::sweepSuccess, [this] {
         if (!std::exchange(globals.IsNianYa, false)) return;
@@ -157,16 +165,17 @@ void MapPage::watchSwipes() {
         node("nodeGuideVs").setVisible(shown);
     };
     const auto moved = [this, showOverlays](const Touch& touch) {
-        if (flick_ != 0 || !node("nodeMap").sceneBox().contains(touch.start)) return;
-        if (std::abs(touch.delta().y) > flickStep) flick_ = touch.delta().y;
+        if (isFastMove || !node("nodeMap").sceneBox().contains(touch.start)) return;
+        isFastMove = std::abs(touch.delta().y) > flickStep;
+        flickDirection_ = touch.delta().y < 0 ? 1 : -1;
         if (std::abs(touch.delta().x) > dragStep) showOverlays(false);
     };
     const auto finish = [this, showOverlays](const Touch&) {
-        flick_ = 0;
-        showOverlays(true);
+        isFastMove = false;
+ showOverlays(true);
     };
     const auto ended = [this, finish](const Touch& touch) {
-        if (flick_ != 0) turn(flick_ < 0 ? 1 : -1);
+        if (isFastMove) turn(flickDirection_);
         finish(touch);
     };
     onTouch(
@@ -192,6 +201,7 @@ void MapPage::turn(int direction) {
     if (std::exchange(turning_, true)) return;
     behindClouds(*this, [this, direction] {
         uncover();
+        selectShownCatalog();
         // A change of catalogue may have come in between.
         showMap(std::min(map_ + direction, globals.DefaultMapId));
     });
@@ -200,23 +210,23 @@ void MapPage::turn(int direction) {
 void MapPage::showMap(int map) {
     selectCampaign();
     turning_ = false;
+    catalog_ = globals.DefaultCastleCatelog;
     globals.mapIdCurrent = map_ = map >= 1 && map <= mapCount ? map : 1;
     showSwitches();
 
-    const CastleCatalog catalog = globals.DefaultCastleCatelog;
-    MapSheet sheet = sheetBuilders[map_ - 1](catalog, [this, catalog](int position) { openStage(catalog, position); });
+    MapSheet sheet = sheetBuilders[map_ - 1](catalog_, [this](int position) { openStage(position); });
     Node& area = node("nodeMap");
     auto& scroll = area.setChild(makeNode<ScrollView>(area.size(), Direction::Horizontal));
     scroll.setBounce(false);
     scroll.setContentSize(sheet.size);
     scroll.container().add(std::move(sheet.root));
     scroll.setOffset(isTutorialStep(eliteLesson) ? Vec2{} : scroll.clamped(sheet.startOffset));
-    scroll.setScrollEnabled(!isAnyTutorialStep({stillMapLesson, eliteLesson}));
+    scroll.setScrollEnabled(!isTutorialStep(stillMapLesson) && !isTutorialStep(eliteLesson));
 }
 
 void MapPage::showSwitches() {
     const bool eliteOpen = kivDocInfo->GetCastleLastMapUid(CastleCatalog::Normal) > 1;
-    const bool elite = globals.DefaultCastleCatelog == CastleCatalog::Elite;
+    const bool elite = catalog_ == CastleCatalog::Elite;
     const auto showAll = [this](std::initializer_list<std::string_view> outlets, bool shown) {
         for (const std::string_view outlet : outlets) node(outlet).setVisible(shown);
     };
@@ -231,18 +241,15 @@ void MapPage::showSwitches() {
     node("btnMapUp").setOpacity(map_ == mapCount ? dimArrowOpacity : 255);
     node("btnMapDown").setOpacity(map_ == 1 ? dimArrowOpacity : 255);
     setPicture(node("nodeMapName"), format("ic_map_stage_name_%d.png", map_));
-    label("labelChapter")
-        .setText(format(caption(elite ? "map.eliteProgress" : "map.progress"), map_,
-                        kivDocInfo->GetCastleAllStarsByMapId(map_, globals.DefaultCastleCatelog)));
+    label("labelChapter").setText(format(caption(elite ? "map.eliteProgress" : "map.progress"), map_,
+                                         kivDocInfo->GetCastleAllStarsByMapId(map_, catalog_)));
 }
 
-void MapPage::openStage(CastleCatalog catalog, int position) {
+void MapPage::selectShownCatalog() const { globals.DefaultCastleCatelog = catalog_; }
+
+void MapPage::openStage(int position) {
     if (map_ == 1) guidedPress(mapMaskTag);
-    globals.DefaultCastleCatelog = catalog;
-    globals.DefaultCastleId = kivDocInfo->GetCastleUid(catalog, map_, position);
-    const bool main = catalog == CastleCatalog::Elite ||
-                      kivDocInfo->GetCastleDotDetail(globals.DefaultCastleId) == CastleDotDetail::Main;
-    DlgMapPopup(main ? MapPopupKind::MainStage : MapPopupKind::SubStage);
+    openCampaignStage(kivDocInfo->GetCastleUid(catalog_, map_, position));
 }
 
 void MapPage::showModePanel(ModePanelKind kind) { node("nodeMode").setChild(CreateMapOutMainMode(kind)); }

@@ -5,9 +5,6 @@
 
 namespace kiv {
 
-/// While this step is current, the map stands still at the first elite stage.
-inline constexpr TutorialFlag eliteLesson = 127;
-
 /// The campaign map: one scrolling chapter at a time, and the ways into every battle mode.
 class MapPage final : public Page {
 public:
@@ -31,12 +28,16 @@ private:
     void turn(int direction);
     void uncover();
     void showSwitches();
-    void openStage(CastleCatalog catalog, int position);
+    void openStage(int position);
+    /// A list of sources may have selected another catalogue while it lay over the page.
+    void selectShownCatalog() const;
 
+    CastleCatalog catalog_ = CastleCatalog::Normal;
     int map_ = 0;
     bool turning_ = false;
-    /// The vertical step, upward, of the present touch's flick; 0 while it has made none.
-    float flick_ = 0;
+    /// The present touch has made a flick, and this is the way in which it turns the map.
+    bool isFastMove = false;
+    int flickDirection_ = 0;
 };
 
 }  // namespace kiv

@@ -41,7 +41,4 @@ enum class StageLightSize { Main = 1, Sub = 2 };
 NodePtr CreateStageLight(StageLightKind kind, StageLightSize size);
 NodePtr CreateMapOutNew();
 
-/// The tag of the tutorial's mask over the stages and the mode buttons.
-inline constexpr int mapMaskTag = 7;
-
 }  // namespace kiv

@@ -1,8 +1,8 @@
 #include "client/map/mode_panel.h"
 
 #include "client/map/map.h"
-#include "client/map/map_sheet.h"
 #include "client/modes/modes.h"
+#include "client/map/lessons.h"
 #include "client/screen.h"
 #include "client/widgets/badges.h"
 
@@ -18,15 +18,8 @@ void addToMapPage(NodePtr (*create)(int tab), int tab) {
     if (globals.layerMapMain) globals.layerMapMain->add(create(tab), UnderControlLayerZ);
 }
 
-void openWorldChallenge(Button&) {
-    addToMapPage(CreateMapWorldChallengeLayer, isTutorialStep(dailyChallengeLesson) ? 1 + raw(CheckTodayIsMoneyorPartner()) : 1);
-}
-
-void openTrial(Button&) {
-    int tab = trialTabs;
-    while (tab > 1 && isCastleGateLocked(CastleCatalog::Elite, castle::firstTrial + stagesPerTrialTab * (tab - 1))) --tab;
-    addToMapPage(CreateMapWorldDevilTestLayer, tab);
-}
+void openWorldChallenge(Button&) { addToMapPage(CreateMapWorldChallengeLayer, worldChallengeTab()); }
+void openTrial(Button&) { addToMapPage(CreateMapWorldDevilTestLayer, trialTab()); }
 
 // For these two, the ranking's reply makes the map page build a fresh panel, with the button enabled again.
 void openEndless(Button& button) {
@@ -90,6 +83,17 @@ void addMode(Layout& panel, const Mode& mode, bool unlocking) {
 }
 
 }  // namespace
+
+int worldChallengeTab() { return isTutorialStep(dailyChallengeLesson) ? 1 + raw(CheckTodayIsMoneyorPartner()) : 1; }
+
+int trialTab() {
+    const auto locked = [](int tab) {
+        return isCastleGateLocked(CastleCatalog::Elite, castle::firstTrial + stagesPerTrialTab * (tab - 1));
+    };
+    int tab = trialTabs;
+    while (tab > 1 && locked(tab)) --tab;
+    return tab;
+}
 
 NodePtr CreateMapOutMainMode(ModePanelKind kind) {
     auto panel = makeNode<Layout>("MapOutMainMode");

@@ -2,6 +2,7 @@
 #include "client/map/map.h"
 #include "client/map/stage_popup.h"
 #include "client/modes/modes.h"
+#include "client/map/lessons.h"
 #include "client/screen.h"
 
 namespace kiv {
@@ -12,7 +13,6 @@ constexpr CastleUid lastStageOfMap1 = 28;
 /// The tutorial goes on from the map after this stage is crushed, so nothing may stay in its way.
 constexpr CastleUid silentCrushStage = 15;
 constexpr TutorialFlag skillLesson = 16;
-constexpr TutorialFlag invitationLesson = 78;
 
 /// The popup of a main stage of the normal campaign.
 class NormalPopup final : public SweepPopup {
@@ -51,17 +51,18 @@ private:
     void launch() override { launchNormalStage(castle(), lastShowStage); }
 
     void showSpoils() override {
-        if (!globals.IsNianYa) {
+        if (!takeCrushReply()) {
             SweepPopup::showSpoils();
         } else if (castle() == silentCrushStage) {
-            dismissAtOnce();
+            return dismissAtOnce();
         } else {
             hideBoss();
             showDialog(CreateMapPopupNianyaLayer());
-            refreshSweepPanel();
-            showStars();
-            showBestScore();
         }
+        // A crush wins stars and a score, also when its prompt was closed before the reply.
+        refreshSweepPanel();
+        showStars();
+        showBestScore();
     }
 
     void refreshSweepPanel() {
@@ -100,6 +101,14 @@ NodePtr CreateMapPopupLayer() {
 
 void MapPOPUPisFromRUL(ChatMark mark) {
     if (const auto& popup = shared<LatestNormalPopup>()) popup->isFromChat = mark;
+}
+
+void openCampaignStage(CastleUid castle) {
+    const bool elite = kivDocInfo->GetCastleCatlog(castle) == CastleCatalog::Elite;
+    const bool main = elite || kivDocInfo->GetCastleDotDetail(castle) == CastleDotDetail::Main;
+    globals.DefaultCastleCatelog = elite ? CastleCatalog::Elite : CastleCatalog::Normal;
+    globals.DefaultCastleId = castle;
+    DlgMapPopup(main ? MapPopupKind::MainStage : MapPopupKind::SubStage);
 }
 
 void DlgMapPopup(MapPopupKind kind) {

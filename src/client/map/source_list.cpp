@@ -99,10 +99,10 @@ public:
         } else if (row.type == Shop || row.type == Market || row.type == Summon) {
             play(row.type == Summon ? "summon" : "shop");
         } else if (row.type == Endless) {
-            label("labelCastleName").setText(caption("map.endlessMode"));
+            showMode("map.endlessMode");
             offer(castle::endless, normalFrontier() >= endlessFrom, kivDocInfo->GetCastleBattleAmount(castle::endless));
         } else if (row.type == TrialStage) {
-            label("labelCastleName").setText(caption("map.trialMode"));
+            showMode("map.trialMode");
             offer(castle::firstTrial, normalFrontier() >= trialShownFrom, 0);
         } else {
             return;
@@ -111,6 +111,11 @@ public:
     }
 
 private:
+    void showMode(std::string_view name) {
+        label("labelModeName").setText(caption(name));
+        node("labelByChance").show();
+    }
+
     void showStage(const SourceRow& row) {
         if (row.equipment) {
             node("nodeEquip").setChild(CreateShowEquipIcon(row.equipment));

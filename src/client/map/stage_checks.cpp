@@ -9,7 +9,7 @@ namespace {
 
 constexpr int unlimitedSweepCount = 10;
 
-int vipRight(VipRightKind kind) { return kivDocInfo->GetVipBuySumTimes(kivDocInfo->GetVipLevel(), kind); }
+
 
 bool lacksStamina(CastleUid castle, int battles) {
     return kivDocInfo->GetAccountEnergy().x < kivDocInfo->GetCastleCostStamina(castle) * battles;

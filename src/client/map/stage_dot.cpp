@@ -1,5 +1,6 @@
-#include "client/map/map.h"
+#include "client/map/dialogs.h"
 #include "client/map/map_sheet.h"
+#include "client/map/lessons.h"
 #include "client/screen.h"
 #include "client/widgets/stage_rules.h"
 
@@ -9,6 +10,10 @@ namespace {
 constexpr double heroArrivalDelay = 1;
 constexpr double openingDelay = 0.5;
 constexpr float heroLift = 10;
+/// A sub-stage's light is smaller, but its badge keeps the size of the others.
+constexpr float subLightScale = 0.45f;
+constexpr float subLightDrop = 5;
+constexpr float subBadgeScale = 2.2f;
 
 // The hero carries a hint while the frontier lies in this stretch of the first map.
 constexpr CastleUid firstHintedStage = 4;
@@ -49,8 +54,8 @@ void afterDelay(Node& owner, double delay, std::function<void()> work) {
 void addLight(Node& dot, StageLightKind kind, bool main) {
     Node& light = dot.add(CreateStageLight(kind, main ? StageLightSize::Main : StageLightSize::Sub), -1);
     if (main) return;
-    light.setScale(0.45f);
-    light.setY(light.position().y - 5);
+    light.setScale(subLightScale);
+    light.setY(light.position().y - subLightDrop);
 }
 
 std::string heroTimeline(RoleId role, HeroMotion motion) {
@@ -101,9 +106,7 @@ NodePtr CreateMapOutAreaOne(RoleId role, double delay, HeroMotion motion, Castle
     hero->button("btn").setEnabled(motion != HeroMotion::Leave);
     hero->bind("pressedBtn", [castle] {
         guidedPress(mapMaskTag);
-        globals.DefaultCastleId = castle;
-        const bool main = kivDocInfo->GetCastleDotDetail(castle) == CastleDotDetail::Main;
-        DlgMapPopup(main ? MapPopupKind::MainStage : MapPopupKind::SubStage);
+        openCampaignStage(castle);
     });
     afterDelay(*hero, delay, [&self = *hero, role, motion] {
         if (role != RoleId::None) self.play(heroTimeline(role, motion));
@@ -118,7 +121,7 @@ NodePtr CreateStageLight(StageLightKind kind, StageLightSize size) {
     auto light = makeNode<Layout>("MapOutAreaOne2");
     light->play(kind == StageLightKind::Appearing ? "App" : "Normal");
     Node& badge = light->node("nodeNew").setChild(CreateMapOutNew());
-    if (size == StageLightSize::Sub) badge.setScale(2.2f);
+    if (size == StageLightSize::Sub) badge.setScale(subBadgeScale);
     return light;
 }
 

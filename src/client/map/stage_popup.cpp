@@ -15,13 +15,16 @@ namespace {
 
 constexpr int overlaysAllowedAbove = 3;
 constexpr int idleMotion = 1;
+constexpr double startSeconds = 1;
 constexpr CastleUid firstShowStage = 2;
 constexpr Color acceptingColor{244, 17, 146};
 constexpr Color refusingColor{139, 140, 135};
 
 struct OpenPopups {
     std::vector<Handle<StagePopup>> bottomUp;
-    std::int64_t sweepAnsweredOn = -1;
+    /// Who answered a sweep's reply last, and in which frame.
+    Handle<StagePopup> answerer;
+    std::int64_t answeredOn = -1;
 };
 
 }  // namespace
@@ -64,12 +67,21 @@ void StagePopup::close() {
     dismissAtOnce();
     auto& open = shared<OpenPopups>().bottomUp;
     std::erase_if(open, [](const auto& popup) { return !popup; });
-    if (!open.empty()) open.back()->uncovered();
+    if (!open.empty()) open.back()->reselect();
 }
 
+void StagePopup::reselect() const { globals.DefaultCastleId = castle_; }
+
 bool StagePopup::claimSweepReply() {
+    OpenPopups& popups = shared<OpenPopups>();
     const std::int64_t frame = director().frameCount();
-    return std::exchange(shared<OpenPopups>().sweepAnsweredOn, frame) != frame;
+    if (std::exchange(popups.answeredOn, frame) != frame) popups.answerer = *this;
+    return popups.answerer.get() == this;
+}
+
+// The map page hears the reply after the popups and ends the crush; away from the map nobody else would.
+bool StagePopup::takeCrushReply() {
+    return globals.layerMapMain ? globals.IsNianYa : std::exchange(globals.IsNianYa, false);
 }
 
 void StagePopup::addBoss(const BossStyle& style) {
@@ -103,11 +115,11 @@ bool StagePopup::showBoss() {
 bool StagePopup::nearTop() const { return siblingsAbove() <= overlaysAllowedAbove; }
 
 void StagePopup::addInvitationToggle() {
-    acceptsInvitations_ = kivDocInfo->getInfoBySelector(InfoSelector::InvitationsRefused) != 1;
-    if (acceptsInvitations_) setInvitations(true);
+    pressedAccpetState = kivDocInfo->getInfoBySelector(InfoSelector::InvitationsRefused) != 1;
+    if (pressedAccpetState) setInvitations(true);
     bind("pressedAccpet", [this] {
         playSound("UI_xuanzeguanka");
-        setInvitations(!acceptsInvitations_);
+        setInvitations(!pressedAccpetState);
     });
 }
 
@@ -115,7 +127,7 @@ void StagePopup::setInvitations(bool accept) {
     const std::string frame = accept ? "ic_map_invite_ask_check.png" : "ic_map_invite_ask_check_box.png";
     if (!kivDocInfo->LoadSpritePlist(frame)) return;
     kivSocket->SendInvitedOpen(accept ? InvitationSetting::Accept : InvitationSetting::Refuse);
-    acceptsInvitations_ = accept;
+    pressedAccpetState = accept;
     sprite("SpriteFrame").setPicture(frame);
     label("LabelAccept").setColor(accept ? acceptingColor : refusingColor);
 }
@@ -146,6 +158,17 @@ void StagePopup::openPartners() {
     showDialog(CreateTeamPartnerGoOutLayer());
 }
 
+void StagePopup::offerReset(const ResetTerms& terms) {
+    playSound("UI_click_pop");
+    hideBoss();
+    const int allowed = vipRight(terms.right);
+    if (resetsToday(castle_) < allowed) {
+        showDialog(CreateGeneralTips3(castle_));
+    } else {
+        showDialog(CreateGeneralVipTips(allowed == 0 ? terms.withoutRight : terms.usedUp));
+    }
+}
+
 void StagePopup::releaseGuide(int maskTag) {
     globals.GuideIsValid = true;
     removeChildByTag(maskTag);
@@ -156,6 +179,7 @@ int StagePopup::mainStageFlag() const {
 }
 
 void StagePopup::fight(FightCheck verdict, int tooWeakFlag) {
+    reselect();
     switch (verdict) {
         case FightCheck::Go: start(); break;
         case FightCheck::BagFull: refuse(NoCompletedCode::BagFull); break;
@@ -189,7 +213,7 @@ void StagePopup::start() {
     Button& fightButton = button("btnFighting");
     fightButton.setEnabled(false);
     launching_.cancel();
-    launching_ = fightButton.after(1, [this] { launch(); });
+    launching_ = fightButton.after(startSeconds, [this] { launch(); });
 }
 
 SweepPopup::SweepPopup(std::string_view layout, SweepSteps steps) : StagePopup(layout), steps_(steps) {
@@ -197,7 +221,6 @@ SweepPopup::SweepPopup(std::string_view layout, SweepSteps steps) : StagePopup(l
     bind("pressedSweepTen", [this] { sweep(button("btnSweepTen").tag(), true); });
     listen(event::itemBuySucc, [this] { refreshTickets(); });
     listen(event::sweepSuccess, [this] {
-        awaitingReply_.cancel();
         if (claimSweepReply()) showSpoils();
         refreshCounts();
     });
@@ -213,6 +236,7 @@ void SweepPopup::refreshTickets() {
 }
 
 void SweepPopup::refreshCounts() {
+    awaitingReply_.cancel();
     refreshTickets();
     const int count = multiSweepCount(castle());
     button("btnSweepTen").setTag(count);
@@ -227,13 +251,14 @@ void SweepPopup::refreshCounts() {
 
 void SweepPopup::sweep(int count, bool multi) {
     if (awaitingReply_.active()) return;
+    reselect();
     const SweepCheck verdict = StageSweepChecks({castle(), count, multi}, steps_);
     if (verdict != SweepCheck::BagFull && verdict != SweepCheck::NoAttempts) hideBoss();
     playSound(verdict == SweepCheck::Go ? "UI_saodang" : "UI_error");
     switch (verdict) {
         case SweepCheck::Go:
             requestSweep(castle(), count, difficulty());
-            awaitingReply_ = after(1, [] {});
+            awaitingReply_ = after(sweepReplyPatience, [] {});
             break;
         case SweepCheck::NoVipRight:
             showDialog(CreateGeneralVipTips(multi ? VipTipsKind::MultiSweep : VipTipsKind::Sweep));

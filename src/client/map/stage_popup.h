@@ -20,13 +20,20 @@ protected:
         float globalZ = 0;
     };
 
+    struct ResetTerms {
+        VipRightKind right;
+        VipTipsKind withoutRight;
+        VipTipsKind usedUp;
+    };
+
     /// For the stage in `DefaultCastleId`.
     explicit StagePopup(std::string_view layout);
 
     /// Runs a second after a fight has passed its checks.
     virtual void launch() = 0;
-    /// A stage popup that lay over this one has been closed.
-    virtual void uncovered() {}
+    /// Makes this popup's stage the selected one again: whatever lay over it may have selected another, and the
+    /// dialogs and scenes that it opens act on the selection.
+    virtual void reselect() const;
 
     CastleUid castle() const { return castle_; }
 
@@ -44,6 +51,8 @@ protected:
     void refreshLoadout();
     void openSkills();
     void openPartners();
+    /// Offers to buy today's attempts back, or says which VIP level would allow it.
+    void offerReset(const ResetTerms& terms);
 
     /// Reports a guided press, and removes the tutorial's mask from the popup.
     void releaseGuide(int maskTag);
@@ -52,7 +61,9 @@ protected:
     /// The too-weak dialog's flag for a campaign stage.
     int mainStageFlag() const;
     /// Every open popup hears a sweep's reply, top-most first; this is true for that first one alone.
-    static bool claimSweepReply();
+    bool claimSweepReply();
+    /// Whether that reply answers a crush.
+    static bool takeCrushReply();
 
     static constexpr int fightMaskTag = 1;
 
@@ -65,7 +76,7 @@ private:
     const CastleUid castle_;
     Handle<Node> boss_;
     Ticket launching_;
-    bool acceptsInvitations_ = false;
+    bool pressedAccpetState = false;
 };
 
 /// A stage popup with the two sweep buttons.
@@ -85,7 +96,7 @@ private:
     void refreshTickets();
 
     const SweepSteps steps_;
-    /// Runs from a request to its reply, a second at most, so that a double tap pays once.
+    /// Runs from a request until the counts are read anew, so that a second tap pays nothing.
     Ticket awaitingReply_;
 };
 

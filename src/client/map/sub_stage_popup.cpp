@@ -8,10 +8,15 @@ namespace kiv {
 namespace {
 
 constexpr CastleUid lastShowStage = 3;
-constexpr TaskId downloadTask = 1000;
 constexpr int skillMaskTag = 1;
 constexpr int partnerMaskTag = 2;
 constexpr float digitRoom = 20;
+
+// The early steps that end on reaching this popup.
+constexpr TutorialFlag skillLesson = 7;
+constexpr TutorialFlag firstSubStageLesson = 8;
+constexpr TutorialFlag downloadLesson = 9;
+constexpr TutorialFlag secondSubStageLesson = 11;
 
 void endGuide() {
     globals.IsInGuide = false;
@@ -26,13 +31,13 @@ void endLoadoutGuide() {
 }
 
 void followGuide() {
-    if (isTutorialStep(7)) {
+    if (isTutorialStep(skillLesson)) {
         globals.IsInGuide = false;
         if (!CheckSkillLevelUp()) endGuide();
     }
-    if (isTutorialStep(8)) endGuide();
-    if (isTutorialStep(9) && !hasTask(downloadTask)) endGuide();
-    if (isTutorialStep(11) && guideHooksOn()) endGuide();
+    if (isTutorialStep(firstSubStageLesson)) endGuide();
+    if (isTutorialStep(downloadLesson) && !hasTask(task::download)) endGuide();
+    if (isTutorialStep(secondSubStageLesson) && guideHooksOn()) endGuide();
     endLoadoutGuide();
 }
 
@@ -65,13 +70,14 @@ public:
         });
         listen(event::sweepSuccess, [this] {
             if (!claimSweepReply()) return;
+            takeCrushReply();
             showDialog(CreateMapPopupNianyaLayer());
             dismissAtOnce();
         });
         listen(event::show3D, [this] {
             button("btnFighting").setEnabled(true);
             refreshLoadout();
-            if (isTutorialStep(8)) endGuide();
+            if (isTutorialStep(firstSubStageLesson)) endGuide();
             endLoadoutGuide();
         });
     }

@@ -44,6 +44,7 @@ void fillDropStrip(Node& holder, const std::vector<SweepDropEntry>& drops) {
         if (NodePtr icon = iconOf(drop)) icons.push_back(std::move(icon));
     }
     const int count = static_cast<int>(icons.size());
+    // Up to four stand near the middle; more start at the left and scroll.
     const int firstX = count <= 4 ? 150 - 30 * count : 20;
     fillIconStrip(holder, std::move(icons), {.firstIcon = {firstX, 30}, .iconScale = 0.8f, .spareIcons = 0});
 }
@@ -128,13 +129,10 @@ NodePtr CreateSweepIcon(EquipId id, EquipDbid piece, bool tappable, bool compare
     auto icon = makeNode<Layout>("SweepIcon");
     icon->play("normal");
 
-    const int stars = doc.GetLocalEquipStar(id);
     const int level = doc.GetEquipIntensify(piece);
-    const int grade = doc.GetEquipColour(kivPlayerInfo->getCurrentPlayerRole(), doc.GetEquipSuitId(id) > 0,
-                                         doc.GetEquipPart(id), stars, level);
     setEquipBadge(icon->node("nodeRole"), id);
-    setEquipStars([&](const std::string& outlet) -> Node& { return icon->node(outlet); }, stars);
-    setEquipFrame(icon->node("nodeEquipIconBg"), icon->node("nodeEquipIconFrame"), grade);
+    setEquipStars([&](const std::string& outlet) -> Node& { return icon->node(outlet); }, doc.GetLocalEquipStar(id));
+    setEquipFrame(icon->node("nodeEquipIconBg"), icon->node("nodeEquipIconFrame"), equipFrameGrade(id, level));
     setPicture(icon->node("nodeIcon"), doc.GetEquipIcon(id));
 
     const CompareVerdict verdict = compare ? compareWithWorn(piece) : CompareVerdict::Equal;

@@ -1,9 +1,9 @@
 #include "client/map/timed_modes.h"
 
 #include "client/map/map.h"
-#include "client/map/map_sheet.h"
 #include "client/map/mode_panel.h"
 #include "client/modes/modes.h"
+#include "client/map/lessons.h"
 #include "client/screen.h"
 #include "client/widgets/badges.h"
 

@@ -1,5 +1,6 @@
 #include "client/map/dialogs.h"
 #include "client/map/map.h"
+#include "client/map/lessons.h"
 #include "client/screen.h"
 #include "client/widgets/icons.h"
 
@@ -20,7 +21,6 @@ constexpr std::array<std::string_view, 21> titleArt{
 constexpr std::array<std::string_view, 6> chapterTimelines{"newopen",  "newopen2", "newopen3",
                                                            "newopen4", "newopen5", "newopen5"};
 
-constexpr TutorialFlag invitationLesson = 78;
 constexpr TutorialFlag eliteAnnounced = 126;
 
 void completeCheckPoints(std::initializer_list<CheckPointFlag> steps) {

@@ -88,7 +88,7 @@ protected:
 
 private:
     static ShopData& shops() { return *kivDocInfo; }
-    int dailyLimit() const { return kivDocInfo->GetVipBuySumTimes(kivDocInfo->GetVipLevel(), trade_.right); }
+    int dailyLimit() const { return vipRight(trade_.right); }
 
     void buy() {
         if (dailyLimit() <= purchases()) {

@@ -32,23 +32,23 @@ std::string_view modeTimeline(SourceType type) {
     }
 }
 
-int vipExtra(VipRightKind right) { return kivDocInfo->GetVipBuySumTimes(kivDocInfo->GetVipLevel(), right); }
+
 
 /// Today's allowance at a stage source, 0 meaning unlimited; nothing while the source is closed.
 std::optional<int> allowanceAt(SourceType type, CastleUid castle) {
     const int allowance = kivDocInfo->GetCastleBattleAmount(castle);
     const auto when = [](bool open, int attempts) { return open ? std::optional(attempts) : std::nullopt; };
     if (type == SourceType::Endless)
-        return when(isEndlessSourceOpen(), allowance + vipExtra(VipRightKind::ExtraEndless));
+        return when(isEndlessSourceOpen(), allowance + vipRight(VipRightKind::ExtraEndless));
     if (type == SourceType::WorldBoss) return when(isWorldBossSourceOpen(), allowance);
     if (kivDocInfo->GetCastleUnLockInfo(castle) <= 0) return std::nullopt;
     if (type == SourceType::ChallengeStage) {
         return when(kivDocInfo->GetChallengeCastleCanGetIn(castle),
-                    allowance + vipExtra(VipRightKind::ExtraWorldChallenge));
+                    allowance + vipRight(VipRightKind::ExtraWorldChallenge));
     }
     if (type == SourceType::TrialStage) {
         return when(hasPassedStage(CastleCatalog::Elite, 1, 3) && kivDocInfo->GetChallengeCastleCanGetIn(castle),
-                    allowance + vipExtra(VipRightKind::ExtraTrial));
+                    allowance + vipRight(VipRightKind::ExtraTrial));
     }
     return allowance;
 }

@@ -51,7 +51,7 @@ public:
         if (advice != 0) label("labelTip2").setText(language(advice));
         if (kind == VipTipsKind::VipShop) label("labelTip3").setText(language(5617));
         if (allowance) {
-            const int allowed = kivDocInfo->GetVipBuySumTimes(kivDocInfo->GetVipLevel(), allowance->right);
+            const int allowed = vipRight(allowance->right);
             label("labelTip1").setText(language(allowance->caption));
             label("labelTip4").setText(format("%d/%d", allowance->used, allowed));
         }

@@ -16,6 +16,9 @@ namespace {
 
 constexpr CastleUid veteranFrontier = 135;
 constexpr CastleUid veteranEliteFrontier = 633;
+/// So much stamina, spent on repeats of a stage, brings the experience of that stage's level.
+constexpr int staminaPerLevel = 60;
+constexpr int dropChancePerDifficulty = 15;
 
 bool isCampaign(CastleCatalog catalog) { return catalog == CastleCatalog::Normal || catalog == CastleCatalog::Elite; }
 
@@ -111,6 +114,10 @@ void Campaign::declareKnobs() {
         const int used = std::max(args.number(1), 0);
         today_[known(args).id].attempts = used;
     });
+    world.knob("allowance", "STAGE ATTEMPTS", [=, this](const KnobArgs& args) {
+        const int allowance = std::max(args.number(1), 0);
+        stages_[known(args).id].allowance = allowance;
+    });
     world.knob("resets", "STAGE BOUGHT", [=, this](const KnobArgs& args) {
         const int bought = std::max(args.number(1), 0);
         today_[known(args).id].resets = bought;
@@ -195,9 +202,13 @@ std::string Campaign::GetChallengeEnterDesp(CastleUid castle) {
     return days == 1 ? "Opens tomorrow" : format("Opens in %d days", days);
 }
 
-void Campaign::beginAttempt(CastleUid castle, CastleDifficulty difficulty) {
+void Campaign::spendAttempt(CastleUid castle) {
     items().pay({{resource::stamina, stage(castle).stamina}});
     ++today_[castle].attempts;
+}
+
+void Campaign::beginAttempt(CastleUid castle, CastleDifficulty difficulty) {
+    spendAttempt(castle);
     lastFought_ = castle;
     SetCastleLastSelect(castle, difficulty);
 }
@@ -229,12 +240,12 @@ Spoils Campaign::grantSpoils(const Stage& stage, CastleDifficulty difficulty, bo
     const bool milestone = firstClear && stage.catalog == CastleCatalog::Normal;
     Spoils spoils;
     spoils.exp =
-        static_cast<int>(withBonus(milestone ? levelExp : levelExp * stage.stamina / 60, VipRightKind::ExpBonus));
+        static_cast<int>(withBonus(milestone ? levelExp : levelExp * stage.stamina / staminaPerLevel, VipRightKind::ExpBonus));
     spoils.gold = static_cast<int>(withBonus((300 + 60 * stage.level) * (firstClear ? 3 : 1), VipRightKind::GoldBonus));
 
     Random& random = world.random("drops");
     for (const Drop& drop : firstClear && !stage.firstDrops.empty() ? stage.firstDrops : stage.drops) {
-        if (random.between(1, 100) > drop.chance + 15 * difficulty) continue;
+        if (random.between(1, 100) > drop.chance + dropChancePerDifficulty * difficulty) continue;
         const ItemId id = idOf(drop, characters().currentRole());
         if (drop.set > 0) {
             spoils.pieces.push_back(equipment().add(EquipId(id)));

@@ -5,6 +5,7 @@
 #include "standin/campaign.h"
 #include "standin/characters.h"
 #include "standin/equipment.h"
+#include "standin/items.h"
 #include "standin/partners.h"
 
 namespace kiv::standin {
@@ -84,11 +85,25 @@ void Stage::check() const {
 
 void Campaign::load() {
     addCampaigns();
-    for (Stage& stage : loadTable<Stage>("mode_stages.json")) {
-        stage.position = stage.number = static_cast<int>(catalogs_[stage.catalog].size()) + 1;
-        addStage(std::move(stage));
-    }
+    addModeStages();
     declareKnobs();
+}
+
+void Campaign::addModeStages() {
+    int number = 0;
+    for (Stage& row : loadTable<Stage>("mode_stages.json")) {
+        ++number;
+        const auto require = [number](bool holds, std::string_view rule) {
+            if (!holds) throw Error(format("tables/mode_stages.json, row %d: %s", number, rule));
+        };
+        const auto& before = catalogs_[row.catalog];
+        require(!stages_.contains(row.id), "another stage has this id");
+        require(before.empty() || before.back() < row.id, "ids must rise within a catalogue");
+        require(row.front == 0 || stages_.contains(row.front), "there is no such front stage");
+        for (const Drop& drop : row.drops) require(drop.set > 0 || items().exists(drop.item), "it drops an unknown item");
+        row.position = row.number = static_cast<int>(before.size()) + 1;
+        addStage(std::move(row));
+    }
 }
 
 // The table holds what is written for the normal campaign. Its figures, and the elite campaign, follow by rule.
@@ -107,7 +122,9 @@ void Campaign::addCampaigns() {
         if (normal.position == 1) number = 0;
         normal.number = normal.dot == CastleDotDetail::Main ? ++number : number;
         normal.front = i > 0 ? rows[i - 1].id : 0;
-        if (normal.id <= normal.front) throw Error(format("tables/stages.json, row %d: ids must rise", i + 1));
+        if (normal.id <= normal.front || (normal.id - 1) / idsPerMap + 1 != normal.map) {
+            throw Error(format("tables/stages.json, row %d: ids must rise, within the %d of their map", i + 1, idsPerMap));
+        }
         normal.stamina = normal.dot == CastleDotDetail::Main ? 6 : 3;
         normal.allowance = normal.position % 5 == 0 ? 5 : 0;
         normal.levelLimit = levelLimits[normal.map - 1];
@@ -141,7 +158,7 @@ void Campaign::addStage(Stage stage) {
     stage.timeLimit = stage.map > 0 ? 300 : 90 + 30 * (stage.position % 4);
     const CastleUid id = stage.id;
     catalogs_[stage.catalog].push_back(id);
-    if (!stages_.emplace(id, std::move(stage)).second) throw Error(format("tables: two stages have the id %d", id));
+    stages_.emplace(id, std::move(stage));
 }
 
 const Stage& Campaign::stage(CastleUid castle) const {

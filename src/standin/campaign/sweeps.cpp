@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "core/client_entries.h"
 #include "core/events.h"
 #include "standin/campaign.h"
 #include "standin/items.h"
 #include "standin/player.h"
 #include "standin/tasks.h"
+#include "standin/tutorial.h"
 #include "standin/vip.h"
 
 namespace kiv::standin {
@@ -53,7 +55,12 @@ void Campaign::SendGameSweepInfo(CastleUid castle, int count, CastleDifficulty d
 
 bool Campaign::sweep(CastleUid castle, int count, CastleDifficulty difficulty) {
     const bool crush = std::exchange(crushing_, std::nullopt) == castle && count == 1;
-    if (!entryRefusal(castle, difficulty, count).empty() || items().bagFull()) return false;
+    // Not every popup tests the attempts, and no event reports a refusal.
+    if (const std::string refusal = entryRefusal(castle, difficulty, count); !refusal.empty()) {
+        world.client().showMessage(refusal);
+        return false;
+    }
+    if (items().bagFull()) return false;
     if (!crush) {
         if (GetCastleCompleteEliteStar(castle, difficulty) != star::all) return false;
         if (vip().right(count == 1 ? VipRightKind::Sweep : VipRightKind::MultiSweep) == 0) return false;
@@ -61,10 +68,12 @@ bool Campaign::sweep(CastleUid castle, int count, CastleDifficulty difficulty) {
     }
     sweeps_.clear();
     for (int i = 0; i < count; ++i) {
-        beginAttempt(castle, difficulty);
+        spendAttempt(castle);
         sweeps_.push_back(recordWin(castle, difficulty, star::all, stage(castle).starScore));
     }
     tasks().progress(Deed::Sweep, count);
+    // The map looks for news as soon as it hears of a crush.
+    tutorial().catchUp();
     world.emit(event::sweepSuccess);
     return true;
 }

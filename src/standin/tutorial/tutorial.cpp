@@ -89,6 +89,10 @@ void Tutorial::SetSkipGuide() {
     world.changed();
 }
 
+void Tutorial::catchUp() {
+    if (directing_) currentStep();
+}
+
 void Tutorial::update() {
     const bool playing = directing_ && account().loggedIn() && !characters().all().empty();
     const LessonStep* step = playing ? currentStep() : nullptr;
