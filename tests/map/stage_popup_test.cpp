@@ -45,7 +45,8 @@ TEST(StagePopup, OnlyTheFirstStagesIntroduceTheirDeployedPartner) {
         const char* knob;
         bool shown;
     };
-    for (const Case& stage : {Case{2, "deploy 1", true}, {2, "undeploy 1", false}, {4, "deploy 3", true}, {7, "deploy 1", false}}) {
+    for (const Case& stage :
+         {Case{2, "deploy 1", true}, {2, "undeploy 1", false}, {4, "deploy 3", true}, {7, "deploy 1", false}}) {
         MapGame game({"partner 1", "partner 3", stage.knob});
         game.openStage(stage.castle);
         game.press("pressedFighting");
@@ -224,7 +225,8 @@ TEST(Crush, AwayFromTheMapTheNextSweepIsAnOrdinaryOne) {
     globals.DefaultCastleId = 18;
     showDialog(CreateMapPopupLayer());
     game.wait(0.3);
-    for (const char* button : {"pressedFighting", "pressedMapNianyaTipWellOver", "pressedMapPopupNianyaClose", "pressedSweepTen"}) {
+    for (const char* button :
+         {"pressedFighting", "pressedMapNianyaTipWellOver", "pressedMapPopupNianyaClose", "pressedSweepTen"}) {
         game.press(button);
     }
     EXPECT_TRUE(game.shows("MapPopupSweep"));
@@ -236,7 +238,8 @@ TEST(Crush, ALateReplyPaysOnceAndShowsOneRowAfterThePromptWasClosed) {
     globals.SweepTimes = 10;
     const int before = stamina();
     game.set("hold");
-    for (const char* button : {"pressedFighting", "pressedMapNianyaTipWellOver", "pressedMapNianyaTipWellOver", "pressedMapNianyaTipClose"}) {
+    for (const char* button : {"pressedFighting", "pressedMapNianyaTipWellOver", "pressedMapNianyaTipWellOver",
+                               "pressedMapNianyaTipClose"}) {
         game.press(button);
     }
     game.set("release");
@@ -366,7 +369,7 @@ TEST(DropCard, TheStarGradeDecidesTheSlots) {
     }
 }
 
-TEST(StagePopup, StageZeroOpensEmptyAndItsFightIsRefused) {
+TEST(StagePopup, StageZeroOpensEmptyAndCannotBeFought) {
     for (const auto create : {CreateMapPopupLayer, CreateMapPopup2Layer, CreateMapPOPUPsmallLayer}) {
         MapGame game;
         game.openMap();
@@ -375,7 +378,7 @@ TEST(StagePopup, StageZeroOpensEmptyAndItsFightIsRefused) {
         showDialog(create());
         game.wait(0.3);
         game.press("btnFighting");
-        game.wait(10);
+        game.wait(1.5);
         EXPECT_EQ(stamina(), before);
         EXPECT_TRUE(game.shows("MapOutMainUI"));
     }

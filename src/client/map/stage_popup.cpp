@@ -179,6 +179,8 @@ int StagePopup::mainStageFlag() const {
 }
 
 void StagePopup::fight(FightCheck verdict, int tooWeakFlag) {
+    // The match scene would have no way out.
+    if (castle_ == 0) return;
     reselect();
     switch (verdict) {
         case FightCheck::Go: start(); break;

@@ -70,7 +70,7 @@ public:
         });
         listen(event::sweepSuccess, [this] {
             if (!claimSweepReply()) return;
-            takeCrushReply();
+            takeCrushReply();  // It is one: a sub-stage cannot be swept.
             showDialog(CreateMapPopupNianyaLayer());
             dismissAtOnce();
         });
