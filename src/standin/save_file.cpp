@@ -48,7 +48,9 @@ void syncFolder(const fs::path& folder) {
 // A save ends in a checksum of all the text before it, so that damage is noticed even where the rest still parses.
 constexpr std::string_view sealStart = R"(,"checksum":")";
 
-std::string sealed(std::string_view body) { return format(R"(%s%s%s"})", body, sealStart, std::to_string(hashOf(body))); }
+std::string sealed(std::string_view body) {
+    return format(R"(%s%s%s"})", body, sealStart, std::to_string(hashOf(body)));
+}
 
 bool isSealed(std::string_view text) {
     const std::size_t end = text.rfind(sealStart);

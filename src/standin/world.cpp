@@ -22,8 +22,6 @@ bool claims(std::optional<std::string>& wanted, std::string_view request) {
     return true;
 }
 
-
-
 std::vector<int> numbersIn(const std::string& word, std::string_view separator) {
     const KnobArgs pieces(split(word, separator));
     std::vector<int> numbers;

@@ -206,7 +206,8 @@ TEST(MapGuide, SkippingSilencesLessonsButNotBanners) {
 }
 
 TEST(MapGuide, CrushingAChaptersLastStageAnnouncesTheNextAtOnce) {
-    MapGame game({"frontier 56", "checkpoint 15 0", "checkpoint 16 0", "checkpoint 17 0", "checkpoint 18 0", "guide on"});
+    MapGame game(
+        {"frontier 56", "checkpoint 15 0", "checkpoint 16 0", "checkpoint 17 0", "checkpoint 18 0", "guide on"});
     game.openStage(56);
     game.press("pressedFighting");
     game.press("pressedMapNianyaTipWellOver");
@@ -259,7 +260,8 @@ TEST(MapJourney, StageOneLeadsToASubStage) {
 }
 
 TEST(MapJourney, TheEndOfMap1OpensChapterTwoAndTheElite) {
-    MapGame game({"frontier 601", "frontier 28", "battle win 7", "checkpoint 2 0", "checkpoint 3 0", "flag 125 0", "flag 126 0", "flag 127 0"});
+    MapGame game({"frontier 601", "frontier 28", "battle win 7", "checkpoint 2 0", "checkpoint 3 0", "flag 125 0",
+                  "flag 126 0", "flag 127 0"});
     game.openStage(28);
     game.set("guide on");
     game.press("pressedFighting");

@@ -150,8 +150,10 @@ TEST_F(Saves, ABrokenTableIsNamedWithItsRowAndCostsNoSave) {
     files().addSearchPath(patch.path(), true);
     for (const char* row : {R"({"id": 1, "name": "Twin"})", R"({"id": 9000, "name": "Lost", "front": 5})",
                             R"({"id": 9000, "name": "Empty", "drops": [{"item": 999}]})", R"({"id": "one"})"}) {
-        writeFileAtomically(patch.path() + "/tables/mode_stages.json", format(R"([{"id": 1000, "catalog": 4, "name": "Fine"}, %s])", row));
-        EXPECT_THAT([&] { start(); }, ::testing::ThrowsMessage<Error>(::testing::HasSubstr("mode_stages.json, row 2"))) << row;
+        writeFileAtomically(patch.path() + "/tables/mode_stages.json",
+                            format(R"([{"id": 1000, "catalog": 4, "name": "Fine"}, %s])", row));
+        EXPECT_THAT([&] { start(); }, ::testing::ThrowsMessage<Error>(::testing::HasSubstr("mode_stages.json, row 2")))
+            << row;
     }
     files().removeSearchPath(patch.path());
     EXPECT_EQ(savedGold(), 777);

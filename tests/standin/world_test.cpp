@@ -21,7 +21,8 @@ protected:
         game->frames(1);
         Lines replies;
         for (const std::string& line : game->journal()) {
-            for (const std::string_view name : {event::playerRank, event::vsRank, event::sweepSuccess, event::resetMapSuccess, event::resetMapNoDiamond}) {
+            for (const std::string_view name : {event::playerRank, event::vsRank, event::sweepSuccess,
+                                                event::resetMapSuccess, event::resetMapNoDiamond}) {
                 if (line == format("event %s", name)) replies.emplace_back(name);
             }
         }
@@ -68,8 +69,8 @@ TEST_F(StandinCore, ARefusedSweepChangesNothing) {
         restart(1);
         game->set(sweep.knob);
         const auto state = [&] {
-            return std::array{kivDocInfo->GetAccountEnergy().x, kivDocInfo->GetItemAmountByType(29), kivDocInfo->GetAccountGold(),
-                              kivDocInfo->GetCastleBattledNumber(sweep.castle)};
+            return std::array{kivDocInfo->GetAccountEnergy().x, kivDocInfo->GetItemAmountByType(29),
+                              kivDocInfo->GetAccountGold(), kivDocInfo->GetCastleBattledNumber(sweep.castle)};
         };
         const auto before = state();
         kivSocket->SendGameSweepInfo(sweep.castle, sweep.count, sweep.difficulty);

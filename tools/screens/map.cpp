@@ -89,69 +89,80 @@ void sourceRowKinds(Driver&) {
 }
 
 const ScreenSamples samples(
-    "map", {
-               {"Map1", mapAt<7>},
-               {"Map1SubStage", mapAt<2>},
-               {"Map2", mapAt<51>},
-               {"Map3", mapAt<84>},
-               {"Map4", mapAt<108>},
-               {"Map5", mapAt<135>},
-               {"Map6", mapAt<167>},
-               {"MapElite", mapAt<604>},
-               {"MapDots", dots, Profile::Veteran, 1.8},
-               {"MapOutMainMode", [](Driver&) { showWidget(CreateMapOutMainMode(ModePanelKind::Trial)); }},
-               {"MapOutCloud", [](Driver&) { showDialog(CreateMapOutCloud(CloudKind::Cover)); }, Profile::Veteran, 0.2},
-               {"MapPOPUP", popup<135, CreateMapPopupLayer>},
-               {"MapPOPUPSweep", popup<112, CreateMapPopupLayer>},
-               {"MapPOPUPSpent",
-                [](Driver& game) {
-                    for (const char* knob : {"attempts 140 5", "stars 140 7", "power 987654321", "item 29 9999"}) game.set(knob);
-                    popup<140, CreateMapPopupLayer>(game);
-                }},
-               {"MapPOPUP2", popup<1200, CreateMapPopup2Layer>},
-               {"MapPOPUPsmall", popup<2, CreateMapPOPUPsmallLayer>},
-               {"MapPopupElite", popup<605, elitePopup<0>>},
-               {"MapPopupEliteHardest", popup<633, elitePopup<2>>},
-               {"MapNianyaTip",
-                [](Driver& game) {
-                    select(game, 111);
-                    showDialog(CreateMapNianyaTip(111));
-                }},
-               {"BuySweep",
-                [](Driver& game) {
-                    select(game, 112);
-                    game.set("item 29 2");
-                    showDialog(CreateBuySweepLayer(3, item::sweepTicket));
-                }},
-               {"MapPopupSweepOne", sweepResults<1>},
-               {"MapPopupSweep", sweepResults<5>},
-               {"MapPopupNianya",
-                [](Driver& game) {
-                    sweep(game, 1);
-                    showDialog(CreateMapPopupNianyaLayer());
-                }},
-               {"SweepIcon",
-                [](Driver&) {
-                    const EquipDbid piece = wornPiece(EquipPart::Weapon);
-                    showWidget(CreateSweepIcon(kivDocInfo->GetEquipIdByDbid(piece), piece, true, true));
-                }},
-               {"MapEliteOpen", [](Driver& game) { showMap(game, 48); showDialog(CreateEliteOpenLayer(EliteOpenKind::NewDoubleChallenge)); }},
-               {"MapNewOpen", [](Driver& game) { showMap(game, 75); showDialog(CreateChapterOpenLayer(3)); }},
-               {"MapChapterList",
-                [](Driver& game) {
-                    showMap(game, 108);
-                    game.tap("pressedChapter");
-                }},
-               {"MapChapterNotOpen", [](Driver&) { showWidget(CreateChapterItem(7, CastleCatalog::Normal)); }},
-               {"MapOutMainEquip", [](Driver&) { showDialog(createDropEquipLayer(kivDocInfo->GetEquipRecommendUid(29, RoleId::Mage, 1))); }},
-               {"MapOutMainEquipSuit", suitCard},
-               {"MapAtkGetwayTips",
-                [](Driver& game) {
-                    select(game, 135);
-                    showDialog(CreateMapAtkGetwayTips({}, 141));
-                }},
-               {"MapAtkGetwayTipsInfo", sourceRowKinds},
-           });
+    "map",
+    {
+        {"Map1", mapAt<7>},
+        {"Map1SubStage", mapAt<2>},
+        {"Map2", mapAt<51>},
+        {"Map3", mapAt<84>},
+        {"Map4", mapAt<108>},
+        {"Map5", mapAt<135>},
+        {"Map6", mapAt<167>},
+        {"MapElite", mapAt<604>},
+        {"MapDots", dots, Profile::Veteran, 1.8},
+        {"MapOutMainMode", [](Driver&) { showWidget(CreateMapOutMainMode(ModePanelKind::Trial)); }},
+        {"MapOutCloud", [](Driver&) { showDialog(CreateMapOutCloud(CloudKind::Cover)); }, Profile::Veteran, 0.2},
+        {"MapPOPUP", popup<135, CreateMapPopupLayer>},
+        {"MapPOPUPSweep", popup<112, CreateMapPopupLayer>},
+        {"MapPOPUPSpent",
+         [](Driver& game) {
+             for (const char* knob : {"attempts 140 5", "stars 140 7", "power 987654321", "item 29 9999"})
+                 game.set(knob);
+             popup<140, CreateMapPopupLayer>(game);
+         }},
+        {"MapPOPUP2", popup<1200, CreateMapPopup2Layer>},
+        {"MapPOPUPsmall", popup<2, CreateMapPOPUPsmallLayer>},
+        {"MapPopupElite", popup<605, elitePopup<0>>},
+        {"MapPopupEliteHardest", popup<633, elitePopup<2>>},
+        {"MapNianyaTip",
+         [](Driver& game) {
+             select(game, 111);
+             showDialog(CreateMapNianyaTip(111));
+         }},
+        {"BuySweep",
+         [](Driver& game) {
+             select(game, 112);
+             game.set("item 29 2");
+             showDialog(CreateBuySweepLayer(3, item::sweepTicket));
+         }},
+        {"MapPopupSweepOne", sweepResults<1>},
+        {"MapPopupSweep", sweepResults<5>},
+        {"MapPopupNianya",
+         [](Driver& game) {
+             sweep(game, 1);
+             showDialog(CreateMapPopupNianyaLayer());
+         }},
+        {"SweepIcon",
+         [](Driver&) {
+             const EquipDbid piece = wornPiece(EquipPart::Weapon);
+             showWidget(CreateSweepIcon(kivDocInfo->GetEquipIdByDbid(piece), piece, true, true));
+         }},
+        {"MapEliteOpen",
+         [](Driver& game) {
+             showMap(game, 48);
+             showDialog(CreateEliteOpenLayer(EliteOpenKind::NewDoubleChallenge));
+         }},
+        {"MapNewOpen",
+         [](Driver& game) {
+             showMap(game, 75);
+             showDialog(CreateChapterOpenLayer(3));
+         }},
+        {"MapChapterList",
+         [](Driver& game) {
+             showMap(game, 108);
+             game.tap("pressedChapter");
+         }},
+        {"MapChapterNotOpen", [](Driver&) { showWidget(CreateChapterItem(7, CastleCatalog::Normal)); }},
+        {"MapOutMainEquip",
+         [](Driver&) { showDialog(createDropEquipLayer(kivDocInfo->GetEquipRecommendUid(29, RoleId::Mage, 1))); }},
+        {"MapOutMainEquipSuit", suitCard},
+        {"MapAtkGetwayTips",
+         [](Driver& game) {
+             select(game, 135);
+             showDialog(CreateMapAtkGetwayTips({}, 141));
+         }},
+        {"MapAtkGetwayTipsInfo", sourceRowKinds},
+    });
 
 }  // namespace
 }  // namespace kiv

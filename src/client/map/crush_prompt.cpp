@@ -1,6 +1,6 @@
 #include "client/map/dialogs.h"
-#include "client/modes/modes.h"
 #include "client/map/stage_checks.h"
+#include "client/modes/modes.h"
 #include "client/screen.h"
 #include "client/widgets/message_boxes.h"
 

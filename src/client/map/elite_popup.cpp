@@ -1,7 +1,7 @@
+#include "client/map/lessons.h"
 #include "client/map/map.h"
 #include "client/map/stage_popup.h"
 #include "client/modes/modes.h"
-#include "client/map/lessons.h"
 #include "client/screen.h"
 
 namespace kiv {
@@ -36,7 +36,9 @@ public:
         bind("pressedFighting", [this] { pressFight(); });
         bind("pressedLeftIndex", [this] { step(stepsBack[difficulty_]); });
         bind("pressedRightIndex", [this] { step(stepsOn[difficulty_]); });
-        bind("pressedReset", [this] { offerReset({VipRightKind::EliteResets, VipTipsKind::NoEliteResets, VipTipsKind::EliteResets}); });
+        bind("pressedReset", [this] {
+            offerReset({VipRightKind::EliteResets, VipTipsKind::NoEliteResets, VipTipsKind::EliteResets});
+        });
         listen(event::resetMapSuccess, [this] { refreshCounts(); });
         listen(event::show3D, [this] { reshow(nearTop()); });
         listen(event::show3DInvite, [this] { reshow(true); });

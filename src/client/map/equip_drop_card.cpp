@@ -12,9 +12,9 @@ constexpr int suitTiers = 3;
 constexpr int linesPerTier = 3;
 constexpr int mainAttributeKinds = 7;
 
-constexpr std::array<const char*, 6> partPictures{
-    "ic_bp_part_show_weapon_1.png",   "ic_bp_part_show_head_1.png", "ic_bp_part_show_body_1.png",
-    "ic_bp_part_show_treasure_1.png", "ic_bp_part_show_ring_1.png", "ic_bp_part_show_neckless_1.png"};
+constexpr std::array<const char*, 6> partPictures{"ic_bp_part_show_weapon_1.png", "ic_bp_part_show_head_1.png",
+                                                  "ic_bp_part_show_body_1.png",   "ic_bp_part_show_treasure_1.png",
+                                                  "ic_bp_part_show_ring_1.png",   "ic_bp_part_show_neckless_1.png"};
 
 const char* classBadge(RoleId role) {
     return role == RoleId::Mage     ? "ic_backpack_role_master.png"

@@ -1,10 +1,10 @@
 // The tutorial steps and checkpoints that play out on the map. Every row is tried in each run, in order.
 
 #include "client/map/dialogs.h"
+#include "client/map/lessons.h"
 #include "client/map/map.h"
 #include "client/map/map_page.h"
 #include "client/mvc/modules/task/task.h"
-#include "client/map/lessons.h"
 #include "client/screen.h"
 
 namespace kiv {
@@ -34,7 +34,8 @@ struct Trigger {
 
 bool settled() { return !globals.IsChangeLayer; }
 
-constexpr Trigger taskHint(int step, std::string_view log, bool (*when)() = nullptr, Skipping skipping = Skipping::Nothing) {
+constexpr Trigger taskHint(int step, std::string_view log, bool (*when)() = nullptr,
+                           Skipping skipping = Skipping::Nothing) {
     return {.step = step, .when = when, .skipping = skipping, .freesQuickTask = true, .log = log};
 }
 
@@ -60,7 +61,8 @@ const Trigger tutorialRows[] = {
     taskHint(8, "MapCreateGuide7", settled),
     taskHint(9, "MapCreateGuide8", [] { return settled() && hasTask(task::download); }),
     taskHint(10, "MapCreateGuide9", [] { return isTaskFinish(task::download); }),
-    taskHint(9, "", [] { return settled() && !hasTask(task::download); }, Effect),
+    taskHint(
+        9, "", [] { return settled() && !hasTask(task::download); }, Effect),
     taskHint(11, "MapCreateGuide10", nullptr, Effect),
     taskHint(12, "MapCreateGuide11", nullptr, Effect),
     stageLesson(14, Effect, "Play map the 5th"),
@@ -97,7 +99,10 @@ const Trigger tutorialRows[] = {
 const Trigger secondChapterRow{.step = secondChapterAnnounced, .chapterBanner = 2};
 
 const Trigger eliteRows[] = {
-    {.step = 126, .when = [] { return !isCheckPointStep(secondChapterAnnounced); }, .inGuide = true, .banner = Kind::Elite},
+    {.step = 126,
+     .when = [] { return !isCheckPointStep(secondChapterAnnounced); },
+     .inGuide = true,
+     .banner = Kind::Elite},
     {.step = eliteLesson, .effect = presentElite},
     {.step = 141, .inGuide = true, .banner = Kind::Trial},
     {.step = 142, .modePanel = ModePanelKind::Trial},

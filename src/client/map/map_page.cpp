@@ -2,12 +2,12 @@
 
 #include "client/home/home.h"
 #include "client/map/dialogs.h"
+#include "client/map/lessons.h"
 #include "client/map/map.h"
 #include "client/map/map_sheet.h"
 #include "client/map/timed_modes.h"
 #include "client/modes/modes.h"
 #include "client/mvc/modules/task/task.h"
-#include "client/map/lessons.h"
 #include "client/screen.h"
 #include "client/widgets/badges.h"
 #include "client/widgets/icons.h"
@@ -172,7 +172,7 @@ void MapPage::watchSwipes() {
     };
     const auto finish = [this, showOverlays](const Touch&) {
         isFastMove = false;
- showOverlays(true);
+        showOverlays(true);
     };
     const auto ended = [this, finish](const Touch& touch) {
         if (isFastMove) turn(flickDirection_);
@@ -241,8 +241,9 @@ void MapPage::showSwitches() {
     node("btnMapUp").setOpacity(map_ == mapCount ? dimArrowOpacity : 255);
     node("btnMapDown").setOpacity(map_ == 1 ? dimArrowOpacity : 255);
     setPicture(node("nodeMapName"), format("ic_map_stage_name_%d.png", map_));
-    label("labelChapter").setText(format(caption(elite ? "map.eliteProgress" : "map.progress"), map_,
-                                         kivDocInfo->GetCastleAllStarsByMapId(map_, catalog_)));
+    label("labelChapter")
+        .setText(format(caption(elite ? "map.eliteProgress" : "map.progress"), map_,
+                        kivDocInfo->GetCastleAllStarsByMapId(map_, catalog_)));
 }
 
 void MapPage::selectShownCatalog() const { globals.DefaultCastleCatelog = catalog_; }

@@ -1,8 +1,8 @@
 #include "client/map/mode_panel.h"
 
+#include "client/map/lessons.h"
 #include "client/map/map.h"
 #include "client/modes/modes.h"
-#include "client/map/lessons.h"
 #include "client/screen.h"
 #include "client/widgets/badges.h"
 
@@ -52,15 +52,20 @@ constexpr std::array<Mode, 5> modes{{
     {"Challenge", ModePanelKind::WorldChallenge, CastleCatalog::Normal, castle::firstWorldChallenge,
      NoCompletedCode::WorldChallengeLocked, openWorldChallenge},
     {"Trial", ModePanelKind::Trial, CastleCatalog::Elite, castle::firstTrial, NoCompletedCode::TrialLocked, openTrial},
-    {"Endless", ModePanelKind::Endless, CastleCatalog::Normal, castle::endless, NoCompletedCode::EndlessLocked, openEndless},
-    {"World", ModePanelKind::WorldBoss, CastleCatalog::Normal, castle::worldBoss, NoCompletedCode::WorldBossLocked, openWorldBoss},
-    {"Battle", ModePanelKind::SevenStage, CastleCatalog::Normal, castle::firstSevenStage, NoCompletedCode::SevenStageLocked,
-     openSevenStage},
+    {"Endless", ModePanelKind::Endless, CastleCatalog::Normal, castle::endless, NoCompletedCode::EndlessLocked,
+     openEndless},
+    {"World", ModePanelKind::WorldBoss, CastleCatalog::Normal, castle::worldBoss, NoCompletedCode::WorldBossLocked,
+     openWorldBoss},
+    {"Battle", ModePanelKind::SevenStage, CastleCatalog::Normal, castle::firstSevenStage,
+     NoCompletedCode::SevenStageLocked, openSevenStage},
 }};
 
 bool chestWaits() {
-    const auto field = [](std::string_view name) { return kivDocInfo->GetGiftValueInt(MailBoxKind::SevenStageChest, 0, name); };
-    return field("MailNum") > 0 && field("mail_id") > 0 && kivDocInfo->GetCastleLastUid(CastleCatalog::Normal) >= chestDotFrom;
+    const auto field = [](std::string_view name) {
+        return kivDocInfo->GetGiftValueInt(MailBoxKind::SevenStageChest, 0, name);
+    };
+    return field("MailNum") > 0 && field("mail_id") > 0 &&
+           kivDocInfo->GetCastleLastUid(CastleCatalog::Normal) >= chestDotFrom;
 }
 
 void addMode(Layout& panel, const Mode& mode, bool unlocking) {

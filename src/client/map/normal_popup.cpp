@@ -1,8 +1,8 @@
 #include "client/map/dialogs.h"
+#include "client/map/lessons.h"
 #include "client/map/map.h"
 #include "client/map/stage_popup.h"
 #include "client/modes/modes.h"
-#include "client/map/lessons.h"
 #include "client/screen.h"
 
 namespace kiv {
@@ -77,9 +77,10 @@ private:
     }
 
     static void followSkillGuide() {
-        const bool guided = isTutorialStep(skillLesson)
-                                ? guideHooksOn()
-                                : globals.GuideSkillCard && kivDocInfo->GetCastleLastUid(CastleCatalog::Normal) <= lastStageOfMap1;
+        const bool guided =
+            isTutorialStep(skillLesson)
+                ? guideHooksOn()
+                : globals.GuideSkillCard && kivDocInfo->GetCastleLastUid(CastleCatalog::Normal) <= lastStageOfMap1;
         if (!guided) return;
         if (CheckSkillLevelUp()) {
             globals.IsInGuide = false;

@@ -9,8 +9,6 @@ namespace {
 
 constexpr int unlimitedSweepCount = 10;
 
-
-
 bool lacksStamina(CastleUid castle, int battles) {
     return kivDocInfo->GetAccountEnergy().x < kivDocInfo->GetCastleCostStamina(castle) * battles;
 }
@@ -34,7 +32,8 @@ FightCheck checkStep(const StageEntry& stage, FightStep step) {
         }
         case FightStep::Crush: return when(outclasses(castle), FightCheck::OfferCrush);
         case FightStep::CrushUnlessMastered:
-            return when(outclasses(castle) && kivDocInfo->GetCastleCompleteStar(castle) != star::all, FightCheck::OfferCrush);
+            return when(outclasses(castle) && kivDocInfo->GetCastleCompleteStar(castle) != star::all,
+                        FightCheck::OfferCrush);
     }
     return FightCheck::Go;
 }

@@ -1,6 +1,6 @@
 #include "client/map/dialogs.h"
-#include "client/map/map_sheet.h"
 #include "client/map/lessons.h"
+#include "client/map/map_sheet.h"
 #include "client/screen.h"
 #include "client/widgets/stage_rules.h"
 
@@ -38,7 +38,8 @@ DotLook lookOf(DotState state, bool main, bool unlocked, CastleStarMask mask) {
             if (mask == 0) return {main ? "Dot2App" : "Dot4App", HeroMotion::Appear};
             return {main ? format("Dot2App%d", stars) : ""};
         case DotState::JustPassed: return {main ? format("Dot2Star%d", stars) : "Dot4Disapp", HeroMotion::Leave};
-        case DotState::NewlyReached: return {main ? "Dot1To2" : "Dot3To4", HeroMotion::Appear, StageLightKind::Appearing};
+        case DotState::NewlyReached:
+            return {main ? "Dot1To2" : "Dot3To4", HeroMotion::Appear, StageLightKind::Appearing};
     }
     return {};
 }
@@ -65,7 +66,8 @@ std::string heroTimeline(RoleId role, HeroMotion motion) {
 
 bool heroNeedsHint() {
     const CastleUid frontier = kivDocInfo->GetCastleLastUid(CastleCatalog::Normal);
-    return frontier >= firstHintedStage && frontier <= lastHintedStage && globals.DefaultMapId == 1 && !globals.IsInGuide;
+    return frontier >= firstHintedStage && frontier <= lastHintedStage && globals.DefaultMapId == 1 &&
+           !globals.IsInGuide;
 }
 
 }  // namespace
@@ -87,7 +89,8 @@ NodePtr createDot(CastleUid castle, CastleCatalog catalog, int number, CastleDot
     }
     if (look.hero) {
         const double heroDelay = look.hero == HeroMotion::Appear ? heroArrivalDelay : 0;
-        Node& hero = dot->add(CreateMapOutAreaOne(kivPlayerInfo->getCurrentPlayerRole(), heroDelay, *look.hero, castle), 1);
+        Node& hero =
+            dot->add(CreateMapOutAreaOne(kivPlayerInfo->getCurrentPlayerRole(), heroDelay, *look.hero, castle), 1);
         hero.setY(hero.position().y + (main ? heroLift : heroLift / 2));
     }
     if (state == DotState::NewlyReached) dot->play(main ? "Dot1" : "Dot3");

@@ -1,9 +1,9 @@
 #include "client/map/timed_modes.h"
 
+#include "client/map/lessons.h"
 #include "client/map/map.h"
 #include "client/map/mode_panel.h"
 #include "client/modes/modes.h"
-#include "client/map/lessons.h"
 #include "client/screen.h"
 #include "client/widgets/badges.h"
 
@@ -65,7 +65,8 @@ bool admits(CastleUid gate, NoCompletedCode refusal) {
 void addDouble(Layout& page) {
     const bool reached = hasPassedStage(CastleCatalog::Elite, 1, 5);
     showLock(page, "Random", !reached);
-    for (const char* outlet : {"spriteBgRandom", "labelRewardTime", "labelFreshTime"}) page.node(outlet).setVisible(reached);
+    for (const char* outlet : {"spriteBgRandom", "labelRewardTime", "labelFreshTime"})
+        page.node(outlet).setVisible(reached);
     const TimeHHMM next = nextDoubleWindow();
     page.label("labelFreshTime").setText(format("%d:%02d", next / 100, next % 100));
     showOpenNow(page.node("nodeOpenRandom"), reached && doubleOpenNow());
@@ -73,7 +74,8 @@ void addDouble(Layout& page) {
     const auto press = [&page] {
         if (!admits(castle::doubleElite, NoCompletedCode::DoubleLocked)) return;
         const bool coop = !isCastleGateLocked(CastleCatalog::Elite, castle::firstDoubleChallenge);
-        page.add(createMapDoubleChallenge(coop ? DoubleChallengePage::Coop : DoubleChallengePage::RandomBoss), UnderControlLayerZ);
+        page.add(createMapDoubleChallenge(coop ? DoubleChallengePage::Coop : DoubleChallengePage::RandomBoss),
+                 UnderControlLayerZ);
     };
     page.bind("pressedRandomBattle", press);
     page.bind("pressedRandomBattleGray", press);

@@ -1,6 +1,6 @@
 #include "client/map/dialogs.h"
-#include "client/map/map.h"
 #include "client/map/lessons.h"
+#include "client/map/map.h"
 #include "client/screen.h"
 #include "client/widgets/icons.h"
 

@@ -32,8 +32,6 @@ std::string_view modeTimeline(SourceType type) {
     }
 }
 
-
-
 /// Today's allowance at a stage source, 0 meaning unlimited; nothing while the source is closed.
 std::optional<int> allowanceAt(SourceType type, CastleUid castle) {
     const int allowance = kivDocInfo->GetCastleBattleAmount(castle);

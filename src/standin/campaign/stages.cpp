@@ -100,7 +100,8 @@ void Campaign::addModeStages() {
         require(!stages_.contains(row.id), "another stage has this id");
         require(before.empty() || before.back() < row.id, "ids must rise within a catalogue");
         require(row.front == 0 || stages_.contains(row.front), "there is no such front stage");
-        for (const Drop& drop : row.drops) require(drop.set > 0 || items().exists(drop.item), "it drops an unknown item");
+        for (const Drop& drop : row.drops)
+            require(drop.set > 0 || items().exists(drop.item), "it drops an unknown item");
         row.position = row.number = static_cast<int>(before.size()) + 1;
         addStage(std::move(row));
     }
@@ -123,7 +124,8 @@ void Campaign::addCampaigns() {
         normal.number = normal.dot == CastleDotDetail::Main ? ++number : number;
         normal.front = i > 0 ? rows[i - 1].id : 0;
         if (normal.id <= normal.front || (normal.id - 1) / idsPerMap + 1 != normal.map) {
-            throw Error(format("tables/stages.json, row %d: ids must rise, within the %d of their map", i + 1, idsPerMap));
+            throw Error(
+                format("tables/stages.json, row %d: ids must rise, within the %d of their map", i + 1, idsPerMap));
         }
         normal.stamina = normal.dot == CastleDotDetail::Main ? 6 : 3;
         normal.allowance = normal.position % 5 == 0 ? 5 : 0;

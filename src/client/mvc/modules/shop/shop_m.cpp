@@ -181,8 +181,7 @@ RefreshTerms shopModel::refreshTerms() const {
     const VipRightKind right = market ? VipRightKind::MarketRefreshes : VipRightKind::VipShopRefreshes;
     const VipCostColumn column = market ? VipCostColumn::MarketRefresh : VipCostColumn::VipShopRefresh;
     const int used = getRefreshCount().value_or(0);
-    return {used, vipRight(right),
-            kivDocInfo->GetVipSetCostInfo(used + 1, column)};
+    return {used, vipRight(right), kivDocInfo->GetVipSetCostInfo(used + 1, column)};
 }
 
 }  // namespace kiv
