@@ -51,7 +51,7 @@ private:
     void launch() override { launchNormalStage(castle(), lastShowStage); }
 
     void showSpoils() override {
-        if (!takeCrushReply()) {
+        if (!globals.IsNianYa) {
             SweepPopup::showSpoils();
         } else if (castle() == silentCrushStage) {
             return dismissAtOnce();

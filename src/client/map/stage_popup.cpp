@@ -79,11 +79,6 @@ bool StagePopup::claimSweepReply() {
     return popups.answerer.get() == this;
 }
 
-// The map page hears the reply after the popups and ends the crush; away from the map nobody else would.
-bool StagePopup::takeCrushReply() {
-    return globals.layerMapMain ? globals.IsNianYa : std::exchange(globals.IsNianYa, false);
-}
-
 void StagePopup::addBoss(const BossStyle& style) {
     const std::string file = kivDocInfo->GetCastleBossLayout(castle_);
     auto model = file.empty() ? nullptr : KivSprite3D::create(file);
@@ -254,6 +249,8 @@ void SweepPopup::refreshCounts() {
 void SweepPopup::sweep(int count, bool multi) {
     if (awaitingReply_.active()) return;
     reselect();
+    // Only the map page ends a crush, and the last one may have been answered away from it.
+    globals.IsNianYa = false;
     const SweepCheck verdict = StageSweepChecks({castle(), count, multi}, steps_);
     if (verdict != SweepCheck::BagFull && verdict != SweepCheck::NoAttempts) hideBoss();
     playSound(verdict == SweepCheck::Go ? "UI_saodang" : "UI_error");

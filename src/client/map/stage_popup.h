@@ -5,6 +5,7 @@
 #include "client/map/stage_checks.h"
 #include "client/widgets/dialog.h"
 #include "client/widgets/message_boxes.h"
+#include "core/vip.h"
 #include "engine/scene/node.h"
 
 namespace kiv {
@@ -62,8 +63,6 @@ protected:
     int mainStageFlag() const;
     /// Every open popup hears a sweep's reply, top-most first; this is true for that first one alone.
     bool claimSweepReply();
-    /// Whether that reply answers a crush.
-    static bool takeCrushReply();
 
     static constexpr int fightMaskTag = 1;
 

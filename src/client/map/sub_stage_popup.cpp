@@ -70,7 +70,6 @@ public:
         });
         listen(event::sweepSuccess, [this] {
             if (!claimSweepReply()) return;
-            takeCrushReply();  // It is one: a sub-stage cannot be swept.
             showDialog(CreateMapPopupNianyaLayer());
             dismissAtOnce();
         });
