@@ -76,7 +76,8 @@ public:
     /// "kiv_money_event" alone.
     virtual void SendEquipIntensifyStarUp(EquipDbid piece, EquipUpgrade upgrade) = 0;
     /// Spends the queued stones ("equip_levelup_success_event") or else the chosen pieces
-    /// ("equip_LevelupAdd_success_event").
+    /// ("equip_LevelupAdd_success_event"). A queued unit is spent once: a double tap sends the same queue twice, and
+    /// the core refuses the second request if it granted the first.
     virtual void SendEquipLevelUpInfo(EquipDbid piece) = 0;
     virtual void SendEquipPolishInfo(EquipDbid piece, PolishOp op) = 0;
     /// Sends the one-key plan: "intensify_batch_success_event" or "intensify_batch_failure_event".

@@ -35,8 +35,8 @@ public:
     virtual std::unique_ptr<Node> createActivityIndicatorLayer() = 0;
     /// `KivBattleLoadingScene`: running it starts the battle of that stage.
     virtual std::unique_ptr<Scene> createBattleLoadingScene(CastleUid castle, CastleCatalog catalog) = 0;
-    /// `TalDemoScene`: shows the skill of the partner in slot `demoType` - 4 beside a character of that class, and
-    /// ends by running `ToTeamPartnerDetails`.
+    /// `TalDemoScene`: shows the skill of the partner in the slot with that `demoTypeOf` beside a character of that
+    /// class, and ends by running `ToTeamPartnerDetails`.
     virtual std::unique_ptr<Scene> createTalDemoScene(int demoType, RoleId role) = 0;
 
 protected:

@@ -14,6 +14,9 @@ inline constexpr int partnerAdvanceMaterials = 3;
 /// The card of a kind at its initial star grade, which also describes a partner that is not owned.
 constexpr CardKeyUid initialCard(PartnerId kind) { return CardKeyUid(raw(kind)); }
 
+/// The number by which the demonstration scene knows a battle slot.
+constexpr int demoTypeOf(PartnerType slot) { return 4 + raw(slot); }
+
 enum class PartnerUpgrade { Advance = 0, StarUp = 1 };
 
 /// Partner kinds and owned partners. "Card" is another word for partner, and "intensify" for advancing one.

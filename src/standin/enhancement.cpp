@@ -62,8 +62,8 @@ void Enhancement::SetItemExpList(ItemId stone, ExpListOp op) {
     if (op == ExpListOp::Clear) {
         queuedStones_.clear();
     } else if (op == ExpListOp::Append) {
-        queuedStones_.push_back(stone);
-    } else if (const auto last = std::find(queuedStones_.rbegin(), queuedStones_.rend(), stone);
+        queuedStones_.push_back({stone, ++lastQueued_});
+    } else if (const auto last = std::ranges::find(queuedStones_.rbegin(), queuedStones_.rend(), stone, &QueuedStone::item);
                last != queuedStones_.rend()) {
         queuedStones_.erase(std::next(last).base());
     }
@@ -72,7 +72,7 @@ void Enhancement::SetItemExpList(ItemId stone, ExpListOp op) {
 int Enhancement::GetItemExpListAmount() { return static_cast<int>(queuedStones_.size()); }
 
 ItemId Enhancement::GetItemExpListId(int index) {
-    return index >= 0 && index < GetItemExpListAmount() ? queuedStones_[index] : 0;
+    return index >= 0 && index < GetItemExpListAmount() ? queuedStones_[index].item : 0;
 }
 
 Pair Enhancement::GetEquipIdentifyCost(int star, EquipPart, PolishCost cost) {
@@ -105,22 +105,23 @@ bool Enhancement::strengthen(EquipDbid dbid) {
     return true;
 }
 
-bool Enhancement::levelUp(EquipDbid dbid, const std::vector<ItemId>& stones) {
+bool Enhancement::levelUp(EquipDbid dbid, const std::vector<QueuedStone>& stones) {
     const Piece* piece = equipment().find(dbid);
-    if (!piece || stones.empty()) return false;
+    if (!piece || stones.empty() || stones.front().serial <= lastSpent_) return false;
     const int star = equipment().templateOf(piece->id).star;
     const int cap = Equipment::levelCap(star);
     if (piece->level >= cap) return false;
 
     int exp = 0;
     std::vector<Pair> costs;
-    for (ItemId stone : stones) {
-        if (!item::expStones.contains(stone)) return false;
-        exp += items().GetItemExp(stone);
-        costs.push_back({stone, 1});
+    for (const QueuedStone& stone : stones) {
+        if (!item::expStones.contains(stone.item)) return false;
+        exp += items().GetItemExp(stone.item);
+        costs.push_back({stone.item, 1});
     }
     costs.push_back({item::gold, goldPerEquipExp * exp});
     if (!items().pay(costs)) return false;
+    lastSpent_ = stones.back().serial;
 
     const LevelProgress reached = carryLevels({piece->level, piece->exp + exp}, cap,
                                               [&](int level) { return GetEquipLevelUpNeedExp(level + 1, star); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/enhancement.h"
@@ -25,10 +26,18 @@ public:
     void SendEquipLevelUpInfo(EquipDbid piece) override;
 
 private:
-    bool strengthen(EquipDbid dbid);
-    bool levelUp(EquipDbid dbid, const std::vector<ItemId>& stones);
+    struct QueuedStone {
+        ItemId item;
+        /// Rises with every unit queued, which tells a request sent twice from a new one for the same kind of stones.
+        std::int64_t serial;
+    };
 
-    std::vector<ItemId> queuedStones_;
+    bool strengthen(EquipDbid dbid);
+    bool levelUp(EquipDbid dbid, const std::vector<QueuedStone>& stones);
+
+    std::vector<QueuedStone> queuedStones_;
+    std::int64_t lastQueued_ = 0;
+    std::int64_t lastSpent_ = 0;
 };
 
 }  // namespace kiv::standin

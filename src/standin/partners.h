@@ -73,6 +73,8 @@ public:
     int levelCap(PartnerDbid partner);
     /// Raises the level up to the cap, and keeps the surplus.
     void addExp(PartnerDbid partner, int exp);
+    /// What its skill does at its present level, as a plain sentence.
+    std::string skillEffect(PartnerDbid partner);
 
     /// The local copy of a battle slot, which `PlayerInfo` reads and writes.
     PartnerDbid slot(PartnerType type) const;

@@ -1,6 +1,7 @@
 #include "client/enhance/enhance_page.h"
 
 #include "client/enhance/enhance.h"
+#include "client/enhance/enhanced_piece.h"
 #include "client/equipment/equipment.h"
 #include "client/map/map.h"
 #include "client/modes/modes.h"
@@ -15,12 +16,13 @@ namespace {
 /// A swipe is a longer step than this between two reports of the finger.
 constexpr float swipeStep = 50;
 
-EquipPart orWeapon(EquipPart slot) { return slot == EquipPart::None ? EquipPart::Weapon : slot; }
-
-/// The co-op stages come in two runs of nine.
+/// The co-op stages come in two runs of nine, whose first ids lie ten apart.
 bool hasCoopPopup(CastleUid stage) {
+    constexpr int runs = 2;
+    constexpr int idsPerRun = 10;
+    constexpr int stagesPerRun = 9;
     const int offset = stage - castle::firstDoubleChallenge;
-    return offset >= 0 && offset < 20 && offset % 10 < 9;
+    return offset >= 0 && offset < runs * idsPerRun && offset % idsPerRun < stagesPerRun;
 }
 
 void reopenStage(CastleUid stage) {
@@ -63,6 +65,8 @@ EnhancePage::EnhancePage(std::string_view layout, SceneType type, EquipPart slot
 void EnhancePage::drawSlotColumn(SlotColumnMode mode) {
     node("nodeNowEquip").setChild(CreateTeamEquipUpEq(globals.IndexTeamWeanpon, mode));
 }
+
+EquipDbid EnhancePage::takeAnsweredPiece() { return awaited_ ? std::exchange(awaited_, {}) : wornPiece(selectedSlot()); }
 
 void EnhancePage::watchTurns() {
     TouchListener listener;

@@ -19,6 +19,11 @@ protected:
 
     void drawSlotColumn(SlotColumnMode mode);
 
+    /// A reply names no piece, and another slot may have been chosen before it comes, so the page keeps the piece that
+    /// it sent. A reply that it did not await is taken for the selected piece.
+    void awaitReplyFor(EquipDbid piece) { awaited_ = piece; }
+    EquipDbid takeAnsweredPiece();
+
     static void goToPolishPage();
     static void goToStrengthenPage();
     static void goToBag();
@@ -35,6 +40,7 @@ private:
     void watchTurns();
 
     TurnMarks marks_;
+    EquipDbid awaited_;
 };
 
 /// Leaves for the stage in `ReturnBackIndex`, with its popup open on the map, or without one for the role page.

@@ -3,6 +3,8 @@
 #include "client/enhance/result_popups.h"
 #include "client/enhance/stone_queue.h"
 #include "client/screen.h"
+#include "client/widgets/cost_labels.h"
+#include "client/widgets/experience_bar.h"
 #include "client/widgets/item_dialogs.h"
 #include "client/widgets/power_change.h"
 
@@ -37,7 +39,7 @@ public:
         startOver(SlotColumnMode::LevelUp);
 
         for (int stone = 1; stone <= stoneCount; ++stone) wireStone(stone);
-        bind("pressedEquipmentLevelUp", levelUp);
+        bind("pressedEquipmentLevelUp", [this] { levelUp(); });
         bind("pressedTeamEquipUpDecompose", goToBag);
         bind("pressedTeamEquipUpQuestion", [] {
             playSound("UI_error");
@@ -58,13 +60,17 @@ public:
             kivPlayerInfo->setPlayerAttribute();
             startOver(SlotColumnMode::LevelUp);
         });
-        listen(event::money, [this] { drawGoldCost(label("labelGoldNum"), queuedGold()); });
+        listen(event::money, [this] {
+            showGoldCost(label("labelGoldNum"), queuedGold());
+            drawStones();
+        });
     }
 
 private:
     void turnPage(Side side) override { side == Side::Left ? goToPolishPage() : goToStrengthenPage(); }
 
-    static void levelUp() {
+    /// The button stays live while the request is out: the game core spends a queued stone only once.
+    void levelUp() {
         const auto piece = selectedPiece();
         const bool atCap = !piece || piece->atLevelCap();
         if (atCap || kivDocInfo->GetItemExpListAmount() == 0) {
@@ -77,11 +83,12 @@ private:
         kivPlayerInfo->setPlayerAttribute();
         globals.GTheLevel = piece->progress.level;
         kivSocket->SendEquipLevelUpInfo(piece->dbid);
+        awaitReplyFor(piece->dbid);
     }
 
     void showResult() {
         if (globals.IsKeySkillUp) return;
-        if (const EquipDbid piece = wornPiece(selectedSlot())) {
+        if (const EquipDbid piece = takeAnsweredPiece()) {
             showDialog(CreateEquipStrUpSucce(EnhanceKind::LevelUp, piece, globals.GTheLevel));
         }
         startOver(SlotColumnMode::None);
@@ -90,6 +97,8 @@ private:
     // Feeding.
 
     void wireStone(int stone) {
+        label(format("labelStoneExp%d", stone)).setText(format("+%s", grouped(kivDocInfo->GetItemExp(stoneItem(stone)))));
+
         // The source button lies over the stone, and is enabled only while none is held.
         bind(format("pressedTeamEquipUpCostButton%d", stone), [this, stone] {
             if (kivDocInfo->GetItemAmountByType(stoneItem(stone)) > 0) return drawStones();
@@ -152,7 +161,9 @@ private:
     void startOver(SlotColumnMode mode) {
         clearStoneQueue();
         drawSlotColumn(mode);
-        if (const auto piece = selectedPiece()) drawPanel(*piece, {piece->progress.level, 0}, piece->progress);
+        const auto piece = selectedPiece();
+        for (const char* outlet : {"figures", "costs"}) node(outlet).setVisible(piece.has_value());
+        if (piece) drawPanel(*piece, {piece->progress.level, 0}, piece->progress);
         drawStones();
     }
 
@@ -185,7 +196,7 @@ private:
         const bool levelling = look == PanelLook::Levelling;
         setLook(look);
         showAttributeName(node("nodeAttPic"), piece.attribute);
-        drawGoldCost(label("labelGoldNum"), queuedGold());
+        showGoldCost(label("labelGoldNum"), queuedGold());
         label("labelNowLevel").setText(now.level);
         label("labelNextLevel").setText(now.level + 1);
         label("labelNowAtt").setText(piece.valueAtLevel(now.level));
@@ -193,7 +204,8 @@ private:
 
         const int need = piece.needAfter(levelling ? now.level : piece.levelCap - 1);
         label("labelExp").setText(need == 0 ? " " : format("%d/%d", levelling ? now.exp : need, need));
-        if (levelling) sweepBar(barPoint(before, piece.needAfter(before.level)), barPoint(now, need));
+        if (!levelling) return;
+        sweepBar(bar("nodeExpYellow"), barPoint(before, piece.needAfter(before.level)), barPoint(now, need), sweepSeconds);
     }
 
     void setLook(PanelLook look) {
@@ -205,15 +217,6 @@ private:
         for (const char* outlet : {"spriteIcon", "labelGoldNum"})
             node(outlet).setVisible(look != PanelLook::PieceAtCap);
         node("labelMaxDown").setVisible(look == PanelLook::PieceAtCap);
-    }
-
-    void sweepBar(BarPoint from, BarPoint to) {
-        std::vector<Action> fills;
-        for (const auto& sweep : barSweeps(from, to)) fills.push_back(act::fillFromTo(sweepSeconds, sweep.x, sweep.y));
-        ProgressBar& experience = bar("nodeExpYellow");
-        experience.stopActions();
-        experience.setPercent(from.percent);
-        experience.run(act::sequence(std::move(fills)));
     }
 
     ScopedTicket feeding_;

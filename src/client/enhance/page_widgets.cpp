@@ -1,20 +1,10 @@
 #include "client/enhance/page_widgets.h"
 
 #include "client/screen.h"
+#include "client/widgets/cost_labels.h"
 #include "client/widgets/item_dialogs.h"
 
 namespace kiv {
-namespace {
-
-NodePtr playing(std::string_view layout, std::string_view timeline) {
-    auto widget = makeNode<Layout>(layout);
-    widget->play(timeline);
-    return widget;
-}
-
-Color costColour(bool covered) { return covered ? palette::text : palette::bad; }
-
-}  // namespace
 
 NodePtr CreateTeamEquipStrCircle(CircleColour colour) {
     return playing("TeamEquipStrCircle", colour == CircleColour::Blue ? "blue" : "green");
@@ -70,10 +60,7 @@ void drawMaterial(Layout& layout, int place, Pair material, CostIconLook look) {
 
     layout.node(outlet("NodeCost")).setChild(CreateEquipUpCostIcon(material.x, look));
     setPicture(layout.node(outlet("NodeCostBg")), "ic_icon_under_black.png");
-    const int held = kivDocInfo->GetItemAmountByType(material.x);
-    Label& count = layout.label(outlet("labelCost"));
-    count.setText(format("%d/%d", held, material.y));
-    count.setColor(costColour(held >= material.y));
+    showHeldAgainstCost(layout.label(outlet("labelCost")), material);
 }
 
 void bindMaterialButtons(Layout& layout, int count) {
@@ -83,11 +70,6 @@ void bindMaterialButtons(Layout& layout, int count) {
             if (sender.tag() > 0) showDialog(CreateTeamPartnerGetWay(sender.tag()));
         });
     }
-}
-
-void drawGoldCost(Label& label, int gold) {
-    label.setText(grouped(gold));
-    label.setColor(costColour(gold <= kivDocInfo->GetAccountGold()));
 }
 
 }  // namespace kiv

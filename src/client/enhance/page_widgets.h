@@ -28,7 +28,5 @@ NodePtr CreateTeamEquipStrAdd(CostRowLook look, EquipPart part, int star, int le
 void drawMaterial(Layout& layout, int place, Pair material, CostIconLook look);
 /// Makes the cost buttons of places 1 to `count` open the sources of their materials.
 void bindMaterialButtons(Layout& layout, int count);
-/// Shows a price, in red when the gold held does not cover it.
-void drawGoldCost(Label& label, int gold);
 
 }  // namespace kiv

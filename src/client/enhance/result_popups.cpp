@@ -11,6 +11,12 @@
 namespace kiv {
 namespace {
 
+constexpr double closingSeconds = 0.01;
+constexpr double burstDelaySeconds = 1.2;
+constexpr int burstZ = 10;
+constexpr std::size_t battleSkillCount = 3;
+constexpr float rowPitch = 56;
+
 /// Takes every touch. The first closes it and tells the page beneath, once.
 class ResultPopup : public Dialog {
 protected:
@@ -24,7 +30,7 @@ protected:
     }
 
     virtual void close() {
-        dismiss(0.01);
+        dismiss(closingSeconds);
         dispatch(event::closeEquipStrUp);
     }
 };
@@ -50,10 +56,10 @@ public:
         const FrameAnimationPtr flash = GetCacheAnimation("duang_ui_t_lb_1.plist", "duang_ui_t_lb_1_", 19);
         flash->delay = 0.05;
         sprite("spriteIconEffect").run(act::animate(*flash));
-        after(1.2, [this, levelled] {
+        after(burstDelaySeconds, [this, levelled] {
             if (closing()) return;
             const char* burst = levelled ? "duang_uijinglian_01.plist" : "duang_uiqianghua_01.plist";
-            node("spriteEffect").setChild(makeNode<Particles>(burst), 10);
+            node("spriteEffect").setChild(makeNode<Particles>(burst), burstZ);
         });
     }
 
@@ -67,8 +73,10 @@ private:
 /// The places of a result's rows, from the top, which keep any number of them centred. None for too many rows.
 std::vector<int> rowPlaces(OneKeyResultKind kind, std::size_t rows) {
     const bool equipment = kind == OneKeyResultKind::EquipLevel || kind == OneKeyResultKind::Strengthen;
-    if (rows > (equipment ? allEquipParts.size() : kind == OneKeyResultKind::Partner ? allPartnerTypes.size() : 3))
-        return {};
+    const std::size_t most = equipment                         ? allEquipParts.size()
+                             : kind == OneKeyResultKind::Skill ? battleSkillCount
+                                                               : allPartnerTypes.size();
+    if (rows > most) return {};
     switch (rows) {
         case 1: return {11};
         case 2: return {21, 22};
@@ -104,9 +112,19 @@ public:
             node(format("node%s%d", family, place)).setChild(createRow(kind, index % 2 + 1, rows[index]));
             ++index;
         }
+        fitPlate(index);
     }
 
 private:
+    /// The layout has room for a row for each slot.
+    void fitPlate(int rows) {
+        const float spare = rowPitch * static_cast<float>(std::ssize(allEquipParts) - std::max(rows, 1));
+        Node& plate = node("plate");
+        plate.setSize({plate.size().width, plate.size().height - spare});
+        node("title").setY(node("title").position().y - spare / 2);
+        node("hint").setY(node("hint").position().y + spare / 2);
+    }
+
     void close() override {
         globals.IsKeySkillUp = false;
         ResultPopup::close();
@@ -128,12 +146,14 @@ NodePtr CreatEquipStrAkeyUpAtt(EnhanceKind kind, int side, EquipDbid piece, int 
     const EquipId id = kivDocInfo->GetEquipIdByDbid(piece);
     if (kind == EnhanceKind::LevelUp) {
         row->play(side == 2 ? "Up2" : "Up1");
+        row->label("labelUpName").setText(kivDocInfo->GetEquipName(id));
         row->label("labelUp1Lv").setText(language(5499));
         showLevelChange(row->label("labelLevel1"), row->label("labelLevel2"), row->label("labelUp1Max"), before, after,
                         cap);
         row->node("nodeEquipUp").setChild(CreateMainEquipment(id, piece));
     } else {
         row->play(side == 2 ? "Str2" : "Str1");
+        row->label("labelStrName").setText(kivDocInfo->GetEquipName(id));
         row->label("labelStr1Lv").setText(language(5453));
         showLevelChange(row->label("labelLevel3"), row->label("labelLevel4"), row->label("labelStr1Max"), before, after,
                         cap);

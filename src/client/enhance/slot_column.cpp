@@ -1,6 +1,7 @@
 #include "client/enhance/slot_column.h"
 
 #include "client/enhance/enhance.h"
+#include "client/enhance/stone_queue.h"
 #include "client/equipment/equipment.h"
 #include "client/screen.h"
 #include "client/team/team.h"
@@ -109,9 +110,7 @@ private:
             setBadge(node("nodeLevelKeyRed"), CheckEquipingLevelUp());
         } else if (mode == SlotColumnMode::Strengthen) {
             node("btnKeyStr").show();
-            if (!CheckEquipingStrengthen()) return;
-            node("spriteStrKeyRed").show();
-            loopCacheAnimation(sprite("spriteStrKeyRed"), "duang_ui_yjsj_", 19, 0.05);
+            setStreamer(sprite("spriteStrKeyRed"), CheckEquipingStrengthen(), "duang_ui_yjsj_", 19, 0.05);
         }
     }
 
@@ -140,7 +139,7 @@ private:
         if (!wornPiece(slot.part)) return;
         mark(slot);
         globals.IndexTeamWeanpon = slot.part;
-        kivDocInfo->SetItemExpList(0, ExpListOp::Clear);
+        clearStoneQueue();
         dispatch(event::chooseUpEquipment);
     }
 };

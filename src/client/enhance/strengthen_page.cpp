@@ -3,6 +3,7 @@
 #include "client/enhance/enhanced_piece.h"
 #include "client/enhance/result_popups.h"
 #include "client/screen.h"
+#include "client/widgets/cost_labels.h"
 #include "client/widgets/power_change.h"
 #include "client/widgets/toasts.h"
 
@@ -67,12 +68,13 @@ private:
                 SaveAllEquipInfo();
                 playSound("UI_shengjijineng");
                 kivSocket->SendEquipIntensifyStarUp(piece, EquipUpgrade::Strengthen);
+                awaitReplyFor(piece);
                 button("btnEquipStr").setEnabled(false);
         }
     }
 
     void showResult() {
-        if (const EquipDbid piece = wornPiece(selectedSlot())) {
+        if (const EquipDbid piece = takeAnsweredPiece()) {
             showDialog(CreateEquipStrUpSucce(EnhanceKind::Strengthen, piece, kivDocInfo->GetEquipIntensify(piece) - 1));
             drawSlotColumn(SlotColumnMode::None);
         }
@@ -89,6 +91,7 @@ private:
         setPreviewing(false);
         const auto piece = selectedPiece();
         setGlow(piece && CheckEquipStrengthen(piece->dbid) == StrengthenCheck::Ready);
+        for (const char* outlet : {"figures", "costs"}) node(outlet).setVisible(piece.has_value());
         if (!piece) return;
         drawValues(*piece);
         int place = 0;
@@ -125,7 +128,7 @@ private:
         for (const char* holder : {"ArrowIntensify", "ArrowIntensify1"}) node(holder).setChild(CreatEquipArrowNew());
 
         const int gold = piece.stepGold();
-        drawGoldCost(label("labelStrGold"), gold);
+        showGoldCost(label("labelStrGold"), gold);
         node("spriteGold").setVisible(gold != 0);
         if (gold == 0) label("labelStrGold").setText(" ");
     }
@@ -158,12 +161,7 @@ private:
         }
     }
 
-    void setGlow(bool lit) {
-        Sprite& glow = sprite("SpriteLight");
-        glow.setVisible(lit);
-        glow.stopActions();
-        if (lit) loopCacheAnimation(glow, "duang_ui_qh_", 19, 0.05);
-    }
+    void setGlow(bool lit) { setStreamer(sprite("SpriteLight"), lit, "duang_ui_qh_", 19, 0.05); }
 
     bool previewing_ = false;
 };

@@ -30,6 +30,8 @@ EquipPart CheckEquipingOtherAttribute();
 /// The worn slot to improve first, or `None`.
 EquipPart CheckEquipingLevelRecommend();
 EquipPart CheckEquipingStrRecommend();
+/// The slot that a page opens on when those checks name none.
+constexpr EquipPart orWeapon(EquipPart slot) { return slot == EquipPart::None ? EquipPart::Weapon : slot; }
 /// Why nothing worn can be strengthened: `GoldShort` or `MaterialShort`.
 StrengthenCheck CheckEquipingStrengthenDetailInfo();
 

@@ -47,6 +47,18 @@ void loopCacheAnimation(Sprite& sprite, const std::string& prefix, int last, dou
     sprite.run(act::forever(act::animate(*animation)));
 }
 
+void setStreamer(Sprite& sprite, bool due, const std::string& prefix, int last, double delay) {
+    sprite.stopActions();
+    sprite.setVisible(due);
+    if (due) loopCacheAnimation(sprite, prefix, last, delay);
+}
+
+std::unique_ptr<Layout> playing(std::string_view layout, std::string_view timeline) {
+    auto node = makeNode<Layout>(layout);
+    node->play(timeline);
+    return node;
+}
+
 void LayoutRunAnimate(Layout& screen, std::string_view timeline) {
     if (screen.hasTimeline(timeline)) screen.play(timeline);
 }

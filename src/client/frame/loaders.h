@@ -14,7 +14,11 @@ namespace kiv {
 FrameAnimationPtr GetCacheAnimation(std::string_view sheet, const std::string& prefix, int last);
 /// Plays that animation on a sprite for ever, at a delay per frame.
 void loopCacheAnimation(Sprite& sprite, const std::string& prefix, int last, double delay);
+/// Shows the sprite with that looping animation, or hides it.
+void setStreamer(Sprite& sprite, bool due, const std::string& prefix, int last, double delay);
 
+/// Loads a layout that needs no code but one timeline.
+std::unique_ptr<Layout> playing(std::string_view layout, std::string_view timeline);
 /// Plays a timeline if the layout has it.
 void LayoutRunAnimate(Layout& screen, std::string_view timeline);
 /// The same for any node; one that is no layout has no timelines.

@@ -9,34 +9,38 @@
 namespace kiv {
 namespace {
 
-PartnerId kindOf(PartnerDbid partner) { return kivDocInfo->GetPartnerId(kivDocInfo->GetCardKeyUid(partner)); }
-PartnerType typeOf(PartnerDbid partner) { return kivDocInfo->GetCardType(kivDocInfo->GetCardKeyUid(partner)); }
-
 int abilityAs(PartnerDbid partner, PartnerType type) {
-    return kivDocInfo->GetPartnerStatsAbility(kivDocInfo->GetCardKeyUid(partner)) +
-           kivDocInfo->GetPartnerLevelAbility(type, kivDocInfo->GetCardLevel(partner)) +
-           kivDocInfo->GetPartnerIntensifyAbility(type, kivDocInfo->GetCardIntensify(partner));
+    return cardAbility(kivDocInfo->GetCardKeyUid(partner), type, kivDocInfo->GetCardLevel(partner),
+                       kivDocInfo->GetCardIntensify(partner));
 }
 
 bool atCap(PartnerDbid partner) { return kivDocInfo->GetCardLevel(partner) >= GlobalPartnerMaxLevel(partner); }
 
-std::vector<PartnerDbid> ownedPartners() {
-    std::vector<PartnerDbid> partners;
-    const int count = kivDocInfo->GetCardAmount(PartnerType::None);
-    for (int i = 0; i < count; ++i) partners.push_back(kivDocInfo->GetCardDbid(i));
-    return partners;
-}
-
 bool holdsKind(const std::vector<PartnerDbid>& partners, PartnerId kind) {
-    return std::ranges::count(partners, kind, kindOf) > 0;
+    return std::ranges::count(partners, kind, partnerKind) > 0;
 }
 
 }  // namespace
 
-int partnerAbility(PartnerDbid partner) { return abilityAs(partner, typeOf(partner)); }
+PartnerType partnerType(PartnerDbid partner) { return kivDocInfo->GetCardType(kivDocInfo->GetCardKeyUid(partner)); }
+
+PartnerId partnerKind(PartnerDbid partner) { return kivDocInfo->GetPartnerId(kivDocInfo->GetCardKeyUid(partner)); }
+
+std::vector<PartnerDbid> ownedPartners(PartnerType filter) {
+    std::vector<PartnerDbid> partners(kivDocInfo->GetCardAmount(filter));
+    for (int i = 0; i < std::ssize(partners); ++i) partners[i] = kivDocInfo->GetCardDbid(i);
+    return partners;
+}
+
+int cardAbility(CardKeyUid card, PartnerType type, int level, int advance) {
+    return kivDocInfo->GetPartnerStatsAbility(card) + kivDocInfo->GetPartnerLevelAbility(type, level) +
+           kivDocInfo->GetPartnerIntensifyAbility(type, advance);
+}
+
+int partnerAbility(PartnerDbid partner) { return abilityAs(partner, partnerType(partner)); }
 
 int GlobalPartnerMaxLevel(PartnerDbid partner) {
-    return std::min(kivDocInfo->GetPartnerIntensifyLvLimit(kindOf(partner), kivDocInfo->GetCardIntensify(partner)),
+    return std::min(kivDocInfo->GetPartnerIntensifyLvLimit(partnerKind(partner), kivDocInfo->GetCardIntensify(partner)),
                     kivPlayerInfo->getHighestLevel());
 }
 
@@ -51,7 +55,7 @@ bool CheckPartnerIntensify(PartnerDbid partner) {
     const int advance = kivDocInfo->GetCardIntensify(partner);
     if (advance < 0 || advance >= topPartnerAdvance) return false;
     for (int i = 0; i < partnerAdvanceMaterials; ++i) {
-        const Pair cost = kivDocInfo->GetPartnerIntensifyCost(kindOf(partner), advance, i);
+        const Pair cost = kivDocInfo->GetPartnerIntensifyCost(partnerKind(partner), advance, i);
         if (cost.x == 0 || !holdsCost(cost)) return false;
     }
     return true;
@@ -61,7 +65,7 @@ bool CheckPartnerStar(PartnerDbid) { return false; }
 
 bool CheckPartnerAbilityInfo(PartnerDbid partner) {
     if (raw(partner) <= 0) return false;
-    const PartnerType type = typeOf(partner);
+    const PartnerType type = partnerType(partner);
     const PartnerDbid deployed = lineup().partner(type);
     return !deployed || abilityAs(deployed, type) < abilityAs(partner, type);
 }
@@ -69,7 +73,7 @@ bool CheckPartnerAbilityInfo(PartnerDbid partner) {
 bool CheckPartnerLevelUp(PartnerDbid partner) {
     const std::int64_t pool = heldCandyExp();
     if (pool <= 0 || atCap(partner)) return false;
-    return kivDocInfo->GetPartnerLevelExp(typeOf(partner), kivDocInfo->GetCardLevel(partner)) <=
+    return kivDocInfo->GetPartnerLevelExp(partnerType(partner), kivDocInfo->GetCardLevel(partner)) <=
            kivDocInfo->GetCardExp(partner) + pool;
 }
 

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <vector>
+
 #include "core/ids.h"
 
 /// What can be done with the partners right now. Every check reads the game core afresh and changes nothing.
 namespace kiv {
 
-/// A partner's power from its card, level and advance level.
+PartnerType partnerType(PartnerDbid partner);
+PartnerId partnerKind(PartnerDbid partner);
+/// The owned partners of a type, or with `None` all of them, in the game core's order.
+std::vector<PartnerDbid> ownedPartners(PartnerType filter = PartnerType::None);
+
+/// The power of a card at a level and an advance level, and that of an owned partner as it stands.
+int cardAbility(CardKeyUid card, PartnerType type, int level, int advance);
 int partnerAbility(PartnerDbid partner);
 /// The smaller of the player's highest level and the cap of the partner's advance level.
 int GlobalPartnerMaxLevel(PartnerDbid partner);

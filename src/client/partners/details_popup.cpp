@@ -1,6 +1,8 @@
 #include "client/partners/partner_rules.h"
 #include "client/partners/partner_tile.h"
 #include "client/screen.h"
+#include "client/widgets/cost_labels.h"
+#include "client/widgets/experience_bar.h"
 #include "client/widgets/item_dialogs.h"
 #include "client/widgets/power_change.h"
 #include "client/widgets/rich_text.h"
@@ -17,8 +19,6 @@ constexpr int toastDepth = 20;
 
 /// In the order of `PartnerType`.
 constexpr std::array typeColours{"red", "blue", "yellow", "green"};
-/// The demonstration of a type has this number added to the type's own.
-constexpr int demoTypeOffset = 4;
 
 void refuseOverModel(NoCompletedCode code) {
     playSound("UI_error");
@@ -37,10 +37,11 @@ void showMarkup(Node& holder, const std::string& markup) {
     text.setPosition({0, holder.size().height});
 }
 
-void setGlow(Sprite& glow, bool lit, const std::string& frames, int lastFrame, double delay) {
-    glow.setVisible(lit);
-    glow.stopActions();
-    if (lit) loopCacheAnimation(glow, frames, lastFrame, delay);
+/// A screen that takes touches, and so is more than a toast, lies over this dialog.
+bool isCovered(const Node& dialog) {
+    const std::vector<Node*> siblings = dialog.parent()->children();
+    return std::any_of(siblings.end() - dialog.siblingsAbove(), siblings.end(),
+                       [](const Node* above) { return above->zOrder() < TouchScreenLayerZ && above->takesTouches(); });
 }
 
 /// One partner, owned or not: its model, level, skill and next advance, and the ways to improve and deploy it.
@@ -58,9 +59,7 @@ public:
         label("labelIntensifyDes").setText(language(5683));
         label("labelCostDes").setText(language(5684));
         label("labelIntMax").setText(language(5685));
-        for (const char* art : {"spriteAdd", "spriteIntensify"}) {
-            if (!partner_) kivDocInfo->SpriteNormalToGray(node(art));
-        }
+        if (!partner_) kivDocInfo->SpriteNormalToGray(node("spriteAdd"));
         drawPartner();
         drawDeployArea();
         loadModel();
@@ -68,6 +67,7 @@ public:
 
         bindButtons(restore);
         listenForChanges();
+        everyFrame([this] { updateModel(); });
     }
 
 private:
@@ -86,7 +86,7 @@ private:
         bind("pressedPartnerLevel", [this] {
             playSound("UI_click_pop");
             if (!partner_) return refuseOverModel(NoCompletedCode::LevelUpNoPartner);
-            levelUpScreen_ = cover(CreateTeamPartnerLevelUp(partner_));
+            cover(CreateTeamPartnerLevelUp(partner_));
         });
         bind("pressedPartnerSkill", [this] { demonstrateSkill(); });
         for (int place = 1; place <= partnerAdvanceMaterials; ++place) {
@@ -113,7 +113,7 @@ private:
         listen(event::closeResourseGetWay, [this] {
             if (globals.CardDetailsTime == openCount_) {
                 loadModel();
-                showModel(!levelUpScreen_);
+                showModel(true);
             }
             drawAdvanceCosts();
             drawMarks();
@@ -143,7 +143,7 @@ private:
         lineup().setPartner(slot, partner_);
         ignorePresses(true);
         director().replaceScene(
-            gameCore->createTalDemoScene(demoTypeOffset + raw(slot), lineup().getCurrentPlayerRole()));
+            gameCore->createTalDemoScene(demoTypeOf(slot), lineup().getCurrentPlayerRole()));
     }
 
     // The model.
@@ -158,14 +158,20 @@ private:
         model_->setCameraMask(modelMask);
     }
 
-    void showModel(bool shown) {
-        if (model_) model_->setVisible(shown);
+    void showModel(bool wanted) {
+        modelWanted_ = wanted;
+        updateModel();
     }
 
-    /// Opens a screen over the popup. The model would show through it, so it hides.
-    Node& cover(NodePtr screen) {
+    /// The model would show through any screen over the popup, and the events that bring it back are heard from
+    /// whichever screen sends them.
+    void updateModel() {
+        if (model_) model_->setVisible(modelWanted_ && !isCovered(*this));
+    }
+
+    void cover(NodePtr screen) {
         showModel(false);
-        return showDialog(std::move(screen));
+        showDialog(std::move(screen));
     }
 
     // The sheet.
@@ -184,10 +190,7 @@ private:
         label("labelPartnerName").setText(kivDocInfo->GetCardName(card_));
         setPicture(node("nodeCardTypeInfo"), format("ic_partner_type_%d.png", orAttack(type())));
         showAdvanceBadge(node("nodeIntensify"), advance());
-        label("labelPartnerAbility")
-            .setText(grouped(kivDocInfo->GetPartnerStatsAbility(card_) +
-                             kivDocInfo->GetPartnerLevelAbility(type(), level()) +
-                             kivDocInfo->GetPartnerIntensifyAbility(type(), advance())));
+        label("labelPartnerAbility").setText(grouped(cardAbility(card_, type(), level(), advance())));
     }
 
     void drawLevel() {
@@ -201,7 +204,7 @@ private:
         const int need = kivDocInfo->GetPartnerLevelExp(type(), level());
         label("txtExp").setText(format("%d/%d", exp, need));
         node("txtExp").setVisible(!atCap);
-        bar("nodeBarLevel").setPercent(need > 0 ? 100.0f * exp / need : 100);
+        bar("nodeBarLevel").setPercent(barPoint({level(), exp}, need).percent);
         node("nodeBarLevel").setVisible(partner_ && !atCap);
         node("SpriteBarLevel").setVisible(partner_ && atCap);
     }
@@ -219,7 +222,10 @@ private:
     }
 
     void drawAdvanceCosts() {
-        node("labelIntMax").setVisible(advance() >= topPartnerAdvance);
+        const bool atTop = advance() >= topPartnerAdvance;
+        node("labelIntMax").setVisible(atTop);
+        node("labelCostDes").setVisible(!atTop);
+        if (!partner_ || atTop) kivDocInfo->SpriteNormalToGray(node("spriteIntensify"));
         for (int place = 1; place <= partnerAdvanceMaterials; ++place) {
             const auto outlet = [place](std::string_view name) { return format("%s%d", name, place); };
             const Pair cost =
@@ -231,16 +237,14 @@ private:
             button(outlet("btncost")).setTag(cost.x);
             setPicture(node(outlet("NodeCost")), kivDocInfo->GetItemIcon(cost.x));
             setPicture(node(outlet("NodeCostBg")), "ic_icon_under_black.png");
-            const int held = kivDocInfo->GetItemAmountByType(cost.x);
-            label(outlet("labelCost")).setText(format("%d/%d", held, cost.y));
-            label(outlet("labelCost")).setColor(held >= cost.y ? palette::text : palette::bad);
+            showHeldAgainstCost(label(outlet("labelCost")), cost);
         }
     }
 
     void drawMarks() {
-        setGlow(sprite("spriteIntensifyButton"), partner_ && CheckPartnerIntensify(partner_), "duang_zhuru_", 14,
+        setStreamer(sprite("spriteIntensifyButton"), partner_ && CheckPartnerIntensify(partner_), "duang_zhuru_", 14,
                 1.0 / 15);
-        setGlow(sprite("spriteAddEffect"), partner_ && CheckPartnerLevelUp(partner_), "duang_SJ_", 19, 0.05);
+        setStreamer(sprite("spriteAddEffect"), partner_ && CheckPartnerLevelUp(partner_), "duang_SJ_", 19, 0.05);
     }
 
     void drawDeployArea() {
@@ -256,7 +260,7 @@ private:
     /// `CardDetailsTime` as this popup left it. Another value means that other details lie over these.
     int openCount_;
     Handle<Model> model_;
-    Handle<Node> levelUpScreen_;
+    bool modelWanted_ = true;
 };
 
 }  // namespace

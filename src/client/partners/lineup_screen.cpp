@@ -12,6 +12,7 @@ namespace {
 /// In the order of `PartnerType`.
 constexpr std::array tileHolders{"nodeAttack", "nodeEnhance", "nodeDisturb", "nodeVS"};
 constexpr GridSpacing gridSpacing{.topMargin = 65, .divider = 30, .missingRow = -20};
+constexpr double panelClosingSeconds = 0.2;
 constexpr double flightSeconds = 0.2;
 constexpr float flightSlotScale = 0.8f;
 
@@ -75,7 +76,7 @@ void LineupScreen::drawSlots(PartnerType highlighted) {
         if (NodePtr tile = createPartnerTile(partner, lit ? PartnerTileMode::Highlighted : PartnerTileMode::Owned)) {
             holder.add(std::move(tile));
         }
-        label(slotOutlet("labelName", type)).setText(kivDocInfo->GetCardName(kivDocInfo->GetCardKeyUid(partner)));
+        label(slotOutlet("labelName", type)).setText(partner ? kivDocInfo->GetCardName(kivDocInfo->GetCardKeyUid(partner)) : caption("partners.emptySlot"));
         node(slotOutlet("spriteLight", type)).setVisible(lit);
         node(slotOutlet("spriteGray", type)).setVisible(highlighted != PartnerType::None && !lit);
     }
@@ -109,10 +110,8 @@ void LineupScreen::drawGrid(PartnerType filter, bool staggered) {
 }
 
 void LineupScreen::drawOneKeyGlow() {
-    Sprite& glow = sprite("spriteAKeyRedDot");
-    glow.setVisible(CheckEquipingPartnerInfo() == DeployedLevels::CanLevel);
-    glow.stopActions();
-    if (glow.visible()) loopCacheAnimation(glow, "duang_ui_yjsj_", 19, 0.05);
+    const bool due = CheckEquipingPartnerInfo() == DeployedLevels::CanLevel;
+    setStreamer(sprite("spriteAKeyRedDot"), due, "duang_ui_yjsj_", 19, 0.05);
 }
 
 void LineupScreen::drawAdvanceHints() {
@@ -133,7 +132,7 @@ void LineupScreen::togglePanel() {
     if (tapped == opened_) {
         highlight(PartnerType::None);
         placePanel(*cell, PartnerPanelMode::EquipDisappearing);
-        panel_->run(act::sequence({act::delay(0.2), act::removeSelf()}));
+        panel_->run(act::sequence({act::delay(panelClosingSeconds), act::removeSelf()}));
         return;
     }
     highlight(partnerType(tapped));
@@ -157,8 +156,9 @@ void LineupScreen::closePanel() {
 void LineupScreen::finishDeploy() {
     const PartnerDbid leaving = std::exchange(globals.NowPartnerDbid, {});
     const PartnerDbid entering = std::exchange(globals.ClickPartnerHead, {});
-    if (!panel_) {
-        drawSlots();
+    // Before a late reply the panel may have closed, or moved on to a partner that was not deployed.
+    if (!panel_ || CheckPartnerIsBattle(entering) == PartnerType::None) {
+        highlight(PartnerType::None);
         drawGrid(PartnerType::None);
         drawOneKeyGlow();
         drawAdvanceHints();

@@ -15,6 +15,7 @@ constexpr float ownedRowHeight = 70;
 constexpr float missingRowHeight = 90;
 constexpr float spareHeight = 70;
 constexpr double staggerSeconds = 0.025;
+constexpr double scrollSeconds = 0.3;
 constexpr const char* dividerPicture = "ic_partner_sleep_div_cn.png";
 
 int rowsFor(std::size_t tiles) { return static_cast<int>((tiles + columns - 1) / columns); }
@@ -25,32 +26,6 @@ Vec2 tilePosition(int index, float firstRowY, float rowHeight) {
 }
 
 }  // namespace
-
-std::vector<PartnerDbid> ownedPartners(PartnerType filter) {
-    std::vector<PartnerDbid> partners(kivDocInfo->GetCardAmount(filter));
-    for (int i = 0; i < std::ssize(partners); ++i) partners[i] = kivDocInfo->GetCardDbid(i);
-    return partners;
-}
-
-std::vector<PartnerDbid> idlePartners(PartnerType filter) {
-    std::vector<PartnerDbid> partners = ownedPartners(filter);
-    std::erase_if(partners, [](PartnerDbid partner) { return CheckPartnerIsBattle(partner) != PartnerType::None; });
-    std::ranges::sort(partners, {}, [](PartnerDbid partner) {
-        return std::pair(partnerType(partner), kivDocInfo->GetCardKeyUid(partner));
-    });
-    return partners;
-}
-
-std::vector<PartnerId> missingKinds(PartnerType filter, int lastKind) {
-    const std::vector<PartnerDbid> owned = ownedPartners(filter);
-    std::vector<PartnerId> kinds;
-    for (int number = 1; number <= lastKind; ++number) {
-        const PartnerId kind(number);
-        const bool passes = filter == PartnerType::None || kivDocInfo->GetPartnerType(kind) == filter;
-        if (passes && std::ranges::find(owned, kind, partnerKind) == owned.end()) kinds.push_back(kind);
-    }
-    return kinds;
-}
 
 float scrollToShowPanel(float scrolled, int index) {
     constexpr float step = 80;
@@ -113,7 +88,7 @@ std::optional<PartnerGrid::Cell> PartnerGrid::cellOf(PartnerDbid partner) const 
 void PartnerGrid::showPanelOf(const Cell& cell) {
     const float scrolled = offset().y - (size().height - contentSize().height);
     if (const float distance = scrollToShowPanel(scrolled, cell.index); distance != 0) {
-        setOffset(clamped(offset() + Vec2(0, distance)), 0.3);
+        setOffset(clamped(offset() + Vec2(0, distance)), scrollSeconds);
     }
 }
 

@@ -8,13 +8,6 @@
 
 namespace kiv {
 
-/// The owned partners of a type, or with `None` all of them, in the game core's order.
-std::vector<PartnerDbid> ownedPartners(PartnerType filter);
-/// Those that stand in no slot, by type and then by card.
-std::vector<PartnerDbid> idlePartners(PartnerType filter);
-/// The kinds up to `lastKind` that the player does not own, by rising id.
-std::vector<PartnerId> missingKinds(PartnerType filter, int lastKind);
-
 /// Where the rows of a grid lie.
 struct GridSpacing {
     /// From the top of the content down to the first row.

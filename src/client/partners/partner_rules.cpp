@@ -15,10 +15,6 @@ std::string shortest(double figure) {
 
 }  // namespace
 
-PartnerType partnerType(PartnerDbid partner) { return kivDocInfo->GetCardType(kivDocInfo->GetCardKeyUid(partner)); }
-
-PartnerId partnerKind(PartnerDbid partner) { return kivDocInfo->GetPartnerId(kivDocInfo->GetCardKeyUid(partner)); }
-
 bool isPartnerType(PartnerType type) { return type >= PartnerType::Attack && type <= PartnerType::Versus; }
 
 PartnerType orAttack(PartnerType type) { return isPartnerType(type) ? type : PartnerType::Attack; }
@@ -26,6 +22,26 @@ PartnerType orAttack(PartnerType type) { return isPartnerType(type) ? type : Par
 PartnerType partnerFilter() {
     const PartnerType chosen{globals.PartnerIndex};
     return isPartnerType(chosen) ? chosen : PartnerType::None;
+}
+
+std::vector<PartnerDbid> idlePartners(PartnerType filter) {
+    std::vector<PartnerDbid> partners = ownedPartners(filter);
+    std::erase_if(partners, [](PartnerDbid partner) { return CheckPartnerIsBattle(partner) != PartnerType::None; });
+    std::ranges::sort(partners, {}, [](PartnerDbid partner) {
+        return std::pair(partnerType(partner), kivDocInfo->GetCardKeyUid(partner));
+    });
+    return partners;
+}
+
+std::vector<PartnerId> missingKinds(PartnerType filter, int lastKind) {
+    const std::vector<PartnerDbid> owned = ownedPartners(filter);
+    std::vector<PartnerId> kinds;
+    for (int number = 1; number <= lastKind; ++number) {
+        const PartnerId kind(number);
+        const bool passes = filter == PartnerType::None || kivDocInfo->GetPartnerType(kind) == filter;
+        if (passes && std::ranges::find(owned, kind, partnerKind) == owned.end()) kinds.push_back(kind);
+    }
+    return kinds;
 }
 
 bool isVersusSlotOpen() { return hasPassedStage(CastleCatalog::Elite, 2, 1); }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "client/widgets/refusals.h"
 #include "core/ids.h"
@@ -10,14 +11,17 @@
 /// What the partner screens decide alike. Slots are reached only through `lineup()`.
 namespace kiv {
 
-PartnerType partnerType(PartnerDbid partner);
-PartnerId partnerKind(PartnerDbid partner);
 bool isPartnerType(PartnerType type);
 /// Where one of the four types is needed, any other value counts as attack.
 PartnerType orAttack(PartnerType type);
 
 /// The type that `PartnerIndex` narrows the lists to; `None`, for all, also while the filter is unfolded.
 PartnerType partnerFilter();
+/// The owned partners that stand in no slot, by type and then by card.
+std::vector<PartnerDbid> idlePartners(PartnerType filter);
+/// The kinds up to `lastKind` that the player does not own, by rising id.
+std::vector<PartnerId> missingKinds(PartnerType filter, int lastKind);
+
 /// The versus slot opens past elite stage 2-1.
 bool isVersusSlotOpen();
 /// The partner stands at a level cap that an advance would lift.

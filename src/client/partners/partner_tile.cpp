@@ -33,6 +33,7 @@ public:
         : Layout(layouts[raw(type) - 1]), type_(type), partner_(partner), kind_(kind) {
         const bool owned = mode == PartnerTileMode::Owned || mode == PartnerTileMode::Highlighted;
         const bool tappable = touch == PartnerTileTouch::Tappable;
+        setName(kivDocInfo->GetCardName(initialCard(kind)));
         drawPortrait(owned);
         if (owned) {
             play(mode == PartnerTileMode::Owned ? "dtl" : "up");
@@ -149,10 +150,8 @@ bool showAdvanceBadge(Node& holder, int advance) {
 
 NodePtr createTileOfType(PartnerType type, PartnerTileMode mode, PartnerDbid partner, PartnerId kind,
                          PartnerTileTouch touch) {
-    if (!isPartnerType(type)) return nullptr;
-    NodePtr tile = makeNode<PartnerTile>(type, mode, partner, kind, touch);
-    tile->setName(kivDocInfo->GetCardName(initialCard(kind)));
-    return tile;
+    constexpr std::array creators{CreateKivCardAttack, CreateKivCardEnhance, CreateKivCardDisturb, CreateKivCardVs};
+    return isPartnerType(type) ? creators[raw(type) - 1](mode, partner, kind, touch) : nullptr;
 }
 
 NodePtr createPartnerTile(PartnerDbid partner, PartnerTileMode mode) {
@@ -160,19 +159,19 @@ NodePtr createPartnerTile(PartnerDbid partner, PartnerTileMode mode) {
 }
 
 NodePtr CreateKivCardAttack(PartnerTileMode mode, PartnerDbid partner, PartnerId kind, PartnerTileTouch touch) {
-    return createTileOfType(PartnerType::Attack, mode, partner, kind, touch);
+    return makeNode<PartnerTile>(PartnerType::Attack, mode, partner, kind, touch);
 }
 
 NodePtr CreateKivCardEnhance(PartnerTileMode mode, PartnerDbid partner, PartnerId kind, PartnerTileTouch touch) {
-    return createTileOfType(PartnerType::Enhance, mode, partner, kind, touch);
+    return makeNode<PartnerTile>(PartnerType::Enhance, mode, partner, kind, touch);
 }
 
 NodePtr CreateKivCardDisturb(PartnerTileMode mode, PartnerDbid partner, PartnerId kind, PartnerTileTouch touch) {
-    return createTileOfType(PartnerType::Disturb, mode, partner, kind, touch);
+    return makeNode<PartnerTile>(PartnerType::Disturb, mode, partner, kind, touch);
 }
 
 NodePtr CreateKivCardVs(PartnerTileMode mode, PartnerDbid partner, PartnerId kind, PartnerTileTouch touch) {
-    return createTileOfType(PartnerType::Versus, mode, partner, kind, touch);
+    return makeNode<PartnerTile>(PartnerType::Versus, mode, partner, kind, touch);
 }
 
 }  // namespace kiv

@@ -7,8 +7,8 @@
 namespace kiv {
 
 NodePtr CreatePartnerAkeyUpAtt(int side, PartnerDbid partner, int oldLevel, int newLevel, int cap) {
-    auto row = makeNode<Layout>("PartnerAkeyUpAtt");
-    row->play(side == 2 ? "Up2" : "Up1");
+    auto row = playing("PartnerAkeyUpAtt", side == 2 ? "Up2" : "Up1");
+    row->label("labelName").setText(kivDocInfo->GetCardName(kivDocInfo->GetCardKeyUid(partner)));
     showLevelChange(row->label("labelLevel1"), row->label("labelLevel2"), row->label("labelUp1Max"), oldLevel, newLevel,
                     cap);
     row->node("nodeCard")
@@ -18,15 +18,13 @@ NodePtr CreatePartnerAkeyUpAtt(int side, PartnerDbid partner, int oldLevel, int 
 }
 
 NodePtr CreatePartnerEquipLight(SelectionGlow kind) {
-    auto glow = makeNode<Layout>("PartnerEquipLight");
-    glow->play(kind == SelectionGlow::Partner ? "normal" : "equip");
+    auto glow = playing("PartnerEquipLight", kind == SelectionGlow::Partner ? "normal" : "equip");
     glow->node("nodeup").setChild(CreateTeamMainGeneralLight());
     return glow;
 }
 
 NodePtr createPartnerGoOutMarquee(TeamHint kind) {
-    auto hint = makeNode<Layout>("PartnerGoOutMarquee");
-    hint->play("normal");
+    auto hint = playing("PartnerGoOutMarquee", "normal");
     hint->label("labelMarquee").setText(language(kind == TeamHint::Partners ? 5116 : 5701));
     return hint;
 }

@@ -3,6 +3,7 @@
 #include "client/screen.h"
 #include "client/team/team.h"
 #include "client/widgets/badges.h"
+#include "client/widgets/lists.h"
 
 namespace kiv {
 namespace {
@@ -30,7 +31,15 @@ public:
         kivDocInfo->SetSceneType(SceneType::Partners);
         globals.DefaultMainSceneId = globals.ActiveMainUIBtn = MainTab::Team;
 
-        building_ = everyFrame([this, frame = 0]() mutable { build(++frame); });
+        onFrame(*this, 2, [this] { node("nodeInfoTop").setChild(CreateTopAttribute()); });
+        onFrame(*this, 3, [this] { drawSlots(); });
+        onFrame(*this, 5, [this] { node("nodeChoose").setChild(CreateTeamPartnerScreen()); });
+        onFrame(*this, 6, [this] { node("nodeMarquee").setChild(createTeamPartnerMarquee()); });
+        onFrame(*this, 7, [this] { drawTabBar(); });
+        onFrame(*this, 9, [this] { drawOneKeyGlow(); });
+        onFrame(*this, 10, [this] { drawAdvanceHints(); });
+        onFrame(*this, 14, [this] { drawGrid(PartnerType::None, true); });
+
         for (auto name : {event::changePartnerSuccess, event::cardBatchSuccess, event::partnerLevelupSuccess,
                           event::closePartnerIntensifyStar}) {
             listen(name, [this] { drawTabBar(); });
@@ -39,23 +48,6 @@ public:
     }
 
 private:
-    void build(int frame) {
-        switch (frame) {
-            case 2: node("nodeInfoTop").setChild(CreateTopAttribute()); break;
-            case 3: drawSlots(); break;
-            case 5: node("nodeChoose").setChild(CreateTeamPartnerScreen()); break;
-            case 6: node("nodeMarquee").setChild(createTeamPartnerMarquee()); break;
-            case 7: drawTabBar(); break;
-            case 9: drawOneKeyGlow(); break;
-            case 10: drawAdvanceHints(); break;
-            case 14:
-                drawGrid(PartnerType::None, true);
-                building_.cancel();
-                break;
-            default: break;
-        }
-    }
-
     void drawTabBar() { node("TeamPartnerReturn").setChild(CreateTeamReturnLayer(TeamTab::Card)); }
 
     void pressSlot(PartnerDbid partner) override {
@@ -67,8 +59,6 @@ private:
     void passTutorialStep() override {
         if (inGuideWindow()) globals.GuideSkillCard = false;
     }
-
-    Ticket building_;
 };
 
 }  // namespace

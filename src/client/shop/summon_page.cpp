@@ -29,12 +29,6 @@ constexpr std::array panels{
     DrawPanel{"DiamondTen", SummonTimer::Diamond, 10, "nodeSummon4", "diamondLabelTen", "nodeRedDotFree2"},
 };
 
-NodePtr playing(std::string_view layout, std::string_view timeline) {
-    auto widget = makeNode<Layout>(layout);
-    widget->play(timeline);
-    return widget;
-}
-
 NodePtr createSummonWord(std::string_view name) { return playing("SummonWord", name); }
 NodePtr CreateSummonLabel9() { return playing("SummonLabel9", "normal"); }
 NodePtr CreateSummonMainCard() { return playing("SummonMainCard", "normal1"); }

@@ -12,18 +12,6 @@ RoleId selectPlayedRole() {
     return role;
 }
 
-std::unique_ptr<Layout> playing(std::string_view layout, std::string_view timeline) {
-    auto node = makeNode<Layout>(layout);
-    node->play(timeline);
-    return node;
-}
-
-void setStreamer(Sprite& sprite, bool due, const std::string& prefix, int last, double delay) {
-    sprite.stopActions();
-    sprite.setVisible(due);
-    if (due) loopCacheAnimation(sprite, prefix, last, delay);
-}
-
 void openEnhancementPage(NodePtr (*create)(EquipPart), EquipPart part) {
     playSound("UI_click_pop");
     globals.ReturnBackIndex = 0;

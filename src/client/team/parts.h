@@ -8,10 +8,6 @@ namespace kiv {
 
 /// Selects the class being played for the player service's getters, and returns it.
 RoleId selectPlayedRole();
-/// Loads a layout that needs no code but one timeline.
-std::unique_ptr<Layout> playing(std::string_view layout, std::string_view timeline);
-/// Shows the sprite with the looping animation of frames 0 to `last`, or hides it.
-void setStreamer(Sprite& sprite, bool due, const std::string& prefix, int last, double delay);
 
 /// Mounts an enhancement page, without the main tab bar, whose Back leads to the role page.
 void openEnhancementPage(NodePtr (*create)(EquipPart), EquipPart part);

@@ -41,8 +41,6 @@ constexpr std::array<SlotControls, allEquipParts.size()> slotControls{{{"btnWeap
                                                                        {"btnRing", "pressedRing", false},
                                                                        {"btnNeck", "pressedNeck", false}}};
 
-EquipPart orWeapon(EquipPart part) { return part == EquipPart::None ? EquipPart::Weapon : part; }
-
 /// The selected character with one piece in place of the worn one.
 void loadModelWearing(Node& holder, EquipId tried) {
     const auto in = [tried](EquipPart part, EquipId worn) {

@@ -3,6 +3,7 @@
 #include "client/shop/shop.h"
 #include "client/team/parts.h"
 #include "client/team/rules.h"
+#include "client/widgets/cost_labels.h"
 #include "client/widgets/icons.h"
 #include "client/widgets/item_dialogs.h"
 #include "client/widgets/lists.h"
@@ -19,8 +20,6 @@ constexpr std::array<LanguageId, 7> attributeNames{5236, 5231, 5233, 5232, 5234,
 constexpr std::array lineMarkers{2, 4};
 
 NodePtr CreateTeamSkillLight() { return playing("TeamSkillLight", "normal"); }
-
-Color costColour(bool affordable) { return affordable ? palette::text : palette::bad; }
 
 bool holdsBadges() { return !CheckAllBadgeInfo().empty(); }
 

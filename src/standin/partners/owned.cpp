@@ -147,6 +147,14 @@ void Partners::addExp(PartnerDbid dbid, int exp) {
     localExp_.forget(dbid);
 }
 
+std::string Partners::skillEffect(PartnerDbid partner) {
+    const PartnerKind* kind = row(GetCardUid(partner));
+    if (!kind) return "";
+    const double figure = kind->figure + GetCardLevel(partner) * kind->figurePerLevel;
+    std::string sentence = kind->effect;
+    return sentence.replace(sentence.find('%'), 1, format("%.0f", figure));
+}
+
 PartnerDbid Partners::confirmedSlot(PartnerType type) const {
     const auto found = slots_.find(type);
     return found == slots_.end() ? PartnerDbid() : found->second;

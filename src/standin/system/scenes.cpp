@@ -19,8 +19,10 @@ Action playOnce(Pair frames) { return act::playFrames(frames.x, frames.y); }
 /// A partner shows its skill on a sparring golem a few times, while the hero cheers.
 class SkillDemo final : public Layout {
 public:
-    SkillDemo(Partners& partners, CardKeyUid card, RoleId role, std::function<void()> leave)
+    SkillDemo(Partners& partners, PartnerDbid partner, RoleId role, std::function<void()> leave)
         : Layout("TalDemoScene"), leave_(std::move(leave)) {
+        const CardKeyUid card = partners.GetCardKeyUid(partner);
+        label("labelEffect").setText(partners.skillEffect(partner));
         label("labelPartner").setText(partners.GetCardName(card));
         label("labelSkill").setText(partners.GetCardSkillName(card));
         sprite("spriteSkill").setPicture(partners.GetCardSkillIcon(card));
@@ -72,10 +74,9 @@ NodePtr System::createActivityIndicatorLayer() {
 ScenePtr System::createBattleLoadingScene(CastleUid castle, CastleCatalog) { return battles().loadingScene(castle); }
 
 ScenePtr System::createTalDemoScene(int demoType, RoleId role) {
-    constexpr int demoTypeOfSlotZero = 4;
-    const PartnerDbid partner = partners().slot(static_cast<PartnerType>(demoType - demoTypeOfSlotZero));
+    const PartnerDbid partner = partners().slot(PartnerType(demoType - demoTypeOf(PartnerType::None)));
     auto scene = makeNode<Scene>();
-    scene->emplace<SkillDemo>(partners(), partners().GetCardKeyUid(partner), role,
+    scene->emplace<SkillDemo>(partners(), partner, role,
                               [this] { world.later(0, [this] { world.client().ToTeamPartnerDetails(); }); });
     return scene;
 }

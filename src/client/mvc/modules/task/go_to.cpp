@@ -24,8 +24,6 @@ void mount(NodePtr page, MainTab tab, bool reset = true) {
 
 void mountRolePage() { mount(CreateTeamMainScene(), MainTab::Team); }
 
-EquipPart orWeapon(EquipPart recommended) { return recommended == EquipPart::None ? EquipPart::Weapon : recommended; }
-
 void openExchange(g_exchangeType kind, g_shopExchangeType table) {
     openShopHub(g_buyMainType::exchange, raw(kind), raw(table));
 }

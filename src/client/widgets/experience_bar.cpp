@@ -1,0 +1,33 @@
+#include "client/widgets/experience_bar.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace kiv {
+namespace {
+
+constexpr float full = 100;
+
+}  // namespace
+
+BarPoint barPoint(LevelProgress progress, int need) {
+    return {progress.level, need > 0 ? std::min(full, full * progress.exp / need) : full};
+}
+
+std::vector<PairOf<float>> barSweeps(BarPoint from, BarPoint to) {
+    const float end = to.level > from.level ? full : 0;
+    std::vector<PairOf<float>> sweeps(std::abs(to.level - from.level) + 1, {full - end, end});
+    sweeps.front().x = from.percent;
+    sweeps.back().y = to.percent;
+    return sweeps;
+}
+
+void sweepBar(ProgressBar& bar, BarPoint from, BarPoint to, double secondsPerFill) {
+    std::vector<Action> fills;
+    for (const auto& sweep : barSweeps(from, to)) fills.push_back(act::fillFromTo(secondsPerFill, sweep.x, sweep.y));
+    bar.stopActions();
+    bar.setPercent(from.percent);
+    bar.run(act::sequence(std::move(fills)));
+}
+
+}  // namespace kiv
