@@ -79,6 +79,8 @@ public:
     /// ("equip_LevelupAdd_success_event"). A queued unit is spent once: a double tap sends the same queue twice, and
     /// the core refuses the second request if it granted the first.
     virtual void SendEquipLevelUpInfo(EquipDbid piece) = 0;
+    /// Answered, in the order of `PolishOp`, by "equip_identify_success_event", "identify_comfirm_success_event",
+    /// "identify_cancel_success_event" or "reidentify_success_event". An op in the wrong state is dropped.
     virtual void SendEquipPolishInfo(EquipDbid piece, PolishOp op) = 0;
     /// Sends the one-key plan: "intensify_batch_success_event" or "intensify_batch_failure_event".
     virtual void SendEquipAKeyStrengthenInfo() = 0;

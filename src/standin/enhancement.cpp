@@ -133,6 +133,42 @@ bool Enhancement::levelUp(EquipDbid dbid, const std::vector<QueuedStone>& stones
     return true;
 }
 
+bool Enhancement::polish(EquipDbid dbid, PolishOp op) {
+    const Piece* piece = equipment().find(dbid);
+    if (!piece || piece->attributes.empty()) return false;
+    const EquipTemplate& kind = equipment().templateOf(piece->id);
+    const auto pay = [&](PolishCost material, PolishCost gold) {
+        return items().pay(
+            {GetEquipIdentifyCost(kind.star, kind.part, material), GetEquipIdentifyCost(kind.star, kind.part, gold)});
+    };
+
+    switch (op) {
+        case PolishOp::Identify:
+            if (piece->identified || !pay(PolishCost::IdentifyMaterial, PolishCost::IdentifyGold)) return false;
+            equipment().edit(dbid)->identified = true;
+            tasks().progress(Deed::Polish);
+            world.emit(event::equipIdentifySuccess);
+            return true;
+        case PolishOp::Reroll:
+            if (!piece->identified || !piece->pending.empty()) return false;
+            if (!pay(PolishCost::RerollMaterial, PolishCost::RerollGold)) return false;
+            equipment().edit(dbid)->pending = Equipment::rollAttributes(kind.star, world.random("polish"));
+            tasks().progress(Deed::Polish);
+            world.emit(event::reidentifySuccess);
+            return true;
+        case PolishOp::Keep:
+        case PolishOp::Cancel: {
+            if (piece->pending.empty()) return false;
+            Piece& decided = *equipment().edit(dbid);
+            if (op == PolishOp::Keep) decided.attributes = decided.pending;
+            decided.pending.clear();
+            world.emit(op == PolishOp::Keep ? event::identifyComfirmSuccess : event::identifyCancelSuccess);
+            return true;
+        }
+    }
+    return false;
+}
+
 void Enhancement::SendEquipIntensifyStarUp(EquipDbid piece, EquipUpgrade upgrade) {
     // Only a redraw enables the page's button again, so a refusal announces the gold although it has not changed.
     world.request(
@@ -144,6 +180,10 @@ void Enhancement::SendEquipIntensifyStarUp(EquipDbid piece, EquipUpgrade upgrade
 void Enhancement::SendEquipLevelUpInfo(EquipDbid piece) {
     world.request("SendEquipLevelUpInfo", {piece},
                   [=, this, stones = queuedStones_] { return levelUp(piece, stones); });
+}
+
+void Enhancement::SendEquipPolishInfo(EquipDbid piece, PolishOp op) {
+    world.request("SendEquipPolishInfo", {piece, op}, [=, this] { return polish(piece, op); });
 }
 
 }  // namespace kiv::standin

@@ -24,6 +24,7 @@ public:
 
     void SendEquipIntensifyStarUp(EquipDbid piece, EquipUpgrade upgrade) override;
     void SendEquipLevelUpInfo(EquipDbid piece) override;
+    void SendEquipPolishInfo(EquipDbid piece, PolishOp op) override;
 
 private:
     struct QueuedStone {
@@ -34,6 +35,7 @@ private:
 
     bool strengthen(EquipDbid dbid);
     bool levelUp(EquipDbid dbid, const std::vector<QueuedStone>& stones);
+    bool polish(EquipDbid dbid, PolishOp op);
 
     std::vector<QueuedStone> queuedStones_;
     std::int64_t lastQueued_ = 0;

@@ -1,5 +1,6 @@
 #include "client/enhance/stone_queue.h"
 #include "client/screen.h"
+#include "client/widgets/experience_bar.h"
 #include "support/task_list.h"
 
 namespace kiv {
@@ -99,6 +100,47 @@ TEST(LevelUpPage, NothingIsSentWithoutStonesOrGold) {
     EXPECT_EQ(queuedCount(keenStone), 1);
     game.set("gold 2000");
     EXPECT_EQ(game.node("labelGoldNum").color(), palette::text);
+}
+
+TEST(LevelUpPage, ADoubleTapSpendsTheQueueOnceAndARefusedQueueCanBeSentAgain) {
+    Game game;
+    game.set("item 61 9");
+    game.set("gold 10000");
+    openPage(game);
+    game.tap(keenArea);
+    game.set("refuse");
+    game.tap("btnLevelUp");
+    EXPECT_EQ(kivDocInfo->GetAccountGold(), 10000);
+
+    game.set("hold");
+    game.tap("btnLevelUp");
+    game.tap("btnLevelUp");
+    game.set("release");
+    game.wait(0.5);
+    EXPECT_EQ(game.logged(request), 3);
+    EXPECT_EQ(game.count("EquipStrUpSucce"), 1);
+    EXPECT_EQ(kivDocInfo->GetItemAmountByType(keenStone), 8);
+    EXPECT_EQ(kivDocInfo->GetAccountGold(), 8000);
+
+    game.tap(canvasCenter);
+    game.tap(keenArea);
+    game.tap("btnLevelUp");
+    EXPECT_EQ(kivDocInfo->GetAccountGold(), 6000);
+}
+
+TEST(EnhancePages, ALateReplyAnnouncesThePieceThatWasSentAndNotTheSlotChosenSince) {
+    for (PageId page : {PageId::EquipLevelUp, PageId::Strengthen}) {
+        Game game;
+        game.page(raw(page));
+        const std::string weapon = game.text("labelShown");
+        if (page == PageId::EquipLevelUp) game.tap(keenArea);
+        game.set("hold");
+        game.tap(page == PageId::EquipLevelUp ? "btnLevelUp" : "btnEquipStr");
+        game.tap("btnRing");
+        game.set("release");
+        game.until("EquipStrUpSucce");
+        EXPECT_EQ(game.text("EquipStrUpSucce/labelName"), weapon);
+    }
 }
 
 TEST(LevelUpPage, AnotherSlotOrAOneKeyLevelUpEmptiesTheQueue) {

@@ -51,6 +51,18 @@ TEST(StrengthenPage, FromTheTeamPageAStepIsPaidAnnouncedAndDrawn) {
     EXPECT_TRUE(game.text("labelCost1").starts_with(format("%d/", held - material.y)));
 }
 
+TEST(StrengthenPage, AStepThatOpensASetBonusShowsItsBannerBeforeThePower) {
+    Game game;
+    game.set("worn 1 12 4");
+    openPage(game);
+    game.tap("btnEquipStr");
+    game.until("EquipStrUpSucce");
+    game.tap(canvasCenter);
+    EXPECT_TRUE(game.shows("AttAddOpenTips"));
+    EXPECT_FALSE(game.shows("GeneralAtkUp"));
+    game.until("GeneralAtkUp");
+}
+
 TEST(StrengthenPage, WhatIsMissingDecidesTheAnswer) {
     Game game;
     dropBadges(game);
@@ -234,6 +246,18 @@ TEST(SlotColumn, TheOneKeyButtonsSayWhyThereIsNothingToDo) {
         game.page(raw(each.page));
         game.tap(each.page == PageId::Strengthen ? "btnKeyStr" : "btnKeyUp");
         EXPECT_TRUE(refusedWith(game, each.reason)) << each.knobs[0];
+    }
+}
+
+TEST(SlotColumn, TheOneKeyButtonsPassTheirTutorialSteps) {
+    for (const auto& [page, step] : {std::pair(PageId::EquipLevelUp, 41), {PageId::Strengthen, 80}}) {
+        Game game;
+        game.page(raw(page));
+        game.set(format("step %d", step));
+        globals.IsInGuide = true;
+        game.tap(page == PageId::Strengthen ? "btnKeyStr" : "btnKeyUp");
+        EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(step));
+        EXPECT_FALSE(globals.IsInGuide);
     }
 }
 

@@ -17,11 +17,14 @@ void openDetails(Game& game, int kind) {
     game.wait(0.3);
 }
 
-int modelsShown(const Node& node) {
-    int count = dynamic_cast<const Model*>(&node) && node.shown() ? 1 : 0;
-    for (const Node* child : node.children()) count += modelsShown(*child);
-    return count;
+std::vector<const Node*> modelsIn(const Node& node) {
+    if (dynamic_cast<const Model*>(&node)) return {&node};
+    std::vector<const Node*> models;
+    for (const Node* child : node.children()) std::ranges::copy(modelsIn(*child), std::back_inserter(models));
+    return models;
 }
+
+int modelsShown(const Node& node) { return static_cast<int>(std::ranges::count_if(modelsIn(node), &Node::shown)); }
 
 std::vector<PartnerDbid> slots() {
     std::vector<PartnerDbid> partners;
@@ -45,6 +48,7 @@ TEST(PartnerDetails, TheSkillDemonstrationLeavesEverySlotAsItWas) {
 
     game.until(popup);
     EXPECT_EQ(game.text("labelPartnerName"), "Sage Owl");
+    EXPECT_EQ(modelsShown(game.node(popup)), 1);
     EXPECT_TRUE(game.shows("TeamPartnerGoOutNew"));
     EXPECT_EQ(slots(), before);
     EXPECT_EQ(game.logged("request SendChange"), 0);
@@ -116,12 +120,27 @@ TEST(PartnerDetails, TheModelNeverShowsThroughAScreenOverIt) {
     game.tap("pressedTeamPartnerGetWayClose");
     game.wait(0.4);
     EXPECT_EQ(modelsShown(details), 1);
+    EXPECT_EQ(modelsIn(details).size(), 1u);
 
     game.tap("btnLevel");
     dispatch(event::closeResourseGetWay);
     EXPECT_EQ(modelsShown(details), 0);
-    dispatch(event::closePartnerLevelUp);
+    game.wait(0.4);
+    game.tap("pressedClose");
+    game.wait(0.4);
     EXPECT_EQ(modelsShown(details), 1);
+}
+
+TEST(PartnerDetails, ADeployFromAStageOpenedOverThemLeavesTheModelHidden) {
+    Game game;
+    openDetails(game, fox);
+    const Node& details = game.node(popup);
+    for (const char* step : {"btncost1", "btnGo", "pressedPartnerChangeSet", "Elder Bear", "btnEquip"}) {
+        game.tap(step);
+        game.wait(0.5);
+    }
+    EXPECT_TRUE(game.shows("nodeAttack/Elder Bear"));
+    EXPECT_EQ(modelsShown(details), 0);
 }
 
 TEST(PartnerRules, TheFigureTakesTheLastPercentSignOnly) {

@@ -218,6 +218,20 @@ TEST(DeployPopup, AReplyThatFindsNoPanelStillRedrawsAndARefusalRestoresTheSlot) 
     EXPECT_EQ(game.logged("SendChangeCardInfo"), 0);
 }
 
+TEST(PartnerTeamPage, ALateReplyFliesNoPartnerThatWasOnlyLookedAt) {
+    Game game;
+    openTeamPage(game);
+    game.set("hold");
+    for (const char* step : {"Elder Bear", "btnEquip", "Sage Owl"}) {
+        game.tap(step);
+        game.wait(0.4);
+    }
+    game.set("release");
+    game.frames(2);
+    EXPECT_EQ(game.count("Sage Owl"), 1);
+    EXPECT_TRUE(game.shows("nodeAttack/Elder Bear"));
+}
+
 TEST(DeployPopup, EditsAnotherLineupWithoutTouchingThePlayersOwn) {
     struct WarLineup : Lineup {
         std::map<PartnerType, PartnerDbid> slots;

@@ -43,10 +43,16 @@ const ScreenSamples samples(
              game.set("unwear 5");
              strengthenPage(game);
          }},
+        {"TeamEquipStrEmpty",
+         [](Driver& game) {
+             game.set("unwear 1");
+             strengthenPage(game);
+         }},
         {"TeamEquipUp", levelUpPage},
         {"TeamEquipUpQueued",
          [](Driver& game) {
              game.set("item 61 40");
+             game.set("item 63 0");
              levelUpPage(game);
              game.hold("nodeCostRange3", 1);
          }},

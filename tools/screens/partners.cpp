@@ -28,6 +28,13 @@ const ScreenSamples samples(
              teamPage(game);
          },
          Profile::New},
+        {"TeamPartnerGoOutNewSummons",
+         [](Driver& game) {
+             for (const char* knob : {"deploy 21", "deploy 22", "deploy 27", "deploy 16", "partner 16 100 4"}) game.set(knob);
+             teamPage(game);
+             game.wait(1);
+             game.drag({160, 80}, {160, 330}, 1);
+         }},
         {"TeamPartnerGoOut", [](Driver&) { showDialog(CreateTeamPartnerGoOutLayer()); }},
         {"TeamPartner", [](Driver& game) { game.page(raw(PageId::PartnerCollection)); }},
         {"TeamPartnerDetailsNew", [](Driver&) { showPartnerDetails(attacker()); }},
