@@ -45,7 +45,7 @@ const ScreenSamples samples(
          }},
         {"TeamEquipStrEmpty",
          [](Driver& game) {
-             game.set("unwear 1");
+             for (const char* knob : {"unwear 1", "unwear 2", "unwear 4", "unwear 5"}) game.set(knob);
              strengthenPage(game);
          }},
         {"TeamEquipUp", levelUpPage},

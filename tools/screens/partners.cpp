@@ -33,7 +33,7 @@ const ScreenSamples samples(
              for (const char* knob : {"deploy 21", "deploy 22", "deploy 27", "deploy 16", "partner 16 100 4"}) game.set(knob);
              teamPage(game);
              game.wait(1);
-             game.drag({160, 80}, {160, 330}, 1);
+             game.drag({160, 80}, {160, 260}, 2);
          }},
         {"TeamPartnerGoOut", [](Driver&) { showDialog(CreateTeamPartnerGoOutLayer()); }},
         {"TeamPartner", [](Driver& game) { game.page(raw(PageId::PartnerCollection)); }},

@@ -66,6 +66,11 @@ void EnhancePage::drawSlotColumn(SlotColumnMode mode) {
     node("nodeNowEquip").setChild(CreateTeamEquipUpEq(globals.IndexTeamWeanpon, mode));
 }
 
+void EnhancePage::showPanels(bool pieceWorn) {
+    for (const char* outlet : {"figures", "costs"}) node(outlet).setVisible(pieceWorn);
+    node("labelChoose").setVisible(!pieceWorn);
+}
+
 EquipDbid EnhancePage::takeAnsweredPiece() { return awaited_ ? std::exchange(awaited_, {}) : wornPiece(selectedSlot()); }
 
 void EnhancePage::watchTurns() {

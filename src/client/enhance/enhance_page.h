@@ -18,6 +18,8 @@ protected:
     virtual void turnPage(Side side) = 0;
 
     void drawSlotColumn(SlotColumnMode mode);
+    /// For an empty slot a hint takes the place of the figures and the costs.
+    void showPanels(bool pieceWorn);
 
     /// A reply names no piece, and another slot may have been chosen before it comes, so the page keeps the piece that
     /// it sent. A reply that it did not await is taken for the selected piece.

@@ -162,7 +162,7 @@ private:
         clearStoneQueue();
         drawSlotColumn(mode);
         const auto piece = selectedPiece();
-        for (const char* outlet : {"figures", "costs"}) node(outlet).setVisible(piece.has_value());
+        showPanels(piece.has_value());
         if (piece) drawPanel(*piece, {piece->progress.level, 0}, piece->progress);
         drawStones();
     }

@@ -91,7 +91,7 @@ private:
         setPreviewing(false);
         const auto piece = selectedPiece();
         setGlow(piece && CheckEquipStrengthen(piece->dbid) == StrengthenCheck::Ready);
-        for (const char* outlet : {"figures", "costs"}) node(outlet).setVisible(piece.has_value());
+        showPanels(piece.has_value());
         if (!piece) return;
         drawValues(*piece);
         int place = 0;
