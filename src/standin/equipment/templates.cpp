@@ -69,7 +69,7 @@ void Equipment::loadTemplates() {
                           star,
                           suit,
                           std::move(name),
-                          format("%s_%d.png", line.icon, (star + 1) / 2),
+                          format("%s_%d.png", line.icon, star),
                           {line.main, value},
                           std::round(value * growthPerLevel)};
     };
