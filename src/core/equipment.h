@@ -17,6 +17,7 @@ using SuitId = int;        ///< 0 is no suit.
 /// A bonus of the whole outfit: 1 to 3 ask for star grades, 4 to 6 for strengthen levels.
 using OutfitBonusId = int;
 inline constexpr int outfitBonusCount = 6;
+inline constexpr int starBonusCount = 3;
 
 enum class SuitColour { None = 0, Red = 1, Blue = 2 };
 

@@ -125,7 +125,7 @@ public:
     double GetEquipFatalDamageAdd(EquipId id) override { return growth(id, AttrKind::Fatal); }
     int GetEquipColour(RoleId role, bool isSuit, EquipPart part, int star, int strengthen) override;
 
-    // The figures are plain boxes: one model for each piece, and no flowing textures or bound effects.
+    // The figures are plain boxes: one model for each piece and no flowing textures. The best weapons shed sparks.
     std::string GetEquipModel(EquipId id) override;
     std::string GetEquipModel2(EquipId) override { return {}; }
     int GetEquipMotionAction(EquipId weapon) override;
@@ -136,7 +136,8 @@ public:
     std::string GetEquipSUValpha(EquipId) override { return {}; }
     float GetEquipWaveSpeed(EquipId) override { return 0; }
     PairF GetEquipWaveDir(EquipId) override { return {}; }
-    std::string GetEquipBindSkeleton(EquipId) override { return {}; }
+    std::string GetEquipBindSkeleton(EquipId id) override;
+    std::unique_ptr<Node> GetEquipCreateBindEffectStatus(EquipId id) override;
 
     LanguageId GetEquipGroupAttName(SuitId suit) override;
     int GetSuitAttAmount(SuitId suit, int tier) override { return static_cast<int>(suitTier(suit, tier).size()); }

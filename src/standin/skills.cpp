@@ -49,6 +49,11 @@ void Skills::load() {
         owned_[skill] = std::clamp(args.number(1), 1, Characters::maxLevel);
         localLevels_.forget(skill);
     });
+    world.knob("skill-description", "SKILL TEXT_ID", [this](const KnobArgs& args) {
+        const auto skill = std::ranges::find(rows_, SkillId(args.number()), &Row::id);
+        if (skill == rows_.end()) throw Error("there is no such skill");
+        skill->description = args.number(1);
+    });
 }
 
 void Skills::seed(Profile) {

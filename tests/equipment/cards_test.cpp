@@ -105,6 +105,29 @@ TEST(Verdicts, CompareWithWhatThePlayedClassWears) {
     EXPECT_EQ(compareModeFor(gear::mageWeapon), EquipCompareMode::OtherClass);
 }
 
+TEST(Verdicts, APrefixLineMeetsTheWornLineOfItsCodeOrWins) {
+    Game game;
+    // The worn weapon and the better one have different prefixes.
+    EXPECT_EQ(prefixVerdicts(gear::betterWeapon), std::vector(2, CompareVerdict::Better));
+    EXPECT_EQ(prefixVerdicts(gear::wornWeapon), std::vector(3, CompareVerdict::Equal));
+    EXPECT_TRUE(prefixVerdicts(gear::mageWeapon).empty());
+}
+
+TEST(AttributeLines, RatesRoundDownWithoutLosingAWholePoint) {
+    EXPECT_EQ(wholePercent(0.129), 12);
+    EXPECT_EQ(wholePercent(0.29), 29);
+}
+
+TEST(OneKeyChange, WearsAPieceWhosePolishResultWaitsAndOutlastsALostReply) {
+    Game game;
+    openPage(game, PageId::BagGoods);
+    for (const char* knob : {"piece 6 7", "polish-pending 100031", "refuse SendAutoEquipInfo"}) game.set(knob);
+    openPage(game, PageId::Team);
+    game.tap("btnYes");
+    game.untilGone("AKeyChange");
+    EXPECT_EQ(wornPiece(EquipPart::Necklace), EquipDbid(100031));
+}
+
 TEST(OneKeyChange, ThePreviewComesTrueAndNoWearsNothing) {
     for (const bool yes : {true, false}) {
         Game game;

@@ -53,5 +53,15 @@ TEST(StandinCharacters, APieceGoesOnlyIntoItsOwnClassAndSlot) {
     EXPECT_EQ(wornPiece(EquipPart::Weapon), gear::wornWeapon);
 }
 
+TEST(StandinCharacters, FarmingAStageDoesNotFillTheBag) {
+    Game game;
+    for (const char* knob : {"stars 1 7", "stamina 3000", "item 29 300"}) game.set(knob);
+    const int before = kivDocInfo->GetEquipAmount(RoleId::None, EquipPart::None, 0);
+    for (int round = 0; round < 30; ++round) kivSocket->SendGameSweepInfo(1, 10, 0);
+    game.frames(40);
+    ASSERT_EQ(game.logged("event sweep_success_event"), 30);
+    EXPECT_EQ(kivDocInfo->GetEquipAmount(RoleId::None, EquipPart::None, 0), before + 1) << "he held one already";
+}
+
 }  // namespace
 }  // namespace kiv

@@ -64,6 +64,17 @@ TEST(Bag, CountsAllClassesUnderAClassFilterAndForgetsTheFilterOnLeaving) {
     EXPECT_EQ(gridCount(game, "nodeEquipList"), 30);
 }
 
+TEST(Bag, ItsFilterStillOpensAfterTheChatHasBorrowedTheFilters) {
+    Game game;
+    openPage(game, PageId::BagGoods);
+    for (const char* press : {"pressedChat2", "pressedBtnBag", "MainHomeChatBackpack/pressedClose", "pressedBack"}) {
+        game.tap(press);
+        game.wait(0.5);
+    }
+    game.tap("pressedTeamItemChoose");
+    EXPECT_TRUE(game.shows("onClickedTeamItemCandy"));
+}
+
 TEST(Bag, ListsTheTutorialPieceThenWornThenByRisingStars) {
     Game game;
     game.set("template 2122");

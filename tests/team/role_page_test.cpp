@@ -8,7 +8,11 @@ namespace {
 int shownPower(const Game& game) { return std::stoi(replaceAll(game.text("txtBattleAblity"), ",", "")); }
 
 std::string modelledWeapon(const Game& game) {
-    return static_cast<Model*>(game.layout("TeamMain").node("nodeModel").children().at(0))->figureName();
+    for (const Node* piece : game.layout("TeamMain").node("nodeModel").children()) {
+        const std::string& figure = static_cast<const Model*>(piece)->figureName();
+        if (figure.find("weapon") != std::string::npos) return figure;
+    }
+    return {};
 }
 
 TEST(RolePage, WearsAStrongerWeaponFromTheRow) {
@@ -105,6 +109,64 @@ TEST(RolePage, OneKeyChangeAnnouncesTheBonusAndLightsIt) {
     EXPECT_FALSE(game.shows("spriteStar3"));
 }
 
+TEST(RolePage, UnlockBannersWaitUntilTheOfferOfGearIsSettled) {
+    Game game;
+    openPage(game, PageId::BagGoods);
+    for (const char* knob : {"piece 6 7", "step 132"}) game.set(knob);
+    openPage(game, PageId::Team);
+    EXPECT_FALSE(game.shows("MapEliteOpen"));
+
+    game.tap("AKeyChange/btnNo");
+    game.wait(0.3);
+    EXPECT_EQ(game.count("MapEliteOpen"), 1);
+}
+
+TEST(RolePage, EquipMovesTheTutorialOnEvenWhenItIsRefused) {
+    Game game;
+    openPage(game, PageId::Team);
+    for (const char* knob : {"template 9988", "polish-pending 100031", "step 136"}) game.set(knob);
+    game.tap("btnWeapon");
+    game.wait(0.3);
+    EXPECT_FALSE(game.shows("TeamMainEquip")) << "the worn piece does not open by itself during this step";
+
+    game.tap("TeamMainReplace/EquipIcon#1");
+    game.wait(0.3);
+    game.tap("btnEquip");
+    EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(136));
+    EXPECT_EQ(game.logged("SendChangeEquipInfo"), 0);
+}
+
+TEST(RolePage, ALateReplyToADoubleEquipStillShowsTheChange) {
+    Game game;
+    openPage(game, PageId::Team);
+    game.tap("btnWeapon");
+    game.wait(0.3);
+    tapPiece(game, gear::betterWeapon);
+    game.set("hold SendChangeEquipInfo");
+    game.tap("btnEquip");
+    game.tap("btnEquip");
+    game.set("release");
+    game.wait(0.3);
+    EXPECT_EQ(game.logged("request SendChangeEquipInfo"), 1);
+    EXPECT_TRUE(game.shows("GeneralAtkUp"));
+}
+
+TEST(RolePage, ALongRowPointsToWhatIsOutOfView) {
+    Game game;
+    openPage(game, PageId::Team);
+    game.tap("btnRing");
+    EXPECT_FALSE(game.shows("TeamMainReplace/nodeRight"));
+
+    for (int i = 0; i < 8; ++i) game.set("piece 5 1");
+    game.tap("btnRing");
+    EXPECT_TRUE(game.shows("TeamMainReplace/nodeRight"));
+    EXPECT_FALSE(game.shows("TeamMainReplace/nodeLeft"));
+    game.drag({300, 150}, {10, 150});
+    game.wait(1);
+    EXPECT_TRUE(game.shows("TeamMainReplace/nodeLeft"));
+    EXPECT_FALSE(game.shows("TeamMainReplace/nodeRight"));
+}
+
 TEST(RolePage, ReplacingAnExpandedPanelRestoresEveryControl) {
     Game game;
     openPage(game, PageId::Team);
@@ -176,7 +238,9 @@ TEST(RolePage, TheClassButtonLeadsOverTheWheelAndBack) {
     game.wait(1);
     EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::RoleChoice);
 
-    kivSocket->SendChangePlayerRole(RoleId::Mage, true);
+    game.tap("spriteLeftArrow");
+    game.wait(1);
+    game.tap("pressedChoiceMage");
     game.until("TeamAttribute");
     EXPECT_EQ(game.text("txtCurrentLevel"), "12");
     EXPECT_EQ(modelledWeapon(game), "hero_mage_weapon_2");

@@ -31,6 +31,15 @@ TEST(Skills, RaisesAnotherSkillAndPutsItInTheSlot) {
     EXPECT_EQ(kivDocInfo->GetSkillLevel(kivDocInfo->GetBattleSkillDbid(3)), 2);
 }
 
+TEST(Skills, ASkillWithoutADescriptionShowsNone) {
+    Game game;
+    game.set("skill-description 25 0");
+    openPage(game, PageId::Skills);
+    EXPECT_NE(game.text("labelSkillInfo"), "");
+    game.tap("pressedSkillTwoButton");
+    EXPECT_EQ(game.layout("TeamSkillInfo").label("labelSkillInfo").text(), "");
+}
+
 TEST(Skills, ARefusedLevelIsTakenBack) {
     Game game;
     openPage(game, PageId::Skills);

@@ -40,6 +40,9 @@ const ScreenSamples samples("equipment",
                                  }},
                                 {"Compare", card(betterWeapon, EquipCompareMode::Candidate)},
                                 {"CompareSuits", card(suitBody, EquipCompareMode::Candidate)},
+                                {"CompareLongest", [](Driver& game) {
+  for (const char* knob : {"wear 3 7 1", "worn 3 70 30", "piece 3 7 2", "polish-pending 100031", "polish-pending 100032"}) game.set(knob);
+  showDialog(CreateUpTeamEquipChange(EquipDbid(100032), EquipCompareMode::Candidate)); }},
                                 {"CompareEmptySlot", card(unidentifiedRing, EquipCompareMode::Candidate, "unwear 5")},
                                 {"CardWorn", card(wornSuitHelm, EquipCompareMode::Worn)},
                                 {"CardOtherClass", card(mageSuitAmulet, EquipCompareMode::OtherClass)},

@@ -8,6 +8,7 @@ namespace kiv {
 namespace {
 
 constexpr int inactiveOpacity = 150;
+constexpr Color inactiveGain{137, 137, 137};
 
 std::string namePicture(AttrKind kind, bool grey = false) {
     return format("ic_strengthen_attrib_text%d%s.png", kind, grey ? "_g" : "");
@@ -22,8 +23,7 @@ AttrValue prefixAttribute(EquipDbid dbid, int index) {
     const StatsValue stats = kivDocInfo->GetPreFixQuality(dbid, index);
     if (stats.value <= 0) return {};
     const AttrKind kind{ChangeAttandPicutre(stats.code)};
-    // 0.29 * 100 falls just short of 29.
-    return {kind, isRate(kind) ? stats.value * 100 + 1e-9 : stats.value};
+    return {kind, isRate(kind) ? wholePercent(stats.value) : stats.value};
 }
 
 void drawPlain(Layout& line, AttrValue attribute) {
@@ -43,6 +43,12 @@ void drawSuit(Layout& line, AttrValue attribute, bool active) {
 }
 
 }  // namespace
+
+int wholePercent(double fraction) {
+    // 0.29 * 100 falls just short of 29.
+    constexpr double slack = 1e-9;
+    return static_cast<int>(std::floor(fraction * 100 + slack));
+}
 
 void setAttributeName(Node& holder, const std::string& picture, int opacity) {
     if (!setPicture(holder, picture)) return;
@@ -69,10 +75,10 @@ NodePtr CreateEquipAttribute(int source, int index, AttributeLine mode) {
 
 void showOutfitGain(Node& holder, Label& value, OutfitBonusId bonus, int index, GainLook look) {
     const Pair gain = kivDocInfo->GetStarStrAddInfo(bonus, index);
-    if (gain.x > 0) setPicture(holder, namePicture(AttrKind{ChangeAttandPicutre(gain.x)}, look != GainLook::Active));
+    if (gain.x > 0) setAttributeName(holder, namePicture(AttrKind{ChangeAttandPicutre(gain.x)}, look != GainLook::Active));
     if (gain.y <= 0) return;
     value.setText(format("%s%d%%", look == GainLook::Lost ? "-" : "+", gain.y));
-    if (look == GainLook::Inactive) value.setColor({137, 137, 137});
+    if (look == GainLook::Inactive) value.setColor(inactiveGain);
     if (look == GainLook::Lost) value.setColor(palette::bad);
 }
 

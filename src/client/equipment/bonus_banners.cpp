@@ -5,7 +5,6 @@
 namespace kiv {
 namespace {
 
-constexpr OutfitBonusId lastStarBonus = 3;
 constexpr OutfitBonusId twoAttributeBonus = 6;
 constexpr double firstBannerAt = 0.5;
 constexpr double secondsPerBanner = 1.25;
@@ -14,7 +13,7 @@ constexpr int particlesZ = 10;
 
 NodePtr CreateAttAddOpen(SetBonusChange change) {
     const bool opened = change.Type == SetBonusChange::Kind::Opened;
-    const bool byStars = change.Id <= lastStarBonus;
+    const bool byStars = change.Id <= starBonusCount;
     const bool twoLines = change.Id == twoAttributeBonus;
 
     auto banner = makeNode<Layout>("AttAddOpen");

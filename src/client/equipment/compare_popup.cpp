@@ -8,7 +8,7 @@
 namespace kiv {
 namespace {
 
-constexpr float headerHeight = 36;
+constexpr float headerHeight = 38;
 constexpr float cardGap = 8;
 
 NodePtr CreatUpTeamEquipArrow() {
@@ -83,6 +83,8 @@ private:
     float placeHeader(float cards) {
         const float top = (canvasSize.height + headerHeight + cards) / 2;
         node("header").setY(top - headerHeight / 2);
+        // Two suit pieces with every line filled are a little taller than the canvas.
+        node("stack").setScale(std::min(1.0f, canvasSize.height / (headerHeight + cards)));
         return top - headerHeight;
     }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr int maxStars = 7;
 constexpr int topGrade = 5;
 constexpr int suitTiers = 3;
-constexpr int linesPerTier = 3;
+constexpr int linesPerRow = 3;
 constexpr float valueGap = 5;
 
 int floored(double value) { return static_cast<int>(std::floor(value)); }
@@ -48,14 +48,16 @@ public:
 
     void settle(int grade) {
         reflow();
-        const int known = grade >= 1 && grade <= topGrade ? grade : 1;
-        if (setPicture(node("nodeUPEBg"), format("icon_backpack_bg_%d.png", known))) {
-            node("nodeUPEBg").children().front()->setSize(node("card").size());
-        }
-        grade_ = known;
+        grade_ = grade >= 1 && grade <= topGrade ? grade : 1;
+        cover("card", "nodeUPEBg", format("icon_backpack_bg_%d.png", grade_));
     }
 
 protected:
+    /// Puts a picture of the block's size into the holder at its centre.
+    void cover(const char* block, const char* holder, const std::string& picture) {
+        if (setPicture(node(holder), picture)) node(holder).children().front()->setSize(node(block).size());
+    }
+
     int grade_ = 1;
 };
 
@@ -70,6 +72,8 @@ public:
             node("suitActions").show();
             node("btnCan1").hide();
         }
+        node("moreAtt").setVisible(kivDocInfo->GetRandomAttributeAmount(dbid) > linesPerRow);
+        node("morePreAtt").setVisible(kivDocInfo->GetEquipPreFixAmount(dbid) > linesPerRow);
         settle(equipFrameGrade(id, kivDocInfo->GetEquipIntensify(dbid)));
 
         drawHeading(classBadge);
@@ -126,7 +130,7 @@ private:
     void drawAttributeLists() {
         const bool identified = kivDocInfo->GetEquipIdentify(dbid_) == 0;
         node("nodeLock").setVisible(!identified);
-        if (!identified) setPicture(node("nodeLock"), "icon_backpack_mask_red.png");
+        if (!identified) cover("randomList", "nodeLock", "icon_backpack_mask_red.png");
         drawList("nodeAtt", "labelAttAtt", kivDocInfo->GetRandomAttributeAmount(dbid_),
                  identified ? AttributeLine::Random : AttributeLine::Unidentified);
         drawList("nodePreAtt", "labelPreAtt", kivDocInfo->GetEquipPreFixAmount(dbid_), AttributeLine::Prefix);
@@ -160,7 +164,7 @@ private:
         node(format("labelNumSuit%d", 2 * tier)).setVisible(!active);
         node(format("nodeNumSuit%d", 2 * tier)).setVisible(active);
         const AttributeLine look = active ? AttributeLine::SuitActive : AttributeLine::SuitInactive;
-        for (int line = 0; line < std::min(kivDocInfo->GetSuitAttAmount(suit, tier), linesPerTier); ++line) {
+        for (int line = 0; line < std::min(kivDocInfo->GetSuitAttAmount(suit, tier), linesPerRow); ++line) {
             const RandomAttrId attribute = kivDocInfo->GetSuitAttDetail(suit, tier, line);
             if (attribute)
                 node(format("nodeSuitAtt%d%d", tier, line + 1)).setChild(CreateEquipAttribute(attribute, 0, look));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/equipment.h"
+#include "core/tutorial.h"
 #include "engine/scene/node.h"
 
 namespace kiv {
@@ -45,9 +46,15 @@ NodePtr CreateMainEquipment(EquipId id, EquipDbid dbid, const EquipIconOptions& 
 /// those of empty slots.
 void ShowSlotIcons(Layout& screen);
 
+/// The tutorial step that an Equip button completes.
+inline constexpr TutorialFlag wearPolishPieceStep = 136;
+
 enum class BonusCounts { Keep, Save };
 /// What an Equip button does: wears the piece locally and asks the core to confirm it, unless a polish result waits.
 void wearByHand(EquipDbid dbid, BonusCounts counts);
+
+/// A fraction in whole per cent, rounded down.
+int wholePercent(double fraction);
 
 /// How an outfit bonus's gain is drawn.
 enum class GainLook { Active, Inactive, Lost };

@@ -7,8 +7,6 @@
 namespace kiv {
 namespace {
 
-constexpr TutorialFlag wearPolishPieceStep = 136;
-
 bool fitsCurrentClass(EquipDbid dbid) {
     return kivDocInfo->GetEquipRoleLimit(kivDocInfo->GetEquipIdByDbid(dbid)) == kivPlayerInfo->getCurrentPlayerRole();
 }

@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::array recommendOrder{EquipPart::Weapon, EquipPart::Ring, EquipPart::OffHand,
                                     EquipPart::Head,   EquipPart::Body, EquipPart::Necklace};
-constexpr int starBonusCount = 3;
 constexpr int wholeOutfit = allEquipParts.size();
 
 /// The first slot of `order` whose worn piece passes the test.

@@ -103,6 +103,8 @@ Model* addEquipModel(Node& parent, bool useSecondModel, EquipId piece, float sca
     const std::string bone = kivDocInfo->GetEquipBindSkeleton(piece);
     if (Node* attachment = bone.empty() ? nullptr : model.attachNode(bone)) {
         if (NodePtr effect = kivDocInfo->GetEquipCreateBindEffectStatus(piece)) attachment->add(std::move(effect));
+        // Pieces hide one another only when nothing flat is drawn between them, so the effect's bearer comes last.
+        model.setZOrder(1);
     }
     return &model;
 }

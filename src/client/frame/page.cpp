@@ -8,6 +8,7 @@ namespace kiv {
 namespace {
 
 constexpr int lastFlashFrame = 11;
+constexpr double firstInvitationDelay = 0.5;
 
 void flashAt(Node& layer, Vec2 point) {
     if (!kivDocInfo->LoadSpritePlist("dianpingguangxiao_0.png")) return;
@@ -46,6 +47,7 @@ void Page::announce(MainTab tab, SceneType type) {
 }
 
 void Page::presentInvitations(SceneType own) {
+    after(firstInvitationDelay, [] { kivDocInfo->getInfoBySelector(InfoSelector::PresentInvitation); });
     listen(event::addInvited, [own] {
         if (kivDocInfo->GetSceneType() == own) kivDocInfo->getInfoBySelector(InfoSelector::PresentInvitation);
     });

@@ -73,7 +73,6 @@ public:
         removeGuideMask(homeTabMask);
         brik::send(g_Event.task.openQuick, QuickTaskBody{node("nodeTaskGuide").position(), this});
         presentInvitations(SceneType::Home);
-        after(0.5, [] { kivDocInfo->getInfoBySelector(InfoSelector::PresentInvitation); });
         kivDocInfo->SoundEnginePlayMusicById(MusicIdMain);
 
         decorate();

@@ -37,7 +37,6 @@ constexpr std::array claimLessons{10, 11, 54};
 constexpr TutorialFlag rewardMaskLesson = 54;
 constexpr std::array taskMaskLessons{59, 69, 76};
 
-constexpr double invitationDelay = 0.5;
 
 bool isAnyTutorialStep(std::span<const TutorialFlag> steps) { return std::ranges::any_of(steps, isTutorialStep); }
 
@@ -81,7 +80,6 @@ MapPage::MapPage() : Page("MapOutMainUI") {
     node("nodeTop").setChild(CreateTopAttribute());
     addTimedModes(*this);
     presentInvitations(SceneType::Map);
-    after(invitationDelay, [] { kivDocInfo->getInfoBySelector(InfoSelector::PresentInvitation); });
     brik::send(g_Event.task.openQuick, QuickTaskBody{node("nodeTaskGuide").position(), *this});
     CheckMapGuideTriggers();
     node("nodeChat").setChild(CreateMainHomeChat(1), DlgLayerZ + 1);

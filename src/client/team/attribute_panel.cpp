@@ -1,6 +1,6 @@
-#include <cmath>
 #include <span>
 
+#include "client/equipment/equipment.h"
 #include "client/login/login.h"
 #include "client/screen.h"
 #include "client/team/parts.h"
@@ -53,14 +53,13 @@ constexpr float classPictureWidth = 76;
 void showFigures(Layout& screen, std::span<const Reading> figures) {
     for (const Reading& figure : figures) {
         const double value = (kivPlayerInfo->*figure.read)();
-        const auto whole = static_cast<std::int64_t>(std::floor(figure.rate ? value * 100 : value));
-        screen.label(figure.outlet).setText(grouped(whole) + (figure.rate ? "%" : ""));
+        screen.label(figure.outlet).setText(figure.rate ? format("%d%%", wholePercent(value)) : grouped(static_cast<std::int64_t>(value)));
     }
 }
 
 NodePtr CreateAttribute() {
     auto block = makeNode<Layout>("Attribute");
-    selectPlayedRole();
+    selectOwnCharacter();
     showFigures(*block, secondaryFigures);
     return block;
 }
@@ -69,14 +68,16 @@ NodePtr CreateAttribute() {
 class AttributePanel final : public Layout {
 public:
     explicit AttributePanel(RoleId role) : Layout("TeamAttribute"), role_(role) {
-        selectPlayedRole();
+        selectOwnCharacter();
         const CareerId career = kivPlayerInfo->getCurrentCareer();
         addCareerEmblem(node("nodePvpLevel"), career);
         label("labelTitle").setText(kivDocInfo->getCurrentTitle(career));
         const bool promotable = CheckRoleChangeJob();
         setBadge(node("nodeChangeRed"), promotable);
         setStreamer(sprite("spriteChangeTip"), promotable, "duang_ui_c_team_zz_", 19, 0.05);
-        setStreamer(sprite("spriteAddEffect"), CheckRoleLevelUpInfo(), "duang_SJ_", 19, 0.05);
+        const bool canLevel = CheckRoleLevelUpInfo();
+        node("nodeRoleRed").setVisible(canLevel);
+        setStreamer(sprite("spriteAddEffect"), canLevel, "duang_SJ_", 19, 0.05);
         play("Appear");
         showLevel(kivPlayerInfo->getLevel(), careerLevelCap(career));
         showFigures(*this, mainFigures);

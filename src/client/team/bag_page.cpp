@@ -41,7 +41,7 @@ private:
         node("GoodLightOrange").setVisible(goods);
 
         const bool notice = !CheckAllBadgeInfo().empty() || !CheckAllItemVipExp().empty();
-        node("nodecn").setVisible(notice);
+        node("nodegood1").setVisible(notice);
         if (notice) node("nodecn").setChild(CreateTeamReturnButtonItem());
         setStreamer(sprite("spriteGood"), notice, "duang_TYLG_", 9, 1.0 / 12);
     }
@@ -87,19 +87,16 @@ public:
 
         // A bag that replaces a bag is built before the other has left and reset these.
         onEnter([this] {
-            globals.IsEquiporGoods = showsGoods();
-            globals.EquipGoodIndex = showsGoods() ? bagFilter::kindClosed : bagFilter::classClosed;
+            publishTab();
             if (showsGoods()) after(0, [] { offerGoods(); });
         });
         onExit([] {
             globals.EquipGoodIndex = bagFilter::classClosed;
             globals.IsEquiporGoods = 0;
-            kivDocInfo->UnbindAllAsyncLoad();
         });
         announce(MainTab::Bag, SceneType::Bag);
         kivSocket->ProcessPoolMessage();
         presentInvitations(SceneType::Bag);
-        after(0.5, [] { kivDocInfo->getInfoBySelector(InfoSelector::PresentInvitation); });
     }
 
 private:
@@ -129,13 +126,11 @@ private:
     void listenToEvents() {
         listen(event::returnItemEquipGoods,
                [this] { switchTo(globals.IsEquiporGoods ? BagTab::Goods : BagTab::Equipment); });
-        listen(event::chooseEquipType, [this] { showGrid(); });
-        listen(event::chooseItemType, [this] { showGrid(); });
-        listen(event::itemUseSuccess, [this] {
-            if (showsGoods()) showGrid();
-        });
+        listen(event::chooseEquipType, [this] { refresh(BagTab::Equipment); });
+        listen(event::chooseItemType, [this] { refresh(BagTab::Goods); });
+        listen(event::itemUseSuccess, [this] { refresh(BagTab::Goods); });
         listen(event::itemSellSuccess, [this] {
-            if (showsGoods()) showGrid();
+            refresh(BagTab::Goods);
             showTabBar();
             showDialog(CreateSaleSuccessLayer());
         });
@@ -148,22 +143,25 @@ private:
     void buildOverFrames() {
         onFrame(*this, 3, [this] { node("nodeEquipTop").setChild(CreateTopAttribute()); });
         onFrame(*this, 12, [this] { showTabBar(); });
-        firstGrid_ = everyFrame([this, frame = 0]() mutable {
-            if (++frame < lastFrameForIcons && !kivDocInfo->AsyncLoadAllEquipIcon()) return;
+        awaitIcons(*this, lastFrameForIcons, [] { return kivDocInfo->AsyncLoadAllEquipIcon(); }, [this] {
             staggering_ = true;
             showGrid();
             staggering_ = false;
-            kivDocInfo->UnbindAllAsyncLoad();
         });
         for (const char* outlet : {"nodeEquipList", "nodeGoodsList"}) table(outlet).onScroll([this] { placeThumb(); });
     }
 
     bool showsGoods() const { return tab_ == BagTab::Goods; }
 
-    void showTab(BagTab tab) {
-        tab_ = tab;
+    /// Sets the globals that the tab bar and the filters read.
+    void publishTab() const {
         globals.IsEquiporGoods = showsGoods();
         globals.EquipGoodIndex = showsGoods() ? bagFilter::kindClosed : bagFilter::classClosed;
+    }
+
+    void showTab(BagTab tab) {
+        tab_ = tab;
+        publishTab();
         play(showsGoods() ? "Stuff" : "Equip");
         node(showsGoods() ? "nodeChooseGood" : "nodeChooseEquip")
             .setChild(showsGoods() ? CreateTeamItemScreen() : CreateTeamItemEquipScreen());
@@ -194,9 +192,13 @@ private:
 
     TableView& grid() const { return table(showsGoods() ? "nodeGoodsList" : "nodeEquipList"); }
 
+    /// A tab that is not shown is listed afresh when the player turns to it.
+    void refresh(BagTab tab) {
+        if (tab == tab_) showGrid();
+    }
+
     /// Lists the shown tab under the filter in force.
     void showGrid() {
-        firstGrid_.cancel();
         node("nodeEquipList").setVisible(!showsGoods());
         node("nodeGoodsList").setVisible(showsGoods());
         showsGoods() ? listGoods() : listPieces();
@@ -246,7 +248,6 @@ private:
     BagTab tab_ = BagTab::Equipment;
     std::vector<OwnedPiece> pieces_;
     std::vector<BagStack> stacks_;
-    Ticket firstGrid_;
     bool staggering_ = false;
     bool firstTabs_ = true;  ///< The layout's own two tabs still stand in for the tab bar.
 };

@@ -5,8 +5,8 @@
 namespace kiv {
 namespace {
 
-/// Bonuses 1 to 3 ask for stars and 4 to 6 for strengthening; the outlets of each group count from 1.
-constexpr int bonusesPerGroup = 3;
+/// As many bonuses ask for strengthening as for stars, and the outlets of each group count from 1.
+constexpr int bonusesPerGroup = starBonusCount;
 
 /// Whether each bonus is active, by its id - 1.
 std::array<bool, outfitBonusCount> activeBonuses() {

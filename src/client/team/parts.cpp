@@ -7,9 +7,19 @@
 namespace kiv {
 
 RoleId selectPlayedRole() {
-    const RoleId role = kivPlayerInfo->getCurrentPlayerRole();
-    kivPlayerInfo->setPlayerRole(role);
-    return role;
+    selectOwnCharacter();
+    return kivPlayerInfo->getCurrentPlayerRole();
+}
+
+void awaitIcons(Node& page, int lastFrame, std::function<bool()> loaded, std::function<void()> build) {
+    const auto waiting = std::make_shared<Ticket>();
+    *waiting = page.everyFrame([=, frame = 0]() mutable {
+        if (!loaded() && ++frame < lastFrame) return;
+        waiting->cancel();
+        build();
+        kivDocInfo->UnbindAllAsyncLoad();
+    });
+    page.onExit([] { kivDocInfo->UnbindAllAsyncLoad(); });
 }
 
 void openEnhancementPage(NodePtr (*create)(EquipPart), EquipPart part) {

@@ -1,13 +1,21 @@
 #pragma once
 
 #include "client/team/team.h"
+#include "core/tutorial.h"
 #include "engine/layout/layout.h"
 
 /// The pieces of the team pages that no other folder builds.
 namespace kiv {
 
+/// The tutorial step that the role page announces and the Card tab completes.
+inline constexpr TutorialFlag versusPartnerStep = 146;
+
 /// Selects the class being played for the player service's getters, and returns it.
 RoleId selectPlayedRole();
+
+/// Runs `build` on the first frame on which `loaded` finds the core's icons ready, or else on `lastFrame`. The core's
+/// background loading ends then, and again when the page leaves.
+void awaitIcons(Node& page, int lastFrame, std::function<bool()> loaded, std::function<void()> build);
 
 /// Mounts an enhancement page, without the main tab bar, whose Back leads to the role page.
 void openEnhancementPage(NodePtr (*create)(EquipPart), EquipPart part);

@@ -15,7 +15,6 @@ constexpr float iconScale = 0.8f;
 constexpr int cellsInView = 6;
 constexpr int popupTag = 1;
 constexpr int popupMask = 7;
-constexpr TutorialFlag wearPolishPieceStep = 136;
 
 bool isWorn(EquipDbid dbid) { return kivDocInfo->CheckEquipState(dbid) == 1; }
 
@@ -27,7 +26,7 @@ NodePtr rowIcon(EquipDbid dbid, bool tappable) {
 
 void showDetails(EquipDbid dbid) {
     playSound("UI_click_pop");
-    selectPlayedRole();
+    selectOwnCharacter();
     showDialog(CreateUpTeamEquipChange(dbid, compareModeFor(dbid)));
 }
 

@@ -18,7 +18,6 @@ constexpr int arrivalMask = 8;
 constexpr TutorialFlag upgradeStep = 41;
 constexpr TutorialFlag strengthenStep = 132;
 constexpr TutorialFlag polishStep = 137;
-constexpr TutorialFlag versusPartnerStep = 146;
 constexpr int firstRecommendedSet = 29;
 
 constexpr unsigned characterCamera = userCameraMask(camera::character);
@@ -28,6 +27,7 @@ constexpr ModelStyle heroStyle{.scale = 5, .globalZ = -300};
 constexpr Vec3 heroPlace{0, 236, -355};
 constexpr int lastFrameForIcons = 9;
 constexpr double secondsPerParticleSystem = 17;
+constexpr float particleScale = 0.4f;
 
 struct SlotControls {
     const char* button;
@@ -40,6 +40,11 @@ constexpr std::array<SlotControls, allEquipParts.size()> slotControls{{{"btnWeap
                                                                        {"btnOffHand", "pressedOffHand", false},
                                                                        {"btnRing", "pressedRing", false},
                                                                        {"btnNeck", "pressedNeck", false}}};
+
+SlotGlow slotGlow(bool chosen, bool suit) {
+    if (chosen) return suit ? SlotGlow::ChosenSuit : SlotGlow::Chosen;
+    return suit ? SlotGlow::OtherSuit : SlotGlow::Other;
+}
 
 /// The selected character with one piece in place of the worn one.
 void loadModelWearing(Node& holder, EquipId tried) {
@@ -76,11 +81,9 @@ public:
         buildOverFrames();
         kivDocInfo->SoundEnginePlayMusicById(MusicIdMain);
         presentInvitations(SceneType::Team);
-        after(0.5, [] { kivDocInfo->getInfoBySelector(InfoSelector::PresentInvitation); });
         onExit([this] {
             if (kivPlayerInfo->getCurrentPlayerRole() != role_)
                 kivSocket->SendChangePlayerRole(selectPlayedRole(), true);
-            kivDocInfo->UnbindAllAsyncLoad();
         });
     }
 
@@ -102,12 +105,8 @@ private:
         onFrame(*this, 15, [this] { ShowTeamTabBar(); });
         onFrame(*this, 17, [this] { RefreshEnhanceButtons(); });
         every(secondsPerParticleSystem, [this] { ShowMagicCircleParticles(); });
-        iconWait_ = everyFrame([this, frame = 0]() mutable {
-            if (++frame < lastFrameForIcons && !kivDocInfo->AsyncLoadEquipingIcon(role_)) return;
-            iconWait_.cancel();
-            ShowSlotIcons(*this);
-            kivDocInfo->UnbindAllAsyncLoad();
-        });
+        awaitIcons(*this, lastFrameForIcons, [this] { return kivDocInfo->AsyncLoadEquipingIcon(role_); },
+                   [this] { ShowSlotIcons(*this); });
     }
 
     void listenToEvents() {
@@ -198,7 +197,7 @@ private:
 
     void ShowMagicCircleParticles() {
         Node& holder = node("nodemafazhen");
-        holder.setChild(makeNode<Particles>("mofazhen.particles")).setScale(0.4f);
+        holder.setChild(makeNode<Particles>("mofazhen.particles")).setScale(particleScale);
         holder.setCameraMask(characterCamera);
         holder.setPosition3D(heroPlace);
     }
@@ -278,8 +277,7 @@ private:
             holder.setVisible(listing);
             if (!listing) continue;
             const bool suit = kivDocInfo->GetEquipSuitId(kivDocInfo->GetEquipIdByDbid(wornPiece(part))) > 0;
-            holder.setChild(CreateTeamMainLight(part == chosen ? (suit ? SlotGlow::ChosenSuit : SlotGlow::Chosen)
-                                                               : (suit ? SlotGlow::OtherSuit : SlotGlow::Other)));
+            holder.setChild(CreateTeamMainLight(slotGlow(part == chosen, suit)));
         }
     }
 
@@ -350,7 +348,6 @@ private:
     const RoleId role_;
     EquipDbid previewed_;
     Handle<Node> offer_;
-    Ticket iconWait_;
     bool expanded_ = false;
 };
 

@@ -28,6 +28,7 @@ class SkillPanel final : public Layout {
 public:
     SkillPanel() : Layout("TeamSkillInfo") {
         globals.IsKeySkillUp = false;
+        selectOwnCharacter();
         kivPlayerInfo->setPlayerAttribute();
         play("app");
         watchEquipFastMove(

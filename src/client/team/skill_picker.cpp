@@ -23,7 +23,7 @@ void placeSkill(SkillDbid skill) {
     kivPlayerInfo->setPlayerAttribute();
     lineup().SetBattleSkill(skill, slot);
     const auto in = [=](SkillSlot each) { return each == slot ? skill : SkillDbid{}; };
-    kivSocket->SendBattleSkillInfo(in(2), in(3), in(4));
+    kivSocket->SendBattleSkillInfo(in(allSkillSlots[0]), in(allSkillSlots[1]), in(allSkillSlots[2]));
 }
 
 enum class CellWay { Equipped = 1, Selected = 2, Locked = 3 };

@@ -9,25 +9,33 @@ namespace {
 
 constexpr int cardTabMask = 5;
 constexpr int skillTabMask = 6;
-constexpr TutorialFlag versusPartnerStep = 146;
 /// The steps that lead through the partner page, which the skill tab must not leave.
 constexpr std::array<TutorialFlag, 6> partnerSteps{29, 30, 69, 70, 76, 77};
 
-struct TabLook {
+struct Tab {
+    TeamTab page;
+    TeamTabKind kind;
     const char* button;
     const char* holder;
+};
+constexpr std::array<Tab, 3> tabs{{{TeamTab::Role, TeamTabKind::Role, "btnRole", "nodeRole"},
+                                   {TeamTab::Card, TeamTabKind::Card, "btnCard", "nodeCard"},
+                                   {TeamTab::Skill, TeamTabKind::Skill, "btnSkill", "nodeSkill"}}};
+
+struct TabLook {
     const char* glyph;
     const char* noticeTimeline;
     const char* streamer;
     const char* streamerFrames;
     const char* orangeLight;
-    const char* blueLight;  ///< The skill tab has none.
+    const char* blueLight = nullptr;
 };
-/// By `TeamTab` - 1.
-constexpr std::array<TabLook, 3> tabLooks{{
-    {"btnRole", "nodeRole", "ic_topbutton_text_equip", "new", "spriteRole", "duang_TYLG0_", "RoleLightOrange", "RoleLightBlue"},
-    {"btnCard", "nodeCard", "ic_topbutton_text_partner", "newc", "spriteCard", "duang_TYLG_", "CardLightOrange", "CardLightBlue"},
-    {"btnSkill", "nodeSkill", "ic_topbutton_text_skill", "news", "spriteSkill", "duang_TYLG1_", "SkillLightOrange", nullptr},
+/// By `TeamTabKind` - 1.
+constexpr std::array<TabLook, 4> tabLooks{{
+    {"ic_topbutton_text_equip", "new", "spriteRole", "duang_TYLG0_", "RoleLightOrange", "RoleLightBlue"},
+    {"ic_topbutton_text_skill", "news", "spriteSkill", "duang_TYLG1_", "SkillLightOrange"},
+    {"ic_topbutton_text_partner", "newc", "spriteCard", "duang_TYLG_", "CardLightOrange", "CardLightBlue"},
+    {"ic_topbutton_text_item", "newi", "spriteItem", "duang_TYLG_", "ItemLightOrange"},
 }};
 
 bool partnersNeedAttention() {
@@ -43,14 +51,6 @@ bool hasNotice(TeamTab tab) {
     return tab == TeamTab::Skill ? CheckSkillLevelUp() : partnersNeedAttention();
 }
 
-NodePtr CreateTeamReturnButton(const TabLook& look, bool notice, bool current) {
-    auto marks = playing("TeamReturnButton", notice ? look.noticeTimeline : "normal");
-    marks->sprite("glyph").setPicture(look.glyph);
-    setStreamer(marks->sprite(look.streamer), notice, look.streamerFrames, 9, 1.0 / 12);
-    if (const char* light = notice ? look.orangeLight : look.blueLight; light && current) marks->node(light).show();
-    return marks;
-}
-
 void switchTo(NodePtr (*createPage)()) {
     playSound("UI_zhucaidanqiehuan");
     mountPage(createPage());
@@ -58,12 +58,20 @@ void switchTo(NodePtr (*createPage)()) {
 
 }  // namespace
 
+NodePtr CreateTeamReturnButton(TeamTabKind kind, bool notice, bool current) {
+    const TabLook& look = tabLooks.at(raw(kind) - 1);
+    auto marks = playing("TeamReturnButton", notice ? look.noticeTimeline : "normal");
+    marks->sprite("glyph").setPicture(look.glyph);
+    setStreamer(marks->sprite(look.streamer), notice, look.streamerFrames, 9, 1.0 / 12);
+    if (const char* light = notice ? look.orangeLight : look.blueLight; light && current) marks->node(light).show();
+    return marks;
+}
+
 NodePtr CreateTeamReturnLayer(TeamTab current) {
     auto bar = playing("TeamReturn", "Extend1");
-    for (const TeamTab tab : {TeamTab::Role, TeamTab::Card, TeamTab::Skill}) {
-        const TabLook& look = tabLooks[raw(tab) - 1];
-        bar->button(look.button).setEnabled(tab != current);
-        bar->node(look.holder).setChild(CreateTeamReturnButton(look, hasNotice(tab), tab == current));
+    for (const Tab& tab : tabs) {
+        bar->button(tab.button).setEnabled(tab.page != current);
+        bar->node(tab.holder).setChild(CreateTeamReturnButton(tab.kind, hasNotice(tab.page), tab.page == current));
     }
     bar->bind("pressedRole", [] { switchTo(CreateTeamMainScene); });
     bar->bind("pressedCard", [] {

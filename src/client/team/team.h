@@ -27,6 +27,10 @@ enum class TeamTab { Role = 1, Card = 2, Skill = 3 };
 /// The tab bar of the three team pages, 304 by 30 points around its origin. The pages put it at (160, 514).
 NodePtr CreateTeamReturnLayer(TeamTab current);
 
+enum class TeamTabKind { Role = 1, Skill = 2, Card = 3, Item = 4 };
+/// What lies over a tab: its glyph, the notice, and the light of the current tab. No bar has an item tab so far.
+NodePtr CreateTeamReturnButton(TeamTabKind kind, bool notice, bool current);
+
 enum class SlotGlow { Chosen = 1, ChosenSuit = 2, Other = 3, OtherSuit = 4 };
 /// The glows behind an equipment icon, around their origin.
 NodePtr CreateTeamMainLight(SlotGlow kind);

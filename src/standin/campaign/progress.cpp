@@ -14,6 +14,9 @@
 namespace kiv::standin {
 namespace {
 
+/// Repeating a stage brings no piece that the player holds this many times, so that farming cannot fill the bag.
+constexpr int copiesFromRepeats = 2;
+
 constexpr CastleUid veteranFrontier = 135;
 constexpr CastleUid veteranEliteFrontier = 633;
 /// So much stamina, spent on repeats of a stage, brings the experience of that stage's level.
@@ -248,6 +251,7 @@ Spoils Campaign::grantSpoils(const Stage& stage, CastleDifficulty difficulty, bo
         if (random.between(1, 100) > drop.chance + dropChancePerDifficulty * difficulty) continue;
         const ItemId id = idOf(drop, characters().currentRole());
         if (drop.set > 0) {
+            if (!firstClear && equipment().GetEquipNumByUid(EquipId(id)) >= copiesFromRepeats) continue;
             spoils.pieces.push_back(equipment().add(EquipId(id)));
         } else if (id == item::gold) {
             spoils.gold += drop.amount;

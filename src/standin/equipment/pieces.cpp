@@ -14,7 +14,6 @@ constexpr int firstForeignDbid = 900001;
 constexpr int firstStarWithPrefix = 3;
 /// What the ids of a piece's attributes carry while it is not identified.
 constexpr int unidentifiedOffset = 100000;
-constexpr int starBonusCount = 3;
 
 }  // namespace
 
@@ -230,7 +229,7 @@ void Equipment::SetAllEquipNew(RoleId role) {
 void Equipment::SendChangeEquipInfo(RoleId role, EquipPart part, EquipDbid piece) {
     const auto change = [=, this] {
         const Piece* owned = find(piece);
-        if (!owned || !owned->pending.empty()) return false;
+        if (!owned) return false;
         if (templateOf(owned->id).role != role || templateOf(owned->id).part != part) return false;
         wear(piece);
         tasks().progress(Deed::ChangeEquipment);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/particles.h"
 #include "standin/equipment/tables.h"
 
 namespace kiv::standin {
@@ -12,6 +13,7 @@ constexpr std::array<int, Equipment::maxStar> randomPower{0, 16, 64, 192, 512, 5
 constexpr double suitAdvantage = 1.1;
 constexpr double growthPerLevel = 0.025;
 constexpr int firstSuitStar = 2;
+constexpr int firstStarWithSparks = 5;
 
 /// A random attribute's id is its kind times this, plus its value.
 constexpr int attributeIdStep = 6000;
@@ -139,6 +141,15 @@ std::string Equipment::GetEquipModel(EquipId id) {
 
 int Equipment::GetEquipMotionAction(EquipId weapon) {
     return templateOf(weapon).part == EquipPart::Weapon ? raw(templateOf(weapon).role) : 0;
+}
+
+std::string Equipment::GetEquipBindSkeleton(EquipId id) {
+    return templateOf(id).part == EquipPart::Weapon && templateOf(id).star >= firstStarWithSparks ? "weapon" : "";
+}
+
+std::unique_ptr<Node> Equipment::GetEquipCreateBindEffectStatus(EquipId id) {
+    if (GetEquipBindSkeleton(id).empty()) return nullptr;
+    return makeNode<Particles>(format("weapon_sparks_%d", templateOf(id).star));
 }
 
 RandomAttrId Equipment::randomAttribute(AttrKind kind, int value) {

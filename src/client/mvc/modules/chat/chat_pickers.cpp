@@ -44,6 +44,8 @@ public:
     explicit ChatBagView(std::function<void(ChatItemType, int)> onPick)
         : Picker("MainHomeChatBackpack", std::move(onPick)) {
         globals.IsEquipFastMove = false;
+        // The bag may lie under the chat, and its own filter answers only to its own values.
+        onExit([underneath = globals.EquipGoodIndex] { globals.EquipGoodIndex = underneath; });
         showEquipmentTab();
         bind("pressedClose", [this] { dismissAtOnce(); });
         bind("pressedBtnEquip", [this] { showEquipmentTab(); });
