@@ -8,9 +8,9 @@
 namespace kiv {
 namespace {
 
-constexpr int maxStars = 7;
 constexpr int topGrade = 5;
 constexpr int suitTiers = 3;
+constexpr int piecesPerTier = 2;
 constexpr int linesPerRow = 3;
 constexpr float valueGap = 5;
 
@@ -101,9 +101,8 @@ private:
         name.setColor(grade_ > 1 ? palette::grades[grade_ - 1] : palette::text);
         setPicture(node("nodeUPEPicture"), "l_" + kivDocInfo->GetEquipIcon(id_));
         setPicture(node("nodeRolePic"), classPicture(classBadge));
-        const int stars = kivDocInfo->GetLocalEquipStar(id_);
-        for (int star = 1; star <= maxStars; ++star)
-            node(format("star%d", star)).setVisible(star <= stars || stars < 0);
+        setEquipStars([this](const std::string& outlet) -> Node& { return node(outlet); },
+                      kivDocInfo->GetLocalEquipStar(id_));
 
         const int strengthen = kivDocInfo->GetEquipIntensify(dbid_);
         const int cap = kivDocInfo->GetEquipSumIntensify(dbid_);
@@ -156,13 +155,13 @@ private:
 
         const int pieces = CountEquipingSuitAmount(suit);
         label("labelSuitNum").setText(format("[%d/6]", pieces));
-        for (int tier = 1; tier <= suitTiers; ++tier) drawTier(suit, tier, pieces >= 2 * tier);
+        for (int tier = 1; tier <= suitTiers; ++tier) drawTier(suit, tier, pieces >= piecesPerTier * tier);
         drawSuitParts(worn, blue);
     }
 
     void drawTier(SuitId suit, int tier, bool active) {
-        node(format("labelNumSuit%d", 2 * tier)).setVisible(!active);
-        node(format("nodeNumSuit%d", 2 * tier)).setVisible(active);
+        node(format("labelNumSuit%d", piecesPerTier * tier)).setVisible(!active);
+        node(format("nodeNumSuit%d", piecesPerTier * tier)).setVisible(active);
         const AttributeLine look = active ? AttributeLine::SuitActive : AttributeLine::SuitInactive;
         for (int line = 0; line < std::min(kivDocInfo->GetSuitAttAmount(suit, tier), linesPerRow); ++line) {
             const RandomAttrId attribute = kivDocInfo->GetSuitAttDetail(suit, tier, line);

@@ -55,7 +55,7 @@ public:
         });
         listen(event::repeatSkillUp, [this] {
             drawTabBar();
-            if (CheckPlayAttandAbility()) showCentred(CreatAbilityChange(storedAttributes()), DlgLayerZ);
+            showPowerChange({.keepSnapshot = true});
         });
         listen(event::closeEquipStrUp, [this] {
             showPowerChange();

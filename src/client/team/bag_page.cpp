@@ -14,6 +14,7 @@ namespace {
 constexpr int bagMask = 9;
 constexpr int columns = 5;
 constexpr float cellSize = 60;
+constexpr float thumbTravel = 282;
 constexpr int lastFrameForIcons = 5;
 constexpr double secondsPerIcon = 0.025;
 /// What the counters name. The bag refuses nothing itself.
@@ -81,6 +82,8 @@ public:
         removeGuideMask(bagMask);
         node("nodeTopChat").setChild(CreateMainHomeChat(2), DlgLayerZ);
         watchEquipFastMove(*this);
+        for (const char* list : {"nodeEquipList", "nodeGoodsList"})
+            followScroll(table(list), node("scrollThumb"), thumbTravel);
         bindButtons();
         listenToEvents();
         buildOverFrames();
@@ -143,12 +146,13 @@ private:
     void buildOverFrames() {
         onFrame(*this, 3, [this] { node("nodeEquipTop").setChild(CreateTopAttribute()); });
         onFrame(*this, 12, [this] { showTabBar(); });
-        awaitIcons(*this, lastFrameForIcons, [] { return kivDocInfo->AsyncLoadAllEquipIcon(); }, [this] {
-            staggering_ = true;
-            showGrid();
-            staggering_ = false;
-        });
-        for (const char* outlet : {"nodeEquipList", "nodeGoodsList"}) table(outlet).onScroll([this] { placeThumb(); });
+        awaitIcons(
+            *this, lastFrameForIcons, [] { return kivDocInfo->AsyncLoadAllEquipIcon(); },
+            [this] {
+                staggering_ = true;
+                showGrid();
+                staggering_ = false;
+            });
     }
 
     bool showsGoods() const { return tab_ == BagTab::Goods; }
@@ -203,7 +207,8 @@ private:
         node("nodeGoodsList").setVisible(showsGoods());
         showsGoods() ? listGoods() : listPieces();
         node("labelEmpty").setVisible(grid().count() == 0);
-        placeThumb();
+        node("scrollThumb").setY(thumbTop_);
+        node("scrollThumb").setVisible(grid().contentSize().height > grid().size().height);
     }
 
     void listGoods() {
@@ -236,18 +241,10 @@ private:
                           .make = std::move(make)});
     }
 
-    void placeThumb() {
-        constexpr float margin = 8;
-        const TableView& list = grid();
-        Node& thumb = node("scrollThumb");
-        const float travel = list.size().height - thumb.size().height - 2 * margin;
-        thumb.setVisible(list.contentSize().height > list.size().height);
-        thumb.setY(list.sceneBox().center().y + travel * (0.5f - list.progress()));
-    }
-
     BagTab tab_ = BagTab::Equipment;
     std::vector<OwnedPiece> pieces_;
     std::vector<BagStack> stacks_;
+    const float thumbTop_ = node("scrollThumb").position().y;
     bool staggering_ = false;
     bool firstTabs_ = true;  ///< The layout's own two tabs still stand in for the tab bar.
 };

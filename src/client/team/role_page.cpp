@@ -105,8 +105,9 @@ private:
         onFrame(*this, 15, [this] { ShowTeamTabBar(); });
         onFrame(*this, 17, [this] { RefreshEnhanceButtons(); });
         every(secondsPerParticleSystem, [this] { ShowMagicCircleParticles(); });
-        awaitIcons(*this, lastFrameForIcons, [this] { return kivDocInfo->AsyncLoadEquipingIcon(role_); },
-                   [this] { ShowSlotIcons(*this); });
+        awaitIcons(
+            *this, lastFrameForIcons, [this] { return kivDocInfo->AsyncLoadEquipingIcon(role_); },
+            [this] { ShowSlotIcons(*this); });
     }
 
     void listenToEvents() {
@@ -132,7 +133,7 @@ private:
             RefreshEnhanceButtons();
         });
         listen(event::repeatSkillUp, [this] {
-            if (CheckPlayAttandAbility()) showCentred(CreatAbilityChange(storedAttributes()), DlgLayerZ);
+            showPowerChange({.keepSnapshot = true});
             showCharacter();
         });
         listen(event::battleSkillSuccess, [this] { showCharacter(); });

@@ -116,17 +116,17 @@ bool showPowerChange(const PowerChangeOptions& options) {
     if (!CheckPlayAttandAbility()) return false;
     const auto bonuses = options.setBonusBanners ? CheckIsAttAddInfo() : std::vector<SetBonusChange>{};
     if (bonuses.empty()) {
-        showPowerChangePopup(options.cameraMask);
+        showPowerChangePopup(options);
     } else {
         showCentred(CreateAttAddOpenTips(bonuses), DlgLayerZ);
     }
     return true;
 }
 
-void showPowerChangePopup(std::uint16_t cameraMask) {
+void showPowerChangePopup(const PowerChangeOptions& options) {
     Node& popup = showCentred(CreatAbilityChange(storedAttributes()), DlgLayerZ);
-    if (cameraMask != 0) popup.setCameraMask(cameraMask);
-    kivPlayerInfo->setPlayerAttribute();
+    if (options.cameraMask != 0) popup.setCameraMask(options.cameraMask);
+    if (!options.keepSnapshot) kivPlayerInfo->setPlayerAttribute();
 }
 
 NodePtr CreatAbilityChange(const PlayerAttributeSnapshot& before) {

@@ -44,12 +44,14 @@ struct PowerChangeOptions {
     bool setBonusBanners = false;
     /// 0 leaves the popup to the default camera.
     std::uint16_t cameraMask = 0;
+    /// For a page that only overhears a reply, whose snapshot another screen looks after.
+    bool keepSnapshot = false;
 };
 /// What a screen does on a reply, having called `setPlayerAttribute` before its request: if anything changed, shows
 /// the popup and stores a new snapshot. Answers whether anything changed.
 bool showPowerChange(const PowerChangeOptions& options = {});
 /// Shows the popup for the stored snapshot, changed or not, and stores a new one.
-void showPowerChangePopup(std::uint16_t cameraMask = 0);
+void showPowerChangePopup(const PowerChangeOptions& options = {});
 
 /// The popup, unplaced and drawn around its origin.
 NodePtr CreatAbilityChange(const PlayerAttributeSnapshot& before);
