@@ -98,7 +98,8 @@ private:
     void drawHeading(RoleId classBadge) {
         Label& name = label("labelUPEName");
         name.setText(kivDocInfo->GetEquipPreFixText(kivDocInfo->GetEquipPreFix(dbid_)) + kivDocInfo->GetEquipName(id_));
-        name.setColor(grade_ > 1 ? palette::grades[grade_ - 1] : palette::text);
+        // The card behind it has the grade's colour too.
+        name.setColor(mix(palette::grades[grade_ - 1], palette::text, 0.4f));
         setPicture(node("nodeUPEPicture"), "l_" + kivDocInfo->GetEquipIcon(id_));
         setPicture(node("nodeRolePic"), classPicture(classBadge));
         setEquipStars([this](const std::string& outlet) -> Node& { return node(outlet); },
