@@ -26,7 +26,7 @@ struct ItemRow {
     int sale = 0;
     int exp = 0;
     Pair effect;
-    /// The sources that no drop list or shop table reveals.
+    /// The sources that no drop list, shop table or chest reveals.
     std::vector<SourceType> sources;
 
     void serialize(Archive& a);

@@ -157,6 +157,15 @@ Pair Summons::roll(SummonTimer chest, bool partnerOnly) {
     return picked.item;
 }
 
+bool Summons::mayGive(ItemId id) {
+    if (const PartnerId kind = Partners::kindOfItem(id)) return std::ranges::count(lessonPartners, kind) == 0;
+    const EquipTemplate& piece = equipment().templateOf(EquipId(id));
+    return std::ranges::any_of(prizes_, [&](const SummonPrize& prize) {
+        if (prize.equipmentStar == 0 || !piece.id) return prize.item.x == id;
+        return Equipment::templateFor(piece.role, piece.part, prize.equipmentStar) == piece.id;
+    });
+}
+
 PartnerId Summons::somePartner(Pair stars) {
     std::vector<PartnerId> kinds;
     for (int number = 1; number <= Partners::kindCount; ++number) {

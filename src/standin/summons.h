@@ -28,6 +28,9 @@ public:
     void seed(Profile profile) override;
     void newDay() override;
 
+    /// Whether some chest can give the item or equipment template.
+    bool mayGive(ItemId id);
+
     int GetSummonResetTime(SummonTimer timer) override;
     /// A granted free draw has restarted its timer already.
     void SetSummonResetTime(SummonTimer timer) override { world.note(format("SetSummonResetTime(%d)", timer)); }

@@ -58,5 +58,30 @@ TEST(ItemTable, EveryItemHasAPictureAndEveryKindOfSourceIsUsed) {
     EXPECT_EQ(kivDocInfo->GetKnapsackItemAmount(), 250);
 }
 
+std::set<SourceType> sourceTypesOf(ItemId item) {
+    std::set<SourceType> types;
+    for (int i = 0; i < kivDocInfo->GetItemResourseGuideAmount(item); ++i) types.insert(kivDocInfo->GetItemResourseGuide(item, i).x);
+    return types;
+}
+
+TEST(ItemTable, SourcesPromiseOnlyWhatChestsAndShopsHold) {
+    Game game;
+    EXPECT_TRUE(sourceTypesOf(305).contains(SourceType::Summon));
+    EXPECT_FALSE(sourceTypesOf(325).contains(SourceType::Summon)) << "the tutorial's partners are in no chest";
+    EXPECT_FALSE(sourceTypesOf(325).empty());
+
+    std::set<SourceType> ofSets;
+    for (const int set : {29, 57, 85, 113, 141, 169}) {
+        for (int piece = 1; piece <= 6; ++piece) {
+            std::set<SourceType> types = sourceTypesOf(raw(kivDocInfo->GetEquipRecommendUid(set, RoleId::Warrior, piece)));
+            EXPECT_FALSE(types.empty()) << set << " " << piece;
+            ofSets.merge(types);
+        }
+    }
+    for (const SourceType type : {SourceType::NormalStage, SourceType::EliteStage, SourceType::ChallengeStage, SourceType::Shop, SourceType::Summon}) {
+        EXPECT_TRUE(ofSets.contains(type)) << raw(type);
+    }
+}
+
 }  // namespace
 }  // namespace kiv

@@ -38,6 +38,24 @@ TEST(DropIcon, OpensTipsOnlyForACleanTapOnATappableItem) {
     EXPECT_EQ(game.logged("event hide3D"), 1);
 }
 
+TEST(DropIcon, InADialogItIsNotDeafenedByAnEarlierDragOfThePage) {
+    Game game;
+    game.page(raw(PageId::Bag));
+    game.drag(canvasCenter, canvasCenter + Vec2{0, 40});
+    ASSERT_TRUE(globals.IsEquipFastMove);
+    place(CreateDropIcon(itemDescriptor(30)));
+    game.tap(canvasCenter);
+    EXPECT_TRUE(game.shows("GeneralTips"));
+}
+
+TEST(DropIcon, OnTheSevenStageScreenItsTipsGoToThatScreensCamera) {
+    Game game;
+    kivDocInfo->SetSceneType(SceneType::SevenStage);
+    place(CreateDropIcon(itemDescriptor(30)));
+    game.tap(canvasCenter);
+    EXPECT_EQ(game.layout("GeneralTips").node("labelName").cameraMask(), userCameraMask(5));
+}
+
 TEST(DropIcon, ATapBetweenTwoNeighboursOpensOneDialog) {
     Game game;
     Node& left = place(CreateDropIcon(itemDescriptor(30)));

@@ -80,6 +80,63 @@ TEST(ItemTips, AStaminaItemShowsItsGainAndThenCloses) {
     EXPECT_EQ(kivDocInfo->GetAccountEnergy().x, 136);
 }
 
+TEST(ItemTips, ACardIsUsedOncePerReplyAndItsCountFollows) {
+    Game game;
+    openTips(game, item::monthCard);
+    game.set("refuse");
+    game.tap("btnUse");
+    EXPECT_EQ(game.text("labelLocalNum"), "3");
+
+    game.set("hold");
+    game.tap("btnUse");
+    game.tap("btnUse");
+    game.set("release");
+    game.wait(0.3);
+    EXPECT_EQ(game.logged("sendUseItemMessage(199, 0, 0)"), 2);
+    EXPECT_EQ(game.text("labelLocalNum"), "2");
+}
+
+TEST(ItemDialogs, BearIdsOfZeroAndEmptyLists) {
+    Game game;
+    for (const ItemDescriptor nothing : {Pair{0, 0}, Pair{1, 0}, Pair{2, 30}}) CreateDropIcon(nothing, {.glow = true});
+    CreateShowEquipIcon({});
+    CreatePackIcon({}, 0);
+
+    showDialog(createGeneralTips(0, ItemTipsMode::Bag));
+    game.wait(0.3);
+    game.tap("btnGet");
+    game.tap("btnSale");
+    EXPECT_FALSE(game.shows("TeamPartnerGetWay") || game.shows("GeneralSale"));
+
+    const std::pair<std::function<NodePtr()>, const char*> dialogs[] = {
+        {[] { return createGeneralSale(0); }, "btnGSaleYes"},
+        {[] { return CreateTeamPartnerGetWay(0); }, "pressedTeamPartnerGetWayClose"},
+        {[] { return CreateGeneralGetNewLayer({}, true); }, "pressedSweepLayerClose"},
+        {[] { return CreateGeneralGetNewLayer({RewardLine{}}); }, "pressedSweepLayerClose"}};
+    game.clearJournal();
+    for (const auto& [create, wayOut] : dialogs) {
+        const Handle<Node> dialog = showDialog(create());
+        game.wait(0.3);
+        game.tap(wayOut);
+        EXPECT_FALSE(dialog) << wayOut;
+    }
+    EXPECT_EQ(game.logged("request"), 0);
+}
+
+TEST(SellDialog, AHeldCounterEndsWithTheScene) {
+    Game game;
+    showDialog(createGeneralSale(30));
+    game.wait(0.3);
+    const Vec2 plus = game.node("nodeAdd").sceneBox().center();
+    director().touchDown(plus);
+    game.wait(0.25);
+    game.page(raw(PageId::Home));
+    director().touchUp(plus);
+    game.wait(0.5);
+    EXPECT_FALSE(game.shows("GeneralSale"));
+    EXPECT_EQ(game.logged("sendSellItem"), 0);
+}
+
 TEST(SellDialog, CountsBetweenOneAndWhatIsHeld) {
     Game game;
     game.set("item 30 20");
@@ -91,7 +148,7 @@ TEST(SellDialog, CountsBetweenOneAndWhatIsHeld) {
     EXPECT_EQ(count(), "1");
     game.hold("nodeAdd", 0.55);
     EXPECT_EQ(count(), "7");
-    EXPECT_EQ(game.text("labelTotalCoinNum"), std::to_string(7 * kivDocInfo->GetItemSaleValue(30)));
+    EXPECT_EQ(game.text("labelTotalCoinNum"), grouped(7 * kivDocInfo->GetItemSaleValue(30)));
 
     director().touchDown(game.node("nodeAdd").sceneBox().center());
     game.frames(2);

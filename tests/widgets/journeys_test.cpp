@@ -102,5 +102,35 @@ TEST(WidgetJourneys, TheLevelCapWarningLeadsToTheJobChange) {
     EXPECT_EQ(game.logged("SendGameSweepInfo"), 0);
 }
 
+// The tab bar shows its dots only while the map is the lit page.
+TEST(WidgetJourneys, TheTeamTabsDotGoesWithTheLastAffordableSkillLevel) {
+    MapGame game({"stacks 0", "skill 2 1", "skill 3 45", "skill 4 45"});
+    for (int slot = 1; slot <= 6; ++slot) game.set(format("unwear %d", slot));
+    const auto dotOnTheMap = [&] {
+        game.press("nodeBattleRange");
+        game.wait(1.5);
+        return game.shows("MainUIBtnTeam/nodeRedDot");
+    };
+    const Pair material = kivDocInfo->GetSkillLevelupItem(2, 2);
+    const int price = kivDocInfo->GetSkillLevelupCost(2, 2);
+    game.set(format("item %d %d", material.x, material.y));
+    game.set(format("gold %d", price - 1));
+    ASSERT_FALSE(dotOnTheMap()) << "nothing else can be improved";
+
+    game.press("nodeHomeRange");
+    game.set(format("gold %d", price));
+    EXPECT_TRUE(dotOnTheMap());
+
+    game.press("nodeTeamRange");
+    game.press("btnSkill");
+    game.press("btnUp");
+    EXPECT_EQ(kivDocInfo->GetSkillLevel(kivDocInfo->GetBattleSkillDbid(2)), 2);
+
+    game.press("nodeHomeRange");
+    EXPECT_FALSE(game.shows("MainUIBtnTeam/nodeRedDot"));
+    EXPECT_FALSE(dotOnTheMap());
+    EXPECT_EQ(game.text("labelCoinNum"), "0");
+}
+
 }  // namespace
 }  // namespace kiv

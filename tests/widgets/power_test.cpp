@@ -56,6 +56,17 @@ TEST(PowerChange, ShowsAChangeOnceAndLeavesNothingOnTheScene) {
     EXPECT_EQ(director().runningScene()->childCount(), children);
 }
 
+TEST(PowerCard, FillsTheSideAndClassAskedFor) {
+    Game game;
+    const NodePtr node = CreateGeneralAtk(CardSide::Right, RoleId::Mage);
+    const auto& card = dynamic_cast<Layout&>(*node);
+    EXPECT_EQ(card.lastTimeline(), "RightMaster");
+    EXPECT_EQ(card.label("labelMaster1").text(), kivDocInfo->getCurrentTitle(kivPlayerInfo->getCurrentCareer()));
+    EXPECT_EQ(card.label("playerName1").text() + card.label("mineLevel1").text(), "Aldric45");
+    EXPECT_EQ(card.node("nodePvPLevel1").childCount(), 1);
+    EXPECT_EQ(card.node("nodePvPLevel").childCount(), 0);
+}
+
 double gainOf(PowerGainKind kind) {
     for (const PowerGainEntry& entry : powerGains()) {
         if (entry.Type == kind) return entry.Value;

@@ -42,6 +42,15 @@ TEST(RichText, GrowsWrapsAndShowsTypedTextLiterally) {
     EXPECT_EQ(createLiteralRichText("<cl=9 con=me>&s")->text(), "<cl=9 con=me>&s");
 }
 
+TEST(RichText, ALongTextScrollsInItsBox) {
+    Game game;
+    const NodePtr box = createRichTextList(std::string(400, 'w'), 100, 50);
+    const auto& list = dynamic_cast<ScrollView&>(*box);
+    EXPECT_EQ(list.size(), Size(100, 50));
+    EXPECT_GT(list.contentSize().height, 200);
+    EXPECT_EQ(list.offset(), list.minOffset()) << "it starts at the first line";
+}
+
 TEST(RichText, SurvivesMangledMarkup) {
     Game game;
     const std::vector<std::string> pieces{"<", ">", "</p>", "con=", "cl=", "fs=", "ul=", "=", " ", "\n", "&s", "&", "2",

@@ -136,5 +136,34 @@ TEST(SourceRoutes, AStageChecksTheLevelAndEndlessAsksForItsRanking) {
     EXPECT_GE(game.logged("SendGetRankList(32)"), 1);
 }
 
+TEST(SourceRoutes, TheWorldBossClosesThePopupOnlyOnceItIsOpen) {
+    Game game;
+    showDialog(CreateTeamPartnerGetWay(30));
+    Layout& row = showRow(SourceType::WorldBoss, castle::worldBoss);
+    game.set("frontier 604");
+    game.tap(row.node("btnGo"));
+    EXPECT_TRUE(game.shows(language(5186)) && game.shows("TeamPartnerGetWay"));
+
+    game.set("frontier 605");
+    game.tap(row.node("btnGo"));
+    EXPECT_FALSE(game.shows("TeamPartnerGetWay"));
+}
+
+TEST(SourceRoutes, PlacesWithoutAGateAreEnteredAtOnce) {
+    const std::pair<SourceType, const char*> cases[] = {{SourceType::Summon, "btnGoldOne"},
+                                                        {SourceType::Shop, "ShopSale"},
+                                                        {SourceType::Market, "btnRefresh"},
+                                                        {SourceType::Decompose, "TeamItem"},
+                                                        {SourceType::MageExchange, "ShopMain"},
+                                                        {SourceType::Activity4, "UnbuiltNotice"}};
+    Game game;
+    for (const auto& [type, screen] : cases) {
+        game.page(raw(PageId::Home));
+        game.tap(showRow(type).node("btnMode"));
+        game.wait(0.5);
+        EXPECT_TRUE(game.shows(screen)) << screen;
+    }
+}
+
 }  // namespace
 }  // namespace kiv

@@ -80,7 +80,7 @@ const ScreenSamples samples(
         {"GeneralErrorTips", [](Driver&) { CreateGeneralErrorTips("The stage table has no row 9001."); }},
         {"GeneralNoticeTips", [](Driver&) { showDialog(CreateGeneralNoticeTips()); }},
         {"GeneralTips3", [](Driver&) { showDialog(CreateGeneralTips3(castle::firstElite)); }},
-        {"GeneralVipTips", [](Driver&) { showDialog(CreateGeneralVipTips(VipTipsKind::StaminaPurchases)); }},
+        {"GeneralVipTips", [](Driver& game) { game.set("stamina-purchases 6"); showDialog(CreateGeneralVipTips(VipTipsKind::StaminaPurchases)); }},
         {"GeneralVipTipsShop", [](Driver&) { showDialog(CreateGeneralVipTips(VipTipsKind::VipShop)); }},
         {"GeneralRecoPoTips",
          [](Driver& game) {
@@ -108,6 +108,18 @@ const ScreenSamples samples(
              const ItemId sword = raw(recommended(85, RoleId::Warrior, 1));
              showDialog(CreateGeneralGetNewLayer(GetItemInfoByItemInfo({{item::gold, 5000}, {sword, 1}, {ironOre, 12}, {partnerPiece, 3}})));
          }},
+        {"GeneralSaleOfAll", [](Driver& game) {
+             game.set("item 82 999999999");
+             showDialog(createGeneralSale(82));
+             game.tap("pressedGeneralSaleMax");
+         }},
+        {"GeneralTipsEquipment", [](Driver&) { showDialog(createGeneralTips(raw(recommended(29, RoleId::Mage, 1)), ItemTipsMode::Info)); }},
+        {"GeneralGetNewOne", [](Driver&) { showDialog(CreateGeneralGetNewLayer(GetItemInfoByItemInfo({{82, 999999999}}))); }},
+        {"GeneralTipNoAtkEmpty", [](Driver& game) {
+             for (const char* line : {"frontier 601", "level 1", "undeploy 1", "undeploy 2", "undeploy 3", "undeploy 4"}) game.set(line);
+             showDialog(CreateGeneralTipNoAtk());
+         }},
+        {"TeamPartnerGetWayNone", [](Driver&) { showDialog(CreateTeamPartnerGetWay(501)); }},
         {"GetNewSkillIcon", [](Driver&) { createGetNewSkillIcon(); }},
         {"SuccessLayer", [](Driver&) { showDialog(createSuccessLayer("Your reward has been received")); }},
         {"TopAttribute",

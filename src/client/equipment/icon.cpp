@@ -23,8 +23,7 @@ void pressedEquipIconClicked(EquipDbid dbid) {
 
 void drawPieceFace(Layout& icon, EquipId id, EquipDbid dbid) {
     setEquipBadge(icon.node("nodeRole"), id);
-    setEquipStars([&icon](const std::string& outlet) -> Node& { return icon.node(outlet); },
-                  kivDocInfo->GetLocalEquipStar(id));
+    setEquipStars(icon, kivDocInfo->GetLocalEquipStar(id));
     setEquipFrame(icon.node("nodeEquipIconBg"), icon.node("nodeEquipIconFrame"),
                   equipFrameGrade(id, kivDocInfo->GetEquipIntensify(dbid)));
     setPicture(icon.node("nodeIcon"), kivDocInfo->GetEquipIcon(id));

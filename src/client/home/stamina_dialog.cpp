@@ -2,14 +2,10 @@
 #include "client/screen.h"
 #include "client/widgets/controls.h"
 #include "client/widgets/icons.h"
+#include "client/widgets/item_use.h"
 
 namespace kiv {
 namespace {
-
-int staminaIn(ItemId item) {
-    constexpr std::array portions{6, 50, 100};
-    return portions[item::staminaItems.contains(item) ? item - item::staminaItems.first : 0];
-}
 
 class StaminaDialog final : public Dialog {
 public:

@@ -131,7 +131,7 @@ NodePtr CreateSweepIcon(EquipId id, EquipDbid piece, bool tappable, bool compare
 
     const int level = doc.GetEquipIntensify(piece);
     setEquipBadge(icon->node("nodeRole"), id);
-    setEquipStars([&](const std::string& outlet) -> Node& { return icon->node(outlet); }, doc.GetLocalEquipStar(id));
+    setEquipStars(*icon, doc.GetLocalEquipStar(id));
     setEquipFrame(icon->node("nodeEquipIconBg"), icon->node("nodeEquipIconFrame"), equipFrameGrade(id, level));
     setPicture(icon->node("nodeIcon"), doc.GetEquipIcon(id));
 

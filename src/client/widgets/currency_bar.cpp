@@ -38,9 +38,11 @@ public:
 private:
     void showStamina() {
         const auto [stamina, cap] = kivDocInfo->GetAccountEnergy();
-        label("labelEnergyNum1").setText(stamina);
-        label("labelEnergyNum1").setColor(stamina > cap ? aboveCapColour : staminaColour_);
+        Label& held = label("labelEnergyNum1");
+        held.setText(stamina);
+        held.setColor(stamina > cap ? aboveCapColour : staminaColour_);
         label("labelEnergyNum2").setText(format("/%d", cap));
+        label("labelEnergyNum2").setX(held.position().x + held.textSize().width);
     }
 
     void showGold() { label("labelCoinNum").setText(grouped(kivDocInfo->GetAccountGold())); }

@@ -7,10 +7,12 @@
 namespace kiv {
 namespace {
 
+constexpr double lineSeconds = 2;
+
 NodePtr createLine(std::string_view layout) {
     auto line = makeNode<Layout>(layout);
     line->play("normal");
-    line->run(act::sequence({act::delay(2), act::removeSelf()}));
+    line->run(act::sequence({act::delay(lineSeconds), act::removeSelf()}));
     return line;
 }
 

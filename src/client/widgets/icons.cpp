@@ -10,6 +10,7 @@ namespace kiv {
 namespace {
 
 constexpr int maxStars = 7;
+constexpr int glowingStars = 4;
 constexpr float pictureSize = 34;
 /// Partner cards are drawn for the larger partner tile.
 constexpr float cardScale = 0.87f;
@@ -27,10 +28,6 @@ std::function<void()> iconTap(std::function<void()> act) {
         const std::int64_t frame = director().frameCount();
         if (!globals.IsEquipFastMove && std::exchange(shared<IconTaps>().lastTapFrame, frame) != frame) act();
     };
-}
-
-void showStars(const Layout& icon, int stars) {
-    setEquipStars([&](const std::string& outlet) -> Node& { return icon.node(outlet); }, stars);
 }
 
 int starsDrawn(int stars) { return stars < 0 || stars > maxStars ? maxStars : stars; }
@@ -87,9 +84,9 @@ private:
         node("nodeRole").show();
         setEquipBadge(node("nodeRole"), id);
         node("nodeStar").show();
-        showStars(*this, stars);
+        setEquipStars(*this, stars);
         setEquipFrame(node("nodeDorpIconBg"), node("nodeDorpIconFrame"), 1);
-        return stars > 4 ? Glow::Better : stars == 4 ? Glow::Normal : Glow::None;
+        return stars > glowingStars ? Glow::Better : stars == glowingStars ? Glow::Normal : Glow::None;
     }
 
     Glow showItem(ItemId id) {
@@ -111,7 +108,7 @@ private:
         setScaled("nodeDorpIconBg", format("ic_card_baseplate_%d.png", stars), 0);
         setScaled("nodeDorpIconFrame", format("ic_card_box_%d.png", stars), 0);
         node("nodeStar").show();
-        showStars(*this, stars);
+        setEquipStars(*this, stars);
     }
 
     void startGlow(Glow glow) {
@@ -154,7 +151,7 @@ NodePtr CreateShowEquipIcon(EquipId id, int level) {
     auto icon = makeNode<Layout>("ShowEquipIcon");
     setEquipBadge(icon->node("nodeRole"), id);
     setPicture(icon->node("nodeIcon"), kivDocInfo->GetEquipIcon(id), pictureSize);
-    showStars(*icon, kivDocInfo->GetLocalEquipStar(id));
+    setEquipStars(*icon, kivDocInfo->GetLocalEquipStar(id));
     setEquipFrame(icon->node("nodeShowIconBg"), icon->node("nodeShowIconFrame"), equipFrameGrade(id, level));
     if (level != 0) icon->label("txtEquipLevel").setText(level);
     return icon;
@@ -172,7 +169,7 @@ NodePtr CreatePackIcon(ItemDbid stack, ItemId item, int count, PackIconTap onTap
     return icon;
 }
 
-std::string itemFrame(ItemId item) { return format("grade_%d", std::max(1, kivDocInfo->GetItemColour(item) - 1)); }
+std::string itemFrame(ItemId item) { return format("grade_%d", std::max(1, kivDocInfo->GetItemColour(item))); }
 
 bool setPicture(Node& holder, const std::string& picture, float size) {
     if (picture.empty() || !kivDocInfo->LoadSpritePlist(picture)) return false;
@@ -198,9 +195,9 @@ void setEquipBadge(Node& holder, EquipId id) {
     }
 }
 
-void setEquipStars(const std::function<Node&(const std::string&)>& outlet, int stars) {
+void setEquipStars(const Layout& icon, int stars) {
     for (int star = 1; star <= maxStars; ++star) {
-        outlet(format("EquipIconStar%d", star)).setVisible(star <= starsDrawn(stars));
+        icon.node(format("EquipIconStar%d", star)).setVisible(star <= starsDrawn(stars));
     }
 }
 

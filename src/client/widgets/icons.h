@@ -10,6 +10,8 @@
 /// Item and equipment icons. Each is 52 points square, drawn around its origin, with a tap area of 58.
 namespace kiv {
 
+class Layout;
+
 struct DropIconOptions {
     std::optional<std::string> count = {};
     bool touchable = true;
@@ -42,9 +44,8 @@ bool setPicture(Node& holder, const std::string& picture, float size = 0);
 std::string itemFrame(ItemId item);
 /// The class badge or, for a piece of a set, the set badge.
 void setEquipBadge(Node& holder, EquipId id);
-/// Shows the first stars of `EquipIconStar1` to `EquipIconStar7`; `outlet` finds one by name. A grade outside 0
-/// to 7 shows all seven.
-void setEquipStars(const std::function<Node&(const std::string&)>& outlet, int stars);
+/// Shows the first stars of the outlets `EquipIconStar1` to `EquipIconStar7`. A grade outside 0 to 7 shows all seven.
+void setEquipStars(const Layout& icon, int stars);
 /// The background and frame of a colour grade; 0 or less counts as 1.
 void setEquipFrame(Node& background, Node& frame, int grade);
 /// The colour grade that a template has for the class being played.

@@ -9,6 +9,8 @@ namespace {
 
 constexpr ItemRange framedItems{501, 599};
 constexpr float pictureSize = 42;
+/// Long enough to see the stamina gain rise.
+constexpr double lingerSeconds = 0.8;
 
 /// What the tips of one kind of item show.
 struct TipsLook {
@@ -59,15 +61,14 @@ public:
             if (item_ != 0) showDialog(CreateTeamPartnerGetWay(item_));
         });
         bind("pressedButtonSale", [this] { sell(); });
-        bind("pressedButtonUse", [this] {
-            if (useItem(kivDocInfo->GetItemIdByDbid(stack_))) dismissAtOnce();
-        });
+        bind("pressedButtonUse", [this] { use(); });
         bind("pressedGeneralTipsClose", [this] {
             playSound("UI_close");
             dismissShowing3D(*this);
         });
         onTouchOutside([this] { dismissShowing3D(*this); }, "nodeGeneralTipsReck");
         listen(event::stamina, [this] { staminaChanged(); });
+        for (const auto reply : {event::itemUseSuccess, event::itemUseFailure}) listen(reply, [this] { useAnswered(); });
     }
 
 private:
@@ -78,15 +79,18 @@ private:
             setPicture(node("nodePicture"), kivDocInfo->GetItemIcon(item_), pictureSize);
         }
         label("labelName").setText(kivDocInfo->GetItemName(item_));
-        label("labelLocalNum").setText(kivDocInfo->GetItemAmountByType(item_));
+        showCount();
     }
+
+    void showCount() { label("labelLocalNum").setText(grouped(kivDocInfo->GetItemAmountByType(item_))); }
 
     void showDescription(int price) {
         Label& description = label(price != 0 ? "labelDescribleUp" : "labelDescribleCenter");
         description.show();
+        node("description").show();
         description.setText(kivDocInfo->GetItemDescrible(item_));
         node("nodeCoin").setVisible(price != 0);
-        label("labelCoinNum").setText(price);
+        label("labelCoinNum").setText(grouped(price));
     }
 
     void sell() {
@@ -96,17 +100,30 @@ private:
         dismissAtOnce();
     }
 
+    void use() {
+        if (useUnanswered_) return;
+        const ItemId item = kivDocInfo->GetItemIdByDbid(stack_);
+        useUnanswered_ = itemUseOf(item) == ItemUse::Consume;
+        if (useItem(item)) dismissAtOnce();
+    }
+
+    void useAnswered() {
+        if (!std::exchange(useUnanswered_, false)) return;
+        showCount();
+        button("btnUse").setEnabled(kivDocInfo->GetItemAmountByType(item_) > 0);
+    }
+
     void staminaChanged() {
-        constexpr std::array gains{6, 50, 100};
         if (const ItemId used = kivDocInfo->GetItemIdByDbid(stack_); item::staminaItems.contains(used)) {
-            node("nodeUseEffect").add(CreateGetVitality(gains[used - item::staminaItems.first]));
-            label("labelLocalNum").setText(kivDocInfo->GetItemAmountByType(used));
+            node("nodeUseEffect").add(CreateGetVitality(staminaIn(used)));
+            showCount();
         }
-        dismissShowing3D(*this, 0.8, "linger");
+        dismissShowing3D(*this, lingerSeconds, "linger");
     }
 
     ItemId item_;
     ItemDbid stack_;
+    bool useUnanswered_ = false;
 };
 
 class SellDialog final : public Dialog {
@@ -117,8 +134,8 @@ public:
         // This caption has a place for the count, which here has a label of its own.
         label("labelSaleInfo1").setText(trimmed(replaceAll(language(5373), "%d", "")));
         label("labelName").setText(kivDocInfo->GetItemName(item));
-        label("labelHaveNum").setText(held_);
-        label("labelCoinNum").setText(price_);
+        label("labelHaveNum").setText(grouped(held_));
+        label("labelCoinNum").setText(grouped(price_));
         setPicture(node("nodePicture"), kivDocInfo->GetItemIcon(item), pictureSize);
         setCount(1);
 
@@ -141,7 +158,7 @@ private:
     void setCount(int count) {
         count_ = std::max(1, std::min(count, held_));
         label("labelSaleNum").setText(count_);
-        label("labelTotalCoinNum").setText(std::int64_t{count_} * price_);
+        label("labelTotalCoinNum").setText(grouped(std::int64_t{count_} * price_));
     }
 
     void sell() {

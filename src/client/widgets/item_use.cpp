@@ -6,25 +6,35 @@
 #include "client/screen.h"
 #include "client/team/team.h"
 #include "client/widgets/message_boxes.h"
+#include "client/shop/shop.h"
 
 namespace kiv {
 namespace {
+
+constexpr ItemRange polishMaterials{75, 83};
+constexpr ItemRange classSeals{84, 86};
+constexpr ItemRange skillBooks{87, 89};
+constexpr ItemRange championSeal{94, 94};
+constexpr ItemRange rarePolishMaterials{95, 97};
+constexpr ItemRange sovereignSeal{98, 98};
+constexpr ItemRange vouchers{101, 105};
+constexpr ItemRange rechargeCoupon{196, 196};
 
 constexpr std::pair<ItemRange, ItemUse> routes[] = {
     {item::staminaItems, ItemUse::Consume},
     {item::strengthenMaterials, ItemUse::Strengthen},
     {item::roleExp, ItemUse::RoleLevelUp},
     {item::candies, ItemUse::PartnerTeam},
-    {{75, 83}, ItemUse::Polish},
-    {{84, 86}, ItemUse::Exchange},
-    {{87, 89}, ItemUse::Skills},
+    {polishMaterials, ItemUse::Polish},
+    {classSeals, ItemUse::Exchange},
+    {skillBooks, ItemUse::Skills},
     {item::vipExp, ItemUse::VipExperience},
-    {{94, 94}, ItemUse::Exchange},
-    {{95, 97}, ItemUse::Polish},
-    {{98, 98}, ItemUse::Exchange},
-    {{101, 105}, ItemUse::TicketExchange},
+    {championSeal, ItemUse::Exchange},
+    {rarePolishMaterials, ItemUse::Polish},
+    {sovereignSeal, ItemUse::Exchange},
+    {vouchers, ItemUse::TicketExchange},
     {{item::vipCurrency, item::vipCurrency}, ItemUse::VipShop},
-    {{196, 196}, ItemUse::Recharge},
+    {rechargeCoupon, ItemUse::Recharge},
     {{item::monthCard, item::foreverCard}, ItemUse::Consume},
 };
 
@@ -62,6 +72,11 @@ ItemUse itemUseOf(ItemId item) {
         if (items.contains(item)) return use;
     }
     return ItemUse::Nothing;
+}
+
+int staminaIn(ItemId item) {
+    constexpr std::array gains{6, 50, 100};
+    return gains[item::staminaItems.contains(item) ? item - item::staminaItems.first : 0];
 }
 
 bool useItem(ItemId item) {

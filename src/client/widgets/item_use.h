@@ -22,6 +22,9 @@ enum class ItemUse {
 
 ItemUse itemUseOf(ItemId item);
 
+/// What one of the three stamina items restores.
+int staminaIn(ItemId item);
+
 /// Spends the item, or takes the player to where it is spent. True if the tips should now go.
 bool useItem(ItemId item);
 

@@ -3,6 +3,7 @@
 #include "client/frame/globals.h"
 #include "engine/scene/director.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/layout/layout.h"
 
 namespace kiv {
 namespace {
@@ -25,6 +26,11 @@ ScrollView& fillRowList(Node& holder, std::vector<NodePtr> rows, const RowListLa
     list.scrollTo(Edge::Top);
     list.setCameraMask(holder.cameraMask());
     return list;
+}
+
+void fitListHolder(Layout& screen, Node& holder, float content, float tallest) {
+    holder.setSize({holder.size().width, std::min(content, tallest)});
+    screen.reflow();
 }
 
 ScrollView& fillIconStrip(Node& holder, std::vector<NodePtr> icons, const IconStripLayout& layout) {

@@ -7,6 +7,7 @@
 
 namespace kiv {
 
+class Layout;
 class ScrollView;
 
 struct RowListLayout {
@@ -20,6 +21,10 @@ struct RowListLayout {
 /// is drawn around its origin.
 ScrollView& fillRowList(Node& holder, std::vector<NodePtr> rows, const RowListLayout& layout);
 
+/// Gives a list's holder, which has no height in its layout, that of its content up to `tallest`. The panel around it
+/// follows, so that a short list leaves no empty room.
+void fitListHolder(Layout& screen, Node& holder, float content, float tallest);
+
 struct IconStripLayout {
     Vec2 firstIcon{30, 30};
     float pitch = 50;
@@ -27,7 +32,7 @@ struct IconStripLayout {
     /// Empty places kept beyond the last icon.
     int spareIcons = 1;
 };
-/// The same for a line of icons that scrolls sideways.
+/// Replaces the holder's children by a line of icons that scrolls sideways.
 ScrollView& fillIconStrip(Node& holder, std::vector<NodePtr> icons, const IconStripLayout& layout = {});
 
 /// Slides a thumb down by `travel` points, from where it stands now, as the view scrolls from its top to its end.

@@ -3,6 +3,7 @@
 #include "client/login/login.h"
 #include "client/screen.h"
 #include "client/widgets/rich_text.h"
+#include "client/widgets/lists.h"
 
 namespace kiv {
 namespace {
@@ -51,16 +52,21 @@ public:
     }
 };
 
+constexpr float shortestNotice = 48;
+constexpr float tallestNotice = 280;
+
 class LoginNoticeBox final : public Dialog {
 public:
     LoginNoticeBox() : Dialog("GeneralNoticeTips") {
         node("lblText").hide();
-        const std::string stored = settings().getString("kiv_notice");
+        const std::string stored = settings().getString(setting::notice);
         const std::string markup =
             stored.empty() ? format("<cl=7 fs=4 fn=1 con=&s&s%s~></p>", language(5773)) : NoticeText::parse(stored).login;
 
         Node& content = node("nodeContent");
-        RichText& text = content.emplace<ListView>(content.size()).append(createRichText(markup, content.size().width));
+        auto lines = createRichText(markup, content.size().width);
+        fitListHolder(*this, content, std::max(shortestNotice, lines->size().height), tallestNotice);
+        RichText& text = content.emplace<ListView>(content.size()).append(std::move(lines));
         text.onLink([] { gameCore->thirdHelper().joinGroup(); });
 
         bind("onClickClose", [this] {

@@ -4,6 +4,7 @@
 namespace kiv {
 
 NodePtr CreateGeneralAtk(CardSide side, RoleId role) {
+    constexpr int emblemGlobalZ = -120;
     auto card = makeNode<Layout>("GeneralAtk");
     // The card lies behind its emblem.
     card->setCameraMask(userCameraMask(camera::backdrop));
@@ -12,7 +13,7 @@ NodePtr CreateGeneralAtk(CardSide side, RoleId role) {
     const char* suffix = left ? "" : "1";
     Node& holder = card->node(format("nodePvPLevel%s", suffix));
     addCareerEmblem(holder, career);
-    holder.setGlobalZ(-120);
+    holder.setGlobalZ(emblemGlobalZ);
     holder.setCameraMask(userCameraMask(camera::popupModel));
     if (!left && side != CardSide::Right) return card;
 

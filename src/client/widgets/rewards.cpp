@@ -1,11 +1,15 @@
 #include "client/widgets/rewards.h"
 
 #include "client/screen.h"
-#include "client/widgets/icons.h"
+#include "client/widgets/reward_slots.h"
 #include "client/widgets/lists.h"
 
 namespace kiv {
 namespace {
+
+constexpr float rowHeight = 60;
+/// Half a row more shows that a long list goes on.
+constexpr float tallestList = 4.5f * rowHeight;
 
 RewardLines withDecomposeExtras(RewardLines lines) {
     for (int i = 0; i < kivDocInfo->GetDecomposeExtraItemAmount(); ++i) {
@@ -32,7 +36,8 @@ public:
         std::vector<NodePtr> rows;
         for (const RewardLine& line : lines)
             rows.push_back(CreateGeneralGetNewIcon(line, rows.size() % 2 == 0 ? 1 : 0));
-        fillRowList(node("nodeSweepList"), std::move(rows), {.rowHeight = 60, .spareRows = 1});
+        fitListHolder(*this, node("nodeSweepList"), rowHeight * std::max<float>(1, std::ssize(rows)), tallestList);
+        fillRowList(node("nodeSweepList"), std::move(rows), {.rowHeight = rowHeight, .spareRows = 1});
         bind("pressedSweepLayerClose", [this] {
             playSound("UI_close");
             dispatch(event::closeGetNew);
@@ -80,14 +85,9 @@ NodePtr CreateGeneralGetNewIcon(const RewardLine& line, int style) {
     row->play(style == 1 ? "GetIcon1" : "GetIcon2");
     row->node(style == 1 ? "labelDetail" : "labelDetail2").setChild(nameAndAmount(line));
 
-    Node& holder = row->node(style == 1 ? "nodeSprite" : "nodeSprite2");
-    if (kivDocInfo->GetItemType(line.itemId) == ItemType::Equipment) {
-        holder.setChild(CreateShowEquipIcon(EquipId(line.itemId)));
-    } else if (item::resources.contains(line.itemId)) {
-        setPicture(holder, kivDocInfo->GetItemIcon(line.itemId), 38);
-    } else {
-        holder.setChild(CreateDropIcon(itemDescriptor(line.itemId), {.touchable = false}));
-    }
+    // Callers need to fill only a line's id, amount and name.
+    NodePtr icon = createRewardIcon({.itemId = line.itemId, .itemIconName = kivDocInfo->GetItemIcon(line.itemId), .itemType = kivDocInfo->GetItemType(line.itemId)});
+    if (icon) row->node(style == 1 ? "nodeSprite" : "nodeSprite2").setChild(std::move(icon));
     return row;
 }
 

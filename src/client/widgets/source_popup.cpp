@@ -7,6 +7,10 @@
 namespace kiv {
 namespace {
 
+constexpr float rowHeight = 60;
+constexpr float tallestList = 4.6f * rowHeight;
+constexpr float pictureSize = 38;
+
 /// What decomposing the equipment of each class leaves behind.
 constexpr ItemRange classEssences{36, 38};
 
@@ -51,6 +55,13 @@ std::optional<int> allowanceAt(SourceType type, CastleUid castle) {
     return allowance;
 }
 
+/// The second line of a row that counts no attempts.
+std::string hintOf(SourceType type, CastleUid target) {
+    const std::string hint = caption(format("widgets.source%d", type));
+    const bool inChapter = type == SourceType::NormalStage || type == SourceType::EliteStage;
+    return inChapter ? format(hint, kivDocInfo->GetCastleMapId(target)) : hint;
+}
+
 class SourceRow final : public Layout {
 public:
     SourceRow(SourceType type, CastleUid target) : Layout("TeamPartnerGetWayInfo") {
@@ -62,18 +73,19 @@ public:
 
         if (const std::string_view timeline = modeTimeline(type); !timeline.empty()) {
             button("btnMode").setTag(raw(type));
-            label("labelHint").setText(caption(format("widgets.source%d", type)));
             play(timeline);
         } else {
             showStage(type, type == SourceType::Endless ? castle::endless : target);
         }
+        label("labelHint").setText(hintOf(type, target));
+        node("labelHint").setVisible(!node("attempts").visible());
+        reflow();
     }
 
 private:
     void showStage(SourceType type, CastleUid castle) {
         const bool onMap = type != SourceType::Endless && type != SourceType::WorldBoss;
         label("labelCastleName").setText(kivDocInfo->GetCastleName(castle));
-        label("labelNum").setVisible(type == SourceType::NormalStage || !onMap);
         if (onMap) showPlace(type, castle);
 
         const std::optional<int> allowance = allowanceAt(type, castle);
@@ -82,7 +94,9 @@ private:
             return;
         }
         button("btnGo").setTag(castle);
-        play(onMap && *allowance == 0 ? "finished" : "unfinished");
+        const bool unlimited = onMap && *allowance == 0;
+        play(unlimited ? "finished" : "unfinished");
+        node("attempts").setVisible(!unlimited && (type == SourceType::NormalStage || !onMap));
         label("labelNum").setText(attemptsText(castle, *allowance));
     }
 
@@ -150,10 +164,11 @@ private:
             rows.push_back(CreateTeamPartnerGetWayInfo(type, target));
         }
         node("labelNoSource").setVisible(rows.empty());
-        fillRowList(node("nodeList"), std::move(rows), {.rowHeight = 60});
+        fitListHolder(*this, node("nodeList"), rowHeight * static_cast<float>(rows.size()), tallestList);
+        fillRowList(node("nodeList"), std::move(rows), {.rowHeight = rowHeight});
 
         const std::optional<Color> colour = nameColour(kivDocInfo->GetItemColour(item_));
-        setPicture(node("nodePicture"), kivDocInfo->GetItemIcon(item_), 38);
+        setPicture(node("nodePicture"), kivDocInfo->GetItemIcon(item_), pictureSize);
         label("labelItemName").setText(kivDocInfo->GetItemName(item_));
         label("labelItemName").setColor(colour.value_or(rgb(0x000000)));
         node("spriteNamePlate").setVisible(!colour);

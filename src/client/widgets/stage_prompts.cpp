@@ -21,10 +21,11 @@ int nextResetPrice(CastleUid castle) {
 
 class ResetPrompt final : public Dialog {
 public:
-    explicit ResetPrompt(CastleUid castle) : Dialog("GeneralTips3"), castle_(castle) {
+    explicit ResetPrompt(CastleUid castle) : Dialog("GeneralTips3") {
+        button("btnYes").setTag(castle);
         play("NoDiamondApp");
         label("diamondCost").setText(nextResetPrice(castle));
-        bind("pressedYes", [this] { buy(); });
+        bind("pressedYes", [](Button& sender) { buy(sender.tag()); });
         for (const char* callback : {"pressedNo", "pressedClose"}) {
             bind(callback, [this] {
                 playSound("UI_close");
@@ -36,10 +37,10 @@ public:
     }
 
 private:
-    void buy() {
+    static void buy(CastleUid castle) {
         playSound("UI_click_pop");
-        if (nextResetPrice(castle_) <= kivDocInfo->GetAccountDiamond()) {
-            kivSocket->SendResetCastle(castle_);
+        if (nextResetPrice(castle) <= kivDocInfo->GetAccountDiamond()) {
+            kivSocket->SendResetCastle(castle);
         } else {
             openRecharge();
         }
@@ -49,15 +50,13 @@ private:
         dispatch(event::show3D);
         dismissAtOnce();
     }
-
-    CastleUid castle_;
 };
 
 class EndlessResumePrompt final : public Dialog {
 public:
     EndlessResumePrompt() : Dialog("GeneralRecoPoTips") {
         label("labelCastle").setText(kivDocInfo->GetEndlessCheckWave());
-        label("labelScore").setText(kivDocInfo->GetEndlessCheckScore());
+        label("labelScore").setText(grouped(kivDocInfo->GetEndlessCheckScore()));
         bind("pressedRecoPoTipsGoFight", [] { fight(true); });
         bind("pressedRecoPoTipsRestart", [] { fight(false); });
         bind("pressedRecoPoTipsClose", [this] {
@@ -96,10 +95,9 @@ private:
     static void sweep(SweepMode mode, int times) {
         const bool many = mode == SweepMode::NormalMany || mode == SweepMode::EliteMany;
         const bool elite = mode == SweepMode::EliteOnce || mode == SweepMode::EliteMany;
-        const RoleId role = kivPlayerInfo->getCurrentPlayerRole();
         playSound("UI_saodang");
-        kivPlayerInfo->setPlayerRole(role);
-        kivDocInfo->SetRoleUnUpLevel(role, kivPlayerInfo->getLevel());
+        selectOwnCharacter();
+        kivDocInfo->SetRoleUnUpLevel(kivPlayerInfo->getCurrentPlayerRole(), kivPlayerInfo->getLevel());
         kivSocket->SendGameSweepInfo(globals.DefaultCastleId, many ? times : 1, elite ? globals.EliteChooseIndex : 0);
     }
 };

@@ -14,6 +14,9 @@
 namespace kiv {
 namespace {
 
+constexpr float rowHeight = 55;
+constexpr float tallestList = 3.6f * rowHeight;
+
 /// The part of the row's layout that belongs to one `PowerGainKind`.
 struct GainOutlets {
     const char* timeline;
@@ -57,7 +60,7 @@ public:
         const GainOutlets& outlets = gainOutlets[raw(kind) - 1];
         play(outlets.timeline);
         if (gain > 0) {
-            label(outlets.gain).setText(static_cast<std::int64_t>(gain));
+            label(outlets.gain).setText(grouped(static_cast<std::int64_t>(gain)));
             node(outlets.arrow).setChild(CreatCompareArrow(CompareVerdict::Better));
         }
         if (kind > PowerGainKind::Skills) showPartner(PartnerType{raw(kind) - raw(PowerGainKind::Skills)});
@@ -127,7 +130,7 @@ private:
             }
         }
         if (const double power = recommendedSetPower(set, role); power != 0) {
-            label("labelEquipSetAbility").setText(static_cast<std::int64_t>(power));
+            label("labelEquipSetAbility").setText(grouped(static_cast<std::int64_t>(power)));
         }
     }
 
@@ -135,7 +138,8 @@ private:
         std::vector<NodePtr> rows;
         for (const PowerGainEntry& gain : powerGains()) rows.push_back(CreateAtkUpInfo(gain.Type, gain.Value));
         node("labelNoGains").setVisible(rows.empty());
-        fillRowList(node("nodeList"), std::move(rows), {.rowHeight = 55});
+        fitListHolder(*this, node("nodeList"), rowHeight * static_cast<float>(rows.size()), tallestList);
+        fillRowList(node("nodeList"), std::move(rows), {.rowHeight = rowHeight});
     }
 
     void fightAnyway() {

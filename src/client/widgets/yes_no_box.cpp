@@ -1,4 +1,5 @@
 #include "client/widgets/yes_no_box.h"
+#include "engine/engine.h"
 
 namespace kiv {
 namespace {
@@ -11,6 +12,7 @@ GeneralTipsYesNo::GeneralTipsYesNo(std::string_view question, std::function<void
     : Dialog("GeneralTipsYesNo") {
     label("lblDes").setText(question);
     node("btnNo").setVisible(!hideNo);
+    if (hideNo) button("btnYes").setTitle(caption("ok"));
     reflow();
 
     bind("onClickNo", [this] { dismissAtOnce(); });

@@ -180,7 +180,8 @@ void settleScroller(Placed& box) {
 
 Size naturalSize(const Placed& box, Extent width, Extent height) {
     const auto* sprite = dynamic_cast<const Sprite*>(box.node.get());
-    const Size own = box.element->body == Body::Own ? box.node->size() : sprite && sprite->picture() ? sprite->picture()->size : Size();
+    const bool keepsOwn = box.element->body == Body::Own || (box.element->body == Body::Box && !sprite);
+    const Size own = keepsOwn ? box.node->size() : sprite && sprite->picture() ? sprite->picture()->size : Size();
     return {width.value_or(own.width), height.value_or(own.height)};
 }
 

@@ -5,6 +5,7 @@
 #include "standin/items.h"
 #include "standin/partners.h"
 #include "standin/shops.h"
+#include "standin/summons.h"
 
 namespace kiv::standin {
 namespace {
@@ -12,8 +13,16 @@ namespace {
 constexpr ItemId firstRelic = 501;
 constexpr int lowestColour = 2;
 constexpr int highestColour = 7;
+constexpr int highestDullColour = 3;
+constexpr int brightestGlow = 2;
 /// More than this many stages of one kind would only bury the other sources.
 constexpr int stagesPerSource = 4;
+
+constexpr std::pair<ShopTableId, SourceType> shopSources[] = {
+    {shopTable::normal, SourceType::Shop},         {shopTable::market, SourceType::Market},
+    {shopTable::versusWarrior, SourceType::Versus}, {shopTable::versusMage, SourceType::Versus},
+    {shopTable::versusArcher, SourceType::Versus},  {shopTable::versusProps, SourceType::Versus},
+};
 
 /// Collectors' pieces: every material in every shape.
 std::vector<ItemRow> relicRows() {
@@ -113,7 +122,6 @@ void Items::addGeneratedRows() const {
         card.sort = ItemSortType::Soul;
         card.colour = std::clamp(partners().GetCardStar(key) + 2, lowestColour, highestColour);
         card.effect = {itemEffect::partnerCard, raw(key)};
-        card.sources = {SourceType::Summon};
 
         ItemRow piece = card;
         piece.id = Partners::pieceItem(kind);
@@ -162,7 +170,7 @@ int Items::GetItemColour(ItemId item) {
 
 int Items::GetItemDuang(ItemId item) {
     if (item::resources.contains(item)) return 0;
-    return std::clamp(GetItemColour(item) - 3, 0, 2);
+    return std::clamp(GetItemColour(item) - highestDullColour, 0, brightestGlow);
 }
 
 int Items::GetItemSaleValue(ItemId item) { return row(item).sale; }
@@ -190,7 +198,7 @@ bool Items::shopSells(int table, ItemId id) {
     return false;
 }
 
-/// Stages and fixed shop stock are read off their own tables, so that the two cannot disagree.
+/// Stages, shops and chests are read off their own tables, so that the two cannot disagree.
 std::vector<ResourceGuide> Items::findSources(ItemId id) {
     const bool isEquipment = equipment().isTemplate(id);
     if (!isEquipment && !exists(id)) return {};
@@ -207,15 +215,11 @@ std::vector<ResourceGuide> Items::findSources(ItemId id) {
         // The map's list of equipment sources cannot open a trial.
         if (!isEquipment || type != SourceType::TrialStage) add(type, stage);
     }
-    const std::initializer_list<std::pair<ShopTableId, SourceType>> counters{
-        {shopTable::normal, SourceType::Shop}, {21, SourceType::WarriorExchange}, {22, SourceType::MageExchange},
-        {23, SourceType::ArcherExchange},      {30, SourceType::StoneExchange},   {31, SourceType::StoneExchange},
-        {32, SourceType::StoneExchange}};
-    for (const auto& [table, type] : counters) {
+    for (const auto& [table, type] : shopSources) {
         if (shopSells(table, id)) add(type, 0);
     }
+    if (summons().mayGive(id)) add(SourceType::Summon, 0);
     for (const SourceType type : row(id).sources) add(type, 0);
-    if (isEquipment) add(SourceType::Summon, 0);
     return sources;
 }
 
