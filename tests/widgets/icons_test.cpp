@@ -40,7 +40,7 @@ TEST(DropIcon, OpensTipsOnlyForACleanTapOnATappableItem) {
 
 TEST(DropIcon, InADialogItIsNotDeafenedByAnEarlierDragOfThePage) {
     Game game;
-    game.page(raw(PageId::Bag));
+    game.page(raw(PageId::BagAgain));
     game.drag(canvasCenter, canvasCenter + Vec2{0, 40});
     ASSERT_TRUE(globals.IsEquipFastMove);
     place(CreateDropIcon(itemDescriptor(30)));

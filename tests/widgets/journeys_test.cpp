@@ -104,15 +104,15 @@ TEST(WidgetJourneys, TheLevelCapWarningLeadsToTheJobChange) {
 
 // The tab bar shows its dots only while the map is the lit page.
 TEST(WidgetJourneys, TheTeamTabsDotGoesWithTheLastAffordableSkillLevel) {
-    MapGame game({"stacks 0", "skill 2 1", "skill 3 45", "skill 4 45"});
+    MapGame game({"stacks 0", "skill 2 30", "skill 3 45", "skill 4 45"});
     for (int slot = 1; slot <= 6; ++slot) game.set(format("unwear %d", slot));
     const auto dotOnTheMap = [&] {
         game.press("nodeBattleRange");
         game.wait(1.5);
         return game.shows("MainUIBtnTeam/nodeRedDot");
     };
-    const Pair material = kivDocInfo->GetSkillLevelupItem(2, 2);
-    const int price = kivDocInfo->GetSkillLevelupCost(2, 2);
+    const Pair material = kivDocInfo->GetSkillLevelupItem(2, 31);
+    const int price = kivDocInfo->GetSkillLevelupCost(2, 31);
     game.set(format("item %d %d", material.x, material.y));
     game.set(format("gold %d", price - 1));
     ASSERT_FALSE(dotOnTheMap()) << "nothing else can be improved";
@@ -124,7 +124,7 @@ TEST(WidgetJourneys, TheTeamTabsDotGoesWithTheLastAffordableSkillLevel) {
     game.press("nodeTeamRange");
     game.press("btnSkill");
     game.press("btnUp");
-    EXPECT_EQ(kivDocInfo->GetSkillLevel(kivDocInfo->GetBattleSkillDbid(2)), 2);
+    EXPECT_EQ(kivDocInfo->GetSkillLevel(kivDocInfo->GetBattleSkillDbid(2)), 31);
 
     game.press("nodeHomeRange");
     EXPECT_FALSE(game.shows("MainUIBtnTeam/nodeRedDot"));

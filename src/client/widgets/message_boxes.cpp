@@ -52,7 +52,7 @@ public:
     }
 };
 
-constexpr float shortestNotice = 48;
+constexpr float shortestNotice = 30;
 constexpr float tallestNotice = 280;
 
 class LoginNoticeBox final : public Dialog {
