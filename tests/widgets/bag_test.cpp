@@ -50,7 +50,8 @@ TEST(ItemTable, EveryItemHasAPictureAndEveryKindOfSourceIsUsed) {
     for (ItemId item = 1; item < 1000; ++item) {
         if (kivDocInfo->GetItemName(item).empty()) continue;
         EXPECT_TRUE(hasPicture(kivDocInfo->GetItemIcon(item))) << item;
-        for (int i = 0; i < kivDocInfo->GetItemResourseGuideAmount(item); ++i) used.insert(kivDocInfo->GetItemResourseGuide(item, i).x);
+        for (int i = 0; i < kivDocInfo->GetItemResourseGuideAmount(item); ++i)
+            used.insert(kivDocInfo->GetItemResourseGuide(item, i).x);
     }
     EXPECT_EQ(used.size(), 21u);
 
@@ -60,7 +61,8 @@ TEST(ItemTable, EveryItemHasAPictureAndEveryKindOfSourceIsUsed) {
 
 std::set<SourceType> sourceTypesOf(ItemId item) {
     std::set<SourceType> types;
-    for (int i = 0; i < kivDocInfo->GetItemResourseGuideAmount(item); ++i) types.insert(kivDocInfo->GetItemResourseGuide(item, i).x);
+    for (int i = 0; i < kivDocInfo->GetItemResourseGuideAmount(item); ++i)
+        types.insert(kivDocInfo->GetItemResourseGuide(item, i).x);
     return types;
 }
 
@@ -73,12 +75,14 @@ TEST(ItemTable, SourcesPromiseOnlyWhatChestsAndShopsHold) {
     std::set<SourceType> ofSets;
     for (const int set : {29, 57, 85, 113, 141, 169}) {
         for (int piece = 1; piece <= 6; ++piece) {
-            std::set<SourceType> types = sourceTypesOf(raw(kivDocInfo->GetEquipRecommendUid(set, RoleId::Warrior, piece)));
+            std::set<SourceType> types =
+                sourceTypesOf(raw(kivDocInfo->GetEquipRecommendUid(set, RoleId::Warrior, piece)));
             EXPECT_FALSE(types.empty()) << set << " " << piece;
             ofSets.merge(types);
         }
     }
-    for (const SourceType type : {SourceType::NormalStage, SourceType::EliteStage, SourceType::ChallengeStage, SourceType::Shop, SourceType::Summon}) {
+    for (const SourceType type : {SourceType::NormalStage, SourceType::EliteStage, SourceType::ChallengeStage,
+                                  SourceType::Shop, SourceType::Summon}) {
         EXPECT_TRUE(ofSets.contains(type)) << raw(type);
     }
 }

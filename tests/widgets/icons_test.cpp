@@ -82,7 +82,8 @@ TEST(DropIcon, DrawsStarsAndGlowByGrade) {
         const int stars = kivDocInfo->GetLocalEquipStar(weaponOfSet(set));
         const NodePtr node = CreateDropIcon(equipDescriptor(weaponOfSet(set)), {.glow = true});
         const auto& icon = dynamic_cast<Layout&>(*node);
-        for (int star = 1; star <= 7; ++star) EXPECT_EQ(icon.node(format("EquipIconStar%d", star)).shown(), star <= stars);
+        for (int star = 1; star <= 7; ++star)
+            EXPECT_EQ(icon.node(format("EquipIconStar%d", star)).shown(), star <= stars);
         EXPECT_EQ(icon.node("spriteNormalEffect1").visible(), stars == 4);
         EXPECT_EQ(icon.node("spriteBetterEffect").visible(), stars >= 5);
     }

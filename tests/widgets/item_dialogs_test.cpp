@@ -16,7 +16,8 @@ void openTips(Game& game, ItemId item) {
 }
 
 TEST(ItemTips, OfferWhatTheKindOfItemAllows) {
-    const std::pair<ItemId, const char*> cases[] = {{9, "Sell Get"}, {30, "Sell Get"}, {59, "Sell Use"}, {110, "Use"}, {29, "Get"}, {305, "Get"}};
+    const std::pair<ItemId, const char*> cases[] = {{9, "Sell Get"}, {30, "Sell Get"}, {59, "Sell Use"},
+                                                    {110, "Use"},    {29, "Get"},      {305, "Get"}};
     Game game;
     for (const auto& [item, buttons] : cases) {
         openTips(game, item);
@@ -41,9 +42,10 @@ TEST(ItemTips, AnItemWithoutAPriceOrARouteKeepsItsTips) {
 }
 
 TEST(ItemTips, UseLeadsToWhereTheItemIsSpent) {
-    const std::pair<ItemId, const char*> cases[] = {{59, "TeamEquipStr"},  {95, "UnbuiltNotice"}, {64, "TeamMain"},
-                                                    {72, "TeamPartnerGoOutNew"}, {88, "TeamSkillGoOut"},  {91, "VipLevelUp"},
-                                                    {94, "ShopMain"},  {105, "ShopMain"},   {196, "ShopSale"}};
+    const std::pair<ItemId, const char*> cases[] = {
+        {59, "TeamEquipStr"},   {95, "UnbuiltNotice"}, {64, "TeamMain"}, {72, "TeamPartnerGoOutNew"},
+        {88, "TeamSkillGoOut"}, {91, "VipLevelUp"},    {94, "ShopMain"}, {105, "ShopMain"},
+        {196, "ShopSale"}};
     Game game;
     for (const auto& [item, screen] : cases) {
         SCOPED_TRACE(item);

@@ -95,7 +95,8 @@ TEST(PowerGains, FollowTheGatesAndTheCaps) {
     EXPECT_EQ(gainOf(PowerGainKind::Polish), std::max(0.0, 128 - kivDocInfo->GetEquipAttributeAbility(weapon)));
 
     for (const char* line : {"skill 2 45", "skill 3 45", "skill 4 42"}) game.set(line);
-    EXPECT_EQ(gainOf(PowerGainKind::Skills), 3 * kivDocInfo->GetSkillAbility(kivDocInfo->GetSkillUid(kivDocInfo->GetBattleSkillDbid(4))));
+    EXPECT_EQ(gainOf(PowerGainKind::Skills),
+              3 * kivDocInfo->GetSkillAbility(kivDocInfo->GetSkillUid(kivDocInfo->GetBattleSkillDbid(4))));
 
     for (const char* line : {"partner 1 19 0", "deploy 1", "undeploy 2"}) game.set(line);
     EXPECT_GT(gainOf(PowerGainKind::AttackPartner), 0);

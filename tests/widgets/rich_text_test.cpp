@@ -1,7 +1,7 @@
 #include "client/widgets/rich_text.h"
 
-#include "client/widgets/message_boxes.h"
 #include "client/widgets/dialog.h"
+#include "client/widgets/message_boxes.h"
 #include "support/game.h"
 
 namespace kiv {
@@ -53,8 +53,9 @@ TEST(RichText, ALongTextScrollsInItsBox) {
 
 TEST(RichText, SurvivesMangledMarkup) {
     Game game;
-    const std::vector<std::string> pieces{"<", ">", "</p>", "con=", "cl=", "fs=", "ul=", "=", " ", "\n", "&s", "&", "2",
-                                          "14", "-1", "99999999999999999999", "1e999", "%s", "word", "★", "\xe5", "\xff", {'\0'}};
+    const std::vector<std::string> pieces{"<",     ">",  "</p>", "con=", "cl=",  "fs=",  "ul=", "=",
+                                          " ",     "\n", "&s",   "&",    "2",    "14",   "-1",  "99999999999999999999",
+                                          "1e999", "%s", "word", "★",    "\xe5", "\xff", {'\0'}};
     Random random(7);
     for (int round = 0; round < 10000; ++round) {
         std::string text;

@@ -19,9 +19,13 @@ constexpr ItemId partnerCard = 412;
 
 EquipId recommended(int set, RoleId role, int piece) { return kivDocInfo->GetEquipRecommendUid(set, role, piece); }
 
-void showBagTips(ItemId item) { showDialog(createGeneralTips(item, ItemTipsMode::Bag, kivDocInfo->GetItemDbidById(item))); }
+void showBagTips(ItemId item) {
+    showDialog(createGeneralTips(item, ItemTipsMode::Bag, kivDocInfo->GetItemDbidById(item)));
+}
 
-void showPowerChangeOf(const std::vector<AbilityChangeEntry>& entries) { showCentred(CreateGeneralAtkUp(entries), DlgLayerZ); }
+void showPowerChangeOf(const std::vector<AbilityChangeEntry>& entries) {
+    showCentred(CreateGeneralAtkUp(entries), DlgLayerZ);
+}
 
 void showEveryChange(Driver&) {
     std::vector<AbilityChangeEntry> entries;
@@ -42,14 +46,16 @@ void showIcons(Driver&) {
                 CreateDropIcon(equipDescriptor(recommended(169, RoleId::Archer, 1)), {.glow = true}),
                 CreateShowEquipIcon(recommended(57, RoleId::Warrior, 2)),
                 CreateShowEquipIcon(recommended(113, RoleId::Mage, 3), 5),
-                CreateShowEquipIcon(recommended(169, RoleId::Archer, 5), 12), stack(ironOre), stack(whetstone), stack(39));
+                CreateShowEquipIcon(recommended(169, RoleId::Archer, 5), 12), stack(ironOre), stack(whetstone),
+                stack(39));
 }
 
 void showMarks(Driver&) {
-    showWidgets(CreateIconNew(BadgeKind::New), CreateIconNew(BadgeKind::Number, "!"), CreateIconNew(BadgeKind::Number, "128"),
-                CreateIconNew(BadgeKind::RedDot), CreateGeneralUnlock(LockState::Locked), CreateGeneralUnlock(LockState::JustUnlocked),
-                CreatCompareArrow(CompareVerdict::Better), CreatCompareArrow(CompareVerdict::Worse), CreateIconBox("normal"),
-                CreateIconBox("jitter", 3), createGiftButton(1), CreateGetVitality(50));
+    showWidgets(CreateIconNew(BadgeKind::New), CreateIconNew(BadgeKind::Number, "!"),
+                CreateIconNew(BadgeKind::Number, "128"), CreateIconNew(BadgeKind::RedDot),
+                CreateGeneralUnlock(LockState::Locked), CreateGeneralUnlock(LockState::JustUnlocked),
+                CreatCompareArrow(CompareVerdict::Better), CreatCompareArrow(CompareVerdict::Worse),
+                CreateIconBox("normal"), CreateIconBox("jitter", 3), createGiftButton(1), CreateGetVitality(50));
 }
 
 void showSourceRows(std::initializer_list<ResourceGuide> sources) {
@@ -70,7 +76,9 @@ const ScreenSamples samples(
     {
         {"GeneralNoCompleted", [](Driver&) { ShowNoCompleted(NoCompletedCode::BagFull); }},
         {"GeneralNoCompletedForStage",
-         [](Driver&) { showCentred(createGeneralNoCompletedForStage(StageNoCompletedCode::DoubleChallengeLocked), DlgLayerZ); }},
+         [](Driver&) {
+             showCentred(createGeneralNoCompletedForStage(StageNoCompletedCode::DoubleChallengeLocked), DlgLayerZ);
+         }},
         {"GeneralCompleted", [](Driver&) { showWidget(createGeneralCompleted(FixedNoticeKind::PolishFewStars)); }},
         {"GeneralTextTips", [](Driver&) { createGeneralTextTips("You have applied to the Silver Hand."); }},
         {"GeneralTipsLines",
@@ -80,7 +88,11 @@ const ScreenSamples samples(
         {"GeneralErrorTips", [](Driver&) { CreateGeneralErrorTips("The stage table has no row 9001."); }},
         {"GeneralNoticeTips", [](Driver&) { showDialog(CreateGeneralNoticeTips()); }},
         {"GeneralTips3", [](Driver&) { showDialog(CreateGeneralTips3(castle::firstElite)); }},
-        {"GeneralVipTips", [](Driver& game) { game.set("stamina-purchases 6"); showDialog(CreateGeneralVipTips(VipTipsKind::StaminaPurchases)); }},
+        {"GeneralVipTips",
+         [](Driver& game) {
+             game.set("stamina-purchases 6");
+             showDialog(CreateGeneralVipTips(VipTipsKind::StaminaPurchases));
+         }},
         {"GeneralVipTipsShop", [](Driver&) { showDialog(CreateGeneralVipTips(VipTipsKind::VipShop)); }},
         {"GeneralRecoPoTips",
          [](Driver& game) {
@@ -95,8 +107,14 @@ const ScreenSamples samples(
          [](Driver&) {
              for (int kind = 1; kind <= 8; ++kind) showWidget(CreateAtkUpInfo(PowerGainKind{kind}, 135.5 * kind));
          }},
-        {"GeneralAtkUp", [](Driver&) { showPowerChangeOf({{1, 35}, {6, 420}, {12, 1}, {27, 312}}); }},
-        {"GeneralAtkDown", [](Driver&) { showPowerChangeOf({{1, -7}, {3, 2}, {27, -120.6}}); }},
+        {"GeneralAtkUp",
+         [](Driver&) {
+             showPowerChangeOf({{1, 35}, {6, 420}, {12, 1}, {27, 312}});
+         }},
+        {"GeneralAtkDown",
+         [](Driver&) {
+             showPowerChangeOf({{1, -7}, {3, 2}, {27, -120.6}});
+         }},
         {"GeneralAtkUpAll", showEveryChange},
         {"GeneralAtk", showPowerCards},
         {"GeneralTips", [](Driver&) { showBagTips(ironOre); }},
@@ -106,17 +124,26 @@ const ScreenSamples samples(
         {"GeneralGetNew",
          [](Driver&) {
              const ItemId sword = raw(recommended(85, RoleId::Warrior, 1));
-             showDialog(CreateGeneralGetNewLayer(GetItemInfoByItemInfo({{item::gold, 5000}, {sword, 1}, {ironOre, 12}, {partnerPiece, 3}})));
+             showDialog(CreateGeneralGetNewLayer(
+                 GetItemInfoByItemInfo({{item::gold, 5000}, {sword, 1}, {ironOre, 12}, {partnerPiece, 3}})));
          }},
-        {"GeneralSaleOfAll", [](Driver& game) {
+        {"GeneralSaleOfAll",
+         [](Driver& game) {
              game.set("item 82 999999999");
              showDialog(createGeneralSale(82));
              game.tap("pressedGeneralSaleMax");
          }},
-        {"GeneralTipsEquipment", [](Driver&) { showDialog(createGeneralTips(raw(recommended(29, RoleId::Mage, 1)), ItemTipsMode::Info)); }},
-        {"GeneralGetNewOne", [](Driver&) { showDialog(CreateGeneralGetNewLayer(GetItemInfoByItemInfo({{82, 999999999}}))); }},
-        {"GeneralTipNoAtkEmpty", [](Driver& game) {
-             for (const char* line : {"frontier 601", "level 1", "undeploy 1", "undeploy 2", "undeploy 3", "undeploy 4"}) game.set(line);
+        {"GeneralTipsEquipment",
+         [](Driver&) { showDialog(createGeneralTips(raw(recommended(29, RoleId::Mage, 1)), ItemTipsMode::Info)); }},
+        {"GeneralGetNewOne",
+         [](Driver&) {
+             showDialog(CreateGeneralGetNewLayer(GetItemInfoByItemInfo({{82, 999999999}})));
+         }},
+        {"GeneralTipNoAtkEmpty",
+         [](Driver& game) {
+             for (const char* line :
+                  {"frontier 601", "level 1", "undeploy 1", "undeploy 2", "undeploy 3", "undeploy 4"})
+                 game.set(line);
              showDialog(CreateGeneralTipNoAtk());
          }},
         {"TeamPartnerGetWayNone", [](Driver&) { showDialog(CreateTeamPartnerGetWay(501)); }},
@@ -134,19 +161,30 @@ const ScreenSamples samples(
         {"TeamPartnerGetWayPieces", [](Driver&) { showDialog(CreateTeamPartnerGetWay(partnerPiece)); }},
         {"TeamPartnerGetWayStages",
          [](Driver&) {
-             showSourceRows({{SourceType::NormalStage, 133}, {SourceType::NormalStage, 168}, {SourceType::EliteStage, 618},
-                             {SourceType::ChallengeStage, castle::firstWorldChallenge}, {SourceType::TrialStage, castle::firstTrial},
-                             {SourceType::Endless}, {SourceType::WorldBoss, castle::worldBoss}});
+             showSourceRows({{SourceType::NormalStage, 133},
+                             {SourceType::NormalStage, 168},
+                             {SourceType::EliteStage, 618},
+                             {SourceType::ChallengeStage, castle::firstWorldChallenge},
+                             {SourceType::TrialStage, castle::firstTrial},
+                             {SourceType::Endless},
+                             {SourceType::WorldBoss, castle::worldBoss}});
          }},
         {"TeamPartnerGetWayModes",
          [](Driver&) {
-             showSourceRows({{SourceType::Market}, {SourceType::Activity4}, {SourceType::MageExchange}, {SourceType::SevenStage},
-                             {SourceType::Versus}, {SourceType::DoubleChallenge}, {SourceType::DoubleElite}});
+             showSourceRows({{SourceType::Market},
+                             {SourceType::Activity4},
+                             {SourceType::MageExchange},
+                             {SourceType::SevenStage},
+                             {SourceType::Versus},
+                             {SourceType::DoubleChallenge},
+                             {SourceType::DoubleElite}});
          }},
         {"RichText",
          [](Driver&) {
-             showWidget(createRichText("<cl=5 fs=6 con=Midsummer fair></p><fs=4 con=&sStages drop ><cl=2 fs=4 con=twice>"
-                                       "<fs=4 con= the gold until Sunday. ><cl=3 fs=4 ul=1 con=Join the community>", 240));
+             showWidget(
+                 createRichText("<cl=5 fs=6 con=Midsummer fair></p><fs=4 con=&sStages drop ><cl=2 fs=4 con=twice>"
+                                "<fs=4 con= the gold until Sunday. ><cl=3 fs=4 ul=1 con=Join the community>",
+                                240));
          }},
     });
 

@@ -31,7 +31,8 @@ TipsLook lookOf(ItemType type, ItemTipsMode mode) {
     if (mode != ItemTipsMode::Bag) return {.identity = false};
     switch (type) {
         case ItemType::Plain:
-        case ItemType::Goods: return {.timeline = "Approach2", .description = true, .price = true, .get = true, .sale = true};
+        case ItemType::Goods:
+            return {.timeline = "Approach2", .description = true, .price = true, .get = true, .sale = true};
         case ItemType::UsableGoods:
             return {.timeline = "Approach6", .description = true, .price = true, .sale = true, .use = true};
         case ItemType::Usable: return {.timeline = "Approach3", .description = true, .use = true};
@@ -52,7 +53,8 @@ public:
         node("btnSale").setVisible(look.sale && !hideButtons);
         node("btnUse").setVisible(look.use && !hideButtons);
         node("rowActions").setVisible((look.get || look.sale || look.use) && !hideButtons);
-        for (const char* outlet : {"labelTipHave", "labelLocalNum"}) node(outlet).setVisible(look.identity && !hideCount);
+        for (const char* outlet : {"labelTipHave", "labelLocalNum"})
+            node(outlet).setVisible(look.identity && !hideCount);
         reflow();
         if (!look.timeline.empty()) play(look.timeline);
 
@@ -68,7 +70,8 @@ public:
         });
         onTouchOutside([this] { dismissShowing3D(*this); }, "nodeGeneralTipsReck");
         listen(event::stamina, [this] { staminaChanged(); });
-        for (const auto reply : {event::itemUseSuccess, event::itemUseFailure}) listen(reply, [this] { useAnswered(); });
+        for (const auto reply : {event::itemUseSuccess, event::itemUseFailure})
+            listen(reply, [this] { useAnswered(); });
     }
 
 private:
@@ -129,7 +132,10 @@ private:
 class SellDialog final : public Dialog {
 public:
     explicit SellDialog(ItemId item)
-        : Dialog("GeneralSale"), item_(item), held_(kivDocInfo->GetItemAmountByType(item)), price_(kivDocInfo->GetItemSaleValue(item)) {
+        : Dialog("GeneralSale"),
+          item_(item),
+          held_(kivDocInfo->GetItemAmountByType(item)),
+          price_(kivDocInfo->GetItemSaleValue(item)) {
         playSound("UI_reward_appear");
         // This caption has a place for the count, which here has a label of its own.
         label("labelSaleInfo1").setText(trimmed(replaceAll(language(5373), "%d", "")));
@@ -163,7 +169,8 @@ private:
 
     void sell() {
         playSound("UI_goumai");
-        if (const ItemDbid stack = kivDocInfo->GetItemDbidById(item_)) kivSocket->sendSellItem(stack, count_, SellMode::Stack);
+        if (const ItemDbid stack = kivDocInfo->GetItemDbidById(item_))
+            kivSocket->sendSellItem(stack, count_, SellMode::Stack);
         dismissAtOnce();
     }
 

@@ -4,9 +4,9 @@
 #include "client/home/home.h"
 #include "client/partners/partners.h"
 #include "client/screen.h"
+#include "client/shop/shop.h"
 #include "client/team/team.h"
 #include "client/widgets/message_boxes.h"
-#include "client/shop/shop.h"
 
 namespace kiv {
 namespace {

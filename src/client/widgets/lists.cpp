@@ -1,9 +1,9 @@
 #include "client/widgets/lists.h"
 
 #include "client/frame/globals.h"
+#include "engine/layout/layout.h"
 #include "engine/scene/director.h"
 #include "engine/ui/scroll_view.h"
-#include "engine/layout/layout.h"
 
 namespace kiv {
 namespace {

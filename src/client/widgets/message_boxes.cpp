@@ -2,8 +2,8 @@
 
 #include "client/login/login.h"
 #include "client/screen.h"
-#include "client/widgets/rich_text.h"
 #include "client/widgets/lists.h"
+#include "client/widgets/rich_text.h"
 
 namespace kiv {
 namespace {
@@ -60,8 +60,8 @@ public:
     LoginNoticeBox() : Dialog("GeneralNoticeTips") {
         node("lblText").hide();
         const std::string stored = settings().getString(setting::notice);
-        const std::string markup =
-            stored.empty() ? format("<cl=7 fs=4 fn=1 con=&s&s%s~></p>", language(5773)) : NoticeText::parse(stored).login;
+        const std::string markup = stored.empty() ? format("<cl=7 fs=4 fn=1 con=&s&s%s~></p>", language(5773))
+                                                  : NoticeText::parse(stored).login;
 
         Node& content = node("nodeContent");
         auto lines = createRichText(markup, content.size().width);

@@ -30,8 +30,9 @@ double strengthenGain(EquipDbid piece) {
     if (star < 2 || level < 0 || level >= cap) return 0;
 
     const auto percentAt = [&](int step) {
-        return kivDocInfo->GetEquipIntensifyAddValue(kivPlayerInfo->getCurrentPlayerRole(), kivDocInfo->GetEquipSuitId(id) > 0,
-                                                     kivDocInfo->GetEquipPart(id), star, step);
+        return kivDocInfo->GetEquipIntensifyAddValue(kivPlayerInfo->getCurrentPlayerRole(),
+                                                     kivDocInfo->GetEquipSuitId(id) > 0, kivDocInfo->GetEquipPart(id),
+                                                     star, step);
     };
     const AttrKind kind = kivDocInfo->GetEquipMainAttribute(piece).kind;
     return powerOf({kind, baseValue(id, kind)}) * 0.01 * (percentAt(cap) - percentAt(level));

@@ -1,8 +1,8 @@
 #include "client/widgets/rewards.h"
 
 #include "client/screen.h"
-#include "client/widgets/reward_slots.h"
 #include "client/widgets/lists.h"
+#include "client/widgets/reward_slots.h"
 
 namespace kiv {
 namespace {
@@ -86,7 +86,9 @@ NodePtr CreateGeneralGetNewIcon(const RewardLine& line, int style) {
     row->node(style == 1 ? "labelDetail" : "labelDetail2").setChild(nameAndAmount(line));
 
     // Callers need to fill only a line's id, amount and name.
-    NodePtr icon = createRewardIcon({.itemId = line.itemId, .itemIconName = kivDocInfo->GetItemIcon(line.itemId), .itemType = kivDocInfo->GetItemType(line.itemId)});
+    NodePtr icon = createRewardIcon({.itemId = line.itemId,
+                                     .itemIconName = kivDocInfo->GetItemIcon(line.itemId),
+                                     .itemType = kivDocInfo->GetItemType(line.itemId)});
     if (icon) row->node(style == 1 ? "nodeSprite" : "nodeSprite2").setChild(std::move(icon));
     return row;
 }

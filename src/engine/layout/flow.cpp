@@ -24,7 +24,9 @@ Extent resolve(const std::optional<Length>& length, Extent parent) {
 
 float shareOf(Side side) { return side == Side::Center ? 0.5f : side == Side::End ? 1 : 0; }
 
-bool inFlow(const Placed& box) { return box.node && !box.element->at && (box.node->visible() || !box.element->collapses); }
+bool inFlow(const Placed& box) {
+    return box.node && !box.element->at && (box.node->visible() || !box.element->collapses);
+}
 
 /// Puts the point `within` of the box, given as shares, on a point of the parent.
 void place(Placed& box, Vec2 within, Vec2 point) {
@@ -48,10 +50,13 @@ void placeFreely(Placed& box, Size parent) {
     }
     const Vec2 anchor = element.body == Body::Point ? Vec2(0.5, 0.5) : box.node->anchor();
     place(box, {element.x ? anchor.x : 0.5f, element.y ? anchor.y : 0.5f},
-          {element.x ? element.x->of(parent.width) : parent.width / 2, element.y ? element.y->of(parent.height) : parent.height / 2});
+          {element.x ? element.x->of(parent.width) : parent.width / 2,
+           element.y ? element.y->of(parent.height) : parent.height / 2});
 }
 
-Extent within(Extent outer, float before, float after) { return outer ? Extent(std::max(*outer - before - after, 0.0f)) : std::nullopt; }
+Extent within(Extent outer, float before, float after) {
+    return outer ? Extent(std::max(*outer - before - after, 0.0f)) : std::nullopt;
+}
 
 /// A row or a column; "main" is the direction in which it runs.
 Size settleLine(Placed& box, Extent width, Extent height) {
@@ -133,7 +138,8 @@ Size settleGrid(Placed& box, Extent width, Extent height) {
     for (Placed& child : box.children) {
         if (!inFlow(child)) continue;
         const Element& element = *child.element;
-        settle(child, !element.width && element.fillsColumn ? shared : resolve(element.width, shared), resolve(element.height, {}));
+        settle(child, !element.width && element.fillsColumn ? shared : resolve(element.width, shared),
+               resolve(element.height, {}));
         cell = {shared.value_or(std::max(cell.width, child.size.width)), std::max(cell.height, child.size.height)};
         children.push_back(&child);
     }
@@ -165,7 +171,8 @@ void settleScroller(Placed& box) {
     for (Placed& child : box.children) {
         if (!child.node) continue;
         const Element& element = *child.element;
-        settle(child, !element.width && element.fillsColumn ? width : resolve(element.width, box.size.width), resolve(element.height, box.size.height));
+        settle(child, !element.width && element.fillsColumn ? width : resolve(element.width, box.size.width),
+               resolve(element.height, box.size.height));
         content = {std::max(content.width, child.size.width), std::max(content.height, child.size.height)};
     }
     if (auto* list = dynamic_cast<ListView*>(&view)) return list->arrange();

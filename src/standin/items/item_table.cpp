@@ -19,7 +19,7 @@ constexpr int brightestGlow = 2;
 constexpr int stagesPerSource = 4;
 
 constexpr std::pair<ShopTableId, SourceType> shopSources[] = {
-    {shopTable::normal, SourceType::Shop},         {shopTable::market, SourceType::Market},
+    {shopTable::normal, SourceType::Shop},          {shopTable::market, SourceType::Market},
     {shopTable::versusWarrior, SourceType::Versus}, {shopTable::versusMage, SourceType::Versus},
     {shopTable::versusArcher, SourceType::Versus},  {shopTable::versusProps, SourceType::Versus},
 };
