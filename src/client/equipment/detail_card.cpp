@@ -102,8 +102,7 @@ private:
         name.setColor(mix(palette::grades[grade_ - 1], palette::text, 0.4f));
         setPicture(node("nodeUPEPicture"), "l_" + kivDocInfo->GetEquipIcon(id_));
         setPicture(node("nodeRolePic"), classPicture(classBadge));
-        setEquipStars([this](const std::string& outlet) -> Node& { return node(outlet); },
-                      kivDocInfo->GetLocalEquipStar(id_));
+        setEquipStars(*this, kivDocInfo->GetLocalEquipStar(id_));
 
         const int strengthen = kivDocInfo->GetEquipIntensify(dbid_);
         const int cap = kivDocInfo->GetEquipSumIntensify(dbid_);

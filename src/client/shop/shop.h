@@ -9,9 +9,6 @@
 
 namespace kiv {
 
-/// The VIP level from which the VIP shop is open.
-inline constexpr int vipShopLevel = 6;
-
 /// Trades diamonds for gold.
 NodePtr CreateShopBuyGoldLayer();
 

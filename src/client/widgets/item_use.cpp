@@ -4,7 +4,6 @@
 #include "client/home/home.h"
 #include "client/partners/partners.h"
 #include "client/screen.h"
-#include "client/shop/shop.h"
 #include "client/team/team.h"
 #include "client/widgets/message_boxes.h"
 

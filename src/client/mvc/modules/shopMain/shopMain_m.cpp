@@ -1,7 +1,6 @@
 #include "client/mvc/modules/shopMain/shopMain_m.h"
 
 #include "client/frame/globals.h"
-#include "client/shop/shop.h"
 
 namespace kiv {
 namespace {
