@@ -1,4 +1,5 @@
 #include "client/home/home.h"
+#include "client/mvc/modules/chat/chat_links.h"
 #include "client/screen.h"
 #include "standin/chat.h"
 #include "support/game.h"
@@ -52,6 +53,9 @@ TEST(ChatStrip, OneThatIsNotClickableOpensNothing) {
     game.node("nodeTopChat").setChild(CreateMainHomeChat(1, false));
     game.tap("pressedChat");
     EXPECT_FALSE(game.shows("MainHomeChatMain"));
+    EXPECT_FALSE(isEnableClickLink()) << "links are off everywhere until the next strip";
+    game.page(raw(PageId::Home));
+    EXPECT_TRUE(isEnableClickLink());
 }
 
 TEST(ChatStrip, ALinkOnItOpensItsCardInsteadOfTheChat) {

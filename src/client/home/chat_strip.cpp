@@ -8,25 +8,19 @@ namespace kiv {
 namespace {
 
 constexpr float windowHeight = 20;
+constexpr float rightMargin = 7;
 constexpr float pointsPerSecond = 100;
 constexpr int passes = 3;
 
-struct StripStyle {
-    std::string_view layout;
-    float width;
-};
-
-StripStyle stripStyle(int style) {
-    if (style == 1) return {"MainHomeChat", 270};
-    if (style == 3) return {"MainHomeChat3", 190};
-    return {"MainHomeChat2", 270};
+std::string_view stripLayout(int style) {
+    return style == 1 ? "MainHomeChat" : style == 3 ? "MainHomeChat3" : "MainHomeChat2";
 }
 
 /// Slides the newest chat lines past, each up to three times, and opens the chat on a tap.
 class ChatStrip final : public Layout {
 public:
-    ChatStrip(StripStyle style, bool clickable) : Layout(style.layout), window_(node("nodeNotice").emplace<Clip>()) {
-        window_.setSize({style.width, windowHeight});
+    ChatStrip(int style, bool clickable) : Layout(stripLayout(style)), window_(node("nodeNotice").emplace<Clip>()) {
+        window_.setSize({size().width - node("nodeNotice").position().x - rightMargin, windowHeight});
         setIsEnableClickLink(clickable);
         for (const char* callback : {"pressedChat", "pressedChat2"}) {
             bind(callback, [this, clickable] {
@@ -117,6 +111,6 @@ private:
 
 }  // namespace
 
-NodePtr CreateMainHomeChat(int style, bool clickable) { return makeNode<ChatStrip>(stripStyle(style), clickable); }
+NodePtr CreateMainHomeChat(int style, bool clickable) { return makeNode<ChatStrip>(style, clickable); }
 
 }  // namespace kiv

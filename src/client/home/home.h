@@ -26,7 +26,7 @@ inline Vec2 getNodeBattlePosition() { return tabButtonPosition(MainTab::Battle);
 inline Vec2 getNodeMissionPosition() { return tabButtonPosition(MainTab::Summon); }
 inline Vec2 getNodeBagPosition() { return tabButtonPosition(MainTab::Bag); }
 
-/// The one-line chat strip, 24 points high around its origin: 250 wide in styles 1 and 2, and 224 in style 3.
+/// The one-line chat strip, 24 points high around its origin: 304 wide in styles 1 and 2, and 224 in style 3.
 NodePtr CreateMainHomeChat(int style = 2, bool clickable = true);
 
 /// Uses some of one stamina item.
