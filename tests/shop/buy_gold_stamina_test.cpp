@@ -31,13 +31,13 @@ TEST(BuyGold, ShowsTheCritAndGrantsADoubleTapOnce) {
     EXPECT_EQ(game.text("labelDiamond"), "20");
 }
 
-TEST(BuyGold, StopsAtFiftyWhateverTheVipLevelAllows) {
+TEST(BuyGold, TheFiftiethPurchaseIsTheDaysLast) {
     Game game;
     game.set("vip 10");
     game.set("gold-purchases 49");
     open(game, CreateShopBuyGoldLayer());
     game.tap("btnYes");
-    EXPECT_EQ(game.text("labelBuyNum"), "50/60");
+    EXPECT_EQ(game.text("labelBuyNum"), "50/50");
     EXPECT_TRUE(game.shows("labelTip2"));
     EXPECT_FALSE(game.shows("btnYes") || game.shows("labelTip1"));
 }
