@@ -1,4 +1,3 @@
-#include "client/partners/deploy_panel.h"
 #include "client/partners/partner_rules.h"
 #include "client/partners/partners.h"
 #include "client/screen.h"
@@ -26,6 +25,11 @@ std::vector<const Node*> modelsIn(const Node& node) {
 
 int modelsShown(const Node& node) { return static_cast<int>(std::ranges::count_if(modelsIn(node), &Node::shown)); }
 
+/// Above 0, the model is drawn over the popup.
+int modelCameraDepth() {
+    return dynamic_cast<Camera&>(*director().currentScene().childByTag(cameraTag(camera::overDialog))).depth();
+}
+
 std::vector<PartnerDbid> slots() {
     std::vector<PartnerDbid> partners;
     for (PartnerType type : allPartnerTypes) partners.push_back(lineup().partner(type));
@@ -49,6 +53,7 @@ TEST(PartnerDetails, TheSkillDemonstrationLeavesEverySlotAsItWas) {
     game.until(popup);
     EXPECT_EQ(game.text("labelPartnerName"), "Sage Owl");
     EXPECT_EQ(modelsShown(game.node(popup)), 1);
+    EXPECT_GT(modelCameraDepth(), 0);
     EXPECT_TRUE(game.shows("TeamPartnerGoOutNew"));
     EXPECT_EQ(slots(), before);
     EXPECT_EQ(game.logged("request SendChange"), 0);
@@ -57,8 +62,7 @@ TEST(PartnerDetails, TheSkillDemonstrationLeavesEverySlotAsItWas) {
 TEST(PartnerDetails, ShowsTheFiguresAndDeploys) {
     Game game;
     game.set("partner 1 5");
-    const auto* camera = dynamic_cast<Camera*>(director().currentScene().childByTag(cameraTag(camera::overDialog)));
-    const int depth = camera->depth();
+    const int depth = modelCameraDepth();
     openDetails(game, fox);
     EXPECT_EQ(game.text("labelPartnerAbility"), "128");
     EXPECT_NE(game.text("nodelabelSkillDes").find("deal 100 damage"), std::string::npos);
@@ -71,7 +75,7 @@ TEST(PartnerDetails, ShowsTheFiguresAndDeploys) {
     game.tap("pressedDetailsNewBack");
     EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Home);
     EXPECT_EQ(globals.CardDetailsTime, 0);
-    EXPECT_EQ(camera->depth(), depth);
+    EXPECT_EQ(modelCameraDepth(), depth);
 }
 
 TEST(PartnerDetails, RefusesWhatCannotBeDone) {
@@ -83,7 +87,7 @@ TEST(PartnerDetails, RefusesWhatCannotBeDone) {
         return refused;
     };
 
-    showDialog(CreateTeamPartnerDetailsNew({}, initialCard(PartnerId(16)), SceneType::None));
+    showDialog(CreateTeamPartnerDetailsNew(director().currentScene(), {}, initialCard(PartnerId(16)), SceneType::None));
     game.wait(0.3);
     EXPECT_FALSE(game.shows("pressedPartnerSkill"));
     for (const char* button : {"bthIntensify", "btnLevel", "btnNoBattle"}) EXPECT_TRUE(refuses(button, 5686)) << button;

@@ -30,7 +30,8 @@ const ScreenSamples samples(
          Profile::New},
         {"TeamPartnerGoOutNewSummons",
          [](Driver& game) {
-             for (const char* knob : {"deploy 21", "deploy 22", "deploy 27", "deploy 16", "partner 16 100 4"}) game.set(knob);
+             for (const char* knob : {"deploy 21", "deploy 22", "deploy 27", "deploy 16", "partner 16 100 4"})
+                 game.set(knob);
              teamPage(game);
              game.wait(1);
              game.drag({160, 80}, {160, 260}, 2);
@@ -44,7 +45,10 @@ const ScreenSamples samples(
              showPartnerDetails(kivDocInfo->GetPartnerDbidByItemId(kivDocInfo->GetPartnerPieceId(PartnerId(18))));
          }},
         {"TeamPartnerDetailsNewUnowned",
-         [](Driver&) { showDialog(CreateTeamPartnerDetailsNew({}, initialCard(PartnerId(16)), SceneType::Home)); }},
+         [](Driver&) {
+             showDialog(CreateTeamPartnerDetailsNew(director().currentScene(), {}, initialCard(PartnerId(16)),
+                                                    SceneType::Home));
+         }},
         {"TeamPartnerEquip",
          [](Driver&) {
              showWidgets(CreateTeamPartnerEquip(attacker(), PartnerPanelMode::Info),

@@ -158,7 +158,9 @@ void Client::ToTeamPartnerDetails() {
     const CardKeyUid card = kivDocInfo->GetCardKeyUid(shown);
     lineup().setPartner(kivDocInfo->GetCardType(card), globals.NowPartnerDbid);
 
-    const auto details = [&](Scene&) { return CreateTeamPartnerDetailsNew(shown, card, SceneType::Partners); };
+    const auto details = [&](Scene& scene) {
+        return CreateTeamPartnerDetailsNew(scene, shown, card, SceneType::Partners);
+    };
     switchToPage(PageId::PartnerTeam, details, TimeScale::Keep);
 }
 

@@ -54,8 +54,4 @@ NodePtr CreateTeamPartnerEquip(PartnerDbid partner, PartnerPanelMode mode) {
     return panel;
 }
 
-void showPartnerDetails(PartnerDbid partner) {
-    showDialog(CreateTeamPartnerDetailsNew(partner, kivDocInfo->GetCardKeyUid(partner), kivDocInfo->GetSceneType()));
-}
-
 }  // namespace kiv

@@ -14,7 +14,4 @@ inline constexpr Vec2 deployPanelTileOffset{0, 13};
 /// The panel that opens on an owned partner's tile.
 NodePtr CreateTeamPartnerEquip(PartnerDbid partner, PartnerPanelMode mode);
 
-/// Opens the details of an owned partner over the running scene.
-void showPartnerDetails(PartnerDbid partner);
-
 }  // namespace kiv

@@ -47,11 +47,11 @@ bool isCovered(const Node& dialog) {
 /// One partner, owned or not: its model, level, skill and next advance, and the ways to improve and deploy it.
 class DetailsPopup final : public Dialog {
 public:
-    DetailsPopup(PartnerDbid partner, CardKeyUid card, SceneType restore)
+    DetailsPopup(Node& parent, PartnerDbid partner, CardKeyUid card, SceneType restore)
         : Dialog("TeamPartnerDetailsNew"), partner_(partner), card_(card), openCount_(++globals.CardDetailsTime) {
         kivDocInfo->SetSceneType(SceneType::PartnerDetails);
-        borrowCamera(*this, director().currentScene(), camera::partnerDetails, toastDepth);
-        borrowCamera(*this, director().currentScene(), camera::overDialog, modelDepth);
+        borrowCamera(*this, parent, camera::partnerDetails, toastDepth);
+        borrowCamera(*this, parent, camera::overDialog, modelDepth);
         runPageDuties(*this);
 
         setPicture(node("nodeSceneBg"), format("ic_partner_detail_bg_%s.png", typeColours[raw(orAttack(type())) - 1]));
@@ -142,8 +142,7 @@ private:
         globals.NowPartnerDbid = lineup().partner(slot);
         lineup().setPartner(slot, partner_);
         ignorePresses(true);
-        director().replaceScene(
-            gameCore->createTalDemoScene(demoTypeOf(slot), lineup().getCurrentPlayerRole()));
+        director().replaceScene(gameCore->createTalDemoScene(demoTypeOf(slot), lineup().getCurrentPlayerRole()));
     }
 
     // The model.
@@ -243,7 +242,7 @@ private:
 
     void drawMarks() {
         setStreamer(sprite("spriteIntensifyButton"), partner_ && CheckPartnerIntensify(partner_), "duang_zhuru_", 14,
-                1.0 / 15);
+                    1.0 / 15);
         setStreamer(sprite("spriteAddEffect"), partner_ && CheckPartnerLevelUp(partner_), "duang_SJ_", 19, 0.05);
     }
 
@@ -265,8 +264,13 @@ private:
 
 }  // namespace
 
-NodePtr CreateTeamPartnerDetailsNew(PartnerDbid partner, CardKeyUid card, SceneType restore) {
-    return makeNode<DetailsPopup>(partner, card, restore);
+NodePtr CreateTeamPartnerDetailsNew(Node& parent, PartnerDbid partner, CardKeyUid card, SceneType restore) {
+    return makeNode<DetailsPopup>(parent, partner, card, restore);
+}
+
+void showPartnerDetails(PartnerDbid partner) {
+    showDialog(CreateTeamPartnerDetailsNew(director().currentScene(), partner, kivDocInfo->GetCardKeyUid(partner),
+                                           kivDocInfo->GetSceneType()));
 }
 
 }  // namespace kiv

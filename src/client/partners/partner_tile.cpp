@@ -122,7 +122,8 @@ private:
             kivSocket->SendCallNewPartnerInfo(kind_);
             globals.CallPartnerItemId = kivDocInfo->GetPartnerPieceId(kind_);
         } else if (kind_) {
-            showDialog(CreateTeamPartnerDetailsNew({}, initialCard(kind_), kivDocInfo->GetSceneType()));
+            showDialog(CreateTeamPartnerDetailsNew(director().currentScene(), {}, initialCard(kind_),
+                                                   kivDocInfo->GetSceneType()));
         }
     }
 

@@ -14,8 +14,10 @@ NodePtr CreateTeamPartnerScene();
 NodePtr CreateTeamPartnerGoOutLayer();
 
 /// One partner's details. For a partner that is not owned, `partner` is none and `card` its `initialCard`.
-/// Closing the popup sets the scene type to `restore`.
-NodePtr CreateTeamPartnerDetailsNew(PartnerDbid partner, CardKeyUid card, SceneType restore);
+/// It borrows its cameras from the scene of `parent`. Closing it sets the scene type to `restore`.
+NodePtr CreateTeamPartnerDetailsNew(Node& parent, PartnerDbid partner, CardKeyUid card, SceneType restore);
+/// Opens the details of an owned partner over the running scene.
+void showPartnerDetails(PartnerDbid partner);
 
 enum class PartnerTileMode { Owned = 1, PiecesShort = 2, Summonable = 3, Highlighted = 4 };
 enum class PartnerTileTouch { Inert, Tappable };

@@ -47,8 +47,7 @@ void goEnhancing(bool open, PageId page, NoCompletedCode locked) {
 
 void openPartner(PartnerType type) {
     if (const PartnerDbid partner = lineup().partner(type)) {
-        showDialog(
-            CreateTeamPartnerDetailsNew(partner, kivDocInfo->GetCardKeyUid(partner), kivDocInfo->GetSceneType()));
+        showPartnerDetails(partner);
     }
 }
 
