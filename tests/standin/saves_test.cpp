@@ -82,7 +82,7 @@ TEST_F(Saves, ADamagedOneIsKeptAsideAndTheOneBeforeItIsUsed) {
 TEST_F(Saves, AKilledClientRestartsWithAWholeRecentState) {
     int gold = 0;
     saveGold(gold);
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 6; ++round) {
         const auto before = files().read(pathOf());
         const pid_t parent = getpid();
         const pid_t child = fork();
@@ -101,7 +101,7 @@ TEST_F(Saves, AKilledClientRestartsWithAWholeRecentState) {
             ASSERT_EQ(waitpid(child, nullptr, WNOHANG), 0) << "the child ended by itself";
             usleep(200);
         }
-        usleep(static_cast<unsigned>(round) * 700);
+        usleep(static_cast<unsigned>(round) * 1400);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
 

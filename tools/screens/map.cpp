@@ -110,6 +110,7 @@ const ScreenSamples samples(
                  game.set(knob);
              popup<140, CreateMapPopupLayer>(game);
          }},
+        {"MapPOPUPNoBoss", popup<3, CreateMapPopupLayer>},
         {"MapPOPUP2", popup<1200, CreateMapPopup2Layer>},
         {"MapPOPUPsmall", popup<2, CreateMapPOPUPsmallLayer>},
         {"MapPopupElite", popup<605, elitePopup<0>>},
