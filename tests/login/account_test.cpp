@@ -37,7 +37,10 @@ TEST(Notice, ScrollsOnlyALongTextAndRemembersItsBox) {
     showDialog(createGameNotice(false));
     game.wait(0.3);
     EXPECT_FALSE(game.shows("spPoint"));
+    const Node& thumb = game.layout("GameNotice").node("spPoint");
+    const Vec2 rest = thumb.position();
     game.drag(canvasCenter, canvasCenter + Vec2{0, 60});
+    EXPECT_EQ(thumb.position(), rest) << "the view bounces, but the text fits";
     game.tap("pressedAccpet");
     EXPECT_FALSE(settings().getBool("kiv_show_notice", true));
     game.tap("onClickBack");
@@ -87,9 +90,11 @@ TEST(Account, EachPlatformHidesTheOthersService) {
     }
 }
 
-TEST(Account, ALoginElsewhereLeadsOnlyToTheLogin) {
+TEST(Account, ALoginElsewhereOutlastsABattleAndLeadsOnlyToTheLogin) {
     Game game;
+    game.set("fight 135");
     game.set("elsewhere");
+    game.until("StandInResult");
     game.tap(Vec2{160, 20});
     game.tap("GeneralIDTips2/pressedClose");
     game.until("btnStart");

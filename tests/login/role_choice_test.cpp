@@ -88,6 +88,19 @@ TEST_F(NewAccount, EveryProposalFitsAndMayBeSent) {
     }
 }
 
+TEST_F(NewAccount, TheDiceProposeANewNameEachSecond) {
+    game.tap("btnChoose");
+    game.wait(0.3);
+    const auto drawAt = [this](std::int64_t time) {
+        director().setWallClock(time);
+        game.tap("pressedChangeName");
+        return game.text("EditName");
+    };
+    const std::string first = drawAt(1000);
+    EXPECT_NE(drawAt(1001), first);
+    EXPECT_EQ(drawAt(1000), first);
+}
+
 TEST_F(NewAccount, ConfirmingTwiceBeforeALateReplyMakesOneCharacter) {
     game.tap("btnChoose");
     game.wait(0.3);

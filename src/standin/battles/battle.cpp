@@ -50,7 +50,7 @@ std::vector<BattleExit> exitsAfter(const Stage& stage, bool won, bool nextIsOpen
 
 }  // namespace
 
-bool Battles::inBattle() const { return static_cast<bool>(stage_->scene); }
+bool Battles::inBattle() const { return static_cast<bool>(stage_->floor); }
 
 /// The match scene has no way back, so a refusal must lead somewhere.
 void Battles::turnAway(Entry entry) {
@@ -81,14 +81,14 @@ bool Battles::begin(Entry entry) {
 
     const Fight fight = stageFight(entry);
     auto scene = makeNode<Scene>();
-    stage_->scene = *scene;
+    stage_->floor = scene->emplace<Node>();
     const auto finish = [=, this] {
         world.later(0, [=, this] {
             if (inBattle()) showResult(entry, fight);
         });
     };
-    scene->add(createLoadingScreen(fight.place, fight.scenery,
-                                   [=, this] { stage_->scene->setChild(createArena(fight, finish)); }));
+    stage_->floor->add(createLoadingScreen(fight.place, fight.scenery,
+                                           [=, this] { stage_->floor->setChild(createArena(fight, finish)); }));
     director().replaceScene(std::move(scene), {.seconds = fadeSeconds});
     return true;
 }
@@ -168,7 +168,7 @@ void Battles::showResult(Entry entry, const Fight& fight) {
     sheet.exits = exitsAfter(stage, fight.outcome.won(), next != 0 && campaign().GetCastleUnLockInfo(next) > 0);
 
     const auto onExit = [this](BattleExit exit) { world.later(0, [this, exit] { leave(exit); }); };
-    stage_->result = stage_->scene->setChild(makeNode<ResultPanel>(sheet, onExit));
+    stage_->result = stage_->floor->setChild(makeNode<ResultPanel>(sheet, onExit));
     system().SoundEnginePlayEffect(fight.outcome.won() ? "battle_win" : "battle_lose");
     world.client().addResultBgMovie();
     if (partnerCard != 0) {
@@ -182,7 +182,7 @@ void Battles::showResult(Entry entry, const Fight& fight) {
 }
 
 void Battles::leave(BattleExit exit) {
-    stage_->scene.reset();
+    stage_->floor.reset();
     if (exit != BattleExit::Map) doubleElite_ = 0;  // The map's own entry reads the flag, and clears it.
     ClientEntries& client = world.client();
     switch (exit) {

@@ -5,9 +5,10 @@
 
 namespace kiv::standin {
 
-/// The battle's scene and its result panel, for as long as they stand.
+/// What the battle has on its scene, for as long as that stands.
 struct Battles::Stagehand {
-    Handle<Scene> scene;
+    /// Holds the loading screen, the arena and the result in turn. Dialogs beside it outlast those changes.
+    Handle<Node> floor;
     Handle<ResultPanel> result;
 };
 

@@ -44,6 +44,9 @@ private:
         model_.onClickChooseServer = [this](const ServerTap& tap) { onClickChooseServer(tap); };
         model_.onClickTab = [this](int index) { onClickTab(index); };
 
+        // The game's pictures are of no use here. At start-up there are none, and the login's own are already loading.
+        if (std::exchange(openedBefore_, true)) purgeResourceCaches();
+
         auto scene = makeNode<Scene>();
         GameLogin& screen = scene->emplace<GameLogin>();
         screen_ = screen;
@@ -146,6 +149,7 @@ private:
     Handle<GameLogChange> picker_;
     ScopedTicket channelLogin_;
     bool sdkLoggedIn_ = false;
+    bool openedBefore_ = false;
 };
 
 }  // namespace
