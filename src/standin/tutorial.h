@@ -41,12 +41,14 @@ private:
     /// The step that now waits for the player; those before it that need nobody are closed on the way.
     const LessonStep* currentStep();
     void giveGifts(const LessonStep& step);
+    bool isAtGoal(const LessonStep& step);
     bool isFulfilled(const LessonStep& step);
 
     std::vector<Lesson> lessons_;
     std::set<TutorialFlag> flags_;
     std::set<CheckPointFlag> checkpoints_;
     std::set<TutorialFlag> giftsGiven_;
+    EquipDbid lastGift_;
     bool skipped_ = false;
 
     /// A tester who sets a flag by hand wants the screens left alone.

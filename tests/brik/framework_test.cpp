@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "client/mvc/modules/base/base.h"
 #include "client/screen.h"
 #include "support/game.h"
 
@@ -28,10 +29,10 @@ private:
 };
 
 void registerProbe(brik::Facade& facade, Lines& trace, std::vector<std::string_view> events) {
-    facade.registerModule(
-        {"probe",
-         std::move(events),
-         {[&] { return std::make_unique<Probe>(facade, trace); }, [&] { trace.push_back("model"); }}});
+    facade.registerModules(
+        {{"probe",
+          std::move(events),
+          {[&] { return std::make_unique<Probe>(facade, trace); }, [&] { trace.push_back("model"); }}}});
 }
 
 bool said(const Game& game, std::string_view line) { return std::ranges::count(game.messages(), line) > 0; }
@@ -64,6 +65,43 @@ TEST(Framework, UnknownEventsAreLoggedAndAModuleWithoutPartsFails) {
     EXPECT_TRUE(said(game, "通知事件[app_start]未注册"));
     EXPECT_THROW(brik::send(""), Error);
     EXPECT_THROW(brik::send(g_Event.shopMainGroup.open), Error);
+}
+
+TEST(Framework, AnEventReachesItsModulesInTheOrderOfTheirRegistration) {
+    struct Listener final : brik::Controller {
+        explicit Listener(Lines& trace) {
+            action("shared", [this, &trace](const brik::ModuleNote&) { trace.push_back(moduleName()); });
+        }
+    };
+    Lines trace;
+    const brik::ModuleParts parts{[&] { return std::make_unique<Listener>(trace); }, [&] { trace.push_back("model"); }};
+    brik::Facade facade;
+    facade.skip("alpha", {.model = true});
+    facade.registerModules({{"omega", {"shared"}, parts}, {"", {"shared"}, parts}, {"alpha", {"shared"}, parts}});
+    facade.send("shared");
+    EXPECT_EQ(trace, (Lines{"model", "omega", "alpha"}));
+}
+
+TEST(Framework, FaultyEventTablesAreReported) {
+    Game game;
+    brik::Facade facade;
+    EXPECT_THROW(facade.registerModules({{"mute", {}, {}}, {"probe", {"probe_open", ""}, {}}}), Error);
+    facade.events().checkEvents();
+    EXPECT_EQ(facade.events().getListeners("stranger"), nullptr);
+
+    EXPECT_TRUE(said(game, "modules_init_中<mute>模块注册事件为空"));
+    EXPECT_TRUE(said(game, R"(mvc.modules.probe.probe_e: event 2, after "probe_open", has no name)"));
+    EXPECT_TRUE(said(game, "module [stranger] has no controller"));
+}
+
+TEST(Framework, ViewsAreFoundByNameAndCentredUnlessToldOtherwise) {
+    Game game;
+    EXPECT_NE(app::view("login")(), nullptr);
+    EXPECT_THROW(app::view("login", "nothing"), Error);
+    EXPECT_THROW(app::view("shopMainGroup"), Error);
+
+    EXPECT_EQ(makeNode<baseView>("GuideHand")->position(), canvasCenter);
+    EXPECT_EQ(makeNode<baseView>("GuideHand", baseView::Place::AsLaidOut)->position(), Vec2());
 }
 
 TEST(Route, ReachesOnlyTheOperationsThatAServiceDefines) {

@@ -27,7 +27,7 @@ public:
 
     /// False if the goal is not reached in a reasonable number of moves.
     bool playUntil(const std::function<bool()>& goal) {
-        for (int moves = 0; moves < 400 && !goal(); ++moves) {
+        for (int moves = 0; moves < 600 && !goal(); ++moves) {
             game.wait(1);
             if (!goal()) move();
         }
@@ -53,20 +53,26 @@ private:
     }
 
     void move() {
-        if (game.count("GuideMask") > 0) return game.tap(ringCentre(game));
+        if (game.count("GuideMask") > 0) {
+            movesWithoutTheHand_ = 0;
+            return game.tap(ringCentre(game));
+        }
         if (game.count("GeneralAtkUp/plate") > 0) return;  // Worth reading.
+        if (++movesWithoutTheHand_ % 2 == 1) return;       // The guide may be about to speak.
         if (tapFirstOf({"MapEliteOpen", "MapNewOpen", "btnStart", "GameNotice/btnBack", "btnReceive",
                         "AKeyChange/btnYes", "pressedWelcome", "exitContinue"}))
             return;
         // New gear is put on at home.
         if (game.count("exitMap") > 0 && tapFirstOf({CheckKeyChangeEquip().empty() ? "exitMap" : "exitHome"})) return;
-        if (tapFirstOf({"btnFighting", "btnReturn", "pressedTeamEquipStrBack", "MapOutAreaOne/btn"})) return;
+        if (tapFirstOf({"btnFighting", "btnReturn", "pressedPartnerClose", "MapOutAreaOne/btn"})) return;
         if (kivDocInfo->GetSceneType() != SceneType::Map && game.count("MainUIBtnBattle") > 0) {
             game.tap("MainUIBtnBattle");
         } else {
             game.tap(Vec2{4, 400});  // Story pages, banners and rewards go with a tap anywhere.
         }
     }
+
+    int movesWithoutTheHand_ = 0;
 };
 
 CastleUid frontier() { return kivDocInfo->GetCastleLastUid(CastleCatalog::Normal); }
@@ -82,14 +88,18 @@ TEST(Tutorial, ANewAccountFollowsTheHandToTheEndOfTheFirstMap) {
 
         // A step that is given up closes too, so see that each lesson was really taught.
         const Game& game = player.game;
-        for (const char* pointer : {"first battle tab", "first stage", "first fight", "equip all", "task line",
-                                    "gold chest", "diamond chest", "summonable partner", "deploy", "elite switch"}) {
+        for (const char* pointer :
+             {"first battle tab", "first stage", "first fight", "equip all", "task line", "gold chest", "diamond chest",
+              "raise the skill", "summon the hound", "idle hound", "summon the cat", "idle cat", "level-up task",
+              "level the piece", "partner button", "elite switch"}) {
             EXPECT_EQ(game.logged(format("guide %s", pointer)), 1) << pointer;
         }
+        for (const char* reply : {"SendCharSkillUpInfo", "SendEquipLevelUpInfo"}) EXPECT_EQ(game.logged(reply), 1);
         EXPECT_EQ(game.logged("SendGameFightStageInfo(10001, 0)"), 1);
         EXPECT_EQ(game.logged("event summon_success_event"), 2);
-        EXPECT_EQ(game.logged("sound UI_moshikaiqi"), 6) << "four modes, the guilds and chapter 2 are announced once";
+        EXPECT_EQ(game.logged("sound UI_moshikaiqi"), 7) << "four modes, invitations, guilds and chapter 2 are announced once";
         EXPECT_EQ(kivDocInfo->GetCardUid(kivPlayerInfo->getAttackPartnerDbId()), PartnerId(25));
+        EXPECT_EQ(kivDocInfo->GetCardUid(kivPlayerInfo->getDisturbPartnerDbId()), PartnerId(15));
     }
 }
 
@@ -98,16 +108,15 @@ TEST(Tutorial, ARestartInMidLessonFindsTheWayBack) {
     ASSERT_TRUE(player.playUntil([] { return isTutorialStep(6); }));
     player.game.wait(1);
     player.game.restart();
-    ASSERT_TRUE(player.playUntil([] { return kivDocInfo->GetIsTutorialComplete(16); }));
+    ASSERT_TRUE(player.playUntil([] { return isTutorialStep(12); }));
     EXPECT_EQ(player.game.logged("guide diamond chest"), 1);
     EXPECT_EQ(frontier(), 4);
 
-    // From here on a ring only hints: on the tab, and then on the hero.
-    player.game.until("exitHome");
-    player.game.wait(1);
-    player.game.tap("exitHome");
-    player.game.until("MainUIBtnBattle/GuideCycleLight");
+    // While no guided step runs, a ring only hints: on the tab, and then on the hero.
+    player.game.set("guide done");
+    player.game.page(raw(PageId::Home));
     ASSERT_TRUE(player.playUntil([&] { return !player.game.shows("AKeyChange"); }));
+    player.game.until("MainUIBtnBattle/GuideCycleLight");
     player.game.tap("MainUIBtnBattle");
     player.game.until("MapOutAreaOne/GuideCycleLight");
     EXPECT_EQ(player.game.count("GuideMask"), 0);
@@ -128,8 +137,14 @@ TEST(Tutorial, EveryLaterLessonEndsAndLeavesNoSequenceRunning) {
     player.game.page(raw(PageId::Home));
     EXPECT_FALSE(globals.IsInGuide);
     EXPECT_EQ(player.game.count("GuideMask"), 0);
-    EXPECT_EQ(player.game.logged("guide forge"), 1);
-    EXPECT_EQ(player.game.logged("guide team tab for versus"), 1);
+    for (const char* pointer : {"idle ape", "forge", "last way home", "wear", "team tab for versus"}) {
+        EXPECT_EQ(player.game.logged(format("guide %s", pointer)), 1) << pointer;
+    }
+    EXPECT_EQ(player.game.logged("SendEquipIntensifyStarUp"), 2);
+    EXPECT_EQ(CheckThePolishEquip(kivPlayerInfo->getCurrentPlayerRole()), Whereabouts::Worn);
+    for (const TutorialFlag last : {16, 31, 37, 41, 59, 66, 73, 80, 86, 94, 104, 108, 121, 133, 138, 171, 191}) {
+        EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(last)) << last;
+    }
 }
 
 /// The veteran, put back on one step.
@@ -176,6 +191,37 @@ TEST(Tutorial, AStepThatCannotBeDoneIsGivenUp) {
     game.frames(2);
     EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(5));
     EXPECT_EQ(game.logged("SendSummonReward"), 0);
+}
+
+TEST(Tutorial, AControlThatDoesNotReportItsPressCannotHoldThePlayer) {
+    Game game;
+    game.set("item 30 0");
+    game.set("gold 0");
+    game.page(raw(PageId::Strengthen));
+    startStep(game, 132);
+    for (int moves = 0; moves < 20 && isTutorialStep(132); ++moves) {
+        game.wait(1);
+        if (game.count("GuideMask") > 0) game.tap(ringCentre(game));
+        for (const char* close : {"btnClose", "btnNo"}) {
+            if (game.count(close) > 0) game.tap(close);
+        }
+    }
+    EXPECT_FALSE(isTutorialStep(132));
+    EXPECT_EQ(game.logged("guide strengthen"), 3);
+    EXPECT_EQ(game.logged("SendEquipIntensifyStarUp"), 0);
+}
+
+TEST(Tutorial, TheFriendOfferOfStep13GivesBackTheSceneThatItCovered) {
+    Game game;
+    game.set("step 13");
+    const Scene* home = director().runningScene();
+    game.client().AddMatchFriendTips();
+    game.wait(1);
+    ASSERT_NE(director().runningScene(), home);
+    game.tap("btnClose");
+    game.wait(1);
+    EXPECT_EQ(director().runningScene(), home);
+    EXPECT_TRUE(game.tap("MainUIBtnBattle"));
 }
 
 TEST(Tutorial, TheMaskStandsAsideForADialog) {

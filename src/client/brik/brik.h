@@ -53,14 +53,27 @@ struct ModuleNote {
 /// Sends a module event through the facade. The handler has run when this returns.
 void send(std::string_view event, std::any body = {}, NoteType type = {});
 
+/// The base of controllers, models and services, all of which may send events.
+struct Notifier {
+    static void send(std::string_view event, std::any body = {}, NoteType type = {}) {
+        brik::send(event, std::move(body), type);
+    }
+};
+
+/// Makes a fresh view on every call.
+using ViewClass = std::function<NodePtr()>;
+
 /// A module's controller. Its constructor names its handlers:
 ///
 ///     TaskController() { action(g_Event.task.open, &TaskController::action_task_open_); }
-class Controller {
+class Controller : public Notifier {
 public:
     virtual ~Controller() = default;
 
     const std::string& moduleName() const { return moduleName_; }
+
+    /// The module's default view. Throws `Error` if it has none.
+    const ViewClass& getView();
 
     /// Runs once, when the module is loaded.
     virtual void onRegister() {}
@@ -79,11 +92,12 @@ private:
     friend class Facade;
 
     std::string moduleName_;
+    ViewClass viewComponent_;
     std::map<std::string, std::function<void(const ModuleNote&)>, std::less<>> handlers_;
 };
 
 /// What the game core may call in a module through `route`.
-class Service {
+class Service : public Notifier {
 public:
     using Operation = std::function<void(const Json& param)>;
 
@@ -100,12 +114,45 @@ public:
 struct ModuleParts {
     std::function<std::unique_ptr<Controller>()> controller;
     std::function<void()> loadModel;
+    /// The views that can be asked for by name. The default one is called after its module: "loginView".
+    std::map<std::string, ViewClass, std::less<>> views;
 };
+
+using EventNames = std::vector<std::string_view>;
 
 struct Module {
     std::string name;
-    std::vector<std::string_view> events;
+    EventNames events;
     ModuleParts parts;
+};
+
+/// The events that each module accepts.
+class EventRegistry {
+public:
+    /// Throws `Error` for an empty module name.
+    void registerEvents(const std::string& module, EventNames events);
+    /// Null, and a line in the log, for a module that was never registered.
+    const EventNames* getListeners(std::string_view module) const;
+    /// Logs every event that has no name.
+    void checkEvents() const;
+
+private:
+    std::map<std::string, EventNames, std::less<>> events_;
+};
+
+/// Stands under each event of one module, and hands the notes to that module's controller.
+class Observer {
+public:
+    explicit Observer(std::string module) : name(std::move(module)) {}
+
+    void setContext(Controller& context) { context_ = &context; }
+    bool compareNotifyContext(const Controller& context) const { return context_ == &context; }
+    void notifyObserver(const ModuleNote& note) const;
+
+    std::string name;
+
+private:
+    Controller* context_ = nullptr;
 };
 
 class Facade {
@@ -121,15 +168,23 @@ public:
     Facade& operator=(const Facade&) = delete;
 
     void skip(const std::string& module, Skip parts) { skippedModules_[module] = parts; }
-    /// Ties the module to its events. Nothing of it is made until the first of them is sent.
-    void registerModule(Module module);
+    /// Ties each module to its events. Nothing of it is made until the first of them is sent.
+    void registerModules(std::vector<Module> modules);
+    /// An event's observers are notified in the order of these calls. Throws `Error` for an empty event name.
+    void registerObserver(std::string_view event, std::shared_ptr<Observer> observer);
+    const EventRegistry& events() const { return events_; }
 
     /// Throws `Error` for an empty event name.
     void send(std::string_view event, std::any body = {}, NoteType type = {});
 
+    /// The dotted name of a module's folder, by which errors name its parts.
+    static std::string getModulePath(std::string_view module);
     bool isLoaded(std::string_view module) const { return loadedModules_.contains(module); }
     /// Null when no such module has parts.
     Service* loadService(std::string_view module);
+    /// The named view, or else the default one. Throws `Error` if the module has no such view.
+    const ViewClass& loadView(std::string_view module, std::string_view viewName = {}) const;
+    /// Models and value objects are found by their type.
     template <class Model>
     Model& loadModel() {
         return models_.get<Model>();
@@ -139,12 +194,15 @@ public:
     void unloadAllBut(std::string_view module);
 
 private:
+    void registerModule(const std::string& module);
     void notifyObservers(const ModuleNote& note);
     /// Throws `Error` if the module has no controller, or one that handles an event of another module.
-    Controller& loadModule(const Module& module);
+    std::unique_ptr<Controller> loadController(const std::string& module);
+    Controller& loadModule(const std::string& module);
 
-    std::map<std::string, Module, std::less<>> modules_;
-    std::map<std::string, std::vector<const Module*>, std::less<>> observerMap_;
+    EventRegistry events_;
+    std::map<std::string, ModuleParts, std::less<>> parts_;
+    std::map<std::string, std::vector<std::shared_ptr<Observer>>, std::less<>> observerMap_;
     std::map<std::string, Skip> skippedModules_;
     std::map<std::string, Service, std::less<>> services_;
     TypedStore models_;
@@ -169,6 +227,18 @@ namespace kiv::app {
 template <class Model>
 Model& model() {
     return brik::facade().loadModel<Model>();
+}
+
+/// A module's value object, which is kept like a model.
+template <class ValueObject>
+ValueObject& vo() {
+    return model<ValueObject>();
+}
+
+inline brik::Service* service(std::string_view module) { return brik::facade().loadService(module); }
+
+inline const brik::ViewClass& view(std::string_view module, std::string_view viewName = {}) {
+    return brik::facade().loadView(module, viewName);
 }
 
 }  // namespace kiv::app

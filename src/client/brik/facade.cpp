@@ -1,12 +1,20 @@
 #include <algorithm>
 
 #include "client/brik/brik.h"
+#include "client/brik/values.h"
 #include "engine/base/log.h"
 
 namespace kiv::brik {
 namespace {
 
+constexpr std::string_view appPath = "mvc";
+constexpr std::string_view modulePath = "modules";
+
 Facade* current = nullptr;
+
+[[noreturn]] void failForMissingPart(std::string_view module, const std::string& part) {
+    throw Error(format("there is no part %s.%s", Facade::getModulePath(module), part));
+}
 
 }  // namespace
 
@@ -27,14 +35,56 @@ void Controller::handleNotification(const ModuleNote& note) {
     if (const auto handler = handlers_.find(note.name); handler != handlers_.end()) handler->second(note);
 }
 
-void Facade::registerModule(Module module) {
-    if (module.name.empty()) throw Error("Event.register failed, module or events is nil");
-    if (module.events.empty()) return logInfo("modules_init_中<%s>模块注册事件为空", module.name);
-    if (std::ranges::count(module.events, "") > 0) throw Error("facade:registerObserver: eventName is empty");
+const ViewClass& Controller::getView() {
+    if (!viewComponent_) viewComponent_ = app::view(moduleName_);
+    if (!viewComponent_) throw Error(moduleName_ + " view must be not nil");
+    return viewComponent_;
+}
 
-    const std::string name = module.name;
-    const Module& observer = modules_[name] = std::move(module);
-    for (std::string_view event : observer.events) observerMap_[std::string(event)].push_back(&observer);
+void EventRegistry::registerEvents(const std::string& module, EventNames events) {
+    if (module.empty()) throw Error("Event.register failed, module or events is nil");
+    events_[module] = std::move(events);
+}
+
+const EventNames* EventRegistry::getListeners(std::string_view module) const {
+    if (const auto found = events_.find(module); found != events_.end()) return &found->second;
+    logInfo("module [%s] has no controller", module);
+    return nullptr;
+}
+
+void EventRegistry::checkEvents() const {
+    for (const auto& [module, events] : events_) {
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            if (!events[i].empty()) continue;
+            puts(Json(format("%s.%s_e: event %d, after \"%s\", has no name", Facade::getModulePath(module), module,
+                             i + 1, events[i == 0 ? 0 : i - 1])));
+        }
+    }
+}
+
+void Observer::notifyObserver(const ModuleNote& note) const {
+    if (context_) context_->handleNotification(note);
+}
+
+void Facade::registerModules(std::vector<Module> modules) {
+    std::erase_if(modules, [](const Module& module) { return module.name.empty(); });
+    for (Module& module : modules) {
+        events_.registerEvents(module.name, std::move(module.events));
+        if (module.parts.controller) parts_[module.name] = std::move(module.parts);
+    }
+    for (const Module& module : modules) registerModule(module.name);
+}
+
+void Facade::registerModule(const std::string& module) {
+    const EventNames* events = events_.getListeners(module);
+    if (!events || events->empty()) return logInfo("modules_init_中<%s>模块注册事件为空", module);
+    const auto observer = std::make_shared<Observer>(module);
+    for (std::string_view event : *events) registerObserver(event, observer);
+}
+
+void Facade::registerObserver(std::string_view event, std::shared_ptr<Observer> observer) {
+    if (event.empty()) throw Error("facade:registerObserver: eventName is empty");
+    observerMap_[std::string(event)].push_back(std::move(observer));
 }
 
 void Facade::send(std::string_view event, std::any body, NoteType type) {
@@ -43,36 +93,51 @@ void Facade::send(std::string_view event, std::any body, NoteType type) {
 }
 
 void Facade::notifyObservers(const ModuleNote& note) {
-    const auto observers = observerMap_.find(note.name);
-    if (observers == observerMap_.end()) return logInfo("通知事件[%s]未注册", note.name);
-    for (const Module* module : observers->second) {
-        const auto loaded = loadedModules_.find(module->name);
-        (loaded == loadedModules_.end() ? loadModule(*module) : *loaded->second).handleNotification(note);
+    const auto found = observerMap_.find(note.name);
+    if (found == observerMap_.end()) return logInfo("通知事件[%s]未注册", note.name);
+    // A copy, because a handler may register another observer.
+    for (const auto& observer : std::vector(found->second)) {
+        const auto loaded = loadedModules_.find(observer->name);
+        observer->setContext(loaded == loadedModules_.end() ? loadModule(observer->name) : *loaded->second);
+        observer->notifyObserver(note);
     }
 }
 
-Controller& Facade::loadModule(const Module& module) {
-    auto made = module.parts.controller ? module.parts.controller() : nullptr;
-    if (!made) throw Error(module.name + " controller must be not nil");
-    for (const auto& handler : made->handlers_) {
-        if (std::ranges::count(module.events, handler.first) == 0) {
-            throw Error(format("没有找到事件action_%s_", handler.first));
-        }
-    }
-    made->moduleName_ = module.name;
+std::string Facade::getModulePath(std::string_view module) { return format("%s.%s.%s", appPath, modulePath, module); }
 
-    Controller& controller = *(loadedModules_[module.name] = std::move(made));
+std::unique_ptr<Controller> Facade::loadController(const std::string& module) {
+    const auto parts = parts_.find(module);
+    if (parts == parts_.end()) failForMissingPart(module, module + "_c");
+    auto controller = parts->second.controller();
+    if (!controller) throw Error(module + " controller must be not nil");
+
+    const EventNames& events = *events_.getListeners(module);
+    for (const auto& handler : controller->handlers_) {
+        if (std::ranges::count(events, handler.first) == 0) throw Error(format("没有找到事件action_%s_", handler.first));
+    }
+    controller->moduleName_ = module;
+    return controller;
+}
+
+Controller& Facade::loadModule(const std::string& module) {
+    auto made = loadController(module);
+    Controller& controller = *(loadedModules_[module] = std::move(made));
     controller.onRegister();
-    const Skip skipped = skippedModules_[module.name];
-    if (!skipped.model && module.parts.loadModel) module.parts.loadModel();
-    if (!skipped.service) loadService(module.name);
+    const Skip skipped = skippedModules_[module];
+    if (const auto& loadModel = parts_.at(module).loadModel; loadModel && !skipped.model) loadModel();
+    if (!skipped.service) loadService(module);
     return controller;
 }
 
 Service* Facade::loadService(std::string_view module) {
-    const auto found = modules_.find(module);
-    if (found == modules_.end() || !found->second.parts.controller) return nullptr;
-    return &services_[found->first];
+    return parts_.contains(module) ? &services_[std::string(module)] : nullptr;
+}
+
+const ViewClass& Facade::loadView(std::string_view module, std::string_view viewName) const {
+    const std::string name = viewName.empty() ? format("%sView", module) : std::string(viewName);
+    const auto parts = parts_.find(module);
+    if (parts == parts_.end() || !parts->second.views.contains(name)) failForMissingPart(module, "view." + name);
+    return parts->second.views.at(name);
 }
 
 void Facade::unloadAllBut(std::string_view module) {
@@ -96,7 +161,7 @@ void route(std::string_view text) {
 
     auto names = split((*message)["act"].asString(), ".");
     names.resize(2);
-    const Service* service = facade().loadService(names[0]);
+    const Service* service = app::service(names[0]);
     if (!service) return logInfo("Wrong aciton: %s", text);
     const auto operation = service->operations.find(names[1]);
     if (operation == service->operations.end()) {

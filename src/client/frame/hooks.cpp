@@ -49,7 +49,10 @@ void Client::AddMatchFriendTipsForChatUI(int accountId, const std::string& name)
 void Client::AddMatchFriendTips() {
     if (isTutorialStep(addFriendStep)) {
         auto scene = makeNode<Scene>();
-        scene->add(createBattleAddFriendTips());
+        // However the offer ends, it must not leave the player on an empty scene.
+        scene->everyFrame([offer = Handle<Node>(scene->add(createBattleAddFriendTips()))] {
+            if (!offer && !director().sceneChangePending()) director().popScene();
+        });
         director().pushScene(std::move(scene));
     } else {
         showDialog(createBattleAddFriendTips(), DlgLayerZ + 1);

@@ -16,6 +16,8 @@ struct Pointer {
     /// The page on which alone it points, and the page on which it is needless.
     SceneType on = SceneType::None;
     SceneType notOn = SceneType::None;
+    std::string onceShown;  ///< It points only while a match of this path is on show too.
+    bool atGift = false;    ///< Of several matches it takes the icon of the piece that was given last.
     double pause = 0;  ///< Seconds in which the player may first look at what is on show.
 
     void serialize(Archive& a);
@@ -26,12 +28,13 @@ struct Pointer {
 enum class Closer {
     Screen,      ///< A screen sets the flag when the player has done the guided action.
     Banner,      ///< The same, for an announcement. It waits however long the player takes to get there.
-    Stage,       ///< The stage `value` is passed.
+    Stage,       ///< The campaign is past stage `value`, or the player has looked at its popup `target`.
+    Task,        ///< The player has done what task `value` asks for.
     Press,       ///< The first of its pointers is followed.
     Page,        ///< The player has looked at the page whose scene type is `value`.
     Shown,       ///< The layout `target` has been on show.
     Deployed,    ///< The partner kind `value` stands in a battle slot.
-    PassedOver,  ///< It needs a screen that does not exist yet.
+    PassedOver,  ///< It `needs` a screen that does not exist yet.
 };
 
 struct LessonStep {
@@ -39,11 +42,17 @@ struct LessonStep {
     Closer closer = Closer::PassedOver;
     int value = 0;
     std::string target;
+    std::string needs;
     /// The way to the goal, from the goal backwards. The guide points at the first that the player can use.
     std::vector<std::string> pointers;
-    /// What the player is given for it: a better piece for a slot, or the pieces that summon a partner.
-    EquipPart gear = EquipPart::None;
-    PartnerId piecesOf;
+
+    // What the player is given for it.
+    EquipPart gear = EquipPart::None;  ///< A better piece for that slot.
+    bool sealedWeapon = false;         ///< The class's weapon for the polish lesson.
+    PartnerId piecesOf;                ///< The pieces that summon that partner.
+    std::vector<Pair> items;
+
+    bool hasGifts() const { return gear != EquipPart::None || sealedWeapon || piecesOf || !items.empty(); }
 
     void serialize(Archive& a);
 };

@@ -11,7 +11,7 @@ constexpr int maskZ = 99;
 /// How long a control must stand still before the guide points at it.
 constexpr int settleFrames = 20;
 constexpr int patienceFrames = 300;
-constexpr int maxRepeats = 3;
+constexpr int maxPresses = 3;
 /// The guide does not talk over the news that the battle power has changed.
 constexpr const char* powerPopup = "GeneralAtkUp/plate";
 
@@ -61,10 +61,10 @@ bool isUsable(const Node& target, Vec2 point) {
     return (!control || control->enabled()) && target.sceneClip().contains(point) && !isCovered(target, point);
 }
 
-/// The player is on a page of the root scene with nothing open over it.
+/// The player is on a page that has the tab bar, with nothing open over it.
 bool isOnBarePage(Scene& scene) {
-    const auto pageAreas = matchesOf(scene, "GameRootScene");
-    return !pageAreas.empty() && !isCovered(*pageAreas.front(), canvasCenter);
+    if (matchesOf(scene, "GameRootScene/MainUIBtnHome").empty()) return false;
+    return !isCovered(*matchesOf(scene, "GameRootScene").front(), canvasCenter);
 }
 
 }  // namespace
@@ -86,19 +86,22 @@ bool MaskKeeper::shows(const std::string& path) {
     return scene && !matchesOf(*scene, path).empty();
 }
 
-bool MaskKeeper::stuck() const { return repeats_ >= maxRepeats || idleFrames_ >= patienceFrames; }
+bool MaskKeeper::stuck() const {
+    return idleFrames_ >= patienceFrames ||
+           std::ranges::any_of(presses_, [](const auto& pressed) { return pressed.second >= maxPresses; });
+}
 
-void MaskKeeper::follow(const LessonStep& step, SceneType page) {
+void MaskKeeper::follow(const LessonStep& step, SceneType page, EquipDbid gift) {
     Scene* scene = director().runningScene();
     if (!scene || step.pointers.empty()) return;
 
-    if (placed_ && (!mask_ || world_.client().GuideIsValid())) {
+    if (placed_ && (pressed_ || !mask_ || world_.client().GuideIsValid())) {
         goalPressed_ = goalPressed_ || aim_.pointer->name == step.pointers.front();
-        repeats_ = std::exchange(lastPressed_, aim_.pointer) == aim_.pointer ? repeats_ + 1 : 1;
+        ++presses_[aim_.pointer];
         takeAway();
     }
 
-    const Aim aim = director().sceneChangePending() ? Aim{} : findAim(*scene, step, page);
+    const Aim aim = director().sceneChangePending() ? Aim{} : findAim(*scene, step, page, gift);
     // A control that only bobs in its place keeps its mask.
     const bool same =
         aim.pointer == aim_.pointer && aim.control == aim_.control && (aim.point - aim_.point).length() < 8;
@@ -114,11 +117,13 @@ void MaskKeeper::follow(const LessonStep& step, SceneType page) {
     }
 }
 
-MaskKeeper::Aim MaskKeeper::findAim(Scene& scene, const LessonStep& step, SceneType page) const {
+MaskKeeper::Aim MaskKeeper::findAim(Scene& scene, const LessonStep& step, SceneType page, EquipDbid gift) const {
     for (const std::string& name : step.pointers) {
         const Pointer& pointer = pointers_.at(name);
         if (page == pointer.notOn || (pointer.on != SceneType::None && page != pointer.on)) continue;
+        if (!pointer.onceShown.empty() && !shows(pointer.onceShown)) continue;
         for (Node* control : matchesOf(scene, pointer.target)) {
+            if (pointer.atGift && !control->childByTag(raw(gift))) continue;
             const Vec2 point = control->sceneBox().center();
             if (isUsable(*control, point)) return {&pointer, control, point};
         }
@@ -128,6 +133,8 @@ MaskKeeper::Aim MaskKeeper::findAim(Scene& scene, const LessonStep& step, SceneT
 
 void MaskKeeper::place(Scene& scene) {
     const Pointer& pointer = *aim_.pointer;
+    witness_ = scene.add(makeNode<Node>(), maskZ);
+    witness_->onTouch({.ended = [this](const Touch&) { pressed_ = true; }});
     NodePtr mask = world_.client().createGuideLayer(*aim_.control, pointer.guideStep, aim_.point.x, aim_.point.y);
     mask_ = scene.add(std::move(mask), maskZ, pointer.tag);
     world_.client().setGuideLayer(mask_.get());
@@ -137,15 +144,16 @@ void MaskKeeper::place(Scene& scene) {
 
 void MaskKeeper::takeAway() {
     mask_.remove();
-    placed_ = false;
+    witness_.remove();
+    placed_ = pressed_ = false;
     steadyFrames_ = 0;
 }
 
 void MaskKeeper::reset() {
     takeAway();
     aim_ = {};
-    idleFrames_ = repeats_ = 0;
-    lastPressed_ = nullptr;
+    idleFrames_ = 0;
+    presses_.clear();
     goalPressed_ = false;
 }
 

@@ -14,8 +14,8 @@ public:
     /// Throws `Error` if the step names a pointer that the table lacks.
     void check(const LessonStep& step) const;
 
-    /// Once a frame.
-    void follow(const LessonStep& step, SceneType page);
+    /// Once a frame. `gift` is the piece that was given last.
+    void follow(const LessonStep& step, SceneType page, EquipDbid gift);
     /// Takes the mask away and forgets what the last step has seen.
     void reset();
 
@@ -35,7 +35,7 @@ private:
         bool operator==(const Aim&) const = default;
     };
 
-    Aim findAim(Scene& scene, const LessonStep& step, SceneType page) const;
+    Aim findAim(Scene& scene, const LessonStep& step, SceneType page, EquipDbid gift) const;
     void place(Scene& scene);
     void takeAway();
 
@@ -44,11 +44,13 @@ private:
 
     Aim aim_;
     Handle<Node> mask_;
+    /// Lies under the mask and sees what passes its hole, because not every control reports its press.
+    Handle<Node> witness_;
     bool placed_ = false;
+    bool pressed_ = false;
     int steadyFrames_ = 0;
     int idleFrames_ = 0;
-    int repeats_ = 0;
-    const Pointer* lastPressed_ = nullptr;
+    std::map<const Pointer*, int> presses_;
     bool goalPressed_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "standin/items.h"
 #include "standin/partners.h"
 #include "standin/system.h"
+#include "standin/tasks.h"
 #include "standin/tutorial/mask_keeper.h"
 
 namespace kiv::standin {
@@ -65,7 +66,7 @@ void Tutorial::declareKnobs() {
 }
 
 void Tutorial::serialize(Archive& a) {
-    a("flags", flags_)("checkpoints", checkpoints_)("gifts", giftsGiven_)("skipped", skipped_);
+    a("flags", flags_)("checkpoints", checkpoints_)("gifts", giftsGiven_)("lastGift", lastGift_)("skipped", skipped_);
 }
 
 void Tutorial::seed(Profile profile) {
@@ -105,14 +106,11 @@ void Tutorial::update() {
     }
     if (!step) return;
 
-    const SceneType page = system().GetSceneType();
-    const bool atGoal = step->closer == Closer::Page ? raw(page) == step->value
-                                                     : step->closer == Closer::Shown && MaskKeeper::shows(step->target);
-    if (atGoal || framesAtGoal_ > 0) ++framesAtGoal_;
+    if (framesAtGoal_ > 0 || isAtGoal(*step)) ++framesAtGoal_;
     if (skipped_ || framesAtGoal_ > 0) {
         masks_->reset();
     } else {
-        masks_->follow(*step, page);
+        masks_->follow(*step, system().GetSceneType(), lastGift_);
     }
 }
 
@@ -154,26 +152,36 @@ const LessonStep* Tutorial::currentStep() {
 }
 
 void Tutorial::giveGifts(const LessonStep& step) {
-    if ((step.gear == EquipPart::None && !step.piecesOf) || !giftsGiven_.insert(step.flag).second) return;
-    if (step.gear != EquipPart::None) {
-        equipment().add(Equipment::templateFor(characters().currentRole(), step.gear, giftStars));
+    if (!step.hasGifts() || !giftsGiven_.insert(step.flag).second) return;
+    const RoleId role = characters().currentRole();
+    if (step.gear != EquipPart::None) lastGift_ = equipment().add(Equipment::templateFor(role, step.gear, giftStars));
+    if (step.sealedWeapon) {
+        lastGift_ = equipment().add(Equipment::polishLesson(role));
+        equipment().edit(lastGift_)->isNew = false;  // Or the one-key change would put it on first.
     }
     if (step.piecesOf) {
         items().grant(Partners::pieceItem(step.piecesOf), partners().GetPartnerCallPieceNum(step.piecesOf));
     }
+    for (const auto& [item, amount] : step.items) items().grant(item, amount);
+    items().flushCurrencyEvents();
     world.changed();
+}
+
+bool Tutorial::isAtGoal(const LessonStep& step) {
+    if (step.closer == Closer::Page) return raw(system().GetSceneType()) == step.value;
+    return !step.target.empty() && MaskKeeper::shows(step.target);
 }
 
 bool Tutorial::isFulfilled(const LessonStep& step) {
     if (step.closer == Closer::Banner) return false;
     const bool watched = &step == step_;
-    if (skipped_ || step.closer == Closer::PassedOver || (watched && masks_->stuck())) return true;
+    if (skipped_ || step.closer == Closer::PassedOver) return true;
+    if (watched && (masks_->stuck() || framesAtGoal_ >= lookFrames)) return true;
 
     switch (step.closer) {
-        case Closer::Stage: return campaign().passed(step.value);
+        case Closer::Stage: return campaign().frontier(CastleCatalog::Normal) > step.value;
+        case Closer::Task: return tasks().GetTaskIfCanGetAward(TaskId(step.value)) != TaskAwardState::Unfinished;
         case Closer::Press: return watched && masks_->goalPressed();
-        case Closer::Page:
-        case Closer::Shown: return watched && framesAtGoal_ >= lookFrames;
         case Closer::Deployed: {
             const PartnerId kind(step.value);
             return partners().GetCardUid(partners().confirmedSlot(partners().GetPartnerType(kind))) == kind;

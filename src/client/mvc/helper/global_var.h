@@ -66,6 +66,7 @@ enum class g_shopBtnType { altar = 1, shop = 2, market = 3, vipshop = 4, recharg
 enum class g_alterType { energy = 1, gold = 2, diamond = 3 };
 enum class g_posType { left = 1, center = 2, right = 3 };
 enum class g_slideDirection { toRight = 1, toLeft = 2 };
+enum class g_taskFinishType {};
 enum class g_mainBtns { home = 1, team = 2, fighter = 3, task = 4, shop = 5 };
 
 /// The colour of a server's state caption.
@@ -78,6 +79,9 @@ std::optional<Color> g_colorType(int index);
 std::optional<float> g_fontSize(int index);
 
 inline constexpr std::string_view g_systemfonts = "Arial-BoldMT";
+/// Only the Chinese builds name their fonts.
+inline constexpr auto g_fontName =
+    g_sysLang == g_lang::en ? std::nullopt : std::optional(std::array{g_systemfonts, g_systemfonts});
 
 /// Markers in chat lines and server texts.
 inline constexpr std::string_view g_equipTag = "$$$*_";

@@ -3,6 +3,7 @@
 #include "client/UI/layouts/tencent_login.h"
 #include "client/login/login.h"
 #include "client/mvc/modules/login/login.h"
+#include "client/mvc/modules/login/view/views.h"
 #include "client/mvc/modules/modules.h"
 #include "client/screen.h"
 #include "client/widgets/toasts.h"
@@ -159,6 +160,10 @@ void checkPackages(GameLogin& screen) {
     screen.showPanel(makeNode<GameLoginUpdate>(UpdateStep::Unpack, false));
 }
 
-brik::ModuleParts loginModule() { return brik::partsOf<LoginController>(); }
+brik::ModuleParts loginModule() {
+    brik::ModuleParts parts = brik::partsOf<LoginController>();
+    parts.views["loginView"] = [] { return makeNode<loginView>(); };
+    return parts;
+}
 
 }  // namespace kiv
