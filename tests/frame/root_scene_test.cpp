@@ -1,4 +1,5 @@
 #include "client/frame/start_up.h"
+#include "client/mvc/helper/shader_effect.h"
 #include "client/screen.h"
 #include "core/client_entries.h"
 #include "support/game.h"
@@ -257,6 +258,14 @@ TEST(StartUp, OnlyAnUpdateThatReplacedFilesResetsTheClient) {
     game.set("updated-modules NotLoaded GlobalVariables");
     game.client().startUp();
     EXPECT_FALSE(globals.IsInGuide);
+}
+
+TEST(Loaders, ACachedLayoutIsLoadedOnceAndOnlySpritesTakeAnEffect) {
+    Game game;
+    Node& hand = LayoutRes("GuideHand");
+    EXPECT_EQ(&LayoutRes("GuideHand"), &hand);
+    EXPECT_THROW(GL_Shader::setEffectOnTarget(hand, GL_Shader::EffectType::gray), Error);
+    EXPECT_NO_THROW(GL_Shader::setEffectOnTarget(game.node("btnLine1"), GL_Shader::EffectType::gray));
 }
 
 TEST(Loaders, AnAnimationIsSharedAndAHeroNeedsAWeapon) {

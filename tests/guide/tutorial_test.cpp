@@ -10,7 +10,7 @@ Vec2 ringCentre(const Game& game) { return game.node("GuideMask/GuideCycleLight"
 class Newcomer {
 public:
     explicit Newcomer(int turnsOfTheWheel, std::uint64_t seed = 1)
- : game({.profile = Profile::New, .start = Game::Start::Login, .seed = seed}) {
+        : game({.profile = Profile::New, .start = Game::Start::Login, .seed = seed}) {
         game.until("btnStart");
         game.tap("btnStart");
         game.until("ChoiceRoleWarrior");
@@ -90,14 +90,15 @@ TEST(Tutorial, ANewAccountFollowsTheHandToTheEndOfTheFirstMap) {
         const Game& game = player.game;
         for (const char* pointer :
              {"first battle tab", "first stage", "first fight", "equip all", "task line", "gold chest", "diamond chest",
-              "raise the skill", "summon the hound", "idle hound", "summon the cat", "idle cat", "level-up task",
-              "level the piece", "partner button", "elite switch"}) {
+              "raise the skill", "summon the hound", "idle hound", "summon the ape", "idle ape", "summon the cat",
+              "idle cat", "level-up task", "level the piece", "partner button", "elite switch"}) {
             EXPECT_EQ(game.logged(format("guide %s", pointer)), 1) << pointer;
         }
         for (const char* reply : {"SendCharSkillUpInfo", "SendEquipLevelUpInfo"}) EXPECT_EQ(game.logged(reply), 1);
         EXPECT_EQ(game.logged("SendGameFightStageInfo(10001, 0)"), 1);
         EXPECT_EQ(game.logged("event summon_success_event"), 2);
-        EXPECT_EQ(game.logged("sound UI_moshikaiqi"), 7) << "four modes, invitations, guilds and chapter 2 are announced once";
+        EXPECT_EQ(game.logged("sound UI_moshikaiqi"), 7)
+            << "four modes, invitations, guilds and chapter 2 are announced once";
         EXPECT_EQ(kivDocInfo->GetCardUid(kivPlayerInfo->getAttackPartnerDbId()), PartnerId(25));
         EXPECT_EQ(kivDocInfo->GetCardUid(kivPlayerInfo->getDisturbPartnerDbId()), PartnerId(15));
     }
@@ -114,6 +115,7 @@ TEST(Tutorial, ARestartInMidLessonFindsTheWayBack) {
 
     // While no guided step runs, a ring only hints: on the tab, and then on the hero.
     player.game.set("guide done");
+    player.game.frames(2);
     player.game.page(raw(PageId::Home));
     ASSERT_TRUE(player.playUntil([&] { return !player.game.shows("AKeyChange"); }));
     player.game.until("MainUIBtnBattle/GuideCycleLight");
@@ -137,7 +139,7 @@ TEST(Tutorial, EveryLaterLessonEndsAndLeavesNoSequenceRunning) {
     player.game.page(raw(PageId::Home));
     EXPECT_FALSE(globals.IsInGuide);
     EXPECT_EQ(player.game.count("GuideMask"), 0);
-    for (const char* pointer : {"idle ape", "forge", "last way home", "wear", "team tab for versus"}) {
+    for (const char* pointer : {"forge", "last way home", "wear", "team tab for versus"}) {
         EXPECT_EQ(player.game.logged(format("guide %s", pointer)), 1) << pointer;
     }
     EXPECT_EQ(player.game.logged("SendEquipIntensifyStarUp"), 2);
@@ -222,6 +224,20 @@ TEST(Tutorial, TheFriendOfferOfStep13GivesBackTheSceneThatItCovered) {
     game.wait(1);
     EXPECT_EQ(director().runningScene(), home);
     EXPECT_TRUE(game.tap("MainUIBtnBattle"));
+}
+
+TEST(Tutorial, TheForgeIsFoundFromThePartnerPage) {
+    Game game;
+    game.page(raw(PageId::PartnerTeam));
+    startStep(game, 132);
+    for (const char* pointer : {"guide hero tab", "guide forge"}) {
+        game.until("GuideMask");
+        EXPECT_EQ(game.logged(pointer), 1);
+        game.tap(ringCentre(game));
+        game.wait(0.5);
+        if (game.count("MapEliteOpen") > 0) game.tap(canvasCenter);
+    }
+    EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Strengthen);
 }
 
 TEST(Tutorial, TheMaskStandsAsideForADialog) {

@@ -101,7 +101,8 @@ NodePtr CreateGuideNPC(GuideStep step) {
 
 NodePtr CreateUnForcedGuideLayer() {
     auto layer = makeNode<Node>();
-    layer->add(CreateGuideLight());
+    Node& ring = layer->add(CreateGuideLight());
+    layer->everyFrame([&ring] { ring.setVisible(!globals.GlobalGuideLayer && !globals.IsInGuide); });
     return layer;
 }
 

@@ -92,7 +92,7 @@ private:
             ring.hide();
         } else if (frontier >= firstHintedStage && frontier <= lastHintedStage && !globals.IsInGuide) {
             ring.show();
-            ring.setChild(CreateGuideLight());
+            ring.setChild(CreateUnForcedGuideLayer());
         }
     }
 

@@ -99,7 +99,8 @@ Fight Battles::stageFight(Entry entry) {
     fight.place = stage.name;
     fight.scenery = stage.map > 0 ? stage.map : stage.id % sceneries + 1;
     fight.hero = {characters().playerName(), heroFigure(characters().currentRole()), player().power()};
-    fight.foe = {stage.boss, format("boss_%d", stage.model), campaign().powerNeeded(entry.castle, entry.difficulty)};
+    fight.foe = {stage.boss.empty() ? caption("standin.namelessFoe") : stage.boss, format("boss_%d", stage.model),
+                 campaign().powerNeeded(entry.castle, entry.difficulty)};
 
     int power = fight.hero.power;
     if (teammate_ && isDuel(stage)) {

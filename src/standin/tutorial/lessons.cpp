@@ -22,7 +22,7 @@ Closer closerNamed(const std::string& name) {
 
 void Pointer::serialize(Archive& a) {
     a("name", name)("target", target)("guideStep", guideStep)("tag", tag)("on", on)("notOn", notOn);
-    a("onceShown", onceShown)("atGift", atGift)("pause", pause);
+    a("onceShown", onceShown)("atGift", atGift)("shift", shift)("pause", pause);
 }
 
 void Pointer::check() const {
@@ -52,7 +52,8 @@ void Lesson::check() const {
     for (const LessonStep& step : steps) {
         if (step.flag <= first || step.flag > last) throw Error(format("step %d lies outside its lesson", step.flag));
         if ((step.closer == Closer::PassedOver) == step.needs.empty()) {
-            throw Error(format("step %d must name the screen that it needs if, and only if, it is passed over", step.flag));
+            throw Error(
+                format("step %d must name the screen that it needs if, and only if, it is passed over", step.flag));
         }
     }
 }

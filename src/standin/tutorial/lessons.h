@@ -12,13 +12,14 @@ struct Pointer {
     /// Layouts, outlets or button callbacks, each inside the one before, joined by "/".
     std::string target;
     GuideStep guideStep = 0;
-    int tag = 0;  ///< By which the guided screen removes the mask.
+    float shift = 0;  ///< Makes up for a `guideStep` whose ring stands to one side of its target.
+    int tag = 0;      ///< By which the guided screen removes the mask.
     /// The page on which alone it points, and the page on which it is needless.
     SceneType on = SceneType::None;
     SceneType notOn = SceneType::None;
     std::string onceShown;  ///< It points only while a match of this path is on show too.
     bool atGift = false;    ///< Of several matches it takes the icon of the piece that was given last.
-    double pause = 0;  ///< Seconds in which the player may first look at what is on show.
+    double pause = 0;       ///< Seconds in which the player may first look at what is on show.
 
     void serialize(Archive& a);
     void check() const;

@@ -135,7 +135,8 @@ void MaskKeeper::place(Scene& scene) {
     const Pointer& pointer = *aim_.pointer;
     witness_ = scene.add(makeNode<Node>(), maskZ);
     witness_->onTouch({.ended = [this](const Touch&) { pressed_ = true; }});
-    NodePtr mask = world_.client().createGuideLayer(*aim_.control, pointer.guideStep, aim_.point.x, aim_.point.y);
+    NodePtr mask =
+        world_.client().createGuideLayer(*aim_.control, pointer.guideStep, aim_.point.x + pointer.shift, aim_.point.y);
     mask_ = scene.add(std::move(mask), maskZ, pointer.tag);
     world_.client().setGuideLayer(mask_.get());
     world_.note("guide " + pointer.name);

@@ -36,7 +36,7 @@ std::unique_ptr<Layout> createGiftItemView(MailTab tab, const MailEntry& entry) 
 
 }  // namespace
 
-GiftView::GiftView(const GiftModel& model) : Layout("GiftMain"), model_(model) {
+GiftView::GiftView(const GiftModel& model) : baseView("GiftMain", Place::AsLaidOut), model_(model) {
     label("lblMailDes").setText(language(5336));
     label("lblGiftDes").setText(language(5337));
     node("nodePartnerTop").setChild(CreateTopAttribute());

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "client/mvc/modules/base/base.h"
 #include "client/mvc/modules/gift/gift_model.h"
 #include "client/widgets/lists.h"
-#include "engine/layout/layout.h"
 
 namespace kiv {
 
 /// The mail box's page. It shows the model; the controller binds its buttons.
-class GiftView final : public Layout {
+class GiftView final : public baseView {
 public:
     explicit GiftView(const GiftModel& model);
 

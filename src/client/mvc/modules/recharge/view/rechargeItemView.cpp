@@ -6,7 +6,7 @@
 namespace kiv {
 
 rechargeItemView::rechargeItemView(const RechargeRow& row, RechargeTab tab)
-    : Layout(tab == RechargeTab::Normal ? "ShopSaleDiamond" : "RechargeSaleInfo"), tab_(tab) {
+    : baseView(tab == RechargeTab::Normal ? "ShopSaleDiamond" : "RechargeSaleInfo", Place::AsLaidOut), tab_(tab) {
     init(row);
 }
 

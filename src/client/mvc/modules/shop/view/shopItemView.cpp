@@ -32,7 +32,9 @@ constexpr Faces soldOut{{"SoldOut1", "goldNum_SoldOut1"}, {"SoldOut2", "diamondN
 
 }  // namespace
 
-shopItemView::shopItemView(const ShopRow& row, ShopTableId table) : Layout("ShopSaleCommodity") { init(row, table); }
+shopItemView::shopItemView(const ShopRow& row, ShopTableId table) : baseView("ShopSaleCommodity", Place::AsLaidOut) {
+    init(row, table);
+}
 
 void shopItemView::init(const ShopRow& row, ShopTableId table) {
     const bool normalShop = table == shopTable::normal;

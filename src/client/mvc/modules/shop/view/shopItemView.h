@@ -1,12 +1,13 @@
 #pragma once
 
+#include "client/mvc/modules/base/base.h"
 #include "client/mvc/modules/shop/shop_m.h"
 #include "engine/engine.h"
 
 namespace kiv {
 
 /// One good in the list of a shop page.
-class shopItemView final : public Layout {
+class shopItemView final : public baseView {
 public:
     shopItemView(const ShopRow& row, ShopTableId table);
 

@@ -37,7 +37,7 @@ public:
 }  // namespace
 
 shopMainView::shopMainView(const shopMainModel& page, Node& scene, const TabPressed& tabPressed)
-    : Layout("ShopMain"),
+    : baseView("ShopMain", Place::AsLaidOut),
       mainPage_(page.buyMainType),
       tabBar_(node("nodeShopButton").add(makeNode<Layout>(tabBarOf(mainPage_).layout))) {
     node(format("spTitle%d", mainPage_)).show();

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "client/mvc/modules/base/base.h"
 #include "client/mvc/modules/shopMain/shopMain.h"
 #include "client/mvc/modules/shopMain/shopMain_m.h"
 #include "engine/engine.h"
@@ -9,7 +10,7 @@
 namespace kiv {
 
 /// The frame around a shop page: title, tabs, currency bar, chat strip, sale text and shopkeeper.
-class shopMainView final : public Layout {
+class shopMainView final : public baseView {
 public:
     using TabPressed = std::function<void(const shopMainModel& page)>;
 

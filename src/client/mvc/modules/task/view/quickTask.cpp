@@ -39,7 +39,7 @@ std::optional<TaskRecord> nextUnfinished(const taskModel& model) {
 std::optional<QuickTaskStatus> g_GetQuickTaskStatus() { return shared<LastPanel>().status; }
 
 quickTaskView::quickTaskView(std::function<void(const TaskRecord&)> claim)
-    : Layout("MapOutMainMission"),
+    : baseView("MapOutMainMission", Place::AsLaidOut),
       claim_(std::move(claim)),
       restingTexts_{label("lblText1").text(), label("lblText2").text()},
       restingColor_(label("lblText1").color()) {

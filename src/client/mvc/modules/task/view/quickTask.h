@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "client/mvc/modules/base/base.h"
 #include "client/mvc/modules/task/task.h"
 #include "client/mvc/modules/task/task_m.h"
 #include "engine/engine.h"
@@ -11,7 +12,7 @@ namespace kiv {
 
 /// The fold-out panel of the home and map pages. Its first line names the task to deal with first, its second the
 /// next unfinished daily task or achievement.
-class quickTaskView final : public Layout {
+class quickTaskView final : public baseView {
 public:
     /// `claim` asks for the reward of a ready task.
     explicit quickTaskView(std::function<void(const TaskRecord& record)> claim);

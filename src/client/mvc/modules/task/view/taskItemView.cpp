@@ -35,7 +35,7 @@ RowState rowStateOf(const TaskRecord& record) {
 }
 
 taskItemView::taskItemView(const TaskRecord& record, std::function<void(RowAction, const Touch&)> lifted)
-    : Layout("TeamMissionCell") {
+    : baseView("TeamMissionCell", Place::AsLaidOut) {
     setName(format("task%d", record.uid));  // By which the guide finds the row.
     const bool beyond = record.type == TaskKind::Beyond;
     label("lblName").setText(beyond ? format(record.name, record.playerName) : record.name);

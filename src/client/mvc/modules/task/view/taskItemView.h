@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "client/mvc/modules/base/base.h"
 #include "client/mvc/modules/task/task_m.h"
 #include "engine/engine.h"
 
@@ -18,7 +19,7 @@ struct RowState {
 RowState rowStateOf(const TaskRecord& record);
 
 /// One row of the task page.
-class taskItemView final : public Layout {
+class taskItemView final : public baseView {
 public:
     /// `lifted` runs when a touch ends on the row's Go or claim area.
     taskItemView(const TaskRecord& record, std::function<void(RowAction action, const Touch& touch)> lifted);
