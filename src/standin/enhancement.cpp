@@ -63,7 +63,8 @@ void Enhancement::SetItemExpList(ItemId stone, ExpListOp op) {
         queuedStones_.clear();
     } else if (op == ExpListOp::Append) {
         queuedStones_.push_back({stone, ++lastQueued_});
-    } else if (const auto last = std::ranges::find(queuedStones_.rbegin(), queuedStones_.rend(), stone, &QueuedStone::item);
+    } else if (const auto last =
+                   std::ranges::find(queuedStones_.rbegin(), queuedStones_.rend(), stone, &QueuedStone::item);
                last != queuedStones_.rend()) {
         queuedStones_.erase(std::next(last).base());
     }

@@ -55,9 +55,12 @@ TEST_F(Layouts, ATimelineStopsTheRunningOneKeepsItsLastFrameAndMayStartAnother) 
 }
 
 TEST_F(Layouts, ABadOneIsReportedWithFileAndLine) {
-    for (const std::string_view line : {"<Lable/>", "<Label txet='a'/>", "<Label style='none such'/>", "<Label width='wide'/>", "<Label></Row>",
-                                        "<Timeline name='t'><Show target='nobody'/></Timeline>"}) {
-        EXPECT_THAT([&] { load(format("<Page>\n\n%s\n</Page>", line)); }, ThrowsMessage<Error>(HasSubstr("layouts/Sample.xml:3: "))) << line;
+    for (const std::string_view line :
+         {"<Lable/>", "<Label txet='a'/>", "<Label style='none such'/>", "<Label width='wide'/>", "<Label></Row>",
+          "<Timeline name='t'><Show target='nobody'/></Timeline>"}) {
+        EXPECT_THAT([&] { load(format("<Page>\n\n%s\n</Page>", line)); },
+                    ThrowsMessage<Error>(HasSubstr("layouts/Sample.xml:3: ")))
+            << line;
     }
 }
 

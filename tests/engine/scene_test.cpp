@@ -96,7 +96,8 @@ TEST_F(Nodes, TheSceneBoxFollowsScaleAndAClockwiseTurn) {
     hand.setSize({20, 5});
     hand.hide();
     const Rect box = hand.sceneBox();
-    EXPECT_THAT((std::array{box.x, box.y, box.width, box.height}), testing::Pointwise(testing::FloatNear(0.01), {100, 40, 10, 40}));
+    EXPECT_THAT((std::array{box.x, box.y, box.width, box.height}),
+                testing::Pointwise(testing::FloatNear(0.01), {100, 40, 10, 40}));
 }
 
 using Actions = Stage;
@@ -107,7 +108,8 @@ TEST_F(Actions, WaitForTheSceneThenComposeAndLandExactly) {
     node.hide();
     node.setRotation(350);
     const Action hop = act::sequence({act::eased(Ease::BackOut, act::moveBy(0.25, {10, 0})), act::call(note("hop"))});
-    node.run(act::sequence({act::spawn({act::repeat(hop, 2), act::rotateTo(0.5, 10)}), act::removeSelf(), act::call(note("late"))}));
+    node.run(act::sequence(
+        {act::spawn({act::repeat(hop, 2), act::rotateTo(0.5, 10)}), act::removeSelf(), act::call(note("late"))}));
     frames(60);
     scene().add(std::move(loose));
     node.onExit([&] { note(format("at=%d,%d", node.position().x, node.rotation()))(); });
@@ -170,7 +172,8 @@ TEST_F(Events, GoTopMostFirstAndRespectChangesMadeOnTheWay) {
         low.listen("ping", note("added"));
         dispatch("pong");
     });
-    const ScopedTicket fixed = director().listen("ping", [&](const Event& event) { note(event.text)(); }, -1);
+    const ScopedTicket fixed = director().listen(
+        "ping", [&](const Event& event) { note(event.text)(); }, -1);
     dispatch("ping", "fixed");
     EXPECT_EQ(noted(), "fixed high nested low");
 }
@@ -191,7 +194,8 @@ TEST_F(Touches, AModalRootTakesWhatItsOwnButtonsLeave) {
 }
 
 TEST_F(Touches, MovesMergeAndAStillPointerMakesNone) {
-    scene().onTouch({.moved = [&](const Touch& touch) { note(format("%d>%d", touch.previous.x, touch.position.x))(); }});
+    scene().onTouch(
+        {.moved = [&](const Touch& touch) { note(format("%d>%d", touch.previous.x, touch.position.x))(); }});
     director().touchDown({10, 10});
     for (const int x : {11, 12, 15}) director().touchMove({x, 10});
     frames(1);

@@ -42,13 +42,16 @@ TEST_F(Lists, ATableHoldsOnlyTheCellsInViewAndRefillsThem) {
     auto& table = scene().emplace<TableView>(Size(100, 100));
     int made = 0;
     const auto fill = [](Node& cell, int index) { cell.setTag(index); };
-    table.setSource({.count = 999, .cell = {50, 50}, .columns = 2,
-                     .make = [&](int index) {
-                         ++made;
-                         auto cell = makeNode<Node>();
-                         fill(*cell, index);
-                         return cell;
-                     },
+    table.setSource({.count = 999,
+                     .cell = {50, 50},
+                     .columns = 2,
+                     .make =
+                         [&](int index) {
+                             ++made;
+                             auto cell = makeNode<Node>();
+                             fill(*cell, index);
+                             return cell;
+                         },
                      .refill = fill});
     table.scrollTo(Edge::Bottom);
     ASSERT_TRUE(table.cellAt(998));
@@ -96,7 +99,8 @@ TEST_F(Texts, AnEditBoxCountsCharactersAndLetsGoOfTheKeyboard) {
     box.setSize({100, 30});
     box.setPosition(canvasCenter);
     box.setMaxLength(3);
-    box.began = note("began"), box.changed = note("changed"), box.ended = note("ended"), box.returned = note("returned");
+    box.began = note("began"), box.changed = note("changed"), box.ended = note("ended"),
+    box.returned = note("returned");
     tap(canvasCenter);
     director().focus()->insertText("龙骑士团");
     director().focus()->pressKey(Key::Backspace);
@@ -119,7 +123,8 @@ TEST(Format, FillsPlacesInOrderWhateverThePattern) {
 TEST(Json, SurvivesARoundTripAndRefusesWhatIsBroken) {
     const std::string text = R"({"b":[1,2.5,null,true],"a":"龙","big":9007199254740991})";
     EXPECT_EQ(Json::parse(text)->dump(), text);
-    for (const std::string& bad : {std::string("{\"a\":"), std::string(), std::string(100000, '[')}) EXPECT_FALSE(Json::parse(bad));
+    for (const std::string& bad : {std::string("{\"a\":"), std::string(), std::string(100000, '[')})
+        EXPECT_FALSE(Json::parse(bad));
 }
 
 TEST(Settings, OutliveTheClientAndADamagedFileIsSetAside) {

@@ -17,7 +17,8 @@ void expectNoFlaws() {
 /// One control of each name: the hundred icons of a bag all do the same.
 std::map<std::string, Control*> controlsByName() {
     std::map<std::string, Control*> controls;
-    for (Control* control : survey::liveControls()) controls.emplace(format("%s %s", survey::describe(*control), control->callbackName()), control);
+    for (Control* control : survey::liveControls())
+        controls.emplace(format("%s %s", survey::describe(*control), control->callbackName()), control);
     return controls;
 }
 
@@ -55,7 +56,8 @@ std::vector<std::string> screenNames() {
 
 INSTANTIATE_TEST_SUITE_P(Each, Screen, testing::ValuesIn(screenNames()), [](const auto& sample) {
     std::string name = sample.param;
-    std::ranges::replace_if(name, [](unsigned char letter) { return !std::isalnum(letter); }, '_');
+    std::ranges::replace_if(
+        name, [](unsigned char letter) { return !std::isalnum(letter); }, '_');
     return name;
 });
 

@@ -40,7 +40,8 @@ Bitmap thumbnail(const Bitmap& picture, const std::string& name) {
 void writeSheet(const std::vector<Bitmap>& thumbnails, const std::string& file) {
     const int count = static_cast<int>(thumbnails.size());
     const int stepX = thumbWidth + gutter, stepY = thumbHeight + captionHeight;
-    Bitmap sheet(std::min(count, sheetColumns) * stepX - gutter, (count + sheetColumns - 1) / sheetColumns * stepY, rgb(0));
+    Bitmap sheet(std::min(count, sheetColumns) * stepX - gutter, (count + sheetColumns - 1) / sheetColumns * stepY,
+                 rgb(0));
     for (int i = 0; i < count; ++i) sheet.paste(thumbnails[i], i % sheetColumns * stepX, i / sheetColumns * stepY);
     sheet.savePng(file);
     std::printf("%s\n", file.c_str());
@@ -52,11 +53,15 @@ int writeGallery(const Driver::Options& options, const std::string& folder, cons
     std::filesystem::create_directories(folder);
     std::vector<Bitmap> thumbnails;
     int sheets = 0, flawed = 0, matched = 0;
-    const auto flush = [&] { writeSheet(std::exchange(thumbnails, {}), format("%s/sheet-%02d.png", folder, ++sheets)); };
+    const auto flush = [&] {
+        writeSheet(std::exchange(thumbnails, {}), format("%s/sheet-%02d.png", folder, ++sheets));
+    };
 
     for (const ScreenSample& sample : registeredScreens()) {
         const std::string bareName = sample.name.substr(sample.name.find('/') + 1);
-        const auto fits = [&](const std::string& name) { return fnmatch(pattern.c_str(), name.c_str(), FNM_EXTMATCH) == 0; };
+        const auto fits = [&](const std::string& name) {
+            return fnmatch(pattern.c_str(), name.c_str(), FNM_EXTMATCH) == 0;
+        };
         if (!fits(sample.name) && !fits(bareName)) continue;
         ++matched;
         std::vector<std::string> problems;

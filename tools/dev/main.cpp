@@ -26,9 +26,12 @@ int drive(const Driver::Options& options) {
 
 int monkey(const Driver::Options& options, int touches) {
     const char* profile = options.profile == Profile::New ? "new" : "veteran";
-    const std::string script = std::filesystem::temp_directory_path() / format("kiv-monkey-%s-%d.txt", profile, options.seed);
+    const std::string script =
+        std::filesystem::temp_directory_path() / format("kiv-monkey-%s-%d.txt", profile, options.seed);
     // Said first, since a crash leaves no chance to.
-    std::cout << format("Seed %d. To repeat the run: ./dev drive --profile %s --seed %d < %s", options.seed, profile, options.seed, script) << std::endl;
+    std::cout << format("Seed %d. To repeat the run: ./dev drive --profile %s --seed %d < %s", options.seed, profile,
+                        options.seed, script)
+              << std::endl;
     const auto failure = runMonkey(options, touches, script);
     std::cout << failure.value_or(format("Survived %d touches.", touches)) << std::endl;
     return failure ? 1 : 0;
@@ -47,9 +50,11 @@ int run(int argc, char** argv) {
         return *added.callback([&work, body] { work = body; });
     };
 
-    CLI::App& driving = command("drive", "Play by a script. The veteran starts at home", [&] { return drive(options); });
+    CLI::App& driving =
+        command("drive", "Play by a script. The veteran starts at home", [&] { return drive(options); });
     driving.footer(scriptHelp);
-    driving.add_flag_callback("--login", [&] { options.start = Driver::Start::Login; }, "Start on the login screen");
+    driving.add_flag_callback(
+        "--login", [&] { options.start = Driver::Start::Login; }, "Start on the login screen");
 
     command("screens", "List the registry of screens", [] {
         for (const ScreenSample& sample : registeredScreens()) std::cout << sample.name << '\n';
@@ -57,13 +62,15 @@ int run(int argc, char** argv) {
     });
 
     std::string folder, pattern = "*";
-    CLI::App& gallery = command("gallery", "Write a PNG of each screen, and contact sheets", [&] { return writeGallery(options, folder, pattern) > 0; });
+    CLI::App& gallery = command("gallery", "Write a PNG of each screen, and contact sheets",
+                                [&] { return writeGallery(options, folder, pattern) > 0; });
     gallery.add_option("DIR", folder, "Where the pictures go")->required();
     gallery.add_option("PATTERN", pattern, "Which screens, as in 'map/*'");
 
     int touches = 2000;
     command("monkey", "Touch at random until something breaks", [&] { return monkey(options, touches); })
-        .add_option("--touches", touches, "How many")->capture_default_str();
+        .add_option("--touches", touches, "How many")
+        ->capture_default_str();
 
     command("bench", "Measure speed and memory", [&] {
         runBenchmark(options);

@@ -83,7 +83,8 @@ std::string runScriptLine(Driver& game, std::string_view line) {
     if (line.empty() || line.starts_with('#')) return {};
     const std::size_t blank = std::min(line.find(' '), line.size());
     std::string printed = carryOut(game, line.substr(0, blank), trimmed(line.substr(blank)));
-    if (const auto warnings = game.takeWarnings(); !warnings.empty()) throw Error("Warnings were logged:\n" + joinLines(warnings));
+    if (const auto warnings = game.takeWarnings(); !warnings.empty())
+        throw Error("Warnings were logged:\n" + joinLines(warnings));
     return printed;
 }
 

@@ -42,7 +42,8 @@ std::vector<Node*> named(const std::vector<Node*>& nodes, std::string_view name,
         const auto* control = dynamic_cast<const Control*>(node);
         const std::string text = ownText(*node);
         return outlets.contains(node) || node->name() == name || (layout && layout->layoutName() == name) ||
-               (control && control->callbackName() == name) || (loosely ? text.find(name) != std::string::npos : text == name);
+               (control && control->callbackName() == name) ||
+               (loosely ? text.find(name) != std::string::npos : text == name);
     });
     return found;
 }
@@ -84,8 +85,8 @@ void writeTree(const Node& node, int depth, std::string& out) {
         if (model) line += format(" model %s", model->figureName());
         if (control && !control->callbackName().empty()) line += format(" -> %s", control->callbackName());
         if (!text.empty()) line += format(" \"%s\"", replaceAll(text, "\n", "\\n"));
-        out += format("%s%s (%d %d %dx%d)%s\n", std::string(depth, ' '), trimmed(line), box.x, box.y, box.width, box.height,
-                      control && !control->enabled() ? " disabled" : "");
+        out += format("%s%s (%d %d %dx%d)%s\n", std::string(depth, ' '), trimmed(line), box.x, box.y, box.width,
+                      box.height, control && !control->enabled() ? " disabled" : "");
     }
     for (const Node* child : node.children()) writeTree(*child, depth + telling, out);
 }
@@ -98,7 +99,9 @@ std::vector<Node*> shownNodes() {
     return nodes;
 }
 
-std::vector<Node*> matches(std::string_view name, bool loosely) { return name.empty() ? std::vector<Node*>() : along(shownNodes(), name, loosely); }
+std::vector<Node*> matches(std::string_view name, bool loosely) {
+    return name.empty() ? std::vector<Node*>() : along(shownNodes(), name, loosely);
+}
 
 std::vector<Control*> liveControls() {
     std::vector<Control*> controls;
@@ -139,7 +142,8 @@ std::string allText(const Node& node) {
 std::string describe(const Node& node) {
     const auto* layout = enclosing<Layout>(node);
     const auto* control = dynamic_cast<const Control*>(&node);
-    return format("%s/%s", layout ? layout->layoutName() : "", node.name().empty() && control ? control->callbackName() : node.name());
+    return format("%s/%s", layout ? layout->layoutName() : "",
+                  node.name().empty() && control ? control->callbackName() : node.name());
 }
 
 std::string tree() {
@@ -156,9 +160,11 @@ std::vector<std::string> flaws() {
             found.push_back(format("%s: \"%s\" overflows its box", describe(*node), label->text()));
         }
         const Rect box = node->sceneBox();
-        const bool outside = box.x < canvas.x || box.y < canvas.y || box.right() > canvas.right() || box.top() > canvas.top();
+        const bool outside =
+            box.x < canvas.x || box.y < canvas.y || box.right() > canvas.right() || box.top() > canvas.top();
         if (outside && dynamic_cast<const Control*>(node) && !enclosing<ScrollView>(*node) && !enclosing<Clip>(*node)) {
-            found.push_back(format("%s lies outside the canvas, at (%d %d %dx%d)", describe(*node), box.x, box.y, box.width, box.height));
+            found.push_back(format("%s lies outside the canvas, at (%d %d %dx%d)", describe(*node), box.x, box.y,
+                                   box.width, box.height));
         }
     }
     return found;

@@ -30,31 +30,34 @@ NodePtr icon(EquipDbid dbid, const EquipIconOptions& options) {
     return CreateMainEquipment(kivDocInfo->GetEquipIdByDbid(dbid), dbid, options);
 }
 
-const ScreenSamples samples("equipment",
-                            {
-                                {"Icons",
-                                 [](Driver&) {
-                                     showWidgets(icon(wornWeapon, {.worn = true}), icon(betterWeapon, {.arrow = true}),
-                                                 icon(suitBody, {.arrow = true, .locked = true}),
-                                                 icon(mageSuitAmulet, {}));
-                                 }},
-                                {"Compare", card(betterWeapon, EquipCompareMode::Candidate)},
-                                {"CompareSuits", card(suitBody, EquipCompareMode::Candidate)},
-                                {"CompareLongest", [](Driver& game) {
-  for (const char* knob : {"wear 3 7 1", "worn 3 70 30", "piece 3 7 2", "polish-pending 100031", "polish-pending 100032"}) game.set(knob);
-  showDialog(CreateUpTeamEquipChange(EquipDbid(100032), EquipCompareMode::Candidate)); }},
-                                {"CompareEmptySlot", card(unidentifiedRing, EquipCompareMode::Candidate, "unwear 5")},
-                                {"CardWorn", card(wornSuitHelm, EquipCompareMode::Worn)},
-                                {"CardOtherClass", card(mageSuitAmulet, EquipCompareMode::OtherClass)},
-                                {"CardChatLink", card(wornWeapon, EquipCompareMode::ChatLink)},
-                                {"OneKeyChange",
-                                 [](Driver& game) {
-                                     for (const char* knob : {"unwear 4", "piece 4 3", "piece 6 7 1"}) game.set(knob);
-                                     showDialog(CreateAKeyChangeLayer(CheckKeyChangeEquip()));
-                                 }},
-                                {"BonusOpened", banner(SetBonusChange::Kind::Opened, 2), Profile::Veteran, 0.9},
-                                {"BonusLost", banner(SetBonusChange::Kind::Lost, 6), Profile::Veteran, 0.9},
-                            });
+const ScreenSamples samples(
+    "equipment", {
+                     {"Icons",
+                      [](Driver&) {
+                          showWidgets(icon(wornWeapon, {.worn = true}), icon(betterWeapon, {.arrow = true}),
+                                      icon(suitBody, {.arrow = true, .locked = true}), icon(mageSuitAmulet, {}));
+                      }},
+                     {"Compare", card(betterWeapon, EquipCompareMode::Candidate)},
+                     {"CompareSuits", card(suitBody, EquipCompareMode::Candidate)},
+                     {"CompareLongest",
+                      [](Driver& game) {
+                          for (const char* knob : {"wear 3 7 1", "worn 3 70 30", "piece 3 7 2", "polish-pending 100031",
+                                                   "polish-pending 100032"})
+                              game.set(knob);
+                          showDialog(CreateUpTeamEquipChange(EquipDbid(100032), EquipCompareMode::Candidate));
+                      }},
+                     {"CompareEmptySlot", card(unidentifiedRing, EquipCompareMode::Candidate, "unwear 5")},
+                     {"CardWorn", card(wornSuitHelm, EquipCompareMode::Worn)},
+                     {"CardOtherClass", card(mageSuitAmulet, EquipCompareMode::OtherClass)},
+                     {"CardChatLink", card(wornWeapon, EquipCompareMode::ChatLink)},
+                     {"OneKeyChange",
+                      [](Driver& game) {
+                          for (const char* knob : {"unwear 4", "piece 4 3", "piece 6 7 1"}) game.set(knob);
+                          showDialog(CreateAKeyChangeLayer(CheckKeyChangeEquip()));
+                      }},
+                     {"BonusOpened", banner(SetBonusChange::Kind::Opened, 2), Profile::Veteran, 0.9},
+                     {"BonusLost", banner(SetBonusChange::Kind::Lost, 6), Profile::Veteran, 0.9},
+                 });
 
 }  // namespace
 }  // namespace kiv

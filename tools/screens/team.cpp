@@ -21,41 +21,44 @@ std::function<void(Driver&)> from(PageId page, std::vector<std::string> taps = {
 }
 
 const ScreenSamples samples(
-    "team", {
-                {"RolePage", from(PageId::Team)},
-                {"RolePageBeginner", from(PageId::Team, {}, {"character 3", "frontier 601"})},
-                {"RolePageAtCap", from(PageId::Team, {}, {"character 2", "level 20", "item 43 9", "item 30 9"})},
-                {"RolePageMighty", from(PageId::Team, {}, {"level 99 50000", "wear 1 7 1", "worn 1 70 30", "wear 3 7", "worn 3 70 30", "power 123456789"}), Profile::Veteran, 2},
-                {"RolePageExpanded", from(PageId::Team, {"btnUp"})},
-                {"ReplaceList", from(PageId::Team, {"btnWeapon"})},
-                {"ReplaceListLong", from(PageId::Team, {"btnRing", "TeamMainReplace/EquipIcon#3"}, {"full-bag"})},
-                {"ReplaceListPreview", from(PageId::Team, {"btnWeapon", "TeamMainReplace/EquipIcon#2"}), Profile::Veteran, 2},
-                {"OutfitBonuses", from(PageId::Team, {"btnHide"})},
-                {"Bag", from(PageId::BagEquipment), Profile::Veteran, 1},
-                {"BagFull", from(PageId::BagEquipment, {}, {"full-bag"}), Profile::Veteran, 1},
-                {"BagClassFilter", from(PageId::BagEquipment, {"pressedTeamEquipChoose"})},
-                {"BagEmpty", from(PageId::BagEquipment, {"pressedTeamEquipChoose", "onClickedTeamEquipArcher"}, {"pieces 10"})},
-                {"BagGoods", from(PageId::BagGoods)},
-                {"BagGoodsFull", from(PageId::BagGoods, {}, {"full-bag"})},
-                {"BagKindFilter", from(PageId::BagGoods, {"pressedTeamItemChoose"})},
-                {"BagNotice", from(PageId::BagEquipment, {}, {"item 25 2"}), Profile::Veteran, 1},
-                {"BagSale",
-                 [](Driver& game) {
-                     from(PageId::BagGoods)(game);
-                     kivSocket->sendSellItem(kivDocInfo->GetItemDbidById(item::candies.first), 1, SellMode::Stack);
-                 }},
-                {"SkillPage", from(PageId::Skills)},
-                {"SkillPageOtherSkill", from(PageId::Skills, {"pressedSkillThreeButton", "nodeMiddleSkill2"})},
-                {"SkillPageShort", from(PageId::Skills, {}, {"level 100", "skill 2 99", "gold 900"})},
-                {"SkillPopup", [](Driver&) { showDialog(CreateTeamSkillGoOutLayer()); }},
-                {"Widgets",
-                 [](Driver&) {
-                     showWidgets(CreateSkillUi(kivDocInfo->GetBattleSkillDbid(2)), CreateTeamMainGeneralLight(),
-                                 CreateTeamSkillArrow(SkillPageArrow::Previous),
-                                 CreateTeamSkillArrow(SkillPageArrow::Next),
- CreateTeamReturnButton(TeamTabKind::Item, true, true));
-                 }},
-            });
+    "team",
+    {
+        {"RolePage", from(PageId::Team)},
+        {"RolePageBeginner", from(PageId::Team, {}, {"character 3", "frontier 601"})},
+        {"RolePageAtCap", from(PageId::Team, {}, {"character 2", "level 20", "item 43 9", "item 30 9"})},
+        {"RolePageMighty",
+         from(PageId::Team, {},
+              {"level 99 50000", "wear 1 7 1", "worn 1 70 30", "wear 3 7", "worn 3 70 30", "power 123456789"}),
+         Profile::Veteran, 2},
+        {"RolePageExpanded", from(PageId::Team, {"btnUp"})},
+        {"ReplaceList", from(PageId::Team, {"btnWeapon"})},
+        {"ReplaceListLong", from(PageId::Team, {"btnRing", "TeamMainReplace/EquipIcon#3"}, {"full-bag"})},
+        {"ReplaceListPreview", from(PageId::Team, {"btnWeapon", "TeamMainReplace/EquipIcon#2"}), Profile::Veteran, 2},
+        {"OutfitBonuses", from(PageId::Team, {"btnHide"})},
+        {"Bag", from(PageId::BagEquipment), Profile::Veteran, 1},
+        {"BagFull", from(PageId::BagEquipment, {}, {"full-bag"}), Profile::Veteran, 1},
+        {"BagClassFilter", from(PageId::BagEquipment, {"pressedTeamEquipChoose"})},
+        {"BagEmpty", from(PageId::BagEquipment, {"pressedTeamEquipChoose", "onClickedTeamEquipArcher"}, {"pieces 10"})},
+        {"BagGoods", from(PageId::BagGoods)},
+        {"BagGoodsFull", from(PageId::BagGoods, {}, {"full-bag"})},
+        {"BagKindFilter", from(PageId::BagGoods, {"pressedTeamItemChoose"})},
+        {"BagNotice", from(PageId::BagEquipment, {}, {"item 25 2"}), Profile::Veteran, 1},
+        {"BagSale",
+         [](Driver& game) {
+             from(PageId::BagGoods)(game);
+             kivSocket->sendSellItem(kivDocInfo->GetItemDbidById(item::candies.first), 1, SellMode::Stack);
+         }},
+        {"SkillPage", from(PageId::Skills)},
+        {"SkillPageOtherSkill", from(PageId::Skills, {"pressedSkillThreeButton", "nodeMiddleSkill2"})},
+        {"SkillPageShort", from(PageId::Skills, {}, {"level 100", "skill 2 99", "gold 900"})},
+        {"SkillPopup", [](Driver&) { showDialog(CreateTeamSkillGoOutLayer()); }},
+        {"Widgets",
+         [](Driver&) {
+             showWidgets(CreateSkillUi(kivDocInfo->GetBattleSkillDbid(2)), CreateTeamMainGeneralLight(),
+                         CreateTeamSkillArrow(SkillPageArrow::Previous), CreateTeamSkillArrow(SkillPageArrow::Next),
+                         CreateTeamReturnButton(TeamTabKind::Item, true, true));
+         }},
+    });
 
 }  // namespace
 }  // namespace kiv

@@ -113,7 +113,8 @@ std::unique_ptr<Controller> Facade::loadController(const std::string& module) {
 
     const EventNames& events = *events_.getListeners(module);
     for (const auto& handler : controller->handlers_) {
-        if (std::ranges::count(events, handler.first) == 0) throw Error(format("没有找到事件action_%s_", handler.first));
+        if (std::ranges::count(events, handler.first) == 0)
+            throw Error(format("没有找到事件action_%s_", handler.first));
     }
     controller->moduleName_ = module;
     return controller;

@@ -71,7 +71,9 @@ void EnhancePage::showPanels(bool pieceWorn) {
     node("labelChoose").setVisible(!pieceWorn);
 }
 
-EquipDbid EnhancePage::takeAnsweredPiece() { return awaited_ ? std::exchange(awaited_, {}) : wornPiece(selectedSlot()); }
+EquipDbid EnhancePage::takeAnsweredPiece() {
+    return awaited_ ? std::exchange(awaited_, {}) : wornPiece(selectedSlot());
+}
 
 void EnhancePage::watchTurns() {
     TouchListener listener;

@@ -97,7 +97,8 @@ private:
     // Feeding.
 
     void wireStone(int stone) {
-        label(format("labelStoneExp%d", stone)).setText(format("+%s", grouped(kivDocInfo->GetItemExp(stoneItem(stone)))));
+        label(format("labelStoneExp%d", stone))
+            .setText(format("+%s", grouped(kivDocInfo->GetItemExp(stoneItem(stone)))));
 
         // The source button lies over the stone, and is enabled only while none is held.
         bind(format("pressedTeamEquipUpCostButton%d", stone), [this, stone] {
@@ -205,7 +206,8 @@ private:
         const int need = piece.needAfter(levelling ? now.level : piece.levelCap - 1);
         label("labelExp").setText(need == 0 ? " " : format("%d/%d", levelling ? now.exp : need, need));
         if (!levelling) return;
-        sweepBar(bar("nodeExpYellow"), barPoint(before, piece.needAfter(before.level)), barPoint(now, need), sweepSeconds);
+        sweepBar(bar("nodeExpYellow"), barPoint(before, piece.needAfter(before.level)), barPoint(now, need),
+                 sweepSeconds);
     }
 
     void setLook(PanelLook look) {

@@ -62,7 +62,8 @@ NodePtr CreateEquipAttribute(int source, int index, AttributeLine mode) {
     switch (mode) {
         case AttributeLine::Unidentified: line->play("other"); break;
         case AttributeLine::Random:
-            drawPlain(*line, kivDocInfo->GetRandomAttributeDetails(kivDocInfo->GetEquipRandomAttribute(EquipDbid(source), index)));
+            drawPlain(*line, kivDocInfo->GetRandomAttributeDetails(
+                                 kivDocInfo->GetEquipRandomAttribute(EquipDbid(source), index)));
             break;
         case AttributeLine::Prefix: drawPlain(*line, prefixAttribute(EquipDbid(source), index)); break;
         case AttributeLine::SuitActive:
@@ -75,7 +76,8 @@ NodePtr CreateEquipAttribute(int source, int index, AttributeLine mode) {
 
 void showOutfitGain(Node& holder, Label& value, OutfitBonusId bonus, int index, GainLook look) {
     const Pair gain = kivDocInfo->GetStarStrAddInfo(bonus, index);
-    if (gain.x > 0) setAttributeName(holder, namePicture(AttrKind{ChangeAttandPicutre(gain.x)}, look != GainLook::Active));
+    if (gain.x > 0)
+        setAttributeName(holder, namePicture(AttrKind{ChangeAttandPicutre(gain.x)}, look != GainLook::Active));
     if (gain.y <= 0) return;
     value.setText(format("%s%d%%", look == GainLook::Lost ? "-" : "+", gain.y));
     if (look == GainLook::Inactive) value.setColor(inactiveGain);

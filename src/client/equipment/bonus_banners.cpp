@@ -27,7 +27,8 @@ NodePtr CreateAttAddOpen(SetBonusChange change) {
     banner->node(twoLines ? "spriteFrame2" : "spriteFrame1").setVisible(opened);
 
     const auto showGain = [&](const char* holder, const char* value, int index) {
-        showOutfitGain(banner->node(holder), banner->label(value), change.Id, index, opened ? GainLook::Active : GainLook::Lost);
+        showOutfitGain(banner->node(holder), banner->label(value), change.Id, index,
+                       opened ? GainLook::Active : GainLook::Lost);
     };
     if (twoLines) {
         showGain("nodeAtt21", "labelAtt21", 0);
@@ -82,7 +83,9 @@ private:
         Node& holder = node(format("nodeAtt%d", index + 1));
         holder.show();
         const Action leave = act::sequence({act::delay(0.75), act::moveBy(0.25, {0, 60}), act::scaleTo(0.125, 1, 0)});
-        holder.add(CreateAttAddOpen(change)).run(act::sequence({act::eased(Ease::In, leave), act::call([&holder] { holder.hide(); })}));
+        holder.add(CreateAttAddOpen(change)).run(act::sequence({act::eased(Ease::In, leave), act::call([&holder] {
+                                                                    holder.hide();
+                                                                })}));
     }
 
     Handle<Particles> gainSparks_;
@@ -91,8 +94,6 @@ private:
 
 }  // namespace
 
-NodePtr CreateAttAddOpenTips(const std::vector<SetBonusChange>& changes) {
-    return makeNode<BonusBanners>(changes);
-}
+NodePtr CreateAttAddOpenTips(const std::vector<SetBonusChange>& changes) { return makeNode<BonusBanners>(changes); }
 
 }  // namespace kiv

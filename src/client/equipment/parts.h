@@ -31,10 +31,19 @@ void setCompareArrow(Node& holder, CompareVerdict verdict);
 /// Puts an attribute's name into a holder, starting at its origin.
 void setAttributeName(Node& holder, const std::string& picture, int opacity = 255);
 
-enum class EquipCardMode { Plain = 0, Worn = 1, Candidate = 2, ViewOnly = 3, EmptySlot = 4, OtherClass = 5, ChatLink = 6 };
+enum class EquipCardMode {
+    Plain = 0,
+    Worn = 1,
+    Candidate = 2,
+    ViewOnly = 3,
+    EmptySlot = 4,
+    OtherClass = 5,
+    ChatLink = 6
+};
 
 /// A piece in full, 304 points wide around its origin and as tall as its outlet `card`.
-std::unique_ptr<Layout> CreateUPEquipment(EquipId id, EquipDbid dbid, RoleId classBadge, EquipCardMode mode, bool lockEnabled);
+std::unique_ptr<Layout> CreateUPEquipment(EquipId id, EquipDbid dbid, RoleId classBadge, EquipCardMode mode,
+                                          bool lockEnabled);
 /// The card of a slot in which nothing is worn.
 std::unique_ptr<Layout> createEmptySlotCard(EquipPart part);
 

@@ -27,7 +27,8 @@ public:
 protected:
     /// Tells the tab bar and the game core which page is on show.
     static void announce(MainTab tab, SceneType type);
-    /// Has a waiting co-op invitation presented soon, and each arriving one as long as the scene type is the page's own.
+    /// Has a waiting co-op invitation presented soon, and each arriving one as long as the scene type is the page's
+    /// own.
     void presentInvitations(SceneType own);
 };
 

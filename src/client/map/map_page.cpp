@@ -37,7 +37,6 @@ constexpr std::array claimLessons{10, 11, 54};
 constexpr TutorialFlag rewardMaskLesson = 54;
 constexpr std::array taskMaskLessons{59, 69, 76};
 
-
 bool isAnyTutorialStep(std::span<const TutorialFlag> steps) { return std::ranges::any_of(steps, isTutorialStep); }
 
 /// A mode list may have left its own catalogue selected.

@@ -52,7 +52,8 @@ MapSheet buildSheet(int map, CastleCatalog catalog, const StageTap& tapped) {
         if (position < reached) {
             for (int i = 0; i < roadsPerGap; ++i) sheet->node(format("yellowRoad%d", slotNumber + i)).show();
         }
-        if (unlocked && doc.GetCastleCompleteStar(castle) == 0) startOffset.x = focus * canvasSize.width - slot.position().x;
+        if (unlocked && doc.GetCastleCompleteStar(castle) == 0)
+            startOffset.x = focus * canvasSize.width - slot.position().x;
         sheet->button(format("btnStage%d", slotNumber)).setEnabled(unlocked && detail == CastleDotDetail::Main);
         sheet->bind(format("pressedStage%d", slotNumber), [tapped, position] { tapped(position); });
     }

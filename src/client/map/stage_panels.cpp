@@ -41,8 +41,8 @@ NodePtr CreateMapPOPUPAtk(CastleUid castle) {
     panel->play("normal");
     showLine(*panel, {"RecommendAbility", "MyAbility", "nodeArrow", doc.GetCastleRecommendAbility(castle) * factor,
                       kivPlayerInfo->getBattleAbility()});
-    showLine(*panel, {"PAttack", "MyPAttack", "nodePArrow", doc.GetCastlePMAttack(castle, AttackKind::Physical) * factor,
-                      kivPlayerInfo->GetPDamage()});
+    showLine(*panel, {"PAttack", "MyPAttack", "nodePArrow",
+                      doc.GetCastlePMAttack(castle, AttackKind::Physical) * factor, kivPlayerInfo->GetPDamage()});
     showLine(*panel, {"MAttack", "MyMAttack", "nodeMArrow", doc.GetCastlePMAttack(castle, AttackKind::Magic) * factor,
                       kivPlayerInfo->GetMDamage()});
     return panel;
@@ -55,8 +55,10 @@ NodePtr CreateMapPOPUPStar(CastleUid castle, std::optional<CastleDifficulty> dif
 
     auto panel = makeNode<Layout>("MapPOPUPStar");
     panel->play(lines);
-    panel->label("starScore" + lines).setText(language(5444) + grouped(doc.GetCastleStarScore(castle)) + language(5446));
-    panel->label("starHP" + lines).setText(format("%s%d%%%s", language(5445), doc.GetCastleStarHP(castle), language(5446)));
+    panel->label("starScore" + lines)
+        .setText(language(5444) + grouped(doc.GetCastleStarScore(castle)) + language(5446));
+    panel->label("starHP" + lines)
+        .setText(format("%s%d%%%s", language(5445), doc.GetCastleStarHP(castle), language(5446)));
     if (crushPower != 0) panel->label("Nianya").setText(language(5500) + grouped(crushPower));
 
     const CastleStarMask mask =

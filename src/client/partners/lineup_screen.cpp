@@ -76,7 +76,9 @@ void LineupScreen::drawSlots(PartnerType highlighted) {
         if (NodePtr tile = createPartnerTile(partner, lit ? PartnerTileMode::Highlighted : PartnerTileMode::Owned)) {
             holder.add(std::move(tile));
         }
-        label(slotOutlet("labelName", type)).setText(partner ? kivDocInfo->GetCardName(kivDocInfo->GetCardKeyUid(partner)) : caption("partners.emptySlot"));
+        label(slotOutlet("labelName", type))
+            .setText(partner ? kivDocInfo->GetCardName(kivDocInfo->GetCardKeyUid(partner))
+                             : caption("partners.emptySlot"));
         node(slotOutlet("spriteLight", type)).setVisible(lit);
         node(slotOutlet("spriteGray", type)).setVisible(highlighted != PartnerType::None && !lit);
     }

@@ -53,7 +53,8 @@ constexpr float classPictureWidth = 76;
 void showFigures(Layout& screen, std::span<const Reading> figures) {
     for (const Reading& figure : figures) {
         const double value = (kivPlayerInfo->*figure.read)();
-        screen.label(figure.outlet).setText(figure.rate ? format("%d%%", wholePercent(value)) : grouped(static_cast<std::int64_t>(value)));
+        screen.label(figure.outlet)
+            .setText(figure.rate ? format("%d%%", wholePercent(value)) : grouped(static_cast<std::int64_t>(value)));
     }
 }
 

@@ -39,7 +39,8 @@ public:
         }
         // The open list lies over icons.
         Node& list = node("nodeChoices");
-        list.onTouch({.began = [&list](const Touch& touch) { return list.hit(touch.position) ? Claim::Swallow : Claim::Pass; }});
+        list.onTouch(
+            {.began = [&list](const Touch& touch) { return list.hit(touch.position) ? Claim::Swallow : Claim::Pass; }});
     }
 
 private:
@@ -53,7 +54,11 @@ private:
 }  // namespace
 
 NodePtr CreateTeamItemEquipScreen() {
-    return makeNode<BagFilter>(FilterKind{"TeamItemEquipScreen", "pressedTeamEquipChoose", bagFilter::classClosed, bagFilter::classOpen, event::chooseEquipType,
+    return makeNode<BagFilter>(FilterKind{"TeamItemEquipScreen",
+                                          "pressedTeamEquipChoose",
+                                          bagFilter::classClosed,
+                                          bagFilter::classOpen,
+                                          event::chooseEquipType,
                                           {{"onClickedTeamEquipWarrior", raw(RoleId::Warrior)},
                                            {"onClickedTeamEquipMaster", raw(RoleId::Mage)},
                                            {"onClickedTeamEquipArcher", raw(RoleId::Archer)},
@@ -61,7 +66,11 @@ NodePtr CreateTeamItemEquipScreen() {
 }
 
 NodePtr CreateTeamItemScreen() {
-    return makeNode<BagFilter>(FilterKind{"TeamItemScreen", "pressedTeamItemChoose", bagFilter::kindClosed, bagFilter::kindOpen, event::chooseItemType,
+    return makeNode<BagFilter>(FilterKind{"TeamItemScreen",
+                                          "pressedTeamItemChoose",
+                                          bagFilter::kindClosed,
+                                          bagFilter::kindOpen,
+                                          event::chooseItemType,
                                           {{"onClickedTeamItemSoul", bagFilter::soul},
                                            {"onClickedTeamItemEquip", bagFilter::equip},
                                            {"onClickedTeamItemCandy", bagFilter::candy},

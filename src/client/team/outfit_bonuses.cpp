@@ -44,15 +44,14 @@ public:
 
 private:
     void showGain(const std::string& outlets, OutfitBonusId bonus, int index) {
-        showOutfitGain(node("node" + outlets), label("label" + outlets), bonus, index, active_[bonus - 1] ? GainLook::Active : GainLook::Inactive);
+        showOutfitGain(node("node" + outlets), label("label" + outlets), bonus, index,
+                       active_[bonus - 1] ? GainLook::Active : GainLook::Inactive);
     }
 
     std::array<bool, outfitBonusCount> active_ = activeBonuses();
 };
 
-NodePtr CreateTeamMainHideInfo() {
-    return makeNode<OutfitBonusInfo>();
-}
+NodePtr CreateTeamMainHideInfo() { return makeNode<OutfitBonusInfo>(); }
 
 }  // namespace
 

@@ -34,19 +34,19 @@ NodePtr CreateTeamMainLight(SlotGlow kind) {
     return playing("TeamMainLight", timelines.at(raw(kind) - 1));
 }
 
-NodePtr CreateTeamMainGeneralLight() {
-    return playing("TeamMainGeneralLight", "light");
-}
+NodePtr CreateTeamMainGeneralLight() { return playing("TeamMainGeneralLight", "light"); }
 
 NodePtr CreateTeamMainChoose(RoleId role) {
-    static constexpr std::array emblems{"ic_team_button_role_warroir.png", "ic_team_button_role_master.png", "ic_team_button_role_archer.png"};
+    static constexpr std::array emblems{"ic_team_button_role_warroir.png", "ic_team_button_role_master.png",
+                                        "ic_team_button_role_archer.png"};
     auto chooser = playing("TeamMainChoose", "normal");
     if (role != RoleId::None) setPicture(chooser->node("nodeRole"), emblems.at(raw(role) - 1));
     chooser->bind("pressedChangeRole", [role] {
         playSound("UI_change_pc");
         animationCache().clear();
         globals.g_ToTeamTag = true;
-        director().replaceScene(CreateChoiceRoleScene(role == RoleId::None ? RoleId::Warrior : role), {.seconds = 0.25});
+        director().replaceScene(CreateChoiceRoleScene(role == RoleId::None ? RoleId::Warrior : role),
+                                {.seconds = 0.25});
     });
     return chooser;
 }

@@ -44,12 +44,8 @@ public:
 
 }  // namespace
 
-NodePtr CreateTeamSkillGoOutNew() {
-    return makeNode<SkillPage>();
-}
+NodePtr CreateTeamSkillGoOutNew() { return makeNode<SkillPage>(); }
 
-NodePtr CreateTeamSkillGoOutLayer() {
-    return makeNode<SkillPopup>();
-}
+NodePtr CreateTeamSkillGoOutLayer() { return makeNode<SkillPopup>(); }
 
 }  // namespace kiv

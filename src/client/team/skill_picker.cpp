@@ -33,15 +33,14 @@ NodePtr CreateSkillInfo(CellWay way, SkillDbid skill, int cell, SkillSlot kind) 
     info->node("btnEquiped").setVisible(way == CellWay::Equipped);
     info->node("btnEquip").setVisible(way == CellWay::Selected);
     info->node("spriteLock").setVisible(way == CellWay::Locked);
-    if (const LanguageId hint = way == CellWay::Locked ? skillUnlockHint(kind, cell) : 0) info->label("labelTips").setText(language(hint));
+    if (const LanguageId hint = way == CellWay::Locked ? skillUnlockHint(kind, cell) : 0)
+        info->label("labelTips").setText(language(hint));
     info->bind("pressedEquipSkill", [skill] { placeSkill(skill); });
     info->bind("pressedEquipedSkill", [] {});
     return info;
 }
 
-NodePtr CreateTeamSkillChooseLight(int cell) {
-    return playing("TeamSkillChooseLight", format("skill%d", cell));
-}
+NodePtr CreateTeamSkillChooseLight(int cell) { return playing("TeamSkillChooseLight", format("skill%d", cell)); }
 
 /// The skill of a slot in the first cell, and after it the others that could stand there.
 class SkillPicker final : public Layout {
@@ -50,7 +49,8 @@ public:
         play("normal");
         drawCells(kept);
         for (int cell = 1; cell <= cellCount; ++cell) {
-            addTapArea(node(format("btnMiddle%d", cell)), [this, cell] { choose(cell); }, tapAreaSize, tapAreaSize);
+            addTapArea(
+                node(format("btnMiddle%d", cell)), [this, cell] { choose(cell); }, tapAreaSize, tapAreaSize);
         }
     }
 
@@ -77,7 +77,8 @@ private:
         }
         icon.add(CreateSkillUi(skill));
         if (skill == selected_) light.add(CreateTeamSkillChooseLight(cell));
-        if (cell == 1 || skill == selected_) info.add(CreateSkillInfo(cell == 1 ? CellWay::Equipped : CellWay::Selected, skill, cell, slot_));
+        if (cell == 1 || skill == selected_)
+            info.add(CreateSkillInfo(cell == 1 ? CellWay::Equipped : CellWay::Selected, skill, cell, slot_));
     }
 
     void choose(int cell) {
@@ -96,9 +97,7 @@ private:
 
 }  // namespace
 
-NodePtr CreateTeamSkillMiddleSkill(SkillSlot slot, SkillDbid kept) {
-    return makeNode<SkillPicker>(slot, kept);
-}
+NodePtr CreateTeamSkillMiddleSkill(SkillSlot slot, SkillDbid kept) { return makeNode<SkillPicker>(slot, kept); }
 
 NodePtr CreateSkillUi(SkillDbid skill) {
     auto icon = playing("SkillUi", "Normal");

@@ -15,7 +15,9 @@ struct JsonBridge {
     std::vector<Json*> open;
     std::string error;
 
-    Json& place(Json value) { return open.empty() ? root = std::move(value) : open.back()->items_.emplace_back(std::move(value)); }
+    Json& place(Json value) {
+        return open.empty() ? root = std::move(value) : open.back()->items_.emplace_back(std::move(value));
+    }
     bool put(Json value) {
         place(std::move(value));
         return true;
@@ -146,7 +148,8 @@ void Json::erase(std::string_view key) {
 }
 
 bool Json::operator==(const Json& other) const {
- return kind_ == other.kind_ && number_ == other.number_ && string_ == other.string_ && keys_ == other.keys_ && items_ == other.items_;
+    return kind_ == other.kind_ && number_ == other.number_ && string_ == other.string_ && keys_ == other.keys_ &&
+           items_ == other.items_;
 }
 
 }  // namespace kiv

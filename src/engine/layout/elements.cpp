@@ -22,16 +22,16 @@ public:
     Element parse() {
         using Reader = void (ElementParser::*)();
         static const std::map<std::string_view, Reader> kinds{
-            {"Node", &ElementParser::group},       {"Row", &ElementParser::line},
-            {"Column", &ElementParser::line},      {"Grid", &ElementParser::line},
-            {"Slot", &ElementParser::slot},        {"Space", &ElementParser::space},
-            {"Sprite", &ElementParser::sprite},    {"Label", &ElementParser::label},
-            {"Button", &ElementParser::button},    {"TapArea", &ElementParser::tapArea},
-            {"Bar", &ElementParser::bar},          {"Slider", &ElementParser::slider},
-            {"EditBox", &ElementParser::editBox},  {"Scroll", &ElementParser::scroller<ScrollView>},
-            {"List", &ElementParser::list},        {"Table", &ElementParser::scroller<TableView>},
-            {"Clip", &ElementParser::clip},        {"Particles", &ElementParser::particles},
-            {"Model", &ElementParser::model},      {"Include", &ElementParser::include}};
+            {"Node", &ElementParser::group},      {"Row", &ElementParser::line},
+            {"Column", &ElementParser::line},     {"Grid", &ElementParser::line},
+            {"Slot", &ElementParser::slot},       {"Space", &ElementParser::space},
+            {"Sprite", &ElementParser::sprite},   {"Label", &ElementParser::label},
+            {"Button", &ElementParser::button},   {"TapArea", &ElementParser::tapArea},
+            {"Bar", &ElementParser::bar},         {"Slider", &ElementParser::slider},
+            {"EditBox", &ElementParser::editBox}, {"Scroll", &ElementParser::scroller<ScrollView>},
+            {"List", &ElementParser::list},       {"Table", &ElementParser::scroller<TableView>},
+            {"Clip", &ElementParser::clip},       {"Particles", &ElementParser::particles},
+            {"Model", &ElementParser::model},     {"Include", &ElementParser::include}};
         const auto kind = kinds.find(markup_.kind);
         if (kind == kinds.end()) markup_.fail(format("there is no element <%s>", markup_.kind));
         identity();
@@ -52,7 +52,8 @@ private:
     template <class T = Node, class Value, class Setter>
     void set(const std::optional<Value>& value, Setter setter) {
         if (!value) return;
-        element_.settings.push_back([value = *value, setter](Node& node, Layout&) { std::invoke(setter, static_cast<T&>(node), value); });
+        element_.settings.push_back(
+            [value = *value, setter](Node& node, Layout&) { std::invoke(setter, static_cast<T&>(node), value); });
     }
 
     std::optional<Length> lengthOf(std::string_view attribute, const std::string& text, bool isSize) {
@@ -70,13 +71,16 @@ private:
         return values.empty() ? std::nullopt : std::optional(Vec2(values.front(), values.back()));
     }
 
-    PicturePtr picture(std::string_view attribute) { return runtime().art().picture(attributes_.text(attribute).value_or("")); }
+    PicturePtr picture(std::string_view attribute) {
+        return runtime().art().picture(attributes_.text(attribute).value_or(""));
+    }
 
     /// The picture, or the box that the element describes itself.
     PicturePtr background() {
         const std::vector<Color> fill = attributes_.colors("fill");
         const auto edge = attributes_.color("edge");
-        BoxStyle box{.edge = edge.value_or(Color{0, 0, 0, 0}), .edgeWidth = attributes_.number("edgeWidth").value_or(1),
+        BoxStyle box{.edge = edge.value_or(Color{0, 0, 0, 0}),
+                     .edgeWidth = attributes_.number("edgeWidth").value_or(1),
                      .radius = attributes_.number("radius").value_or(0)};
         if (!fill.empty()) box.top = fill.front(), box.bottom = fill.back();
         if (attributes_.own("picture") || (fill.empty() && !edge)) return picture("picture");
@@ -100,7 +104,8 @@ private:
                                           std::pair("x", &Element::x), std::pair("y", &Element::y)}) {
             if (const auto text = attributes_.text(name)) element_.*field = lengthOf(name, *text, name[1] != 0);
         }
-        const auto side = attributes_.choice<int>("at", {"bottom-left", "bottom", "bottom-right", "left", "center", "right", "top-left", "top", "top-right"});
+        const auto side = attributes_.choice<int>(
+            "at", {"bottom-left", "bottom", "bottom-right", "left", "center", "right", "top-left", "top", "top-right"});
         if (side) element_.at = Vec2(*side % 3, *side / 3) * 0.5f;
         element_.anchor = pair("anchor");
         element_.inset = attributes_.number("inset").value_or(0);
@@ -115,11 +120,14 @@ private:
             node.setColor(color);
             node.setOpacity(color.a);
         });
-        set(attributes_.number("opacity"), [](Node& node, float opacity) { node.setOpacity(static_cast<int>(opacity)); });
+        set(attributes_.number("opacity"),
+            [](Node& node, float opacity) { node.setOpacity(static_cast<int>(opacity)); });
         set(attributes_.number("globalZ"), &Node::setGlobalZ);
         set(attributes_.number("rotation"), &Node::setRotation);
         set(attributes_.number("depth"), [](Node& node, float z) { node.setPosition3D({0, 0, z}); });
-        set(pair("scale"), [](Node& node, Vec2 scale) { scale.x == scale.y ? node.setScale(scale.x) : node.setScale(scale.x, scale.y); });
+        set(pair("scale"), [](Node& node, Vec2 scale) {
+            scale.x == scale.y ? node.setScale(scale.x) : node.setScale(scale.x, scale.y);
+        });
         if (const auto turn = attributes_.numbers("rotation3D"); !turn.empty()) {
             if (turn.size() != 3) attributes_.reject("rotation3D");
             set(std::optional(Vec3{turn[0], turn[1], turn[2]}), &Node::setRotation3D);
@@ -127,7 +135,8 @@ private:
     }
 
     void showPicture(PicturePtr shown) {
-        set<Sprite>(std::optional(std::move(shown)), [](Sprite& sprite, const PicturePtr& own) { sprite.setPicture(own); });
+        set<Sprite>(std::optional(std::move(shown)),
+                    [](Sprite& sprite, const PicturePtr& own) { sprite.setPicture(own); });
         set<Sprite>(attributes_.flag("additive"), &Sprite::setAdditive);
         set<Sprite>(attributes_.flag("bleed"), &Sprite::setBleed);
     }
@@ -146,8 +155,10 @@ private:
         element_.fillsRow = element_.flow != Flow::Row;
         element_.gap = attributes_.number("gap").value_or(0);
         element_.columns = std::max(1, static_cast<int>(attributes_.number("columns").value_or(1)));
-        element_.align = attributes_.choice<Element::Side>("align", {"start", "center", "end"}).value_or(element_.align);
-        element_.justify = attributes_.choice<Element::Side>("justify", {"start", "center", "end", "between"}).value_or(element_.justify);
+        element_.align =
+            attributes_.choice<Element::Side>("align", {"start", "center", "end"}).value_or(element_.align);
+        element_.justify = attributes_.choice<Element::Side>("justify", {"start", "center", "end", "between"})
+                               .value_or(element_.justify);
         if (const auto pad = attributes_.numbers("padding"); !pad.empty()) {
             if (pad.size() == 3 || pad.size() > 4) attributes_.reject("padding");
             element_.padding = {pad[0], pad[1 % pad.size()], pad[2 % pad.size()], pad[3 % pad.size()]};
@@ -181,7 +192,8 @@ private:
         element_.body = Body::Text;
         element_.fillsColumn = true;
         element_.fillsRow = !text || !element_.outlets.empty();
-        element_.lines = attributes_.text("lines") == "auto" ? 0 : static_cast<int>(attributes_.number("lines").value_or(1));
+        element_.lines =
+            attributes_.text("lines") == "auto" ? 0 : static_cast<int>(attributes_.number("lines").value_or(1));
         set<Label>(std::optional(textStyle("color", false)), &Label::setStyle);
         set<Label>(attributes_.choice<Align>("align", {"left", "center", "right"}), &Label::setAlign);
         set<Label>(attributes_.flag("top"), &Label::setTopAligned);
@@ -214,11 +226,14 @@ private:
             own.setTitle(resolveText(words));
         });
         set<Button>(attributes_.flag("selected"), &Button::setSelected);
-        set<Button>(std::optional(normal), [selected = look("selectedPicture", "selectedColor"), disabled = look("disabledPicture", "disabledColor")](
-                                               Button& own, const Button::Look& plain) { own.setLooks(plain, selected, disabled); });
+        set<Button>(
+            std::optional(normal),
+            [selected = look("selectedPicture", "selectedColor"), disabled = look("disabledPicture", "disabledColor")](
+                Button& own, const Button::Look& plain) { own.setLooks(plain, selected, disabled); });
         set<Button>(attributes_.text("sound"), &Button::setDownSound);
         if (const auto press = attributes_.text("press")) {
-            element_.settings.push_back([name = *press](Node& node, Layout& layout) { layout.connect(static_cast<Button&>(node), name); });
+            element_.settings.push_back(
+                [name = *press](Node& node, Layout& layout) { layout.connect(static_cast<Button&>(node), name); });
         }
     }
 
@@ -227,7 +242,8 @@ private:
         showPicture(background());
         set<TapArea>(attributes_.flag("swallow"), [](TapArea& area, bool swallows) { area.swallows = swallows; });
         if (const auto press = attributes_.text("press")) {
-            element_.settings.push_back([name = *press](Node& node, Layout& layout) { layout.connect(static_cast<TapArea&>(node), name); });
+            element_.settings.push_back(
+                [name = *press](Node& node, Layout& layout) { layout.connect(static_cast<TapArea&>(node), name); });
         }
     }
 
@@ -244,7 +260,8 @@ private:
         control<Slider>();
         element_.fillsColumn = element_.fillsRow = true;
         showPicture(background());
-        set<Slider>(std::optional(picture("fillPicture")), [thumb = picture("thumb")](Slider& own, const PicturePtr& fill) { own.setParts(fill, thumb); });
+        set<Slider>(std::optional(picture("fillPicture")),
+                    [thumb = picture("thumb")](Slider& own, const PicturePtr& fill) { own.setParts(fill, thumb); });
         set<Slider>(attributes_.number("value"), &Slider::setValue);
     }
 
@@ -255,13 +272,16 @@ private:
         set<EditBox>(std::optional(textStyle("textColor", false)), [](EditBox& box, const TextStyle& style) {
             box.setTextStyle(style, mix(style.color, rgb(0x2c3570), 0.6f));
         });
-        set<EditBox>(attributes_.text("placeholder"), [](EditBox& box, const std::string& text) { box.setPlaceholder(resolveText(text)); });
-        set<EditBox>(attributes_.number("maxLength"), [](EditBox& box, float most) { box.setMaxLength(static_cast<int>(most)); });
+        set<EditBox>(attributes_.text("placeholder"),
+                     [](EditBox& box, const std::string& text) { box.setPlaceholder(resolveText(text)); });
+        set<EditBox>(attributes_.number("maxLength"),
+                     [](EditBox& box, float most) { box.setMaxLength(static_cast<int>(most)); });
     }
 
     template <class T>
     void scroller() {
-        makes<T>(Size(), attributes_.choice<Direction>("direction", {"vertical", "horizontal", "both"}).value_or(Direction::Vertical));
+        makes<T>(Size(), attributes_.choice<Direction>("direction", {"vertical", "horizontal", "both"})
+                             .value_or(Direction::Vertical));
         element_.body = Body::Scroller;
         element_.fillsColumn = element_.fillsRow = true;
         set<ScrollView>(attributes_.flag("bounce"), &ScrollView::setBounce);

@@ -24,7 +24,8 @@ struct Layout::State {
         placed.element = &element;
         placed.node = node;
         node.setName(element.outlets.empty() ? element.name : element.outlets.front());
-        if (element.anchor || (&node != &layout && element.body != Element::Body::Own)) node.setAnchor(element.anchor.value_or(Vec2(0.5, 0.5)));
+        if (element.anchor || (&node != &layout && element.body != Element::Body::Own))
+            node.setAnchor(element.anchor.value_or(Vec2(0.5, 0.5)));
         for (const auto& setting : element.settings) setting(node, layout);
         for (const std::string& outlet : element.outlets) named.push_back({outlet, &placed, node, true});
         if (!element.name.empty()) named.push_back({element.name, &placed, node, false});
@@ -38,7 +39,8 @@ struct Layout::State {
         placed.children.resize(element.children.size());
         for (std::size_t i = 0; i < element.children.size(); ++i) {
             const Element& child = element.children[i];
-            build(placed.children[i], child, parent.add(child.make ? child.make() : makeNode<Node>(), child.z, child.tag), layout);
+            build(placed.children[i], child,
+                  parent.add(child.make ? child.make() : makeNode<Node>(), child.z, child.tag), layout);
         }
     }
 
@@ -49,7 +51,8 @@ struct Layout::State {
     }
 
     const Named* outlet(std::string_view name) const {
-        const auto found = std::ranges::find_if(named, [name](const Named& entry) { return entry.isOutlet && entry.name == name; });
+        const auto found =
+            std::ranges::find_if(named, [name](const Named& entry) { return entry.isOutlet && entry.name == name; });
         return found == named.end() ? nullptr : &*found;
     }
 
@@ -61,7 +64,8 @@ struct Layout::State {
 
     void apply(const Timeline::Step& step, float share) const {
         for (const Named& entry : named) {
-            if (entry.node && entry.name == step.target) step.apply(*entry.node, entry.placed ? entry.placed->home : entry.node->position(), share);
+            if (entry.node && entry.name == step.target)
+                step.apply(*entry.node, entry.placed ? entry.placed->home : entry.node->position(), share);
         }
     }
 
@@ -119,7 +123,8 @@ template <class T>
 T& Layout::outletAs(std::string_view outlet, const char* kind) const {
     const State::Named* found = state_->outlet(outlet);
     if (!found) throw Error(format("The layout \"%s\" has no outlet \"%s\"", layoutName(), outlet));
-    if (!found->node && !removed()) throw Error(format("The outlet \"%s\" of the layout \"%s\" has been removed", outlet, layoutName()));
+    if (!found->node && !removed())
+        throw Error(format("The outlet \"%s\" of the layout \"%s\" has been removed", outlet, layoutName()));
     auto* fitting = dynamic_cast<T*>(&*found->node);
     if (!fitting) throw Error(format("The outlet \"%s\" of the layout \"%s\" is no %s", outlet, layoutName(), kind));
     return *fitting;
@@ -203,7 +208,8 @@ void Layout::advanceTimeline() {
         const Timeline::Step& step = timeline.steps[i];
         if (s.done[i]) continue;
         s.done[i] = now >= step.at + step.seconds;
-        step.apply ? s.apply(step, s.done[i] ? 1 : static_cast<float>((now - step.at) / step.seconds)) : call(step.target, nullptr);
+        step.apply ? s.apply(step, s.done[i] ? 1 : static_cast<float>((now - step.at) / step.seconds))
+                   : call(step.target, nullptr);
         if (s.starts != start || !running()) return;
     }
     if (now < timeline.length) return;

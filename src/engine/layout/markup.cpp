@@ -13,12 +13,15 @@ namespace {
 using Values = std::map<std::string, std::string, std::less<>>;
 
 std::string originAt(const std::string& file, const std::string& content, std::ptrdiff_t offset) {
-    return format("%s:%d", file, 1 + std::count(content.begin(), content.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(content)), '\n'));
+    return format("%s:%d", file,
+                  1 + std::count(content.begin(),
+                                 content.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(content)), '\n'));
 }
 
 Markup markupOf(pugi::xml_node node, const std::string& file, const std::string& content) {
     Markup element{.kind = node.name(), .origin = originAt(file, content, node.offset_debug())};
-    for (const pugi::xml_attribute attribute : node.attributes()) element.attributes[attribute.name()] = attribute.value();
+    for (const pugi::xml_attribute attribute : node.attributes())
+        element.attributes[attribute.name()] = attribute.value();
     for (const pugi::xml_node child : node.children()) {
         if (child.type() == pugi::node_element) element.children.push_back(markupOf(child, file, content));
     }
@@ -102,15 +105,19 @@ std::vector<Markup> Theme::expand(Markup element) const {
 
     Values parameters = component->second.attributes;
     Values passedOn;
-    for (const auto& [name, value] : element.attributes) (parameters.contains(name) ? parameters : passedOn)[name] = value;
+    for (const auto& [name, value] : element.attributes)
+        (parameters.contains(name) ? parameters : passedOn)[name] = value;
     std::vector<Markup> body;
-    for (const Markup& piece : component->second.children) std::ranges::move(instantiate(piece, parameters, element), std::back_inserter(body));
+    for (const Markup& piece : component->second.children)
+        std::ranges::move(instantiate(piece, parameters, element), std::back_inserter(body));
     if (body.empty()) return result;
 
     Markup& first = body.front();
-    if (passedOn.contains("size")) std::erase_if(first.attributes, [](const auto& a) { return a.first == "width" || a.first == "height"; });
+    if (passedOn.contains("size"))
+        std::erase_if(first.attributes, [](const auto& a) { return a.first == "width" || a.first == "height"; });
     for (const auto& [name, value] : passedOn) first.attributes[name] = value;
-    std::ranges::copy_if(element.children, std::back_inserter(first.children), [](const Markup& child) { return child.kind == "Timeline"; });
+    std::ranges::copy_if(element.children, std::back_inserter(first.children),
+                         [](const Markup& child) { return child.kind == "Timeline"; });
     expandInto(result, std::move(body));
     return result;
 }
@@ -140,7 +147,8 @@ std::optional<Color> Theme::color(const std::string& text) const {
     return parseColor(named == colors_.end() ? text : named->second.text("value"));
 }
 
-Attributes::Attributes(const Markup& element, const Theme& theme) : element_(element), theme_(theme), styled_(theme.styleOf(element)) {}
+Attributes::Attributes(const Markup& element, const Theme& theme)
+    : element_(element), theme_(theme), styled_(theme.styleOf(element)) {}
 
 std::optional<std::string> Attributes::text(std::string_view name) {
     if (const auto found = element_.attributes.find(name); found != element_.attributes.end()) {

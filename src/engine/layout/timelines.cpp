@@ -23,12 +23,16 @@ void addTweens(std::vector<Apply>& list, Attributes& attributes) {
         {"scaleX", [](Node& node, Vec2, float value) { node.setScale(value, node.scaleY()); }},
         {"scaleY", [](Node& node, Vec2, float value) { node.setScale(node.scale(), value); }},
         {"rotation", [](Node& node, Vec2, float value) { node.setRotation(value); }},
-        {"percent", [](Node& node, Vec2, float value) { as<ProgressBar>(node, [=](auto& bar) { bar.setPercent(value); }); }},
+        {"percent",
+         [](Node& node, Vec2, float value) { as<ProgressBar>(node, [=](auto& bar) { bar.setPercent(value); }); }},
         {"opacity", [](Node& node, Vec2, float value) {
              node.setCascadeOpacity(true);
              node.setOpacity(static_cast<int>(std::lround(value)));
          }}};
-    const Ease curve = attributes.choice<Ease>("ease", {"linear", "in", "out", "inOut", "backIn", "backOut", "bounceOut", "elasticOut"}).value_or(Ease::Linear);
+    const Ease curve =
+        attributes
+            .choice<Ease>("ease", {"linear", "in", "out", "inOut", "backIn", "backOut", "bounceOut", "elasticOut"})
+            .value_or(Ease::Linear);
     for (const auto& [name, setter] : properties) {
         std::vector<float> keys = attributes.numbers(name);
         if (keys.empty()) continue;
@@ -48,9 +52,12 @@ void addSettings(std::vector<Apply>& list, Attributes& attributes) {
     };
     add(attributes.color("color"), [](Node& node, Color color) { node.setColor(color); });
     add(attributes.flag("grey"), [](Node& node, bool grey) { node.setGrey(grey); });
-    add(attributes.flag("enabled"), [](Node& node, bool on) { as<Control>(node, [=](auto& own) { own.setEnabled(on); }); });
-    add(attributes.flag("selected"), [](Node& node, bool on) { as<Button>(node, [=](auto& own) { own.setSelected(on); }); });
-    add(attributes.text("picture"), [](Node& node, const std::string& name) { as<Sprite>(node, [&](auto& own) { own.setPicture(name); }); });
+    add(attributes.flag("enabled"),
+        [](Node& node, bool on) { as<Control>(node, [=](auto& own) { own.setEnabled(on); }); });
+    add(attributes.flag("selected"),
+        [](Node& node, bool on) { as<Button>(node, [=](auto& own) { own.setSelected(on); }); });
+    add(attributes.text("picture"),
+        [](Node& node, const std::string& name) { as<Sprite>(node, [&](auto& own) { own.setPicture(name); }); });
     add(attributes.text("text"), [](Node& node, const std::string& text) {
         as<Label>(node, [&](auto& own) { own.setText(resolveText(text)); });
         as<Button>(node, [&](auto& own) { own.setTitle(resolveText(text)); });
@@ -74,7 +81,8 @@ public:
         timeline.name = attributes.text("name").value_or("");
         for (const Markup& step : markup.children) addStep(timeline, step, "", 0);
         std::ranges::stable_sort(timeline.steps, {}, &Timeline::Step::at);
-        for (const Timeline::Step& step : timeline.steps) timeline.length = std::max(timeline.length, step.at + step.seconds);
+        for (const Timeline::Step& step : timeline.steps)
+            timeline.length = std::max(timeline.length, step.at + step.seconds);
         timeline.length = attributes.number("length").value_or(timeline.length);
         timeline.autoplays = attributes.flag("autoplay").value_or(false);
         timeline.next = attributes.flag("loop").value_or(false) ? timeline.name : attributes.text("next").value_or("");

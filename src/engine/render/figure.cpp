@@ -23,7 +23,8 @@ void layOver(Json& base, const Json& entry) {
         if (key == "scale") value = value.asNumber(1) * base[key].asNumber(1);
         if (key == "boxes" || (value.isObject() && key != "motions")) {
             Json joined = base[key];
-            for (std::size_t j = 0; j < value.size(); ++j) value.isArray() ? joined.push(value.at(j)) : joined.set(value.keys()[j], value.at(j));
+            for (std::size_t j = 0; j < value.size(); ++j)
+                value.isArray() ? joined.push(value.at(j)) : joined.set(value.keys()[j], value.at(j));
             value = std::move(joined);
         }
         base.set(key, std::move(value));
@@ -35,7 +36,8 @@ void addBox(Figure& figure, const std::string& line, const Json& colors) {
     const std::vector<std::string> words = split(line, " ");
     if (words.size() < 4) throw Error(format("the box \"%s\" is incomplete", line));
     const auto option = [&](std::string_view name) -> std::optional<std::string> {
-        const auto found = std::find_if(words.begin() + 4, words.end(), [&](const auto& word) { return word.starts_with(name); });
+        const auto found =
+            std::find_if(words.begin() + 4, words.end(), [&](const auto& word) { return word.starts_with(name); });
         return found == words.end() ? std::nullopt : std::optional(found->substr(name.size()));
     };
     const auto color = parseColor(colors.has(words[3]) ? colors[words[3]].asString() : words[3]);
@@ -88,7 +90,8 @@ Figure figureOf(std::string_view name, const Json& entry) {
         // "parent x,y,z", and perhaps a resting turn.
         const auto words = split(bones.at(i).asString(), " ");
         if (words.size() < 2) throw Error(format("the bone \"%s\" has no place", bones.keys()[i]));
-        figure.bones.push_back({bones.keys()[i], figure.boneIndex(words[0]), vec3Of(words[1]), words.size() > 2 ? vec3Of(words[2]) : Vec3{}});
+        figure.bones.push_back({bones.keys()[i], figure.boneIndex(words[0]), vec3Of(words[1]),
+                                words.size() > 2 ? vec3Of(words[2]) : Vec3{}});
     }
     for (const Json& box : entry["boxes"].items()) addBox(figure, box.asString(), entry["colors"]);
     const Json& motions = entry["motions"];
@@ -124,7 +127,8 @@ std::vector<Transform> Figure::pose(int firstFrame, int lastFrame, float share) 
     std::vector<std::array<float, 6>> joints(bones.size());
     if (auto after = motions.upper_bound(firstFrame); after != motions.begin()) {
         const Motion& motion = std::prev(after)->second;
-        if (motion.repeats) share = std::fmod(share * std::max(1.0f, std::round((lastFrame - firstFrame) / 60.0f)), 1.0f);
+        if (motion.repeats)
+            share = std::fmod(share * std::max(1.0f, std::round((lastFrame - firstFrame) / 60.0f)), 1.0f);
         for (const Track& track : motion.tracks) joints[track.bone][track.channel] = smoothlyAlong(track.keys, share);
     }
     std::vector<Transform> places;

@@ -12,7 +12,9 @@ constexpr float slack = 0.01f;
 char32_t codeOf(const TextFlow::Glyph& glyph) { return glyph.metrics ? glyph.metrics->code : U'\uFFFC'; }
 
 /// Control characters, joiners and variation selectors, which take no room.
-bool unseen(char32_t code) { return code < U' ' || (code >= 0x200B && code <= 0x200F) || (code >= 0xFE00 && code <= 0xFE0F); }
+bool unseen(char32_t code) {
+    return code < U' ' || (code >= 0x200B && code <= 0x200F) || (code >= 0xFE00 && code <= 0xFE0F);
+}
 
 bool mayBreakAfter(char32_t code) { return code == U' ' || code == U'-' || code >= 0x2E80; }
 
@@ -103,7 +105,8 @@ bool TextFlow::typeset(float width, Align align, int mostLines) {
 Rect TextFlow::boxOf(const Glyph& glyph) const {
     const Run& run = runs[glyph.run];
     const float em = glyph.metrics ? run.style.size : run.pictureSize.height / Fonts::lineHeight;
-    return {glyph.pen.x, glyph.pen.y - em * (Fonts::lineHeight - Fonts::baseline), glyph.advance, em * Fonts::lineHeight};
+    return {glyph.pen.x, glyph.pen.y - em * (Fonts::lineHeight - Fonts::baseline), glyph.advance,
+            em * Fonts::lineHeight};
 }
 
 }  // namespace kiv

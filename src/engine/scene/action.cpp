@@ -82,7 +82,8 @@ float ease(Ease curve, float t) {
         case Ease::BackIn: return t * t * ((overshoot + 1) * t - overshoot);
         case Ease::BackOut: return 1 - ease(Ease::BackIn, 1 - t);
         case Ease::BounceOut: return bounce(t);
-        case Ease::ElasticOut: return 1 + std::exp2(-10 * t) * std::sin((t - 0.075f) * std::numbers::pi_v<float> / 0.15f);
+        case Ease::ElasticOut:
+            return 1 + std::exp2(-10 * t) * std::sin((t - 0.075f) * std::numbers::pi_v<float> / 0.15f);
     }
     return t;
 }
@@ -135,7 +136,9 @@ Action fadeTo(double seconds, int opacity) {
 
 Action tintTo(double seconds, Color color) {
     return {seconds, [=](Node& node) -> Action::Run {
-                return [=, &node, from = node.color()](double at) { node.setColor(mix(from, color, shareOf(at, seconds))); };
+                return [=, &node, from = node.color()](double at) {
+                    node.setColor(mix(from, color, shareOf(at, seconds)));
+                };
             }};
 }
 

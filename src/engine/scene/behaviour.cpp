@@ -24,7 +24,8 @@ void advanceAll(Registrations<TimedEntry>& list, const bool& mayRun) {
     const std::int64_t frame = director().frameCount();
     for (std::size_t i = 0; i < list.size() && mayRun; ++i) {
         const auto entry = list[i];
-        if (entry->active && entry->startFrame < frame && !entry->advance(director().deltaTime())) entry->active = false;
+        if (entry->active && entry->startFrame < frame && !entry->advance(director().deltaTime()))
+            entry->active = false;
     }
     dropEnded(list);
 }

@@ -50,7 +50,8 @@ Node& Node::adopt(NodePtr child, int zOrder, int tag) {
 
 void Node::insertChild(NodePtr child) {
     child->parent_ = this;
-    const auto place = std::ranges::upper_bound(children_, child->zOrder_, {}, [](const NodePtr& n) { return n->zOrder_; });
+    const auto place =
+        std::ranges::upper_bound(children_, child->zOrder_, {}, [](const NodePtr& n) { return n->zOrder_; });
     children_.insert(place, std::move(child));
 }
 
@@ -135,7 +136,9 @@ int Node::siblingsAbove() const {
     return static_cast<int>(siblings.end() - std::ranges::find(siblings, this, &NodePtr::get)) - 1;
 }
 
-bool Node::isInside(const Node& ancestor) const { return parent_ && (parent_ == &ancestor || parent_->isInside(ancestor)); }
+bool Node::isInside(const Node& ancestor) const {
+    return parent_ && (parent_ == &ancestor || parent_->isInside(ancestor));
+}
 
 void Node::setZOrder(int zOrder) {
     if (std::exchange(zOrder_, zOrder) == zOrder) return;

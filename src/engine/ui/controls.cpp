@@ -38,24 +38,28 @@ Button::Button() {
         pressed_ = false;
         if (std::exchange(tracking_, false)) notify(event);
     };
-    onTouch({.began = [this](const Touch& touch) {
-                 if (!takes(touch)) return Claim::Pass;
-                 tracking_ = pressed_ = true;
-                 if (!downSound_.empty()) report(runtime().playSound, downSound_);
-                 notify(ControlEvent::Down);
-                 return Claim::Swallow;
-             },
-             .moved = [this, finish](const Touch& touch) {
-                 if (listIsDragged(*this)) finish(ControlEvent::Cancel);
-                 if (!tracking_) return;
-                 const bool inside = hit(touch.position);
-                 if (std::exchange(pressed_, inside) != inside) return notify(inside ? ControlEvent::DragEnter : ControlEvent::DragExit);
-                 notify(inside ? ControlEvent::DragInside : ControlEvent::DragOutside);
-             },
-             .ended = [this, finish](const Touch&) {
-                 if (listIsDragged(*this) || !enabled()) return finish(ControlEvent::Cancel);
-                 finish(pressed_ ? ControlEvent::UpInside : ControlEvent::UpOutside);
-             },
+    onTouch({.began =
+                 [this](const Touch& touch) {
+                     if (!takes(touch)) return Claim::Pass;
+                     tracking_ = pressed_ = true;
+                     if (!downSound_.empty()) report(runtime().playSound, downSound_);
+                     notify(ControlEvent::Down);
+                     return Claim::Swallow;
+                 },
+             .moved =
+                 [this, finish](const Touch& touch) {
+                     if (listIsDragged(*this)) finish(ControlEvent::Cancel);
+                     if (!tracking_) return;
+                     const bool inside = hit(touch.position);
+                     if (std::exchange(pressed_, inside) != inside)
+                         return notify(inside ? ControlEvent::DragEnter : ControlEvent::DragExit);
+                     notify(inside ? ControlEvent::DragInside : ControlEvent::DragOutside);
+                 },
+             .ended =
+                 [this, finish](const Touch&) {
+                     if (listIsDragged(*this) || !enabled()) return finish(ControlEvent::Cancel);
+                     finish(pressed_ ? ControlEvent::UpInside : ControlEvent::UpOutside);
+                 },
              .cancelled = [finish](const Touch&) { finish(ControlEvent::Cancel); }});
 }
 
@@ -107,7 +111,9 @@ void Button::setLooks(Look normal, Look selected, Look disabled) {
 }
 
 void Button::applyLook() {
-    const Look& look = selected_ && selectedLook_.picture ? selectedLook_ : !enabled() && disabledLook_.picture ? disabledLook_ : normal_;
+    const Look& look = selected_ && selectedLook_.picture    ? selectedLook_
+                       : !enabled() && disabledLook_.picture ? disabledLook_
+                                                             : normal_;
     if (look.picture) setPicture(look.picture);
     if (title_) title_->setColor(look.title);
 }
@@ -127,26 +133,29 @@ void Button::adjust(DrawState& state) const {
 
 TapArea::TapArea(Size size) {
     if (!size.empty()) Sprite::setSize(size);
-    onTouch({.began = [this](const Touch& touch) {
-                 if (!takes(touch)) return Claim::Pass;
-                 report(began, touch);
-                 return swallows ? Claim::Swallow : Claim::Watch;
-             },
+    onTouch({.began =
+                 [this](const Touch& touch) {
+                     if (!takes(touch)) return Claim::Pass;
+                     report(began, touch);
+                     return swallows ? Claim::Swallow : Claim::Watch;
+                 },
              .moved = [this](const Touch& touch) { report(moved, touch); },
-             .ended = [this](const Touch& touch) {
-                 if (!hit(touch.position)) return report(cancelled, touch);
-                 report(ended, touch);
-                 if (touch.moves <= 2 && !listIsDragged(*this)) report(tapped);
-             },
+             .ended =
+                 [this](const Touch& touch) {
+                     if (!hit(touch.position)) return report(cancelled, touch);
+                     report(ended, touch);
+                     if (touch.moves <= 2 && !listIsDragged(*this)) report(tapped);
+                 },
              .cancelled = [this](const Touch& touch) { report(cancelled, touch); }});
 }
 
 Slider::Slider() {
-    onTouch({.began = [this](const Touch& touch) {
-                 if (!takes(touch)) return Claim::Pass;
-                 follow(touch);
-                 return Claim::Swallow;
-             },
+    onTouch({.began =
+                 [this](const Touch& touch) {
+                     if (!takes(touch)) return Claim::Pass;
+                     follow(touch);
+                     return Claim::Swallow;
+                 },
              .moved = [this](const Touch& touch) { follow(touch); },
              .ended = [this](const Touch&) { report(released, value_); }});
 }
@@ -176,17 +185,20 @@ EditBox::EditBox() : view_(emplace<Clip>()), label_(view_.emplace<Label>()), car
     caret_.hide();
     caret_.every(0.5, [this] { caret_.setOpacity(255 - caret_.opacity()); });
     onTouch({.began = [this](const Touch& touch) { return takes(touch) ? Claim::Swallow : Claim::Pass; },
-             .ended = [this](const Touch& touch) {
-                 if (!hit(touch.position) || editing()) return;
-                 director().setFocus(this);
-                 refresh();
-                 report(began);
-             }});
+             .ended =
+                 [this](const Touch& touch) {
+                     if (!hit(touch.position) || editing()) return;
+                     director().setFocus(this);
+                     refresh();
+                     report(began);
+                 }});
     // Seen before any button can swallow the touch.
-    blur_ = director().onTouch({.began = [this](const Touch& touch) {
-        if (editing() && !hit(touch.position)) director().setFocus(nullptr);
-        return Claim::Pass;
-    }}, -2);
+    blur_ = director().onTouch({.began =
+                                    [this](const Touch& touch) {
+                                        if (editing() && !hit(touch.position)) director().setFocus(nullptr);
+                                        return Claim::Pass;
+                                    }},
+                               -2);
     onExit([this] {
         if (editing()) director().setFocus(nullptr);
     });
@@ -222,7 +234,8 @@ void EditBox::setSize(Size size) {
 void EditBox::insertText(std::string_view text) {
     std::u32string typed = decodeUtf8(text);
     std::erase_if(typed, [](char32_t code) { return code < U' '; });
-    if (maxLength_ > 0) typed.resize(std::min<std::size_t>(typed.size(), std::max(maxLength_ - characterCount(text_), 0)));
+    if (maxLength_ > 0)
+        typed.resize(std::min<std::size_t>(typed.size(), std::max(maxLength_ - characterCount(text_), 0)));
     if (typed.empty()) return;
     setText(text_ + encodeUtf8(typed));
     report(changed);

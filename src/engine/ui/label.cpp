@@ -12,7 +12,8 @@ constexpr float linkSlop = 6;
 
 }  // namespace
 
-Label::Label(std::string_view text, float fontSize) : text_(text), style_{.size = fontSize}, flow_(std::make_unique<TextFlow>()) {
+Label::Label(std::string_view text, float fontSize)
+    : text_(text), style_{.size = fontSize}, flow_(std::make_unique<TextFlow>()) {
     setAnchor({0.5, 0.5});
     typeset();
 }
@@ -71,7 +72,8 @@ void Label::typeset() {
         set.size = std::max(smallestFont, set.size - 1);
     }
     const Size text = flow_->size();
-    Node::setSize({box_.width > 0 ? box_.width : text.width, boxed ? box_.height : std::max(text.height, lineHeight(set.size))});
+    Node::setSize(
+        {box_.width > 0 ? box_.width : text.width, boxed ? box_.height : std::max(text.height, lineHeight(set.size))});
 }
 
 void Label::draw(Canvas& canvas) const {
@@ -171,11 +173,13 @@ const std::function<void()>* RichText::handlerAt(Vec2 point) const {
 void RichText::watchTaps() {
     if (takesTouches()) return;
     onTouch({.began = [this](const Touch& touch) { return handlerAt(touch.position) ? Claim::Swallow : Claim::Pass; },
-             .ended = [this](const Touch& touch) {
-                 const auto* handler = (touch.position - touch.start).length() < linkSlop ? handlerAt(touch.position) : nullptr;
-                 // A copy, since the handler may clear the text.
-                 if (handler) std::function<void()>{*handler}();
-             }});
+             .ended =
+                 [this](const Touch& touch) {
+                     const auto* handler =
+                         (touch.position - touch.start).length() < linkSlop ? handlerAt(touch.position) : nullptr;
+                     // A copy, since the handler may clear the text.
+                     if (handler) std::function<void()>{*handler}();
+                 }});
 }
 
 void RichText::draw(Canvas& canvas) const { canvas.drawText(*flow_, {0, size().height}, tint()); }

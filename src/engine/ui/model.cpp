@@ -21,7 +21,8 @@ float shareFrom(const PlacedLight& placed, Vec3 point, Vec3 normal) {
     if (light.kind == Light::Kind::Ambient) return 1;
     if (light.kind == Light::Kind::Directional) return std::max(0.0f, -normal.dot(light.direction.unit()));
     const Vec3 ray = point - placed.position;
-    const bool inCone = ray.unit().dot(light.direction.unit()) >= std::cos(light.cone * std::numbers::pi_v<float> / 180);
+    const bool inCone =
+        ray.unit().dot(light.direction.unit()) >= std::cos(light.cone * std::numbers::pi_v<float> / 180);
     return inCone && ray.dot(ray) <= light.range * light.range ? std::max(0.0f, -normal.dot(ray.unit())) : 0;
 }
 
@@ -55,7 +56,9 @@ void Model::setDefaultScale(float scale) {
     placeAttachments();
 }
 
-void Model::setWave(float strength, float speed, Vec2 direction, Color color) { wave_ = {strength, speed, direction, color}; }
+void Model::setWave(float strength, float speed, Vec2 direction, Color color) {
+    wave_ = {strength, speed, direction, color};
+}
 
 Node* Model::attachNode(std::string_view bone) {
     const int index = figure_->boneIndex(bone);
@@ -95,9 +98,11 @@ void Model::draw(Canvas& canvas) const {
         std::array<Vec3, 4> corners;
         std::ranges::transform(face.corners, corners.begin(), [&](Vec3 corner) { return bone.point(corner) * scale; });
         const Vec3 normal = state.transform.direction(bone.direction(face.normal)).unit();
-        const Vec3 light = face.glows ? Vec3{1, 1, 1} : lightOn(state.transform.point(corners[0]), normal, *state.lights, lightMask_);
+        const Vec3 light =
+            face.glows ? Vec3{1, 1, 1} : lightOn(state.transform.point(corners[0]), normal, *state.lights, lightMask_);
         const auto level = [](float value) { return static_cast<std::uint8_t>(std::min(value, 255.0f)); };
-        Color shade{level(face.color.r * light.x * own.x), level(face.color.g * light.y * own.y), level(face.color.b * light.z * own.z)};
+        Color shade{level(face.color.r * light.x * own.x), level(face.color.g * light.y * own.y),
+                    level(face.color.b * light.z * own.z)};
         if (wave_.strength > 0) {
             const float along = (corners[0].x * wave_.direction.x + corners[0].y * wave_.direction.y) / (20 * scale);
             const float crest = std::max(0.0f, std::sin((along - waveTime) * 2 * std::numbers::pi_v<float>));

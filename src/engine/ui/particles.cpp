@@ -7,7 +7,8 @@
 
 namespace kiv {
 
-Particles::Particles(std::string_view picture) : picture_(runtime().art().picture(picture)), random_(director().frameCount()) {
+Particles::Particles(std::string_view picture)
+    : picture_(runtime().art().picture(picture)), random_(director().frameCount()) {
     if (!picture_ || !picture_->emitter) {
         logWarning("The picture \"%s\" emits no particles", picture);
         return;

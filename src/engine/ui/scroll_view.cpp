@@ -24,22 +24,24 @@ ScrollView::ScrollView(Size view, Direction direction) : container_(emplace<Node
         // What lies in the list hears of the touch's end in this same frame, and must still see the drag.
         after(0, [this] { dragging_ = false; });
     };
-    onTouch({.began = [this](const Touch& touch) {
-                 if (!scrollEnabled_ || !hit(touch.position)) return Claim::Pass;
-                 motion_.cancel();
-                 velocity_ = {};
-                 dragging_ = false;
-                 return swallows_ ? Claim::Swallow : Claim::Watch;
-             },
+    onTouch({.began =
+                 [this](const Touch& touch) {
+                     if (!scrollEnabled_ || !hit(touch.position)) return Claim::Pass;
+                     motion_.cancel();
+                     velocity_ = {};
+                     dragging_ = false;
+                     return swallows_ ? Claim::Swallow : Claim::Watch;
+                 },
              .moved = [this](const Touch& touch) { drag(touch); },
              .ended = release,
              .cancelled = release,
-             .wheel = [this](Vec2 position, Vec2 distance) {
-                 if (!scrollEnabled_ || !hit(position)) return false;
-                 if (direction_ == Direction::Horizontal) distance.x -= distance.y;
-                 setOffset(clamped(offset() + alongAxes(distance)));
-                 return true;
-             },
+             .wheel =
+                 [this](Vec2 position, Vec2 distance) {
+                     if (!scrollEnabled_ || !hit(position)) return false;
+                     if (direction_ == Direction::Horizontal) distance.x -= distance.y;
+                     setOffset(clamped(offset() + alongAxes(distance)));
+                     return true;
+                 },
              .seesDescendants = true});
 }
 
@@ -81,8 +83,8 @@ void ScrollView::setOffset(Vec2 goal, double seconds) {
     motion_.cancel();
     if (seconds <= 0) return moveTo(goal);
     motion_ = run(act::eased(Ease::Out, act::tween(seconds, [this, goal, from = offset()](float share) {
-        moveTo(share == 1 ? goal : from + (goal - from) * share);
-    })));
+                                 moveTo(share == 1 ? goal : from + (goal - from) * share);
+                             })));
 }
 
 void ScrollView::scrollTo(Edge edge, double seconds) {
@@ -98,7 +100,8 @@ void ScrollView::scrollTo(Edge edge, double seconds) {
 
 void ScrollView::reveal(const Node& node, double seconds) {
     const Rect shown = node.sceneBox();
-    const Vec2 low = container_.fromScene({shown.x, shown.y}), high = container_.fromScene({shown.right(), shown.top()});
+    const Vec2 low = container_.fromScene({shown.x, shown.y}),
+               high = container_.fromScene({shown.right(), shown.top()});
     revealBox({low.x, low.y, high.x - low.x, high.y - low.y}, seconds);
 }
 
@@ -169,7 +172,8 @@ void ListView::arrange() {
     float at = 0;
     for (Node* item : all) {
         const Rect box = boxOf(item);
-        const Vec2 center = across ? Vec2(at + box.width / 2, size().height / 2) : Vec2(size().width / 2, length - at - box.height / 2);
+        const Vec2 center =
+            across ? Vec2(at + box.width / 2, size().height / 2) : Vec2(size().width / 2, length - at - box.height / 2);
         item->setPosition(item->position() + center - box.center());
         at += (across ? box.width : box.height) + gap_;
     }
@@ -190,7 +194,9 @@ void TableView::rebuild(int count, bool keepPlace) {
     const bool across = direction() == Direction::Horizontal;
     rowStarts_.assign(1, 0);
     for (int row = 0; row * source_.columns < count; ++row) {
-        const float length = source_.rowHeight ? source_.rowHeight(row) : across ? source_.cell.width : source_.cell.height;
+        const float length = source_.rowHeight ? source_.rowHeight(row)
+                             : across          ? source_.cell.width
+                                               : source_.cell.height;
         rowStarts_.push_back(rowStarts_.back() + length);
     }
     setContentSize(across ? Size(rowStarts_.back(), size().height) : Size(size().width, rowStarts_.back()));

@@ -99,20 +99,24 @@ Action animate(const FrameAnimation& animation) {
                 return [=, &sprite, before = sprite.picture()](double at) {
                     if (frames->empty()) return;
                     if (at >= seconds) return sprite.setPicture(restores ? before : frames->back());
-                    sprite.setPicture((*frames)[std::min(static_cast<std::size_t>(std::max(at, 0.0) / step), frames->size() - 1)]);
+                    sprite.setPicture(
+                        (*frames)[std::min(static_cast<std::size_t>(std::max(at, 0.0) / step), frames->size() - 1)]);
                 };
             }};
 }
 
 Action fillTo(double seconds, float percent) {
-    return {seconds, [=](Node& node) { return fillFromTo(seconds, actor<ProgressBar>(node, "bar").percent(), percent).start(node); }};
+    return {seconds, [=](Node& node) {
+                return fillFromTo(seconds, actor<ProgressBar>(node, "bar").percent(), percent).start(node);
+            }};
 }
 
 Action fillFromTo(double seconds, float from, float to) {
-    return {seconds, [=](Node& node) {
-                ProgressBar& bar = actor<ProgressBar>(node, "bar");
-                return tween(seconds, [=, &bar](float share) { bar.setPercent(std::lerp(from, to, share)); }).start(node);
-            }};
+    return {
+        seconds, [=](Node& node) {
+            ProgressBar& bar = actor<ProgressBar>(node, "bar");
+            return tween(seconds, [=, &bar](float share) { bar.setPercent(std::lerp(from, to, share)); }).start(node);
+        }};
 }
 
 }  // namespace act
