@@ -14,6 +14,8 @@
 #ifdef KIV_SANITIZE
 // Keeps the graphics driver loaded to the end. Unloaded, all that it still holds would be reported as leaked.
 extern "C" int dlclose(void*) { return 0; }
+// The software rasteriser keeps a few buffers of its own past the end of the program.
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\n"; }
 #endif
 
 namespace kiv {
