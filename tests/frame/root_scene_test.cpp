@@ -152,6 +152,45 @@ TEST(Entries, AReplayOpensTheStagesPopupOverAMapWhoseTabsWork) {
     EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Bag);
 }
 
+TEST(Entries, AFightLeadsBackToTheTrialTabOrToTheStageThatIsReplayed) {
+    Game game;
+    // The trial's own list is not open to taps yet, so its second tab's first stage is asked for as the list would.
+    kivSocket->SendGameFightStageInfo(20006, 0);
+    game.until("exitMap");
+    game.wait(0.5);
+    game.tap("exitMap");
+    game.untilGone("exitMap");
+    game.wait(0.8);
+    EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Map);
+    EXPECT_EQ(globals.DefaultCastleCatelog, CastleCatalog::Normal);
+    EXPECT_EQ(globals.DefaultCastleId, kivDocInfo->GetCastleLastUid(CastleCatalog::Normal));
+    EXPECT_EQ(globals.layerMapMain->children().back()->zOrder(), UnderControlLayerZ) << "the tab's list is open";
+
+    game.page(raw(PageId::Home));
+    game.tap("MainUIBtnBattle");
+    game.wait(1.5);
+    game.tap("pressedStage10");
+    game.until("MapPOPUP");
+    const std::string stage = game.text("LabelCastleName");
+    game.wait(0.5);
+    game.tap("btnFighting");
+    game.until("exitAgain");
+    game.wait(0.5);
+    game.tap("exitAgain");
+    game.untilGone("exitAgain");
+    game.until("MapPOPUP");
+    game.wait(0.8);
+    EXPECT_EQ(game.text("LabelCastleName"), stage);
+    EXPECT_EQ(director().runningScene(), globals.GameScene.get());
+
+    game.tap("pressedMapPoPClosed");
+    game.wait(0.5);
+    game.tap("MainUIBtnBackPack");
+    game.wait(0.5);
+    EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Bag);
+    EXPECT_TRUE(game.shows("MainUIBtnBackPack"));
+}
+
 TEST(Entries, PageEntriesRunARootSceneAndOnlySomeKeepTheTimeScale) {
     const std::tuple<void (ClientEntries::*)(), SceneType, double> cases[] = {
         {&ClientEntries::ToEquipEnhance, SceneType::Strengthen, 1},
@@ -258,6 +297,29 @@ TEST(StartUp, OnlyAnUpdateThatReplacedFilesResetsTheClient) {
     game.set("updated-modules NotLoaded GlobalVariables");
     game.client().startUp();
     EXPECT_FALSE(globals.IsInGuide);
+}
+
+TEST(StartUp, AnExistingCharacterStartsOnTheHomePageWithItsFiguresShown) {
+    Game game(Profile::Veteran, Game::Start::Login);
+    EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Login);
+    game.until("btnStart");
+    game.tap("btnStart");
+    game.until("GameNotice");
+    game.wait(0.5);
+    game.tap("GameNotice/btnBack");
+    game.untilGone("GameNotice");
+
+    EXPECT_TRUE(game.shows("MainHome"));
+    EXPECT_EQ(globals.ActiveMainUIBtn, MainTab::Home);
+    EXPECT_EQ(game.layout("MainUIBtnHome").lastTimeline(), "click");
+    EXPECT_EQ(game.layout("MainUIBtnTeam").lastTimeline(), "normal");
+    const auto [stamina, cap] = kivDocInfo->GetAccountEnergy();
+    EXPECT_EQ(game.text("labelEnergyNum1"), format("%d", stamina));
+    EXPECT_EQ(game.text("labelEnergyNum2"), format("/%d", cap));
+    EXPECT_EQ(game.text("labelCoinNum"), grouped(kivDocInfo->GetAccountGold()));
+    EXPECT_EQ(game.text("labelDiamondNum"), grouped(kivDocInfo->GetAccountDiamond()));
+    EXPECT_NE(kivDocInfo->GetAccountGold(), 0);
+    EXPECT_TRUE(game.tap("nodeBackPackRange")) << "no dialog is left over the page";
 }
 
 TEST(Loaders, ACachedLayoutIsLoadedOnceAndOnlySpritesTakeAnEffect) {
