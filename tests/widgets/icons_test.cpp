@@ -89,6 +89,20 @@ TEST(DropIcon, DrawsStarsAndGlowByGrade) {
     }
 }
 
+TEST(Icons, KeepANineDigitCountOnTheIcon) {
+    Game game;
+    game.set("item 30 999999999");
+    const NodePtr icons[] = {CreateDropIcon(itemDescriptor(item::gold), {.count = "999999999"}),
+                             CreatePackIcon(kivDocInfo->GetItemDbidById(30), 30)};
+    for (const NodePtr& icon : icons) {
+        const Rect box = icon->sceneBox();
+        const Rect count = dynamic_cast<Layout&>(*icon).node("labelNum").sceneBox();
+        EXPECT_EQ(dynamic_cast<Layout&>(*icon).label("labelNum").text(), "999999999");
+        EXPECT_GE(count.x, box.x);
+        EXPECT_LE(count.right(), box.right());
+    }
+}
+
 TEST(PackIcon, OpensWhatSuitsTheStack) {
     Game game;
     game.set("item 30 17");

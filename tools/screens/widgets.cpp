@@ -35,9 +35,10 @@ void showEveryChange(Driver&) {
     showPowerChangeOf(entries);
 }
 
-void showIcons(Driver&) {
+void showIcons(Driver& game) {
+    game.set("item 60 999999999");
     const auto stack = [](ItemId item) { return CreatePackIcon(kivDocInfo->GetItemDbidById(item), item); };
-    showWidgets(CreateDropIcon(itemDescriptor(item::gold), {.count = "248500"}),
+    showWidgets(CreateDropIcon(itemDescriptor(item::gold), {.count = "999999999"}),
                 CreateDropIcon(itemDescriptor(ironOre), {.count = "12", .firstDrop = true}),
                 CreateDropIcon(itemDescriptor(partnerPiece), {.count = "5"}),
                 CreateDropIcon(itemDescriptor(partnerCard), {.glow = true}),

@@ -32,6 +32,16 @@ std::function<void()> iconTap(std::function<void()> act) {
 
 int starsDrawn(int stars) { return stars < 0 || stars > maxStars ? maxStars : stars; }
 
+/// A count as long as nine digits gives up its weight, then its margin, rather than leave the icon.
+void showCount(Label& count, FormatArg text) {
+    constexpr float iconWidth = 52;
+    constexpr float margin = 3;
+    count.setText(std::move(text));
+    if (count.textSize().width <= iconWidth - 2 * margin) return;
+    count.setBold(false);
+    if (const float width = count.textSize().width; width > iconWidth - 2 * margin) count.setX((iconWidth + width) / 2);
+}
+
 void markPartnerPiece(const Layout& icon, ItemId item) {
     icon.node("spritePiece").setVisible(kivDocInfo->GetItemType(item) == ItemType::PartnerPiece);
 }
@@ -70,7 +80,7 @@ public:
 
         if (options.count) {
             Label& count = label("labelNum");
-            count.setText(*options.count);
+            showCount(count, *options.count);
             if (node("nodeStar").visible()) count.setY(count.position().y + node("nodeStar").size().height);
         }
     }
@@ -165,7 +175,7 @@ NodePtr CreatePackIcon(ItemDbid stack, ItemId item, int count, PackIconTap onTap
     icon->sprite("spriteFrame").setPicture(itemFrame(item));
     setPicture(icon->node("nodePicture"), kivDocInfo->GetItemIcon(item), pictureSize);
     markPartnerPiece(*icon, item);
-    icon->label("labelNum").setText(count != 0 ? count : kivDocInfo->GetItemAmount(stack));
+    showCount(icon->label("labelNum"), count != 0 ? count : kivDocInfo->GetItemAmount(stack));
     return icon;
 }
 

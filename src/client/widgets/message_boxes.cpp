@@ -41,7 +41,7 @@ public:
 
     explicit ErrorBox(const std::string& message) : Dialog("GeneralErrorTips") {
         letTouchesThrough();
-        if (message != "1") label("lblError").setText("[内部测试提示框]" + message);
+        if (message != "1") label("lblError").setText("[" + caption("widgets.errorPrefix") + "] " + message);
         play("NoDiamondApp");
         for (const char* callback : {"pressedClose", "pressedOk"}) {
             bind(callback, [this] {
