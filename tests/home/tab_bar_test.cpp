@@ -93,6 +93,14 @@ TEST(TabBar, AButtonsEntriesActOnTheNewestOfItsKindAndOnlyTheBagClicksSilently) 
     EXPECT_EQ(game.logged("sound UI_click"), 1);
 }
 
+TEST(TabBar, EveryTabIsHitWithinTheBottomSixtyPoints) {
+    Game game;
+    for (const char* range :
+         {"nodeHomeRange", "nodeTeamRange", "nodeBattleRange", "nodeMissionRange", "nodeBackPackRange"}) {
+        EXPECT_LE(game.node(range).sceneBox().top(), 60) << range;
+    }
+}
+
 TEST(TabBar, OnASceneOfItsOwnATabBuildsTheRootScene) {
     Game game;
     director().replaceScene(CreateCampMainScene());

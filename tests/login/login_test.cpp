@@ -177,6 +177,20 @@ TEST_F(Login, TheThumbRestsWhileTheRowsFit) {
     EXPECT_EQ(game.node("spPoint").position().y, thumb);
 }
 
+TEST_F(Login, ThePickersListsLieWhereAChoiceIsTaken) {
+    for (const char* servers : {"servers 20", "servers 120"}) {
+        game.set(servers);
+        reenter();
+        game.until("btnChangeServer");
+        game.tap("btnChangeServer");
+        const Layout& picker = game.layout("GameLogChange");
+        for (const char* area : {"nodeListView", "nodeListView2"}) {
+            EXPECT_LE(picker.node(area).sceneBox().top(), 385) << servers << " " << area;
+        }
+        game.tap("pressedClose");
+    }
+}
+
 TEST_F(Login, TheSocialChannelWaitsForThePlayersChoice) {
     game.set("channel 8");
     game.set("channel-login down");

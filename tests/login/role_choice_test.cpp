@@ -133,6 +133,16 @@ TEST_F(NewAccount, OnlyADragAlongTheRimTurnsTheWheel) {
     EXPECT_EQ(game.count("btnChoose"), 1);
 }
 
+TEST(RoleChoice, TheWheelsTouchAreaHoldsBothArrowsButNotTheChooseButton) {
+    Game game;
+    game.open("ChoiceRoleWarrior");
+    const Rect area = game.node("nodeTouchRect").sceneBox();
+    for (const Rect arrow : {Rect{150, 0, 65, 65}, Rect{0, 120, 90, 90}}) {
+        EXPECT_TRUE(area.contains({arrow.x, arrow.y}) && area.contains({arrow.right(), arrow.top()}));
+    }
+    EXPECT_FALSE(area.overlaps(game.node("btnChoose").sceneBox()));
+}
+
 TEST(RoleChoice, ALaterClassTakesThePlayersName) {
     Game game;
     game.page(raw(PageId::Team));
