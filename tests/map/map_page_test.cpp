@@ -234,10 +234,12 @@ TEST(MapJourney, AWinMovesTheHeroOnOnce) {
     MapGame game({"battle win 3"});
     game.press("MainUIBtnBattle");
     game.wait(0.4);
+    EXPECT_FALSE(game.layout("NodeMap6").node("yellowRoad13").visible());
     game.press("pressedBtn");
     game.press("pressedFighting");
     game.finishBattle();
     EXPECT_EQ(game.dotAt(5).lastTimeline(), "Dot2Star2");
+    EXPECT_TRUE(game.layout("NodeMap6").node("yellowRoad15").visible());
     game.wait(1.5);
     EXPECT_EQ(game.dotAt(6).lastTimeline(), "Dot1To2");
 

@@ -312,11 +312,15 @@ TEST(ElitePopup, ArrowsCycleTheDifficultyThatIsSwept) {
     }
     game.press("pressedSweepTen");
     EXPECT_EQ(game.logged("SendGameSweepInfo(601, 3, 2)"), 1);
+    EXPECT_EQ(game.layout("MapPopupSweep").node("nodeSweepList").children().at(0)->children().at(0)->childCount(), 3);
     game.press("pressedSweepIconClicked");
     game.press("pressedUpTEChangeBack");
-    game.press("pressedSweepLayerClose");
+    EXPECT_TRUE(game.shows("MapPopupSweep"));
+    game.tap(Vec2{160, 20});
+    EXPECT_FALSE(game.shows("MapPopupSweep"));
     EXPECT_TRUE(game.bossShown("MapPopupElite"));
     EXPECT_EQ(game.text("labelSweepNum"), "6");
+    EXPECT_EQ(game.text("labelSumSweepNum"), "0");
 
     game.press("pressedReset");
     game.press("pressedYes");

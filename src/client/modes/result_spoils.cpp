@@ -42,7 +42,7 @@ NodePtr CreateSettlementGood() {
     auto panel = makeNode<Layout>("SettlementGood");
     const int count = kivDocInfo->GetBattleAllItemAmount();
     if (count <= 0) {
-        panel->label("nodelablel").setText("本关木有获得道具哦！");
+        panel->label("nodelablel").setText(caption("modes.noSpoils"));
     } else if (count <= std::ssize(fixedSlots)) {
         for (int i = 0; i < count; ++i) panel->node(fixedSlots[count - 1][i]).add(dropIcon(i)).setScale(iconScale);
     } else {
