@@ -90,6 +90,7 @@ TEST(StrengthenPage, WhatIsMissingDecidesTheAnswer) {
     pressWith("wear 1 1");
     EXPECT_FALSE(game.enabled("btnEquipStr"));
     EXPECT_TRUE(game.shows("GeneralCompleted"));
+    EXPECT_FALSE(game.layout("TeamEquipStr").node("labelMax").visible()) << "the notice takes the place of the caption";
     EXPECT_EQ(game.logged(request), 0);
 }
 

@@ -33,6 +33,7 @@ TEST(RolePage, WearsAStrongerWeaponFromTheRow) {
     EXPECT_EQ(game.logged("SendChangeEquipInfo(1, 1, 100012)"), 1);
     EXPECT_TRUE(game.shows("GeneralAtkUp"));
     EXPECT_FALSE(game.shows("TeamMainReplace"));
+    EXPECT_TRUE(game.shows("TeamAttribute"));
     EXPECT_GT(shownPower(game), before);
     EXPECT_EQ(modelledWeapon(game), "hero_warrior_weapon_6");
     EXPECT_EQ(game.text("nodeEquipWeapon/txtEquipLevel"), "5");

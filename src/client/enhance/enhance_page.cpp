@@ -89,8 +89,11 @@ void EnhancePage::watchTurns() {
         (step > 0 ? marks_.right : marks_.left) = true;
     };
     listener.ended = [this](const Touch&) {
-        if (marks_.left || marks_.right) turnPage(marks_.left ? Side::Left : Side::Right);
+        const TurnMarks marks = std::exchange(marks_, {});
+        if (marks.left || marks.right) turnPage(marks.left ? Side::Left : Side::Right);
     };
+    // A touch taken away from the page asks for no page.
+    listener.cancelled = [this](const Touch&) { marks_ = {}; };
     onTouch(std::move(listener));
 }
 

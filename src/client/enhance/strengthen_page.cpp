@@ -112,6 +112,8 @@ private:
              {"nodeMax", "labelMax", "spriteBlack", "spriteShade1", "spriteShade2", "spriteShade3", "spriteShade4"}) {
             node(outlet).setVisible(atCap);
         }
+        // A plain piece is always at its cap, and its notice stands where the cap's caption would.
+        if (plain) node("labelMax").hide();
         for (const char* outlet : {"labelNowIntensify", "ArrowIntensify", "labelNextIntensify", "labelNowAtt",
                                    "ArrowIntensify1", "labelNextAtt", "spriteGold", "labelStrGold"}) {
             node(outlet).setVisible(!atCap);
