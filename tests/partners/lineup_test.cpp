@@ -33,6 +33,15 @@ std::vector<std::string> tilesOf(Game& game, std::string_view area) {
     return names;
 }
 
+/// The reveal after a summon shows the partner's model, its stars and its name.
+void expectRevealOf(Game& game, std::string_view name, int stars) {
+    game.until("SummonPartner");
+    EXPECT_EQ(game.text("cardName"), name);
+    for (int star = 1; star <= 5; ++star) EXPECT_EQ(game.shows(format("star%d", star)), star <= stars) << star;
+    const auto& models = game.node("nodeModel").children();
+    EXPECT_TRUE(std::ranges::any_of(models, [](const Node* child) { return dynamic_cast<const Model*>(child); }));
+}
+
 void swapInTheBear(Game& game) {
     game.tap("Elder Bear");
     game.wait(0.4);
@@ -101,11 +110,13 @@ TEST(PartnerTeamPage, EnoughPiecesSummonAndTheRevealLeadsBack) {
 
     game.tap("Jade Turtle");
     game.untilGone("TeamPartnerGoOutNew");
+    expectRevealOf(game, "Jade Turtle", 2);
     game.wait(3);
-    EXPECT_TRUE(game.shows("Jade Turtle"));
     game.tap(canvasCenter);
     game.until("14/28");
     EXPECT_EQ(kivDocInfo->GetItemAmountByType(314), 2);
+    game.wait(1);
+    EXPECT_TRUE(game.node("nodeCardList/Jade Turtle/nodeLevel").visible()) << "among the owned tiles";
 }
 
 TEST(PartnerTeamPage, TooFewPiecesShowTheDetailsOrTheirSources) {
@@ -143,11 +154,28 @@ TEST(PartnerTeamPage, TheGuideSummonsDeploysAndKeepsTheSlotsShutMeanwhile) {
 
 TEST(PartnerTeamPage, TheOneKeyButtonNeedsCandyAndRoomToGrow) {
     Game game;
-    for (int type = 1; type <= 4; ++type) game.set(format("undeploy %d", type));
     openTeamPage(game);
+    const auto holdCandy = [&](int count) {
+        for (ItemId candy = item::candies.first; candy <= item::candies.last; ++candy) {
+            game.set(format("item %d %d", candy, count));
+        }
+    };
+    holdCandy(0);
+    game.tap("btnAKeyUp");
+    EXPECT_TRUE(game.shows(language(5184)));
+    game.wait(2.5);
+
+    // The planner of the whole lineup opens as soon as there is candy to spend.
+    holdCandy(5);
+    game.tap("btnAKeyUp");
+    EXPECT_TRUE(game.shows("UnbuiltNotice"));
+    game.tap("UnbuiltNotice/pressedClose");
+    game.wait(0.5);
+
+    for (int type = 1; type <= 4; ++type) game.set(format("undeploy %d", type));
     game.tap("btnAKeyUp");
     EXPECT_TRUE(game.shows(language(5224)));
-    for (ItemId candy = item::candies.first; candy <= item::candies.last; ++candy) game.set(format("item %d 0", candy));
+    holdCandy(0);
     game.tap("btnAKeyUp");
     EXPECT_TRUE(game.shows(language(5184)));
 }
@@ -279,9 +307,11 @@ TEST(CollectionPage, ListsTheDeployedFirstFiltersAndSummons) {
 
     game.tap("Jade Turtle");
     game.untilGone("TeamPartner");
+    expectRevealOf(game, "Jade Turtle", 2);
     game.wait(3);
     game.tap(canvasCenter);
     game.until("14/28");
+    EXPECT_TRUE(game.shows("TeamPartnerGoOutNew"));
 }
 
 TEST(PartnerGrid, ScrollsOnlyToShowAPanelThatWouldBeCutOff) {

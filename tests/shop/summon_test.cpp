@@ -94,7 +94,7 @@ TEST(Summon, TenDiamondDrawsRevealEachNewPartnerAndReturn) {
 
 TEST(Summon, TheFreeGoldDrawOpensOnTheTickAndCostsNothing) {
     SummonGame game({"gold 0", "summon-timer gold 3", "draws 30"});
-    EXPECT_EQ(game.text("goldLabelOne"), "10000");
+    EXPECT_EQ(game.text("goldLabelOne"), "10,000");
     EXPECT_TRUE(game.text("goldFreeTime").starts_with("00:00:0"));
     game.until("Free", 4);
     EXPECT_EQ(game.text("goldFreeTimes"), "Free today: 5/5");
