@@ -320,6 +320,23 @@ TEST(ChatAndMail, SurviveLinesFullOfTagsMarkupAndBrokenBytes) {
         game.frames(5);
     }
     EXPECT_EQ(rows(game).size(), seeded + count);
+
+    // What the player types may hold the same scraps; no mark of them may leave the window.
+    game.tap("onClickGuild");
+    for (int n = 0; n < 40; ++n) {
+        std::string typed = noise();
+        std::ranges::replace(typed, '\n', ' ');
+        if (typed.empty()) continue;
+        say(game, typed);
+        const std::string sent =
+            kivDocInfo->GetChatContent(ChatChannel::Guild, kivDocInfo->GetChatNum(ChatChannel::Guild) - 1);
+        for (const std::string_view mark :
+             {g_equipTag, g_propTag, g_eiteTag, g_random_eiteTag, g_nameTag, g_normalTag, g_helpTag, g_languageIdTag}) {
+            EXPECT_EQ(sent.find(mark), std::string::npos) << typed;
+        }
+    }
+    game.frames(3);
+    EXPECT_EQ(std::ssize(rows(game)), kivDocInfo->GetChatNum(ChatChannel::Guild));
     game.tap("pressedBack");
 
     game.tap("pressedMail");
@@ -330,6 +347,14 @@ TEST(ChatAndMail, SurviveLinesFullOfTagsMarkupAndBrokenBytes) {
         ASSERT_TRUE(game.tap("btnDetail"));
         ASSERT_TRUE(game.tap("onClickCloseTips"));
     }
+    game.tap("onClickGift");
+    for (int n = 0; n < 20; ++n) mail.post(MailBoxKind::Player, noise(), noise(), {{item::gold, n + 1}});
+    game.frames(5);
+    EXPECT_EQ(game.text("lblNum"), "20/100");
+    const int gold = kivDocInfo->GetAccountGold();
+    game.tap("onClickAllGet");
+    game.wait(1);
+    EXPECT_EQ(kivDocInfo->GetAccountGold(), gold + 210);
 }
 
 }  // namespace
