@@ -1,3 +1,4 @@
+#include "engine/render/fonts.h"
 #include "engine/stage.h"
 
 namespace kiv {
@@ -144,6 +145,24 @@ TEST(Settings, OutliveTheClientAndADamagedFileIsSetAside) {
     EXPECT_FALSE(settings().has("volume"));
     EXPECT_THAT(said, testing::HasSubstr("settings.json.damaged"));
     EXPECT_EQ(files().read(data.path() + "/settings.json.damaged"), "{\"volume\": ");
+}
+
+// The client prints such an error as its one line before it exits.
+TEST(BadInput, AMissingAssetFolderOrABrokenFontIsOneClearError) {
+    const auto oneLine = [](const std::string& words) {
+        return testing::ThrowsMessage<Error>(
+            testing::AllOf(testing::HasSubstr(words), testing::Not(testing::HasSubstr("\n"))));
+    };
+    const TemporaryFolder empty;
+    EXPECT_THAT([&] { const Runtime engine({.assetDir = empty.path()}); },
+                oneLine(empty.path() + " is not an asset folder"));
+
+    const Runtime engine;
+    writeFileAtomically(empty.path() + "/fonts/Inter-Medium.otf", "no font at all");
+    files().addSearchPath(empty.path(), true);
+    EXPECT_THAT([] { runtime().fonts().metrics(U'A', false); },
+                oneLine(format("Cannot open the font %s/fonts/Inter-Medium.otf", empty.path())));
+    files().removeSearchPath(empty.path());
 }
 
 }  // namespace

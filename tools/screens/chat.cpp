@@ -18,6 +18,11 @@ std::function<void(Driver&)> chatAfter(std::vector<std::string> taps) {
 const ScreenSamples samples(
     "chat", {
                 {"MainHomeChatMain", chatAfter({})},
+                {"MainHomeChatLong",
+                 [](Driver& game) {
+                     game.set("chat-lines 1000");
+                     chatAfter({})(game);
+                 }},
                 {"MainHomeChatMatch", chatAfter({"onClickMatch"})},
                 {"MainHomeChatPrivate", chatAfter({"onClickFriends"})},
                 // No screen opens the private channel with its target chosen.
