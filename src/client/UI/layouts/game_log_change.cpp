@@ -11,7 +11,8 @@ constexpr int tabsInView = 4;
 constexpr int fewestForScrollBar = 20;
 constexpr float CellWidth = 250;
 constexpr float CellHeight = 40;
-constexpr Vec2 recommendedPlaces[] = {{0, 0}, {-CellWidth / 2, -CellHeight}, {0, -CellHeight}};
+/// The first recommended server alone, the next two in a row below it.
+constexpr Vec2 recommendedPlaces[] = {{0, 0}, {-116, -50}, {0, -50}};
 /// What a second row of recommended servers takes from the list.
 constexpr float secondRowRoom = 35;
 
