@@ -104,6 +104,10 @@ TEST(ChatWindow, APrivateLineIsAnsweredThroughItsName) {
     game.tap("pressedBack");
     openChat(game, ChatChannel::Private, {FriendListKind::Friends, 2});
     EXPECT_EQ(game.text("lblChatObj"), "To: Thorne");
+    openChat(game, ChatChannel::World, {FriendListKind::Friends, 1});
+    EXPECT_EQ(game.count("MainHomeChatMain"), 1) << "an open window ignores the event";
+    EXPECT_EQ(game.text("lblChatObj"), "To: Thorne");
+    EXPECT_TRUE(game.shows("nodeP2P"));
 }
 
 TEST(ChatWindow, SendingIsGatedAndTheCoolDownRestsWithTheWindow) {
