@@ -1,3 +1,4 @@
+#include "client/equipment/equipment.h"
 #include "client/mvc/modules/chat/chat_links.h"
 #include "client/screen.h"
 #include "client/team/team.h"
@@ -34,9 +35,16 @@ void tapRun(Game& game, std::string_view words) {
     FAIL() << "no run starts with " << words;
 }
 
-TEST(ChatWindow, APickedPieceIsSentAsALinkThatOpensItsCard) {
+TEST(ChatWindow, APickedSwordIsSentAsALinkThatOpensItsCard) {
     Game game;
     game.set("frontier 13");
+    // The picker offers the pieces in the bag, as the bag orders them.
+    std::vector<OwnedPiece> offered = ownedPieces();
+    std::erase_if(offered, [](const OwnedPiece& piece) { return piece.worn; });
+    std::ranges::stable_sort(offered, bagOrder);
+    const auto sword = std::ranges::find(offered, EquipPart::Weapon, &OwnedPiece::part);
+    ASSERT_NE(sword, offered.end());
+
     game.tap("pressedChat");
     game.wait(0.3);
     game.tap("nodeChat");
@@ -44,7 +52,7 @@ TEST(ChatWindow, APickedPieceIsSentAsALinkThatOpensItsCard) {
     for (int pick = 0; pick < 2; ++pick) {
         game.tap("pressedBtnBag");
         game.wait(0.3);
-        game.tap(*game.layout("MainHomeChatBackpack").table("nodeItem").cellAt(0));
+        game.tap(*game.layout("MainHomeChatBackpack").table("nodeItem").cellAt(int(sword - offered.begin())));
         EXPECT_FALSE(game.shows("MainHomeChatBackpack"));
     }
     const std::string typed = game.text("nodeChat");
@@ -52,6 +60,11 @@ TEST(ChatWindow, APickedPieceIsSentAsALinkThatOpensItsCard) {
     const std::string name = typed.substr(5, typed.size() - 6);
     game.tap("pressedBtnSend");
     game.frames(3);
+
+    const int lines = kivDocInfo->GetChatNum(ChatChannel::World);
+    ASSERT_EQ(kivDocInfo->GetChatItemNum(ChatChannel::World, lines - 1), 1);
+    EXPECT_EQ(kivDocInfo->GetChatItemUid(ChatChannel::World, lines - 1, 0), raw(sword->dbid));
+    EXPECT_EQ(name, kivDocInfo->GetEquipName(sword->id));
 
     const RichText& row = lastRow(game);
     EXPECT_EQ(row.text(), "[World] Aldric: look" + name);
@@ -91,6 +104,10 @@ TEST(ChatWindow, APrivateLineIsAnsweredThroughItsName) {
     game.tap("pressedBack");
     openChat(game, ChatChannel::Private, {FriendListKind::Friends, 2});
     EXPECT_EQ(game.text("lblChatObj"), "To: Thorne");
+    openChat(game, ChatChannel::World, {FriendListKind::Friends, 1});
+    EXPECT_EQ(game.count("MainHomeChatMain"), 1) << "an open window ignores the event";
+    EXPECT_EQ(game.text("lblChatObj"), "To: Thorne");
+    EXPECT_TRUE(game.shows("nodeP2P"));
 }
 
 TEST(ChatWindow, SendingIsGatedAndTheCoolDownRestsWithTheWindow) {

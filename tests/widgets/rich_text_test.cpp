@@ -1,5 +1,6 @@
 #include "client/widgets/rich_text.h"
 
+#include "client/mvc/helper/global_var.h"
 #include "client/widgets/dialog.h"
 #include "client/widgets/message_boxes.h"
 #include "support/game.h"
@@ -40,6 +41,10 @@ TEST(RichText, GrowsWrapsAndShowsTypedTextLiterally) {
     EXPECT_GT(wrapped.height, twoLines.height);
     EXPECT_EQ(createRichText("")->size(), Size());
     EXPECT_EQ(createLiteralRichText("<cl=9 con=me>&s")->text(), "<cl=9 con=me>&s");
+    const auto small = createLiteralRichText("<fs=9>", 0, false, {.sizeIndex = 3, .colour = 14});
+    EXPECT_EQ(small->runStyle(0).size, 10);
+    EXPECT_EQ(small->runStyle(0).color, g_colorType_richText(14));
+    EXPECT_EQ(createLiteralRichText("x", 0, false, {.colour = 999})->runStyle(0).color, g_colorType_richText(1));
 }
 
 TEST(RichText, ALongTextScrollsInItsBox) {

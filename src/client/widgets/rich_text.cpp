@@ -30,8 +30,11 @@ std::unique_ptr<RichText> createRichText(std::string_view markup, float width, b
     return layOut(parseMarkup(markup), width, centre);
 }
 
-std::unique_ptr<RichText> createLiteralRichText(std::string_view text, float width, bool centre) {
-    return layOut({{.text = std::string(text)}}, width, centre);
+std::unique_ptr<RichText> createLiteralRichText(std::string_view text, float width, bool centre, LiteralStyle style) {
+    const MarkupRun run{.text = std::string(text),
+                        .colour = g_colorType_richText(style.colour) ? style.colour : 1,
+                        .size = static_cast<int>(g_fontSize(style.sizeIndex).value_or(MarkupRun{}.size))};
+    return layOut({run}, width, centre);
 }
 
 NodePtr createRichTextList(std::string_view markup, float width, float height) {

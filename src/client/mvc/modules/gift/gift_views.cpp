@@ -95,8 +95,9 @@ std::unique_ptr<Layout> createGiftTips(const MailEntry& entry) {
     tips->label("lblTitle").setText(entry.tile);
     ListView& paper = tips->list("nodeRichText");
     const float width = paper.size().width;
+    constexpr LiteralStyle plainLetter{.sizeIndex = 5};
     paper.append(isMarkup(entry.content) ? createRichText(entry.content, width)
-                                         : createLiteralRichText(entry.content, width));
+                                         : createLiteralRichText(entry.content, width, false, plainLetter));
     return tips;
 }
 
