@@ -147,6 +147,17 @@ TEST(PartnerDetails, ADeployFromAStageOpenedOverThemLeavesTheModelHidden) {
     EXPECT_EQ(modelsShown(details), 0);
 }
 
+TEST(PartnerDetails, ReadTheCharacterThatAnotherLineupStandsFor) {
+    struct WarLineup : Lineup {
+        RoleId getCurrentPlayerRole() override { return RoleId::Mage; }
+    };
+    Game game;
+    WarLineup war;
+    const LineupOverride substitute(war);
+    openDetails(game, fox);
+    EXPECT_EQ(kivPlayerInfo->getCurrentPlayerRole(), RoleId::Mage);
+}
+
 TEST(PartnerRules, TheFigureTakesTheLastPercentSignOnly) {
     EXPECT_EQ(withFigure("<con=plain>", 20), "<con=plain>");
     EXPECT_EQ(withFigure("%<con=a>%", 120), "%<con=a><cl=2 fs=1 fn=1 con=120>");

@@ -56,7 +56,7 @@ LineupOverride::LineupOverride(Lineup& substitute) : substitute_(substitute) {
 
 LineupOverride::~LineupOverride() { std::erase(shared<Lineups>().substitutes, &substitute_); }
 
-void selectOwnCharacter() { kivPlayerInfo->setPlayerRole(kivPlayerInfo->getCurrentPlayerRole()); }
+void selectOwnCharacter() { kivPlayerInfo->setPlayerRole(lineup().getCurrentPlayerRole()); }
 
 EquipDbid wornPiece(EquipPart part) {
     switch (part) {

@@ -42,7 +42,7 @@ private:
     Lineup& substitute_;
 };
 
-/// Points the getters of `kivPlayerInfo` at the character being played.
+/// Points the getters of `kivPlayerInfo` at the character being played, or at the one that a lineup stands for.
 void selectOwnCharacter();
 
 /// The piece that the selected character wears in a slot; none when it is empty.
