@@ -229,6 +229,20 @@ TEST(Entries, TheSkillDemonstrationGivesBackAnEmptySlot) {
     EXPECT_EQ(game.logged("SendChangeCardInfo"), 0);
 }
 
+TEST(Entries, APartnerOfNoKnownTypeGivesBackTheAttackSlot) {
+    Game game;
+    const PartnerDbid enhancer = kivPlayerInfo->getEnhancePartnerDbId();
+    const PartnerDbid substitute = kivPlayerInfo->getDisturbPartnerDbId();
+    ASSERT_TRUE(enhancer && substitute);
+    globals.PartnerSkillDbid = {};
+    globals.NowPartnerDbid = substitute;
+    run(game, &ClientEntries::ToTeamPartnerDetails);
+    EXPECT_EQ(kivPlayerInfo->getAttackPartnerDbId(), substitute);
+    EXPECT_EQ(kivPlayerInfo->getEnhancePartnerDbId(), enhancer);
+    EXPECT_EQ(game.logged("SendChangeCardInfo"), 0);
+    EXPECT_EQ(director().runningScene(), globals.GameScene.get());
+}
+
 TEST(Entries, ThoseThatBuildNoRootScene) {
     Game game;
     run(game, &ClientEntries::ToChooseCampScene);
