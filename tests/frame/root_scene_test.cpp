@@ -78,6 +78,8 @@ TEST(RootScene, TheTabsLeadThroughThePagesAndEachTapFlashes) {
     }
     EXPECT_EQ(globals.GameRootScene.nodeScene->childCount(), 1);
     EXPECT_EQ(globals.ActiveMainUIBtn, MainTab::Bag);
+    EXPECT_EQ(game.layout("MainUIBtnBackPack").lastTimeline(), "click");
+    EXPECT_EQ(game.layout("MainUIBtnMission").lastTimeline(), "cton");
     EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Bag);
 }
 
