@@ -78,6 +78,8 @@ TEST(RootScene, TheTabsLeadThroughThePagesAndEachTapFlashes) {
     }
     EXPECT_EQ(globals.GameRootScene.nodeScene->childCount(), 1);
     EXPECT_EQ(globals.ActiveMainUIBtn, MainTab::Bag);
+    EXPECT_EQ(game.layout("MainUIBtnBackPack").lastTimeline(), "click");
+    EXPECT_EQ(game.layout("MainUIBtnMission").lastTimeline(), "cton");
     EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Bag);
 }
 
@@ -227,6 +229,20 @@ TEST(Entries, TheSkillDemonstrationGivesBackAnEmptySlot) {
     EXPECT_EQ(kivPlayerInfo->getEnhancePartnerDbId(), PartnerDbid());
     EXPECT_EQ(kivPlayerInfo->getAttackPartnerDbId(), attacker);
     EXPECT_EQ(game.logged("SendChangeCardInfo"), 0);
+}
+
+TEST(Entries, APartnerOfNoKnownTypeGivesBackTheAttackSlot) {
+    Game game;
+    const PartnerDbid enhancer = kivPlayerInfo->getEnhancePartnerDbId();
+    const PartnerDbid substitute = kivPlayerInfo->getDisturbPartnerDbId();
+    ASSERT_TRUE(enhancer && substitute);
+    globals.PartnerSkillDbid = {};
+    globals.NowPartnerDbid = substitute;
+    run(game, &ClientEntries::ToTeamPartnerDetails);
+    EXPECT_EQ(kivPlayerInfo->getAttackPartnerDbId(), substitute);
+    EXPECT_EQ(kivPlayerInfo->getEnhancePartnerDbId(), enhancer);
+    EXPECT_EQ(game.logged("SendChangeCardInfo"), 0);
+    EXPECT_EQ(director().runningScene(), globals.GameScene.get());
 }
 
 TEST(Entries, ThoseThatBuildNoRootScene) {

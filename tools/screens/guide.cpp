@@ -12,11 +12,15 @@ ScreenSample maskOn(std::string name, GuideStep step, std::string target) {
             }};
 }
 
+constexpr LanguageId firstStoryText = 5543;
+
+/// The story goes on where it stopped, so a second opening on the same account may find the page already shown.
 ScreenSample storyPage(int page) {
     const auto open = [page](Driver& game) {
         director().replaceScene(creatStoryScene());
         game.frames(2);
-        for (int turned = 1; turned < page; ++turned) game.tap(canvasCenter);
+        const std::string wanted = language(firstStoryText + page - 1);
+        for (int turned = 1; turned < page && game.text("label1") != wanted; ++turned) game.tap(canvasCenter);
     };
     return {format("StoryOutline%d", page), open, Profile::Veteran, 2.55};
 }
