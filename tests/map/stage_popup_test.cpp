@@ -191,6 +191,25 @@ TEST(Sweep, ASecondTapBeforeALateReplyPaysOnce) {
     EXPECT_EQ(game.count("MapPopupSweep"), 1);
 }
 
+TEST(Sweep, OnlyTheTopPopupShowsTheSpoils) {
+    MapGame game({"item 29 5"});
+    game.openStage(4);
+    globals.DefaultCastleId = 7;
+    showDialog(CreateMapPopupLayer());
+    game.wait(0.3);
+    game.press("pressedSweepOne");
+    EXPECT_EQ(game.logged("SendGameSweepInfo(7, 1, 0)"), 1);
+    EXPECT_EQ(game.count("MapPopupSweep"), 1);
+    game.press("pressedSweepLayerClose");
+    game.press("pressedMapPoPClosed");
+
+    EXPECT_TRUE(game.bossShown("MapPOPUP"));
+    EXPECT_EQ(game.text("labelSweepNum"), "4");
+    game.press("pressedSweepOne");
+    EXPECT_EQ(game.logged("SendGameSweepInfo(4, 1, 0)"), 1);
+    EXPECT_EQ(game.count("MapPopupSweep"), 1);
+}
+
 TEST(Sweep, AReplyThatComesAfterTheMapWasLeftOpensNothing) {
     MapGame game({"item 29 5"});
     game.openStage(4);
