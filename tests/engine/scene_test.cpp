@@ -204,5 +204,11 @@ TEST_F(Touches, MovesMergeAndAStillPointerMakesNone) {
     EXPECT_EQ(noted(), "10>15");
 }
 
+TEST_F(Touches, ListenersThatEndedGoWithoutATouch) {
+    const int before = Registration::alive();
+    for (int i = 0; i < 50; ++i) director().onTouch({}, -1).cancel();
+    EXPECT_LE(Registration::alive() - before, 1);
+}
+
 }  // namespace
 }  // namespace kiv

@@ -137,6 +137,7 @@ TEST(Sweep, BuysTheMissingTicketsAndListsEverySweep) {
     EXPECT_EQ(game.text("leftTimes2"), "0/5");
 
     game.press("pressedSweepTen");
+    EXPECT_TRUE(game.shows(language(5080)));
     game.press("pressedSweepOne");
     EXPECT_EQ(game.logged("SendGameSweepInfo"), 1);
     EXPECT_EQ(game.logged("sound UI_error"), 3);
@@ -188,6 +189,41 @@ TEST(Sweep, ASecondTapBeforeALateReplyPaysOnce) {
     game.wait(0.4);
     EXPECT_EQ(tickets(), 4);
     EXPECT_EQ(game.count("MapPopupSweep"), 1);
+}
+
+TEST(Sweep, OnlyTheTopPopupShowsTheSpoils) {
+    MapGame game({"item 29 5"});
+    game.openStage(4);
+    globals.DefaultCastleId = 7;
+    showDialog(CreateMapPopupLayer());
+    game.wait(0.3);
+    game.press("pressedSweepOne");
+    EXPECT_EQ(game.logged("SendGameSweepInfo(7, 1, 0)"), 1);
+    EXPECT_EQ(game.count("MapPopupSweep"), 1);
+    game.press("pressedSweepLayerClose");
+    game.press("pressedMapPoPClosed");
+
+    EXPECT_TRUE(game.bossShown("MapPOPUP"));
+    EXPECT_EQ(game.text("labelSweepNum"), "4");
+    game.press("pressedSweepOne");
+    EXPECT_EQ(game.logged("SendGameSweepInfo(4, 1, 0)"), 1);
+    EXPECT_EQ(game.count("MapPopupSweep"), 1);
+}
+
+TEST(Sweep, AReplyThatComesAfterTheMapWasLeftOpensNothing) {
+    MapGame game({"item 29 5"});
+    game.openStage(4);
+    game.set("hold");
+    game.tap("pressedSweepOne");
+    game.page(raw(PageId::Home));
+    game.set("release");
+    game.wait(0.6);
+    EXPECT_EQ(tickets(), 4);
+    EXPECT_FALSE(game.shows("MapPopupSweep"));
+    EXPECT_TRUE(game.shows("MainHome"));
+    game.press("MainUIBtnBattle");
+    EXPECT_TRUE(game.shows("MapOutMainUI"));
+    EXPECT_EQ(game.count("MapPOPUP"), 0);
 }
 
 TEST(Crush, ClearsTheFrontierWithoutABattle) {

@@ -187,6 +187,8 @@ Ticket Director::listen(std::string_view event, std::function<void(const Event&)
 }
 
 Ticket Director::onTouch(TouchListener listener, int priority) {
+    // Ended ones are otherwise dropped only when a touch comes, and screens may come and go without one.
+    dropEnded(state_->touchListeners);
     Ticket ticket;
     TouchEntry& entry = enrol(state_->touchListeners, ticket);
     entry.listener = std::move(listener);

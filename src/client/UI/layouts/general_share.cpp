@@ -1,6 +1,7 @@
 #include "client/UI/layouts/general_share.h"
 
 #include "client/screen.h"
+#include "engine/render/art.h"
 
 namespace kiv {
 namespace {
@@ -18,9 +19,13 @@ void addShareImage(Node& holder, Vec2 scale) {
     auto photo = makeNode<Sprite>();
     const bool deciphering = kivDocInfo->GetUseCrypto();
     kivDocInfo->SetUseCrypto(false);
-    if (photo->setPictureFile(path)) {
-        const ScreenshotCrop crop = cropScreenshot(photo->size());
-        photo->setPictureFile(path, crop.pixels);
+    // Decoded once: the crop depends on the picture's size.
+    if (const Bitmap whole = Bitmap::load(files().locate(path).value_or(path)); !whole.empty()) {
+        const ScreenshotCrop crop = cropScreenshot({static_cast<float>(whole.width), static_cast<float>(whole.height)});
+        const Rect& cut = crop.pixels;
+        photo->setPicture(
+            bitmapPicture(path, whole.cropped(static_cast<int>(cut.x), static_cast<int>(cut.y),
+                                              static_cast<int>(cut.width), static_cast<int>(cut.height))));
         photo->setScale(scale.x * crop.scale.x, scale.y * crop.scale.y);
     }
     kivDocInfo->SetUseCrypto(deciphering);
