@@ -204,5 +204,17 @@ TEST_F(Touches, MovesMergeAndAStillPointerMakesNone) {
     EXPECT_EQ(noted(), "10>15");
 }
 
+// A page that listens at a fixed priority while it is shown must not leave its ended listeners behind.
+TEST_F(Touches, EndedFixedListenersAreLetGoBeforeAnyTouchOrEvent) {
+    const int before = Registration::alive();
+    for (int page = 0; page < 50; ++page) {
+        const ScopedTicket touch = director().onTouch({.began = [](const Touch&) { return Claim::Pass; }}, -1);
+        const ScopedTicket event = director().listen(
+            "ping", [](const Event&) {}, -1);
+        frames(1);
+    }
+    EXPECT_LE(Registration::alive() - before, 2);
+}
+
 }  // namespace
 }  // namespace kiv
