@@ -31,10 +31,11 @@ Atlas::~Atlas() {
     for (const auto& [key, region] : regions_) gpu_.destroyTexture(region.texture);
 }
 
-void Atlas::dropPages() {
+void Atlas::dropPages(std::size_t kept) {
     std::erase_if(regions_, [](const auto& entry) { return !entry.second.alone; });
-    for (const TextureId page : pages_) gpu_.destroyTexture(page);
-    pages_.clear();
+    kept = std::min(kept, pages_.size());
+    for (std::size_t i = kept; i < pages_.size(); ++i) gpu_.destroyTexture(pages_[i]);
+    pages_.resize(kept);
     shelves_.clear();
 }
 
@@ -45,7 +46,8 @@ void Atlas::beginFrame() {
         std::size_t inUse = 0;
         for (const auto& [key, region] : regions_)
             inUse += !region.alone && region.lastUsed == frame_ - 1 ? area(region) : 0;
-        if (inUse < pageSide * pageSide / 3 * (pages_.size() - 1)) dropPages();
+        // The first page is written over rather than made again, which costs the driver a page of memory.
+        if (inUse < pageSide * pageSide / 3 * (pages_.size() - 1)) dropPages(1);
     }
     while (lonePixels_ > lonePixelBudget) {
         const auto oldest = std::ranges::min_element(
@@ -84,7 +86,7 @@ Atlas::Shelf& Atlas::shelfFor(int width, int height) {
     for (Shelf& shelf : shelves_) {
         if (shelf.height == height && shelf.used + width <= pageSide) return shelf;
     }
-    int y = shelves_.empty() ? pageSide : shelves_.back().y + shelves_.back().height;
+    int y = !shelves_.empty() ? shelves_.back().y + shelves_.back().height : pages_.empty() ? pageSide : 0;
     if (y + height > pageSide) {
         pages_.push_back(gpu_.createTexture(pageSide, pageSide));
         y = 0;

@@ -49,7 +49,8 @@ private:
     };
 
     Shelf& shelfFor(int width, int height);
-    void dropPages();
+    /// Forgets what the pages hold, and frees all but the first `kept`.
+    void dropPages(std::size_t kept = 0);
 
     Gpu& gpu_;
     std::unordered_map<std::uint64_t, Region> regions_;
