@@ -59,6 +59,7 @@ private:
     std::vector<Shelf> shelves_;
     std::size_t lonePixels_ = 0;
     std::int64_t frame_ = 0;
+    std::int64_t lastInsert_ = 0;
     std::int64_t revision_ = 0;
 };
 
