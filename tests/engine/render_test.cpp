@@ -84,6 +84,19 @@ TEST_F(Drawing, IconsAndTextsShareADrawCallAndAStillSceneIsNotDrawnAgain) {
     EXPECT_FALSE(prepare());
 }
 
+// The atlas starts afresh only on a still screen, but a screen that never stands still must not take ever more pages.
+TEST_F(Drawing, TextThatGrowsOnEveryFrameTakesOnlyAFewPages) {
+    Label& label = scene().emplace<Label>("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    label.setPosition(canvasCenter);
+    int most = 0;
+    for (int size = 60; size < 160; ++size) {
+        label.setFontSize(static_cast<float>(size));
+        prepare();
+        most = std::max(most, renderer_.gpu().textureCount());
+    }
+    EXPECT_LE(most, 3);
+}
+
 // A screenshot is often shown just after it is written, and is then not decoded again; a file changed since is.
 TEST(Pictures, AFileReadBackIsWhatWasWrittenOrWhatReplacedIt) {
     const TemporaryFolder folder;
