@@ -127,10 +127,13 @@ public:
                 renderer.sharpen();
             }
             game.wait(10);
-            return Node::alive() + Registration::alive() + renderer.gpu().textureCount();
+            return std::array{Node::alive(), Registration::alive(), renderer.gpu().textureCount()};
         };
-        const int before = tour(2 * pages.size());
-        return tour(changes) - before;
+        const auto before = tour(2 * pages.size());
+        const auto after = tour(changes);
+        std::printf("gained over %d page changes: %d nodes, %d listeners and timers, %d textures\n", changes,
+                    after[0] - before[0], after[1] - before[1], after[2] - before[2]);
+        return after[0] + after[1] + after[2] - before[0] - before[1] - before[2];
     }
 
 private:

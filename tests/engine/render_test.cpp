@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/platform/window.h"
 #include "engine/render/art.h"
 #include "engine/render/renderer.h"
@@ -80,6 +82,35 @@ TEST_F(Drawing, IconsAndTextsShareADrawCallAndAStillSceneIsNotDrawnAgain) {
     EXPECT_TRUE(prepare());
     EXPECT_EQ(renderer_.drawCalls(), 1);
     EXPECT_FALSE(prepare());
+}
+
+// The atlas starts afresh only on a still screen, but a screen that never stands still must not take ever more pages.
+TEST_F(Drawing, TextThatGrowsOnEveryFrameTakesOnlyAFewPages) {
+    Label& label = scene().emplace<Label>("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    label.setPosition(canvasCenter);
+    int most = 0;
+    for (int size = 60; size < 160; ++size) {
+        label.setFontSize(static_cast<float>(size));
+        prepare();
+        most = std::max(most, renderer_.gpu().textureCount());
+    }
+    EXPECT_LE(most, 3);
+}
+
+// A screenshot is often shown just after it is written, and is then not decoded again; a file changed since is.
+TEST(Pictures, AFileReadBackIsWhatWasWrittenOrWhatReplacedIt) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "/shot.png", other = folder.path() + "/other.png";
+    Bitmap(4, 4, {255, 255, 255, 255}).savePng(other);
+    Bitmap written(3, 2, {200, 100, 50, 255});
+    written.at(2, 1) = {0, 0, 0, 0};
+    written.savePng(path);
+    const Bitmap read = Bitmap::load(path);
+    EXPECT_EQ(std::pair(read.width, read.height), std::pair(3, 2));
+    EXPECT_EQ(read.pixels, written.pixels);
+
+    std::filesystem::copy_file(other, path, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(Bitmap::load(path).width, 4);
 }
 
 }  // namespace

@@ -204,10 +204,16 @@ TEST_F(Touches, MovesMergeAndAStillPointerMakesNone) {
     EXPECT_EQ(noted(), "10>15");
 }
 
-TEST_F(Touches, ListenersThatEndedGoWithoutATouch) {
+// A page that listens at a fixed priority while it is shown must not leave its ended listeners behind.
+TEST_F(Touches, EndedFixedListenersAreLetGoBeforeAnyTouchOrEvent) {
     const int before = Registration::alive();
-    for (int i = 0; i < 50; ++i) director().onTouch({}, -1).cancel();
-    EXPECT_LE(Registration::alive() - before, 1);
+    for (int page = 0; page < 50; ++page) {
+        const ScopedTicket touch = director().onTouch({.began = [](const Touch&) { return Claim::Pass; }}, -1);
+        const ScopedTicket event = director().listen(
+            "ping", [](const Event&) {}, -1);
+        frames(1);
+    }
+    EXPECT_LE(Registration::alive() - before, 2);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@ constexpr int pageSide = 2048;
 constexpr int mostSharedPixels = 300 * 300;
 constexpr int longestSharedSide = 700;
 constexpr std::size_t lonePixelBudget = 3'000'000;
+constexpr std::int64_t framesUntilSettled = 60;
+constexpr std::size_t mostPagesUnsettled = 2;
 
 /// Repeats the outermost pixels once, so that filtering never reads a neighbour.
 Bitmap padded(const Bitmap& bitmap) {
@@ -31,21 +33,27 @@ Atlas::~Atlas() {
     for (const auto& [key, region] : regions_) gpu_.destroyTexture(region.texture);
 }
 
-void Atlas::dropPages() {
+void Atlas::dropPages(std::size_t kept) {
     std::erase_if(regions_, [](const auto& entry) { return !entry.second.alone; });
-    for (const TextureId page : pages_) gpu_.destroyTexture(page);
-    pages_.clear();
+    kept = std::min(kept, pages_.size());
+    for (std::size_t i = kept; i < pages_.size(); ++i) gpu_.destroyTexture(pages_[i]);
+    pages_.resize(kept);
     shelves_.clear();
 }
 
 void Atlas::beginFrame() {
     ++frame_;
     // A second page splits batches. Starting afresh leaves out what earlier screens drew, unless this one needs it all.
-    if (pages_.size() > 1) {
+    // All that is shown is then drawn again, so it waits until the screen stops changing: a screen that is opening
+    // would pay for it, and would lose what it shares with the last. What never stops, such as a pulsing icon that
+    // is drawn anew at each size, waits only until a third page.
+    const bool settled = frame_ - lastInsert_ > framesUntilSettled || pages_.size() > mostPagesUnsettled;
+    if (pages_.size() > 1 && settled) {
         std::size_t inUse = 0;
         for (const auto& [key, region] : regions_)
             inUse += !region.alone && region.lastUsed == frame_ - 1 ? area(region) : 0;
-        if (inUse < pageSide * pageSide / 3 * (pages_.size() - 1)) dropPages();
+        // The first page is written over rather than made again, which costs the driver a page of memory.
+        if (inUse < pageSide * pageSide / 3 * (pages_.size() - 1)) dropPages(1);
     }
     while (lonePixels_ > lonePixelBudget) {
         const auto oldest = std::ranges::min_element(
@@ -84,7 +92,7 @@ Atlas::Shelf& Atlas::shelfFor(int width, int height) {
     for (Shelf& shelf : shelves_) {
         if (shelf.height == height && shelf.used + width <= pageSide) return shelf;
     }
-    int y = shelves_.empty() ? pageSide : shelves_.back().y + shelves_.back().height;
+    int y = !shelves_.empty() ? shelves_.back().y + shelves_.back().height : pages_.empty() ? pageSide : 0;
     if (y + height > pageSide) {
         pages_.push_back(gpu_.createTexture(pageSide, pageSide));
         y = 0;
@@ -95,6 +103,7 @@ Atlas::Shelf& Atlas::shelfFor(int width, int height) {
 
 Atlas::Region& Atlas::insert(std::uint64_t key, const Bitmap& bitmap) {
     ++revision_;
+    lastInsert_ = frame_;
     Region& region = regions_[key] = {.pixels = {bitmap.width, bitmap.height}, .lastUsed = frame_};
     if (bitmap.empty()) return region;
 

@@ -49,7 +49,8 @@ private:
     };
 
     Shelf& shelfFor(int width, int height);
-    void dropPages();
+    /// Forgets what the pages hold, and frees all but the first `kept`.
+    void dropPages(std::size_t kept = 0);
 
     Gpu& gpu_;
     std::unordered_map<std::uint64_t, Region> regions_;
@@ -58,6 +59,7 @@ private:
     std::vector<Shelf> shelves_;
     std::size_t lonePixels_ = 0;
     std::int64_t frame_ = 0;
+    std::int64_t lastInsert_ = 0;
     std::int64_t revision_ = 0;
 };
 

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <array>
+#include <filesystem>
+#include <mutex>
 
 #include "engine/base/log.h"
 
@@ -35,7 +37,41 @@ Bitmap Bitmap::from(SDL_Surface* surface) {
     return bitmap;
 }
 
-Bitmap Bitmap::load(const std::string& path) { return from(IMG_Load(path.c_str())); }
+namespace {
+
+/// The picture last written, as reading it back would give it: a screenshot is often shown right after it is taken.
+struct LastWritten {
+    std::mutex mutex;
+    std::string path;
+    std::filesystem::file_time_type time;
+    std::uintmax_t size = 0;
+    Bitmap bitmap;
+
+    /// The file's time and size, or nothing if it cannot be read.
+    static std::optional<std::pair<std::filesystem::file_time_type, std::uintmax_t>> stamp(const std::string& path) {
+        std::error_code error;
+        const auto time = std::filesystem::last_write_time(path, error);
+        const auto size = error ? 0 : std::filesystem::file_size(path, error);
+        if (error) return std::nullopt;
+        return std::pair(time, size);
+    }
+};
+
+LastWritten& lastWritten() {
+    static LastWritten last;
+    return last;
+}
+
+}  // namespace
+
+Bitmap Bitmap::load(const std::string& path) {
+    LastWritten& last = lastWritten();
+    {
+        const std::lock_guard guard(last.mutex);
+        if (path == last.path && LastWritten::stamp(path) == std::pair(last.time, last.size)) return last.bitmap;
+    }
+    return from(IMG_Load(path.c_str()));
+}
 
 Bitmap Bitmap::fromSvg(const std::string& svg, int width, int height) {
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
@@ -54,6 +90,17 @@ void Bitmap::savePng(const std::string& path) const {
     const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
     if (!saved) throw Error(format("Cannot write %s: %s", path, SDL_GetError()));
+
+    LastWritten& last = lastWritten();
+    const std::lock_guard guard(last.mutex);
+    last.path.clear();
+    const auto stamp = LastWritten::stamp(path);
+    if (!stamp) return;
+    last.path = path;
+    std::tie(last.time, last.size) = *stamp;
+    last.bitmap = *this;
+    std::ranges::transform(last.bitmap.pixels, last.bitmap.pixels.begin(), premultiplied);
+    last.bitmap.opaque = false;
 }
 
 Bitmap Bitmap::shrunk(int columns, int rows) const {

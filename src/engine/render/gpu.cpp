@@ -79,6 +79,7 @@ Gpu::~Gpu() {
 }
 
 TextureId Gpu::createTexture(int width, int height) {
+    const auto start = std::chrono::steady_clock::now();
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -88,6 +89,7 @@ TextureId Gpu::createTexture(int width, int height) {
     for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
     ++textures_;
+    uploadSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return texture;
 }
 
@@ -100,8 +102,10 @@ void Gpu::upload(TextureId texture, int x, int y, const Bitmap& bitmap) {
 }
 
 void Gpu::destroyTexture(TextureId texture) {
+    const auto start = std::chrono::steady_clock::now();
     glDeleteTextures(1, &texture);
     --textures_;
+    uploadSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Gpu::apply(const BatchState& state, const BatchState& before) {

@@ -67,7 +67,7 @@ public:
     Bitmap readPixels(int width, int height);
 
     int textureCount() const { return textures_; }
-    /// The time spent handing pixels to the driver.
+    /// The time spent in the driver making, filling and freeing textures.
     double uploadSeconds() const { return uploadSeconds_; }
 
 private:

@@ -178,6 +178,8 @@ void Director::dispatch(std::string_view name, std::string text) {
 }
 
 Ticket Director::listen(std::string_view event, std::function<void(const Event&)> handler, int priority) {
+    // Ended ones would otherwise wait for the next event, however many pages come and go before it.
+    dropEnded(state_->eventListeners);
     Ticket ticket;
     EventEntry& entry = enrol(state_->eventListeners, ticket);
     entry.event = event;
