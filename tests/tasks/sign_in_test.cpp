@@ -40,6 +40,19 @@ TEST(SignIn, EachFormShowsItsOwnPage) {
     }
 }
 
+TEST(SignIn, KeepsEachCountInsideItsIcon) {
+    Game game;
+    game.set("sign-in 0 due");
+    showDialog(createWeeklyLoginLayer());
+    for (int day = 1; day <= 30; ++day) {
+        auto& cell = *static_cast<Layout*>(game.node("nodeItems").childByTag(day));
+        const Rect icon = cell.node("itemIcon").children().front()->sceneBox();
+        const Rect count = cell.node("itemCount").sceneBox();
+        EXPECT_GE(count.x, icon.x) << "day " << day;
+        EXPECT_LE(count.right(), icon.right()) << "day " << day;
+    }
+}
+
 TEST(SignIn, IsReceivedAfterLoginAndThenOnlyLookedAt) {
     Game game(Profile::Veteran, Driver::Start::Login);
     game.set("sign-in 7 due");

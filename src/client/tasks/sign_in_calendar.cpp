@@ -13,6 +13,9 @@ constexpr int columns = 5;
 constexpr Vec2 cellStep{59, -66};
 constexpr int viewFormZ = 99;
 constexpr int yellow = 6;
+constexpr float iconScale = 0.6f;
+/// The width of a drop icon before it is scaled into a cell.
+constexpr float dropIconWidth = 52;
 
 enum class SignInCellState { Future = 1, Today = 2, Received = 3, JustReceived = 4 };
 
@@ -21,10 +24,12 @@ NodePtr createWeeklyLoginItem(SignInCellState state, int day) {
     auto cell = makeNode<Layout>("WeeklyLoginItem");
     const Pair reward = kivDocInfo->GetWeeklyLoginItemInfo(day);
     cell->node("itemIcon").add(CreateDropIcon(descriptorOf(reward.x), {.touchable = false}));
-    cell->node("itemIcon").setScale(0.6f);
+    cell->node("itemIcon").setScale(iconScale);
     cell->label("itemDay").setText(day);
-    // The icon's own count would shrink with it.
-    cell->label("itemCount").setText(reward.y);
+    // The icon's own count would shrink with it. A long one gives up its weight rather than leave the icon.
+    Label& count = cell->label("itemCount");
+    count.setText(reward.y);
+    if (count.textSize().width > dropIconWidth * iconScale - 2) count.setBold(false);
 
     Label& name = cell->label("itemName");
     name.setText(itemOrEquipName(reward.x));
