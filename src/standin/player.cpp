@@ -1,6 +1,7 @@
 #include "standin/player.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/client_entries.h"
 #include "core/events.h"
@@ -39,9 +40,10 @@ Player::Standing Player::standing(RoleId role) const {
     own += equipment().bonus(role, own);
     own += skills().bonus(role);
 
-    // Partners state their power themselves, whatever their attributes are worth.
+    // Partners state their power themselves, whatever their attributes are worth. Battle power is a whole number,
+    // so that a change reads the same in a popup as between two pages.
     const PartnerBonus fielded = partners().bonus();
-    Standing result{own, own.power() + fielded.power + trainingPower_};
+    Standing result{own, std::floor(own.power() + fielded.power + trainingPower_)};
     for (int kind = 1; kind <= attrKindCount; ++kind)
         result.attributes.add(AttrKind{kind}, fielded.attributes[kind - 1]);
     return result;

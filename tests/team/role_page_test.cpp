@@ -35,6 +35,8 @@ TEST(RolePage, WearsAStrongerWeaponFromTheRow) {
     EXPECT_FALSE(game.shows("TeamMainReplace"));
     EXPECT_TRUE(game.shows("TeamAttribute"));
     EXPECT_GT(shownPower(game), before);
+    EXPECT_EQ(game.text("labelAbilityBlue"), std::to_string(shownPower(game) - before))
+        << "the popup's gain is the difference that the panel shows";
     EXPECT_EQ(modelledWeapon(game), "hero_warrior_weapon_6");
     EXPECT_EQ(game.text("nodeEquipWeapon/txtEquipLevel"), "5");
 }
