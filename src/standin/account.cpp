@@ -22,8 +22,8 @@ constexpr int longestName = 12;
 constexpr const char* welcomeNotice =
     "Welcome to Kiv"
     "<cl=5 fs=5 con=The road is open></p>"
-    "<cl=1 fs=4 con=Six lands lie between Greenwood Vale and the demon's gate. Clear a stage with three stars and "
-    "you may sweep it.></p><con= ></p>"
+    "<cl=1 fs=4 con=Six lands lie between Greenwood Vale and the demon's gate. Three stars on a stage let you "
+    "sweep it from VIP 1.></p><con= ></p>"
     "<cl=5 fs=5 con=Every day></p>"
     "<cl=1 fs=4 con=Sign in for a gift, take your free summons and look in on your tasks. Stamina returns by "
     "itself, one point every six minutes.></p><con= ></p>"

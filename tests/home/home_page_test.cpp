@@ -35,6 +35,18 @@ TEST(HomePage, NoticeThenCalendarComeOncePerLogin) {
     EXPECT_TRUE(game.tap("pressedGameSet")) << "no dialog lies over the page";
 }
 
+TEST(HomePage, TheWelcomeNoticeNamesTheVipLevelThatSweeps) {
+    Game game(Profile::Veteran, Driver::Start::Login);
+    game.until("Start");
+    game.tap("Start");
+    game.until("GameNotice");
+    int level = 0;
+    while (kivDocInfo->GetVipBuySumTimes(level, VipRightKind::Sweep) == 0) ++level;
+    const std::string notice = game.text("GameNotice/nodeList");
+    EXPECT_NE(notice.find("sweep"), std::string::npos) << notice;
+    EXPECT_NE(notice.find(format("VIP %d", level)), std::string::npos) << notice;
+}
+
 TEST(HomePage, ATutorialStepHoldsTheNoticeBackForGood) {
     Game game;
     game.set("step 141");
