@@ -240,6 +240,18 @@ TEST(Tutorial, TheForgeIsFoundFromThePartnerPage) {
     EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Strengthen);
 }
 
+TEST(Tutorial, OnTheWayToTheDeployTheTeamTabNoLongerSpeaksOfPieces) {
+    // The pieces are spent by now, but the summon shares this pointer to the team.
+    Game game;
+    startStep(game, 30);
+    game.until("GuideMask");
+    EXPECT_EQ(game.logged("guide team tab for pieces"), 1);
+    EXPECT_TRUE(game.node("MainUIBtnTeam").sceneBox().contains(ringCentre(game)));
+    const std::string line = dynamic_cast<Label&>(game.node("labelContentRight")).text();
+    EXPECT_EQ(line.find("pieces"), std::string::npos) << line;
+    EXPECT_NE(line.find("partner"), std::string::npos) << line;
+}
+
 TEST(Tutorial, TheMaskStandsAsideForADialog) {
     Game game;
     startStep(game, 5);
