@@ -29,7 +29,7 @@ NodePtr createWeeklyLoginItem(SignInCellState state, int day) {
     // The icon's own count would shrink with it. A long one gives up its weight rather than leave the icon.
     Label& count = cell->label("itemCount");
     count.setText(reward.y);
-    if (count.textSize().width > dropIconWidth * iconScale - 2) count.setBold(false);
+    fitCount(count, dropIconWidth * iconScale - 2);
 
     Label& name = cell->label("itemName");
     name.setText(itemOrEquipName(reward.x));

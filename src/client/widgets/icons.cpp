@@ -37,9 +37,7 @@ void showCount(Label& count, FormatArg text) {
     constexpr float iconWidth = 52;
     constexpr float margin = 3;
     count.setText(std::move(text));
-    if (count.textSize().width <= iconWidth - 2 * margin) return;
-    count.setBold(false);
-    if (const float width = count.textSize().width; width > iconWidth - 2 * margin) count.setX((iconWidth + width) / 2);
+    if (fitCount(count, iconWidth - 2 * margin)) count.setX((iconWidth + count.textSize().width) / 2);
 }
 
 void markPartnerPiece(const Layout& icon, ItemId item) {
@@ -143,6 +141,12 @@ void openStack(ItemId item, ItemDbid stack, ItemTipsMode mode) {
 }
 
 }  // namespace
+
+bool fitCount(Label& count, float room) {
+    if (count.textSize().width <= room) return false;
+    count.setBold(false);
+    return count.textSize().width > room;
+}
 
 NodePtr CreateDropIcon(ItemDescriptor what, const DropIconOptions& options) {
     return makeNode<DropIcon>(what, options);
