@@ -3,7 +3,7 @@
 namespace kiv {
 namespace {
 
-constexpr int pageSide = 2048;
+constexpr int pageSide = 1024;
 constexpr int mostSharedPixels = 300 * 300;
 constexpr int longestSharedSide = 700;
 constexpr std::size_t lonePixelBudget = 3'000'000;
