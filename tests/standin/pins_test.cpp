@@ -10,9 +10,8 @@ TEST(Pins, AGetterAnswersWhatIsPinnedWhileEveryOtherCallGoesOn) {
     const int diamonds = kivDocInfo->GetAccountDiamond(), stones = kivDocInfo->GetItemAmountByType(30);
     const int twoStage = kivDocInfo->GetCastleUnLockInfo(1002, 1);
     game.pin<&ItemData::GetAccountGold>(123456789);
-    game.pin<&ItemData::GetItemAmountByType>([](ItemId item) -> std::optional<int> {
-        return item == 29 ? std::optional(7) : std::nullopt;
-    });
+    game.pin<&ItemData::GetItemAmountByType>(
+        [](ItemId item) -> std::optional<int> { return item == 29 ? std::optional(7) : std::nullopt; });
     game.pin<static_cast<UnlockOfStage>(&CampaignData::GetCastleUnLockInfo)>([](CastleUid castle) { return castle; });
     EXPECT_EQ(kivDocInfo->GetAccountGold(), 123456789);
     EXPECT_EQ(kivDocInfo->GetItemAmountByType(29), 7);
