@@ -28,7 +28,7 @@ TEST(Pins, AGetterAnswersWhatIsPinnedWhileEveryOtherCallGoesOn) {
     // The screens read it too, as the bar above the bag does.
     game.pin<&ItemData::GetAccountGold>(123456789);
     game.tap("Bag");
-    EXPECT_EQ(game.text("labelCoinNum"), "123,456,789");
+    EXPECT_EQ(game.text("labelCoinNum"), "123456789");
 }
 
 TEST(Pins, AScriptPinsByNameWithArgumentsOrWithout) {

@@ -150,7 +150,7 @@ TEST(SellDialog, CountsBetweenOneAndWhatIsHeld) {
     EXPECT_EQ(count(), "1");
     game.hold("nodeAdd", 0.55);
     EXPECT_EQ(count(), "7");
-    EXPECT_EQ(game.text("labelTotalCoinNum"), grouped(7 * kivDocInfo->GetItemSaleValue(30)));
+    EXPECT_EQ(game.text("labelTotalCoinNum"), format("%d", 7 * kivDocInfo->GetItemSaleValue(30)));
 
     director().touchDown(game.node("nodeAdd").sceneBox().center());
     game.frames(2);

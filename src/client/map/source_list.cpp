@@ -154,7 +154,7 @@ public:
             for (const SourceRow& row : sourceRows(equipment, set, part))
                 rows.push_back(CreateMapAtkGetwayTipsInfo(row));
             node("labelEmpty").setVisible(rows.empty());
-            fillRowList(node("nodeList"), std::move(rows), {.rowX = node("nodeList").size().width / 2});
+            fillRowList(node("nodeList"), std::move(rows), {.rowHeight = 60, .rowX = 100, .top = 30});
         };
         fill();
         listen(event::sweepSuccess, fill);

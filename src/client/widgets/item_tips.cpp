@@ -85,7 +85,7 @@ private:
         showCount();
     }
 
-    void showCount() { label("labelLocalNum").setText(grouped(kivDocInfo->GetItemAmountByType(item_))); }
+    void showCount() { label("labelLocalNum").setText(kivDocInfo->GetItemAmountByType(item_)); }
 
     void showDescription(int price) {
         Label& description = label(price != 0 ? "labelDescribleUp" : "labelDescribleCenter");
@@ -93,7 +93,7 @@ private:
         node("description").show();
         description.setText(kivDocInfo->GetItemDescrible(item_));
         node("nodeCoin").setVisible(price != 0);
-        label("labelCoinNum").setText(grouped(price));
+        label("labelCoinNum").setText(price);
     }
 
     void sell() {
@@ -140,8 +140,8 @@ public:
         // This caption has a place for the count, which here has a label of its own.
         label("labelSaleInfo1").setText(trimmed(replaceAll(language(5373), "%d", "")));
         label("labelName").setText(kivDocInfo->GetItemName(item));
-        label("labelHaveNum").setText(grouped(held_));
-        label("labelCoinNum").setText(grouped(price_));
+        label("labelHaveNum").setText(held_);
+        label("labelCoinNum").setText(price_);
         setPicture(node("nodePicture"), kivDocInfo->GetItemIcon(item), pictureSize);
         setCount(1);
 
@@ -164,7 +164,7 @@ private:
     void setCount(int count) {
         count_ = std::max(1, std::min(count, held_));
         label("labelSaleNum").setText(count_);
-        label("labelTotalCoinNum").setText(grouped(std::int64_t{count_} * price_));
+        label("labelTotalCoinNum").setText(std::int64_t{count_} * price_);
     }
 
     void sell() {
