@@ -13,12 +13,12 @@ constexpr int framesBetweenRetries = 600;
 /// A core and the file that follows its confirmed state.
 class SavedCore final : public Standin {
 public:
-    explicit SavedCore(const Options& options) {
+    explicit SavedCore(const Options& options) : pins_(options.pins ? options.pins : std::make_shared<Pins>()) {
         if (!options.dataDir.empty()) {
             file_.emplace(options.dataDir, options.profile == Profile::Veteran ? "veteran" : "new");
         }
         if (!resume(options.seed)) {
-            core_ = std::make_unique<Core>(options.seed);
+            core_ = std::make_unique<Core>(options.seed, pins_);
             core_->seedProfile(options.profile);
         }
         core_->open();
@@ -33,11 +33,12 @@ public:
     void set(std::string_view line) override { core_->turnKnob(line); }
     std::vector<std::string> knobs() override { return core_->describeKnobs(); }
     std::vector<std::string>& journal() override { return core_->worldJournal(); }
+    Pins& pins() override { return *pins_; }
 
 private:
     bool resume(std::uint64_t seed) {
         while (const auto state = file_ ? file_->read() : std::nullopt) {
-            core_ = std::make_unique<Core>(seed);
+            core_ = std::make_unique<Core>(seed, pins_);
             try {
                 core_->restore(*state);
                 return true;
@@ -58,6 +59,7 @@ private:
         if (core_->takeUnsaved() || retry) file_->write(core_->snapshot());
     }
 
+    std::shared_ptr<Pins> pins_;
     std::optional<SaveFile> file_;
     std::unique_ptr<Core> core_;
     int retryIn_ = 0;

@@ -44,6 +44,8 @@ struct World::State {
     bool unsaved = false;
 
     std::int64_t clockOffset = 0;
+    /// Where a tester stopped the clock. Not saved: a restart runs it again.
+    std::optional<std::int64_t> stillAt;
     int day = 0;
     /// Stirred into the random streams, so that a restart does not replay the same rolls.
     int starts = 0;

@@ -26,7 +26,7 @@ TEST(BuyGold, ShowsTheCritAndGrantsADoubleTapOnce) {
     EXPECT_EQ(kivDocInfo->GetAccountGold(), 30000);
     EXPECT_EQ(kivDocInfo->GetAccountDiamond(), 90);
     EXPECT_EQ(game.layout("ShopBuyGold").lastTimeline(), "Crit3");
-    EXPECT_EQ(game.text("GoldNum"), "30,000");
+    EXPECT_EQ(game.text("GoldNum"), "30000");
     EXPECT_EQ(game.text("labelBuyNum"), "1/15");
     EXPECT_EQ(game.text("labelDiamond"), "20");
 }

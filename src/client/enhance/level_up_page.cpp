@@ -97,8 +97,7 @@ private:
     // Feeding.
 
     void wireStone(int stone) {
-        label(format("labelStoneExp%d", stone))
-            .setText(format("+%s", grouped(kivDocInfo->GetItemExp(stoneItem(stone)))));
+        label(format("labelStoneExp%d", stone)).setText(format("+%d", kivDocInfo->GetItemExp(stoneItem(stone))));
 
         // The source button lies over the stone, and is enabled only while none is held.
         bind(format("pressedTeamEquipUpCostButton%d", stone), [this, stone] {

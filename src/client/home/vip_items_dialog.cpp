@@ -21,8 +21,8 @@ public:
             total_ += entry->Num * kivDocInfo->GetItemEffectTypeandValue(entry->ItemId).y;
         }
         Node& list = node("nodeList");
-        fillRowList(list, std::move(rows), {.rowHeight = 30, .rowX = list.size().width / 2});
-        label("labelCoinNum").setText(grouped(total_));
+        fillRowList(list, std::move(rows), {.rowHeight = 30, .rowX = list.size().width / 2, .top = 15});
+        label("labelCoinNum").setText(total_);
 
         bind("pressedEquipSellTipsYes", [this] { useAll(); });
         bind("pressedEquipSellTipsClose", [this] { close(); });

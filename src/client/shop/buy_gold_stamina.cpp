@@ -83,7 +83,7 @@ protected:
     }
 
     void showUnlessZero(std::string_view outlet, int value) {
-        if (value != 0) label(outlet).setText(grouped(value));
+        if (value != 0) label(outlet).setText(value);
     }
 
 private:

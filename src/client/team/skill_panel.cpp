@@ -148,7 +148,7 @@ private:
     }
 
     void drawCosts(const SkillStep& step) {
-        label("labelSkillGold").setText(grouped(step.gold));
+        label("labelSkillGold").setText(step.gold);
         label("labelSkillGold").setColor(costColour(step.gold <= kivDocInfo->GetAccountGold()));
         material_ = step.material.x;
         node("nodeCostItem").setVisible(material_ != 0);

@@ -37,7 +37,8 @@ public:
         for (const RewardLine& line : lines)
             rows.push_back(CreateGeneralGetNewIcon(line, rows.size() % 2 == 0 ? 1 : 0));
         fitListHolder(*this, node("nodeSweepList"), rowHeight * std::max<float>(1, std::ssize(rows)), tallestList);
-        fillRowList(node("nodeSweepList"), std::move(rows), {.rowHeight = rowHeight, .spareRows = 1});
+        fillRowList(node("nodeSweepList"), std::move(rows),
+                    {.rowHeight = rowHeight, .rowX = 125, .top = rowHeight, .spareRows = 1});
         bind("pressedSweepLayerClose", [this] {
             playSound("UI_close");
             dispatch(event::closeGetNew);

@@ -56,7 +56,7 @@ class EndlessResumePrompt final : public Dialog {
 public:
     EndlessResumePrompt() : Dialog("GeneralRecoPoTips") {
         label("labelCastle").setText(kivDocInfo->GetEndlessCheckWave());
-        label("labelScore").setText(grouped(kivDocInfo->GetEndlessCheckScore()));
+        label("labelScore").setText(kivDocInfo->GetEndlessCheckScore());
         bind("pressedRecoPoTipsGoFight", [] { fight(true); });
         bind("pressedRecoPoTipsRestart", [] { fight(false); });
         bind("pressedRecoPoTipsClose", [this] {

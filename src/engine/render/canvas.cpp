@@ -354,8 +354,8 @@ void Canvas::drawText(const TextFlow& flow, Vec2 corner, Color tint) {
         if (!glyph.metrics || glyph.metrics->code <= U' ' || glyph.metrics->face == Fonts::Face::Emoji) continue;
         const Color fade{255, 255, 255, tint.a};
         if (style.shadow)
-            drawGlyph(*glyph.metrics, corner + glyph.pen - Vec2(0, 1), style.size, style.outline,
-                      times(rgb(0, 150), fade));
+            drawGlyph(*glyph.metrics, corner + glyph.pen + style.shadowOffset, style.size, style.outline,
+                      times(style.shadowColor, fade));
         if (style.outline > 0)
             drawGlyph(*glyph.metrics, corner + glyph.pen, style.size, style.outline, times(style.outlineColor, fade));
     }
