@@ -88,6 +88,10 @@ void Core::tellPlayer(const std::string& message) {
     if (world_.state_->client) world_.client().showMessage(message);
 }
 
+void Core::warnPlayer(const std::string& message) {
+    if (world_.state_->client) world_.client().CreateGeneralErrorTips(message);
+}
+
 void Core::turnKnob(std::string_view line) {
     std::vector<std::string> words = split(trimmed(line), " ");
     std::erase(words, "");

@@ -88,6 +88,8 @@ public:
     std::function<void()> afterFrame;
 
     void tellPlayer(const std::string& message);
+    /// In a box that stays until the player closes it.
+    void warnPlayer(const std::string& message);
 
     void turnKnob(std::string_view line);
     std::vector<std::string> describeKnobs() const;
