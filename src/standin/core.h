@@ -95,6 +95,9 @@ public:
     std::vector<std::string> describeKnobs() const;
     std::vector<std::string>& worldJournal();
 
+    std::uint64_t requestsSent() override;
+    std::uint64_t requestsSettled() override;
+
     DocInfo& doc() override { return *this; }
     PlayerInfo& player() override { return *this; }
     KivSocket& socket() override { return *this; }
