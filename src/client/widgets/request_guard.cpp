@@ -20,7 +20,17 @@ struct Hold {
     bool holds() const { return kivSocket->requestsSettled() < lastRequest || director().frameCount() < untilFrame; }
 };
 
+void guardCalling(Node& node, std::string_view callback) {
+    for (Node* child : node.children()) {
+        if (auto* control = dynamic_cast<Control*>(child); control && control->callbackName() == callback)
+            guardRequests(*control);
+        guardCalling(*child, callback);
+    }
+}
+
 }  // namespace
+
+void guardRequests(Layout& layout, std::string_view callback) { guardCalling(layout, callback); }
 
 void guardRequests(Control& control) {
     control.setPressGate([hold = std::make_shared<Hold>()](const std::function<void()>& press) {
