@@ -333,8 +333,9 @@ void Canvas::drawGlyph(const Fonts::Metrics& metrics, Vec2 pen, float size, floa
     if (!region) {
         Fonts& fonts = runtime().fonts();
         const Fonts::Glyph glyph =
-            emoji ? Fonts::Glyph{fonts.emoji(encodeUtf8({&metrics.code, 1}), pixelsOf(pixelSize * metrics.advance)), 0,
-                                 pixelSize}
+            emoji ? Fonts::Glyph{fonts.emoji(metrics.cluster.empty() ? encodeUtf8({&metrics.code, 1}) : metrics.cluster,
+                                             pixelsOf(pixelSize * metrics.advance)),
+                                 0, pixelSize}
                   : fonts.glyph(metrics, pixelSize, spread);
         Atlas::Region& added = atlas_.insert(key, glyph.bitmap);
         added.bearing = {glyph.left, glyph.top};
