@@ -26,7 +26,6 @@ namespace kiv {
 // Battle modes
 
 ScenePtr CreateMapBattleMatchScene(RoleId) { return unbuiltScene(); }
-NodePtr CreateMapEndlessLayer(Node&) { return unbuiltNotice(); }
 NodePtr CreateMapVSPOPUPLayer(Node&) { return unbuiltNotice(); }
 NodePtr CreateMapWorldBossPOPUPLayer() {
     // The map's button stays disabled until this ranking arrives.
