@@ -32,8 +32,6 @@ NodePtr CreateMapWorldBossPOPUPLayer() {
     if (globals.layerMapMain) kivSocket->SendGetRankList(RankListType::WorldBoss);
     return unbuiltNotice();
 }
-NodePtr CreateMapDoubeElitePOPUPLayer(Node&) { return unbuiltNotice(); }
-NodePtr CreateMapDoubeEliteReward() { return makeNode<Node>(); }
 NodePtr CreateMapWorldChallengeLayer(int) { return unbuiltNotice(); }
 NodePtr CreateMapWorldDevilTestLayer(int) { return unbuiltNotice(); }
 NodePtr CreateMapStageChoiceLayer(Node&) { return unbuiltNotice(); }

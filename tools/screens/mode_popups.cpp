@@ -17,6 +17,12 @@ void endless(Driver& game) {
     game.until("MapEndless");
 }
 
+void doubleElite(Driver& game, const char* clock) {
+    game.set(format("clock %s", clock));
+    onMap(game, castle::doubleElite);
+    showDialog(CreateMapDoubeElitePOPUPLayer(director().currentScene()));
+}
+
 const ScreenSamples samples("modes", {
                                          {"MapEndless", endless},
                                          {"MapEndlessSaved",
@@ -26,6 +32,18 @@ const ScreenSamples samples("modes", {
                                               game.tap("pressedFighting");
                                           }},
                                          {"MapEndlessRank", [](Driver&) { showWidget(CreateMapEndlessRank()); }},
+                                         {"MapDoubeElitePOPUP", [](Driver& game) { doubleElite(game, "13:00"); }},
+                                         {"MapDoubeElitePOPUPNight",
+                                          [](Driver& game) {
+                                              game.set("attempts 32001 2");
+                                              doubleElite(game, "21:30");
+                                          }},
+                                         {"MapDoubeEliteReward",
+                                          [](Driver& game) {
+                                              game.set("attempts 32000 3");
+                                              globals.DefaultCastleId = castle::doubleElite;
+                                              showWidget(CreateMapDoubeEliteReward());
+                                          }},
                                      });
 
 }  // namespace

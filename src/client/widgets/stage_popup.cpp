@@ -224,8 +224,9 @@ void StagePopup::start(Launch when) {
         flash->delay = 1.0 / 12;
         flare->run(act::animate(*flash));
     }
-    if (find("labelCostEnergy")) {
-        label("labelCostEnergy").setText(format("-%d", kivDocInfo->GetCastleCostStamina(castle_)));
+    // A mode that costs no stamina has nothing to count down.
+    if (const int cost = kivDocInfo->GetCastleCostStamina(castle_); cost > 0 && find("labelCostEnergy")) {
+        label("labelCostEnergy").setText(format("-%d", cost));
         if (hasTimeline("out")) play("out");
     }
 
