@@ -26,7 +26,6 @@ namespace kiv {
 // Battle modes
 
 ScenePtr CreateMapBattleMatchScene(RoleId) { return unbuiltScene(); }
-NodePtr CreateMapVSPOPUPLayer(Node&) { return unbuiltNotice(); }
 NodePtr CreateMapWorldBossPOPUPLayer() {
     // The map's button stays disabled until this ranking arrives.
     if (globals.layerMapMain) kivSocket->SendGetRankList(RankListType::WorldBoss);

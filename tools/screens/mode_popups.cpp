@@ -23,6 +23,12 @@ void doubleElite(Driver& game, const char* clock) {
     showDialog(CreateMapDoubeElitePOPUPLayer(director().currentScene()));
 }
 
+void versus(Driver& game, const char* clock) {
+    game.set(format("clock %s", clock));
+    onMap(game, castle::versus);
+    showDialog(CreateMapVSPOPUPLayer(director().currentScene()));
+}
+
 const ScreenSamples samples("modes", {
                                          {"MapEndless", endless},
                                          {"MapEndlessSaved",
@@ -38,6 +44,24 @@ const ScreenSamples samples("modes", {
                                               game.set("attempts 32001 2");
                                               doubleElite(game, "21:30");
                                           }},
+                                         {"MapVSPOPUP",
+                                          [](Driver& game) {
+                                              game.set("ladder 2480 3 40");
+                                              versus(game, "10:30");
+                                          }},
+                                         {"MapVSPOPUPClosed",
+                                          [](Driver& game) {
+                                              game.set("attempts 40000 5");
+                                              versus(game, "03:00");
+                                          }},
+                                         {"MapVSPOPUPInfo", [](Driver&) { showWidget(CreateMapVSPOPUPInfo()); }},
+                                         {"MapVSRank",
+                                          [](Driver& game) {
+                                              kivSocket->SendGetRankList(RankListType::VersusTop);
+                                              game.frames(2);
+                                              showWidget(CreateMapVSRank());
+                                          }},
+                                         {"MapVSQuestionTips", [](Driver&) { showDialog(CreateMapVSQuestionTips()); }},
                                          {"MapDoubeEliteReward",
                                           [](Driver& game) {
                                               game.set("attempts 32000 3");
