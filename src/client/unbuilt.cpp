@@ -26,11 +26,6 @@ namespace kiv {
 // Battle modes
 
 ScenePtr CreateMapBattleMatchScene(RoleId) { return unbuiltScene(); }
-NodePtr CreateMapWorldBossPOPUPLayer() {
-    // The map's button stays disabled until this ranking arrives.
-    if (globals.layerMapMain) kivSocket->SendGetRankList(RankListType::WorldBoss);
-    return unbuiltNotice();
-}
 NodePtr CreateMapWorldChallengeLayer(int) { return unbuiltNotice(); }
 NodePtr CreateMapWorldDevilTestLayer(int) { return unbuiltNotice(); }
 NodePtr CreateMapStageChoiceLayer(Node&) { return unbuiltNotice(); }

@@ -62,6 +62,30 @@ const ScreenSamples samples("modes", {
                                               showWidget(CreateMapVSRank());
                                           }},
                                          {"MapVSQuestionTips", [](Driver&) { showDialog(CreateMapVSQuestionTips()); }},
+                                         {"MapWorldBossPOPUP",
+                                          [](Driver& game) {
+                                              game.set("clock 18:30");
+                                              onMap(game, castle::worldBoss);
+                                              showDialog(CreateMapWorldBossPOPUPLayer());
+                                          },
+                                          Profile::Veteran, 1.5},
+                                         {"MapWorldBossPOPUPSpent",
+                                          [](Driver& game) {
+                                              game.set("clock 18:30");
+                                              for (const CastleUid boss : {30000, 30001, 30002})
+                                                  game.set(format("attempts %d 2", boss));
+                                              onMap(game, castle::worldBoss);
+                                              showDialog(CreateMapWorldBossPOPUPLayer());
+                                              game.wait(0.3);
+                                              game.tap("pressedWorldBossFighting");
+                                          }},
+                                         {"MapWorldBossRank",
+                                          [](Driver& game) {
+                                              kivSocket->SendGetRankList(RankListType::WorldBoss);
+                                              game.frames(2);
+                                              showWidget(CreateMapWorldBossRank());
+                                          }},
+                                         {"MapWorldBossRule", [](Driver&) { showDialog(CreateMapWorldBossRule()); }},
                                          {"MapDoubeEliteReward",
                                           [](Driver& game) {
                                               game.set("attempts 32000 3");

@@ -34,6 +34,9 @@ NodePtr CreateMapVSRank();
 NodePtr CreateMapVSQuestionTips();
 NodePtr CreateVSQuestionTips(int page);
 NodePtr CreateMapWorldBossPOPUPLayer();
+/// The first three of the day's damage to the world boss.
+NodePtr CreateMapWorldBossRank();
+NodePtr CreateMapWorldBossRule();
 NodePtr CreateMapDoubeElitePOPUPLayer(Node& parent);
 /// The drops of the double-elite stage `DefaultCastleId`.
 NodePtr CreateMapDoubeEliteReward();

@@ -65,9 +65,10 @@ Battles::WorldBossDay& Battles::worldBossToday() {
 int Battles::GetWorldBossRemainTime() {
     for (const CastleUid boss : worldBosses) {
         if (!campaign().GetChallengeCastleCanGetIn(boss)) continue;
-        const TimeHHMM closes = campaign().GetCastleEndTime(boss);
+        const auto seconds = [](TimeHHMM time) { return time / 100 * 3600 + time % 100 * 60; };
         const auto now = static_cast<int>(world.now() % secondsPerDay);
-        return std::max(closes / 100 * 3600 + closes % 100 * 60 - now, 0);
+        if (now < seconds(campaign().GetCastleBeginTime(boss))) return 0;
+        return std::max(seconds(campaign().GetCastleEndTime(boss)) - now, 0);
     }
     return 0;
 }
