@@ -25,7 +25,6 @@ namespace kiv {
 
 // Battle modes
 
-ScenePtr CreateMapBattleMatchScene(RoleId) { return unbuiltScene(); }
 NodePtr CreateMapWorldChallengeLayer(int) { return unbuiltNotice(); }
 NodePtr CreateMapWorldDevilTestLayer(int) { return unbuiltNotice(); }
 NodePtr CreateMapStageChoiceLayer(Node&) { return unbuiltNotice(); }

@@ -1,4 +1,6 @@
 #include "client/modes/modes.h"
+#include "client/mvc/config/events.h"
+#include "client/mvc/modules/chat/chat.h"
 #include "client/screen.h"
 #include "driver/registry.h"
 
@@ -29,7 +31,31 @@ void versus(Driver& game, const char* clock) {
     showDialog(CreateMapVSPOPUPLayer(director().currentScene()));
 }
 
+/// Answers the first stage call of the match chat, whose fight a friend then assists.
+void answerStageCall(Driver& game) {
+    brik::send(g_Event.chat.open, ChatOpenBody{}, ChatChannel::Match);
+    game.wait(0.3);
+    for (const Node* node : game.layout("MainHomeChatMain").list("listChat").items()) {
+        const auto& row = static_cast<const RichText&>(*node);
+        for (int run = 0; run < row.runCount(); ++run) {
+            if (!row.runText(run).starts_with("Stage ")) continue;
+            game.tap(row.toScene(row.runBox(run).center()));
+            game.wait(1);
+            game.tap("Fight");
+            game.until("MapBattleMatch");
+            return;
+        }
+    }
+}
+
 const ScreenSamples samples("modes", {
+                                         {"MapBattleMatch",
+                                          [](Driver&) {
+                                              director().replaceScene(
+                                                  CreateMapBattleMatchScene(kivPlayerInfo->getCurrentPlayerRole()));
+                                          },
+                                          Profile::Veteran, 3},
+                                         {"MapBattleMatchFriend", answerStageCall, Profile::Veteran, 5.5},
                                          {"MapEndless", endless},
                                          {"MapEndlessSaved",
                                           [](Driver& game) {
