@@ -22,6 +22,9 @@ public:
 
     void SendGetRankList(RankListType list) override;
 
+    /// The player's place in the list as it stands now, received or not; 0 when outside it.
+    int livePlace(RankListType type) const { return compile(type).ownPlace; }
+
 private:
     struct Row {
         int charId = 0;

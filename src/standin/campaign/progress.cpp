@@ -136,6 +136,11 @@ void Campaign::declareKnobs() {
             target.drops.push_back({.item = args.number(i), .amount = args.number(i + 1)});
         }
     });
+    world.knob("window", "STAGE OPENS CLOSES", [=, this](const KnobArgs& args) {
+        Stage& target = stages_[known(args).id];
+        target.opens = args.number(1);
+        target.closes = args.number(2);
+    });
     world.knob("resets", "STAGE BOUGHT", [=, this](const KnobArgs& args) {
         const int bought = std::max(args.number(1), 0);
         today_[known(args).id].resets = bought;
@@ -294,7 +299,13 @@ CastleUid Campaign::GetCastleLastUid() { return lastFought_; }
 int Campaign::GetCastleLastMapUid(CastleCatalog catalog) { return std::max(stage(frontier(catalog)).map, 1); }
 int Campaign::GetCastleUnLockInfo(CastleUid castle) { return unlocked(stage(castle)) ? 1 : 0; }
 int Campaign::GetCastleUnLockInfo(CastleUid castle, CastleDifficulty) { return GetCastleUnLockInfo(castle); }
-bool Campaign::GetChallengeCastleCanGetIn(CastleUid castle) { return stage(castle).id != 0 && openNow(stage(castle)); }
+bool Campaign::GetChallengeCastleCanGetIn(CastleUid castle) {
+    const Stage& target = stage(castle);
+    // A world boss is the day's, whatever the hour: its own window is counted down apart.
+    if (target.catalog == CastleCatalog::WorldBoss)
+        return target.rota.x == 0 || world.today() % target.rota.x == target.rota.y;
+    return target.id != 0 && openNow(target);
+}
 CastleStarMask Campaign::GetCastleCompleteStar(CastleUid castle) { return record(castle).stars[0]; }
 int Campaign::GetCastleScore(CastleUid castle) { return record(castle).score; }
 int Campaign::GetCastleBattledNumber(CastleUid castle) { return dayRecord(castle).attempts; }
