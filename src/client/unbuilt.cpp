@@ -37,10 +37,6 @@ NodePtr CreateMapDoubeElitePOPUPLayer(Node&) { return unbuiltNotice(); }
 NodePtr CreateMapDoubeEliteReward() { return makeNode<Node>(); }
 NodePtr CreateMapWorldChallengeLayer(int) { return unbuiltNotice(); }
 NodePtr CreateMapWorldDevilTestLayer(int) { return unbuiltNotice(); }
-NodePtr CreateMapStageChoiceLayer(Node&) { return unbuiltNotice(); }
-void showChoiceStageBackLayer() {}
-NodePtr showChoiceStageBackLayerFromCard(Node&) { return makeNode<Node>(); }
-NodePtr CreateShowBoxLightNode(CastleUid) { return makeNode<Node>(); }
 NodePtr createMapDoubleChallenge(DoubleChallengePage) { return unbuiltNotice(); }
 NodePtr createMapDoublePOPUP(CastleUid) { return unbuiltNotice(); }
 void addDoubleChallengeLayer(CastleUid, int) { showDialog(unbuiltNotice()); }

@@ -36,6 +36,7 @@ private:
     };
 
     List compile(RankListType type) const;
+    List gatePasses() const;
     int ownValue(RankListType type) const;
     const Row& rankRow(RankListType list, int row) const;
 
