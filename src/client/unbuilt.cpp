@@ -26,15 +26,12 @@ namespace kiv {
 // Battle modes
 
 ScenePtr CreateMapBattleMatchScene(RoleId) { return unbuiltScene(); }
-NodePtr CreateMapEndlessLayer(Node&) { return unbuiltNotice(); }
 NodePtr CreateMapVSPOPUPLayer(Node&) { return unbuiltNotice(); }
 NodePtr CreateMapWorldBossPOPUPLayer() {
     // The map's button stays disabled until this ranking arrives.
     if (globals.layerMapMain) kivSocket->SendGetRankList(RankListType::WorldBoss);
     return unbuiltNotice();
 }
-NodePtr CreateMapDoubeElitePOPUPLayer(Node&) { return unbuiltNotice(); }
-NodePtr CreateMapDoubeEliteReward() { return makeNode<Node>(); }
 NodePtr CreateMapWorldChallengeLayer(int) { return unbuiltNotice(); }
 NodePtr CreateMapWorldDevilTestLayer(int) { return unbuiltNotice(); }
 NodePtr createMapDoubleChallenge(DoubleChallengePage) { return unbuiltNotice(); }

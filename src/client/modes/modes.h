@@ -23,6 +23,8 @@ NodePtr createSettlementWholeCard(ItemId card);
 // The side modes. `parent` is a node of the scene that is to carry the popup's camera.
 
 NodePtr CreateMapEndlessLayer(Node& parent);
+/// The first three of the endless ranking.
+NodePtr CreateMapEndlessRank();
 NodePtr CreateMapVSPOPUPLayer(Node& parent);
 NodePtr CreateMapWorldBossPOPUPLayer();
 NodePtr CreateMapDoubeElitePOPUPLayer(Node& parent);

@@ -122,6 +122,11 @@ void Campaign::declareKnobs() {
         const int allowance = std::max(args.number(1), 0);
         stages_[known(args).id].allowance = allowance;
     });
+    world.knob("window", "STAGE OPENS CLOSES", [=, this](const KnobArgs& args) {
+        Stage& target = stages_[known(args).id];
+        target.opens = args.number(1);
+        target.closes = args.number(2);
+    });
     world.knob("resets", "STAGE BOUGHT", [=, this](const KnobArgs& args) {
         const int bought = std::max(args.number(1), 0);
         today_[known(args).id].resets = bought;
