@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/ids.h"
 #include "engine/scene/node.h"
 
@@ -33,6 +35,20 @@ NodePtr CreateMapDoubeEliteReward();
 /// Tabs count from 1.
 NodePtr CreateMapWorldChallengeLayer(int tab);
 NodePtr CreateMapWorldDevilTestLayer(int tab);
+/// One stage of a challenge or trial catalogue, from 1, as those lists show it.
+NodePtr CreateMapChallenge(CastleCatalog catalog, int index);
+NodePtr CreateMapWorldChallengeTips();
+NodePtr createMapWorldMarquee(const std::string& text);
+NodePtr CreateMapChallengeRuleLayer();
+
+/// The three challenge modes of race, crazy and ladder, of which only a preview is built.
+NodePtr CreateMapBossChallengeLayer();
+NodePtr CreateMapModeRace();
+NodePtr CreateMapModeCrazy();
+NodePtr CreateMapModeLadder();
+/// What the stage `DefaultCastleId` of `DefaultCastleCatelog` allows into a race.
+NodePtr CreateMapRacePopUpLayer();
+NodePtr CreateCompeteLayer();
 
 /// The seven-stage battle screen.
 NodePtr CreateMapStageChoiceLayer(Node& parent);
