@@ -32,9 +32,6 @@ NodePtr CreateMapWorldBossPOPUPLayer() {
     if (globals.layerMapMain) kivSocket->SendGetRankList(RankListType::WorldBoss);
     return unbuiltNotice();
 }
-NodePtr createMapDoubleChallenge(DoubleChallengePage) { return unbuiltNotice(); }
-NodePtr createMapDoublePOPUP(CastleUid) { return unbuiltNotice(); }
-void addDoubleChallengeLayer(CastleUid, int) { showDialog(unbuiltNotice()); }
 
 // Team
 

@@ -57,6 +57,7 @@ int Ranks::ownValue(RankListType type) const {
 
 Ranks::List Ranks::compile(RankListType type) const {
     if (type == RankListType::SevenStagePasses) return gatePasses();
+    if (type == RankListType::DoubleChallenge) return coopPairs();
     List list;
     for (const OtherPlayer& other : friends().players()) {
         if (const int value = valueOf(other, type); value > 0) {

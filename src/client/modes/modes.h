@@ -59,8 +59,14 @@ NodePtr CreateShowBoxLightNode(CastleUid castle = 0);
 
 enum class DoubleChallengePage { RandomBoss = 1, Coop = 2 };
 NodePtr createMapDoubleChallenge(DoubleChallengePage page);
+/// A layout of the double challenge that no screen shows.
+NodePtr createMapDoubleClHeart();
+/// Where the co-op list's marker stands for a scroll offset, between its rest and the bar's end.
+float doubleChallengeMarkerY(float offsetY, float content, float area, float rest, float bar);
 /// The popup of the co-op group that holds `castle`, opened on that stage.
 NodePtr createMapDoublePOPUP(CastleUid castle);
+/// The popup of the co-op card `index`, 1 to 3 or 5 to 7, at its first difficulty.
+NodePtr createCoopPopupOfCard(int index);
 /// Opens that popup over the map. With `from` 2 its Fight only answers a chat invitation.
 void addDoubleChallengeLayer(CastleUid castle, int from);
 
