@@ -4,6 +4,7 @@
 
 #include "core/events.h"
 #include "standin/account.h"
+#include "standin/battles.h"
 #include "standin/campaign.h"
 #include "standin/characters.h"
 #include "standin/friends.h"
@@ -51,6 +52,9 @@ int Ranks::ownValue(RankListType type) const {
         case RankListType::Level: return characters().highestLevel();
         case RankListType::Endless:
         case RankListType::EndlessTop: return campaign().GetCastleScore(castle::endless);
+        case RankListType::Versus:
+        case RankListType::VersusTop: return battles().GetVsRankScore();
+        case RankListType::WorldBoss: return battles().worldBossDamage();
         default: return 0;
     }
 }

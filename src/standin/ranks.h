@@ -26,6 +26,9 @@ public:
     void SendGetRankList(RankListType list) override;
     void SendGetRankPlayerInfo(RankDetail detail, int characterId, int code) override;
 
+    /// The player's place in the list as it stands now, received or not; 0 when outside it.
+    int livePlace(RankListType type) const { return compile(type).ownPlace; }
+
 private:
     struct Row {
         int charId = 0;

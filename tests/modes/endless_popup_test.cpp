@@ -156,3 +156,38 @@ TEST(OwnPlace, ShowsTheLimitAndTheMarkBeyondIt) {
 
 }  // namespace
 }  // namespace kiv
+
+namespace kiv {
+namespace {
+
+TEST(EndlessRun, ABrokenOffRunIsOfferedAgainAndResumedFromItsWave) {
+    ModeGame game;
+    game.press("pressedEndlessMode");
+    game.until("MapEndless");
+    game.press("pressedFighting");
+    game.until("btnBreakOff");
+    game.wait(0.3);
+    game.tap("btnBreakOff");
+    game.until("MapOutMainUI");
+    const int wave = kivDocInfo->GetEndlessCheckWave();
+    EXPECT_GT(wave, 0);
+    EXPECT_GT(kivDocInfo->GetEndlessCheckScore(), 0);
+    EXPECT_FALSE(game.shows("MapEndless"));
+
+    game.wait(0.5);
+    game.press("pressedEndlessMode");
+    game.until("MapEndless");
+    EXPECT_EQ(game.text("leftTimes"), "1/2");
+    game.press("pressedFighting");
+    EXPECT_EQ(game.text("labelCastle"), format("%d", wave));
+    game.clearJournal();
+    game.press("pressedRecoPoTipsGoFight");
+    EXPECT_EQ(game.logged("SendGameFightStageInfo(20000, 0)"), 1);
+    game.until("btnBreakOff");
+    EXPECT_EQ(kivDocInfo->GetEndlessCheckWave(), wave);  // Resumed, not begun afresh.
+    game.until("leaveMap");
+    EXPECT_EQ(kivDocInfo->GetEndlessCheckWave(), 0);  // A run that ends clears its checkpoint.
+}
+
+}  // namespace
+}  // namespace kiv

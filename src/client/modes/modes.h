@@ -28,7 +28,17 @@ NodePtr CreateMapEndlessLayer(Node& parent);
 /// The first three of the endless ranking.
 NodePtr CreateMapEndlessRank();
 NodePtr CreateMapVSPOPUPLayer(Node& parent);
+/// The arena's crystals and this week's fights.
+NodePtr CreateMapVSPOPUPInfo();
+/// The first three of the arena's ladder, with their crystals.
+NodePtr CreateMapVSRank();
+/// The arena's rules, and one of their three pages.
+NodePtr CreateMapVSQuestionTips();
+NodePtr CreateVSQuestionTips(int page);
 NodePtr CreateMapWorldBossPOPUPLayer();
+/// The first three of the day's damage to the world boss.
+NodePtr CreateMapWorldBossRank();
+NodePtr CreateMapWorldBossRule();
 NodePtr CreateMapDoubeElitePOPUPLayer(Node& parent);
 /// The drops of the double-elite stage `DefaultCastleId`.
 NodePtr CreateMapDoubeEliteReward();

@@ -292,7 +292,13 @@ CastleUid Campaign::GetCastleLastUid() { return lastFought_; }
 int Campaign::GetCastleLastMapUid(CastleCatalog catalog) { return std::max(stage(frontier(catalog)).map, 1); }
 int Campaign::GetCastleUnLockInfo(CastleUid castle) { return unlocked(stage(castle)) ? 1 : 0; }
 int Campaign::GetCastleUnLockInfo(CastleUid castle, CastleDifficulty) { return GetCastleUnLockInfo(castle); }
-bool Campaign::GetChallengeCastleCanGetIn(CastleUid castle) { return stage(castle).id != 0 && openNow(stage(castle)); }
+bool Campaign::GetChallengeCastleCanGetIn(CastleUid castle) {
+    const Stage& target = stage(castle);
+    // A world boss is the day's, whatever the hour: its own window is counted down apart.
+    if (target.catalog == CastleCatalog::WorldBoss)
+        return target.rota.x == 0 || world.today() % target.rota.x == target.rota.y;
+    return target.id != 0 && openNow(target);
+}
 CastleStarMask Campaign::GetCastleCompleteStar(CastleUid castle) { return record(castle).stars[0]; }
 int Campaign::GetCastleScore(CastleUid castle) { return record(castle).score; }
 int Campaign::GetCastleBattledNumber(CastleUid castle) { return dayRecord(castle).attempts; }
