@@ -6,7 +6,6 @@
 #include "client/equipment/equipment.h"
 #include "client/frame/screen_events.h"
 #include "client/guild/guild.h"
-#include "client/modes/modes.h"
 #include "client/mvc/config/events.h"
 #include "client/mvc/modules/modules.h"
 #include "client/mvc/modules/recharge/recharge.h"
@@ -22,18 +21,6 @@
 #include "engine/scene/director.h"
 
 namespace kiv {
-
-// Battle modes
-
-NodePtr CreateMapWorldChallengeLayer(int) { return unbuiltNotice(); }
-NodePtr CreateMapWorldDevilTestLayer(int) { return unbuiltNotice(); }
-NodePtr CreateMapStageChoiceLayer(Node&) { return unbuiltNotice(); }
-void showChoiceStageBackLayer() {}
-NodePtr showChoiceStageBackLayerFromCard(Node&) { return makeNode<Node>(); }
-NodePtr CreateShowBoxLightNode(CastleUid) { return makeNode<Node>(); }
-NodePtr createMapDoubleChallenge(DoubleChallengePage) { return unbuiltNotice(); }
-NodePtr createMapDoublePOPUP(CastleUid) { return unbuiltNotice(); }
-void addDoubleChallengeLayer(CastleUid, int) { showDialog(unbuiltNotice()); }
 
 // Team
 
