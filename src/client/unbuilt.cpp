@@ -49,8 +49,6 @@ void addDoubleChallengeLayer(CastleUid, int) { showDialog(unbuiltNotice()); }
 
 NodePtr CreateLevelUpExp() { return unbuiltNotice(); }
 NodePtr CreateTeamTransferLayer() { return unbuiltNotice(); }
-NodePtr CreateTeamSkillAkeyUpTip() { return unbuiltNotice(); }
-NodePtr CreateSkillAkeyUpAtt(int, SkillDbid, int, int, int) { return makeNode<Node>(); }
 
 // Equipment
 
@@ -61,8 +59,6 @@ NodePtr CreateEquipSellTips() { return unbuiltNotice(); }
 // Enhancement
 
 NodePtr CreateTeamEquipPolishScene(EquipPart) { return unbuiltPage(); }
-NodePtr CreateTeamEquipAkeyStrTip() { return unbuiltNotice(); }
-NodePtr CreateTeamEquipAkeyUpTip() { return unbuiltNotice(); }
 NodePtr CreateTeamEquipStrTips() { return unbuiltNotice(); }
 NodePtr CreateTeamEquipUpTips() { return unbuiltNotice(); }
 
@@ -77,7 +73,6 @@ static NodePtr unbuiltNoticeEndingWith(std::string_view closed) {
 
 NodePtr CreateTeamPartnerScreen() { return makeNode<Node>(); }
 NodePtr createTeamPartnerMarquee() { return makeNode<Node>(); }
-NodePtr CreateTeamPartnerAkeyUpTip() { return unbuiltNotice(); }
 NodePtr CreateTeamPartnerLevelUp(PartnerDbid) { return unbuiltNoticeEndingWith(event::closePartnerLevelUp); }
 NodePtr CreatePartnerStarTips(PartnerDbid, PartnerStepKind) { return unbuiltNoticeEndingWith(event::showCard3d); }
 

@@ -51,6 +51,14 @@ const ScreenSamples samples(
         {"SkillPage", from(PageId::Skills)},
         {"SkillPageOtherSkill", from(PageId::Skills, {"pressedSkillThreeButton", "nodeMiddleSkill2"})},
         {"SkillPageShort", from(PageId::Skills, {}, {"level 100", "skill 2 99", "gold 900"})},
+        {"TeamSkillAkeyUpTip", from(PageId::Skills, {"btnAKey"}, {"gold 900000", "item 87 20"})},
+        {"TeamSkillAkeyUpTipOne",
+         [](Driver& game) {
+             for (const char* knob : {"skill 2 40", "skill 3 45", "skill 4 45", "gold 900000"}) game.set(knob);
+             game.page(raw(PageId::Skills));
+             game.wait(0.4);
+             showDialog(CreateTeamSkillAkeyUpTip());
+         }},
         {"SkillPopup", [](Driver&) { showDialog(CreateTeamSkillGoOutLayer()); }},
         {"Widgets",
          [](Driver&) {

@@ -30,6 +30,10 @@ bool hasPiecesToSummon(PartnerId kind);
 /// Why the one-key level-up has nothing to offer, if so.
 std::optional<NoCompletedCode> oneKeyLevelUpRefusal();
 
+/// Feeds the candies on the local values, the largest first and one level gain per entry, to the fielded partner of
+/// the lowest level below its cap, until the candies run out or all are capped, and records the plan.
+void planPartnerLevelUp();
+
 /// Puts the partner into the slot of its type, and asks the game core to confirm it.
 void deployPartner(PartnerDbid partner);
 
