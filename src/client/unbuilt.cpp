@@ -47,7 +47,6 @@ void addDoubleChallengeLayer(CastleUid, int) { showDialog(unbuiltNotice()); }
 
 // Team
 
-NodePtr CreateLevelUpExp() { return unbuiltNotice(); }
 NodePtr CreateTeamTransferLayer() { return unbuiltNotice(); }
 
 // Equipment
@@ -73,7 +72,6 @@ static NodePtr unbuiltNoticeEndingWith(std::string_view closed) {
 
 NodePtr CreateTeamPartnerScreen() { return makeNode<Node>(); }
 NodePtr createTeamPartnerMarquee() { return makeNode<Node>(); }
-NodePtr CreateTeamPartnerLevelUp(PartnerDbid) { return unbuiltNoticeEndingWith(event::closePartnerLevelUp); }
 NodePtr CreatePartnerStarTips(PartnerDbid, PartnerStepKind) { return unbuiltNoticeEndingWith(event::showCard3d); }
 
 // Shops

@@ -51,6 +51,16 @@ const ScreenSamples samples(
         {"SkillPage", from(PageId::Skills)},
         {"SkillPageOtherSkill", from(PageId::Skills, {"pressedSkillThreeButton", "nodeMiddleSkill2"})},
         {"SkillPageShort", from(PageId::Skills, {}, {"level 100", "skill 2 99", "gold 900"})},
+        {"LevelUpExp", from(PageId::Team, {"pressedRoleExpAdd"}, {"item 65 3", "item 66 0"})},
+        {"LevelUpExpFed",
+         [](Driver& game) {
+             for (const char* knob : {"level 30", "item 65 40", "item 66 2"}) game.set(knob);
+             from(PageId::Team, {"pressedRoleExpAdd"})(game);
+             game.hold("spriteCandy3", 0.25);
+             game.wait(1.5);
+         }},
+        {"LevelUpExpAtCap", from(PageId::Team, {"pressedRoleExpAdd"}, {"level 60"})},
+        {"LevelUpExpTips", from(PageId::Team, {"pressedRoleExpAdd", "pressedLevelUpExpQuestion"})},
         {"TeamSkillAkeyUpTip", from(PageId::Skills, {"btnAKey"}, {"gold 900000", "item 87 20"})},
         {"TeamSkillAkeyUpTipOne",
          [](Driver& game) {

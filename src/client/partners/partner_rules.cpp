@@ -18,6 +18,11 @@ std::string shortest(double figure) {
 
 }  // namespace
 
+Color partnerNameColour(int star) {
+    static constexpr std::array<Color, 4> byStar{{{55, 255, 64}, {17, 224, 255}, {236, 79, 255}, {252, 255, 10}}};
+    return star >= 2 && star <= 5 ? byStar[star - 2] : Color{255, 255, 255};
+}
+
 bool isPartnerType(PartnerType type) { return type >= PartnerType::Attack && type <= PartnerType::Versus; }
 
 PartnerType orAttack(PartnerType type) { return isPartnerType(type) ? type : PartnerType::Attack; }
