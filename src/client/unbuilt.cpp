@@ -47,8 +47,6 @@ void addDoubleChallengeLayer(CastleUid, int) { showDialog(unbuiltNotice()); }
 
 // Team
 
-NodePtr CreateTeamTransferLayer() { return unbuiltNotice(); }
-
 // Equipment
 
 NodePtr CreateAKeyDecomposeLayer() { return unbuiltNotice(); }

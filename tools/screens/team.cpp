@@ -61,6 +61,20 @@ const ScreenSamples samples(
          }},
         {"LevelUpExpAtCap", from(PageId::Team, {"pressedRoleExpAdd"}, {"level 60"})},
         {"LevelUpExpTips", from(PageId::Team, {"pressedRoleExpAdd", "pressedLevelUpExpQuestion"})},
+        {"TeamTransfer",
+         from(PageId::Team, {"pressedCahngeJob"}, {"level 60", "item 41 9", "item 42 4", "diamonds 900"})},
+        {"TeamTransferShort", from(PageId::Team, {"pressedCahngeJob"}, {"item 42 0"})},
+        {"TeamTransferFinal", from(PageId::Team, {"pressedCahngeJob"}, {"career 5"})},
+        {"TeamTransferFromPage", from(PageId::JobChange)},
+        {"TeamTransferSucce",
+         [](Driver& game) {
+             from(PageId::Team)(game);
+             kivPlayerInfo->setPlayerAttribute();
+             game.set("career 4");
+             director().replaceScene(CreateTeamTransferSucceScene(kivPlayerInfo->getCurrentCareer()));
+             game.wait(1.5);
+         },
+         Profile::Veteran, 2},
         {"TeamSkillAkeyUpTip", from(PageId::Skills, {"btnAKey"}, {"gold 900000", "item 87 20"})},
         {"TeamSkillAkeyUpTipOne",
          [](Driver& game) {
