@@ -88,7 +88,6 @@ brik::ModuleParts guildModule() { return unbuiltModule({g_Event.guild.open}); }
 // Tasks and activities
 
 NodePtr createWonderfulActivityScene(int) { return unbuiltPage(); }
-NodePtr CreateWonderfulActivityVipTip() { return unbuiltNotice(); }
 NodePtr createDownloadTips() { return unbuiltNotice(); }
 ScenePtr createDownloadScene() { return unbuiltScene(); }
 

@@ -47,6 +47,18 @@ const ScreenSamples samples("tasks",
                                  },
                                  Profile::Veteran, 2},
                                 {"WeeklyLoginView", [](Driver&) { ShowWeeklyLoginLayer(); }},
+                                {"WonderfulActivityVipTip",
+                                 [](Driver&) { showDialog(CreateWonderfulActivityVipTip()); }},
+                                {"WonderfulActivityVipTipNone",
+                                 [](Driver& game) {
+                                     game.set("vip 0");
+                                     showDialog(CreateWonderfulActivityVipTip());
+                                 }},
+                                {"WonderfulActivityVipTipTop",
+                                 [](Driver& game) {
+                                     game.set("vip 10");
+                                     showDialog(CreateWonderfulActivityVipTip());
+                                 }},
                             });
 
 }  // namespace
