@@ -88,7 +88,5 @@ brik::ModuleParts guildModule() { return unbuiltModule({g_Event.guild.open}); }
 // Tasks and activities
 
 NodePtr createWonderfulActivityScene(int) { return unbuiltPage(); }
-NodePtr createDownloadTips() { return unbuiltNotice(); }
-ScenePtr createDownloadScene() { return unbuiltScene(); }
 
 }  // namespace kiv

@@ -66,7 +66,7 @@ TEST(TaskGoTo, ReachesItsScreenFromTheTaskPage) {
              {JobChange, 0, "TeamMain"},
              {RoleLevelUp, 0, "TeamMain"},
              {Activities, 0, "UnbuiltNotice"},
-             {Download, 0, "UnbuiltNotice", true},
+             {Download, 0, "MissionDownloadTips", true},
              {Invite, 0, "TeamMission", true},
              {Support, 0, "TeamMission", true},
          }) {
