@@ -93,6 +93,13 @@ void Core::tellPlayer(const std::string& message) {
     if (world_.state_->client) world_.client().showMessage(message);
 }
 
+std::uint64_t Core::requestsSent() { return world_.state_->requestsSent; }
+std::uint64_t Core::requestsSettled() { return world_.state_->requestsSettled; }
+
+void Core::warnPlayer(const std::string& message) {
+    if (world_.state_->client) world_.client().CreateGeneralErrorTips(message);
+}
+
 void Core::turnKnob(std::string_view line) {
     std::vector<std::string> words = split(trimmed(line), " ");
     std::erase(words, "");
@@ -134,6 +141,7 @@ void Core::answerRequests() {
     for (auto due = queue.size(); due > 0 && !queue.front().held && !director().sceneChangePending(); --due) {
         const auto request = std::move(queue.front());
         queue.pop_front();
+        ++world_.state_->requestsSettled;
         if (!request.refusedByTester && request.handle()) {
             world_.changed();
         } else if (request.refused) {

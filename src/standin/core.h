@@ -91,10 +91,15 @@ public:
     std::function<void()> afterFrame;
 
     void tellPlayer(const std::string& message);
+    /// In a box that stays until the player closes it.
+    void warnPlayer(const std::string& message);
 
     void turnKnob(std::string_view line);
     std::vector<std::string> describeKnobs() const;
     std::vector<std::string>& worldJournal();
+
+    std::uint64_t requestsSent() override;
+    std::uint64_t requestsSettled() override;
 
     DocInfo& doc() override { return pinned_; }
     PlayerInfo& player() override { return pinned_; }

@@ -112,6 +112,7 @@ void World::request(std::string_view name, std::initializer_list<FormatArg> args
     std::string list;
     for (const FormatArg& arg : args) list += (&arg == args.begin() ? "" : ", ") + arg.str();
     note(format("request %s(%s)", name, list));
+    ++state_->requestsSent;
     state_->requests.push_back(
         {std::move(handle), std::move(refused), claims(state_->toRefuse, name), claims(state_->toHold, name)});
 }

@@ -33,6 +33,8 @@ struct World::State {
     ClientEntries* client = nullptr;
     std::int64_t frame = 0;
     std::deque<Request> requests;
+    std::uint64_t requestsSent = 0;
+    std::uint64_t requestsSettled = 0;
     std::vector<Work> work;
     /// The request that a tester wants refused, or held; an empty name means whichever comes next.
     std::optional<std::string> toRefuse;

@@ -118,7 +118,7 @@ TEST(LevelUpPage, ADoubleTapSpendsTheQueueOnceAndARefusedQueueCanBeSentAgain) {
     game.tap("btnLevelUp");
     game.set("release");
     game.wait(0.5);
-    EXPECT_EQ(game.logged(request), 3);
+    EXPECT_EQ(game.logged(request), 2);
     EXPECT_EQ(game.count("EquipStrUpSucce"), 1);
     EXPECT_EQ(kivDocInfo->GetItemAmountByType(keenStone), 8);
     EXPECT_EQ(kivDocInfo->GetAccountGold(), 8000);

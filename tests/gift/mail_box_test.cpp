@@ -53,7 +53,7 @@ TEST(MailBox, AClaimPaysOnceAndNotIntoAFullBag) {
     game.tap("btnGetAward#2");
     game.set("release");
     game.wait(1);
-    EXPECT_EQ(game.logged("sendGetGiftAward"), 2);
+    EXPECT_EQ(game.logged("sendGetGiftAward"), 1);
     EXPECT_EQ(game.logged("kiv_getGiftAwardSucc_event"), 1);
     EXPECT_GT(amount, 0);
     EXPECT_EQ(kivDocInfo->GetItemAmountByType(goods), before + amount);

@@ -22,7 +22,7 @@ TEST(BuyGold, ShowsTheCritAndGrantsADoubleTapOnce) {
     game.set("release");
     game.frames(4);
 
-    EXPECT_EQ(game.logged("SendBuyGoldStaminaInfo(1, 0)"), 2);
+    EXPECT_EQ(game.logged("SendBuyGoldStaminaInfo"), 1);
     EXPECT_EQ(kivDocInfo->GetAccountGold(), 30000);
     EXPECT_EQ(kivDocInfo->GetAccountDiamond(), 90);
     EXPECT_EQ(game.layout("ShopBuyGold").lastTimeline(), "Crit3");

@@ -98,7 +98,7 @@ TEST(WidgetJourneys, TheLevelCapWarningLeadsToTheJobChange) {
     game.press("pressedGeneralTipChange");
 
     EXPECT_TRUE(game.shows("TeamMain"));
-    EXPECT_TRUE(game.shows("UnbuiltNotice")) << "stands in for the job-change dialog";
+    EXPECT_TRUE(game.shows("TeamTransfer"));
     EXPECT_EQ(game.logged("SendGameSweepInfo"), 0);
 }
 

@@ -143,6 +143,21 @@ bool Driver::tap(const Node& target) {
 
 void Driver::tap(Vec2 point) { hold(point, 2 * frameSeconds); }
 
+void Driver::doubleTap(const Node& target, int framesApart) {
+    const Vec2 point = revealedCenter(touchable(target));
+    director().touchDown(point);
+    director().touchUp(point);
+    if (framesApart > 0) {
+        frames(framesApart - 1);
+        director().touchDown(point);
+        frames(1);
+    } else {
+        director().touchDown(point);
+    }
+    director().touchUp(point);
+    frames(framesAfterTouch);
+}
+
 void Driver::hold(std::string_view name, double seconds) {
     awaitScene();
     hold(revealedCenter(touchable(node(name))), seconds);

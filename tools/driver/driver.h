@@ -45,6 +45,8 @@ public:
     bool tap(std::string_view name);
     bool tap(const Node& node);
     void tap(Vec2 point);
+    /// Two taps on the control, the second lifted `framesApart` frames after the first: 0 puts both in one frame.
+    void doubleTap(const Node& node, int framesApart);
     void hold(std::string_view name, double seconds);
     void hold(Vec2 point, double seconds);
     void drag(Vec2 from, Vec2 to, double seconds = 0.25);

@@ -2,6 +2,7 @@
 #include "client/home/home.h"
 #include "client/screen.h"
 #include "client/widgets/lists.h"
+#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -25,6 +26,7 @@ public:
         label("labelCoinNum").setText(total_);
 
         bind("pressedEquipSellTipsYes", [this] { useAll(); });
+        guardRequests(button("btnYes"));
         bind("pressedEquipSellTipsClose", [this] { close(); });
         bind("pressedEquipSellTipsNo", [this] {
             close();

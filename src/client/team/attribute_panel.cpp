@@ -92,7 +92,7 @@ public:
         });
         bind("pressedCahngeJob", [] {
             playSound("UI_click_pop");
-            showDialog(CreateTeamTransferLayer());
+            showDialog(CreateTeamTransferLayer(director().currentScene()));
         });
         // Expanded, the panel covers controls of the page.
         Node& sheet = node("more");

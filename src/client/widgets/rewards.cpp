@@ -2,6 +2,7 @@
 
 #include "client/screen.h"
 #include "client/widgets/lists.h"
+#include "client/widgets/request_guard.h"
 #include "client/widgets/reward_slots.h"
 
 namespace kiv {
@@ -112,6 +113,7 @@ NodePtr createGiftButton(int uid) {
         globals.WonderfulActivityUid = uid;
         kivSocket->SendActivityReward(uid);
     });
+    guardRequests(claim->button("btnGetAward"));
     return claim;
 }
 

@@ -83,6 +83,15 @@ void Canvas::begin(const DrawState& state) {
                       pixel(clip.top() - viewport_.visible.y) - bottom};
 }
 
+Rect Canvas::bleedingClip(Rect clip, const Rect& all) {
+    // As with a bleeding picture, only a side that reaches the canvas's edge goes on, to the window's.
+    const float left = clip.x > 0.5f ? clip.x : all.x;
+    const float bottom = clip.y > 0.5f ? clip.y : all.y;
+    const float right = clip.right() < canvasSize.width - 0.5f ? clip.right() : all.right();
+    const float top = clip.top() < canvasSize.height - 0.5f ? clip.top() : all.top();
+    return {left, bottom, right - left, top - bottom};
+}
+
 void Canvas::setTransform(const Transform& transform) {
     transform_ = transform;
     const auto& m = projection_.columns;
@@ -324,8 +333,9 @@ void Canvas::drawGlyph(const Fonts::Metrics& metrics, Vec2 pen, float size, floa
     if (!region) {
         Fonts& fonts = runtime().fonts();
         const Fonts::Glyph glyph =
-            emoji ? Fonts::Glyph{fonts.emoji(encodeUtf8({&metrics.code, 1}), pixelsOf(pixelSize * metrics.advance)), 0,
-                                 pixelSize}
+            emoji ? Fonts::Glyph{fonts.emoji(metrics.cluster.empty() ? encodeUtf8({&metrics.code, 1}) : metrics.cluster,
+                                             pixelsOf(pixelSize * metrics.advance)),
+                                 0, pixelSize}
                   : fonts.glyph(metrics, pixelSize, spread);
         Atlas::Region& added = atlas_.insert(key, glyph.bitmap);
         added.bearing = {glyph.left, glyph.top};

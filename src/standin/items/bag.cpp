@@ -169,7 +169,10 @@ bool Items::bagFull() const {
     return stacks >= stackLimit || equipment().count() >= equipmentLimit;
 }
 
-void Items::forgetLocal(ItemId id) { local_.forget(id); }
+void Items::forgetLocal(ItemId id) {
+    if (localCount(id) != count(id)) changedCurrencies_.insert(id);
+    local_.forget(id);
+}
 
 void Items::flushCurrencyEvents() {
     if (changedCurrencies_.empty()) return;

@@ -4,6 +4,7 @@
 #include "client/screen.h"
 #include "client/widgets/badges.h"
 #include "client/widgets/markup.h"
+#include "client/widgets/request_guard.h"
 #include "client/widgets/reward_slots.h"
 #include "client/widgets/rich_text.h"
 
@@ -47,6 +48,7 @@ GiftView::GiftView(const GiftModel& model) : baseView("GiftMain", Place::AsLaidO
     label("lblMailDes").setText(language(5336));
     label("lblGiftDes").setText(language(5337));
     node("nodePartnerTop").setChild(CreateTopAttribute());
+    guardRequests(button("btnAllGet"));
     updateView(MailTab::Letters);
 }
 
@@ -82,6 +84,7 @@ void GiftView::addRow(int position) {
     list("nodeGiftList").append(std::move(room));
     row.bind("onClickDetail", [this, id = entry->id] { onClickDetail(id); });
     row.bind("onClickGetReward", [this, position] { onClickGetReward(position); });
+    guardRequests(row.button("btnGetAward"));
 }
 
 void GiftView::updateItemView(int row) {
