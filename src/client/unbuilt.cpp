@@ -24,11 +24,6 @@ namespace kiv {
 
 // Team
 
-NodePtr CreateLevelUpExp() { return unbuiltNotice(); }
-NodePtr CreateTeamTransferLayer() { return unbuiltNotice(); }
-NodePtr CreateTeamSkillAkeyUpTip() { return unbuiltNotice(); }
-NodePtr CreateSkillAkeyUpAtt(int, SkillDbid, int, int, int) { return makeNode<Node>(); }
-
 // Equipment
 
 NodePtr CreateAKeyDecomposeLayer() { return unbuiltNotice(); }
@@ -38,8 +33,6 @@ NodePtr CreateEquipSellTips() { return unbuiltNotice(); }
 // Enhancement
 
 NodePtr CreateTeamEquipPolishScene(EquipPart) { return unbuiltPage(); }
-NodePtr CreateTeamEquipAkeyStrTip() { return unbuiltNotice(); }
-NodePtr CreateTeamEquipAkeyUpTip() { return unbuiltNotice(); }
 NodePtr CreateTeamEquipStrTips() { return unbuiltNotice(); }
 NodePtr CreateTeamEquipUpTips() { return unbuiltNotice(); }
 
@@ -54,8 +47,6 @@ static NodePtr unbuiltNoticeEndingWith(std::string_view closed) {
 
 NodePtr CreateTeamPartnerScreen() { return makeNode<Node>(); }
 NodePtr createTeamPartnerMarquee() { return makeNode<Node>(); }
-NodePtr CreateTeamPartnerAkeyUpTip() { return unbuiltNotice(); }
-NodePtr CreateTeamPartnerLevelUp(PartnerDbid) { return unbuiltNoticeEndingWith(event::closePartnerLevelUp); }
 NodePtr CreatePartnerStarTips(PartnerDbid, PartnerStepKind) { return unbuiltNoticeEndingWith(event::showCard3d); }
 
 // Shops

@@ -122,6 +122,21 @@ void Campaign::declareKnobs() {
         const int allowance = std::max(args.number(1), 0);
         stages_[known(args).id].allowance = allowance;
     });
+    world.knob("stage-cost", "STAGE STAMINA",
+               [=, this](const KnobArgs& args) { stages_[known(args).id].stamina = std::max(args.number(1), 0); });
+    world.knob("stage-power", "STAGE RECOMMENDED [CRUSH (0: never)]", [=, this](const KnobArgs& args) {
+        Stage& target = stages_[known(args).id];
+        target.power = std::max(args.number(1), 0);
+        target.crushPower = std::max(args.numberOr(2, target.crushPower), 0);
+    });
+    world.knob("stage-drops", "STAGE [ITEM AMOUNT ...] (each drops for sure)", [=, this](const KnobArgs& args) {
+        Stage& target = stages_[known(args).id];
+        target.drops.clear();
+        for (int i = 1; i + 1 < args.count(); i += 2) {
+            if (!items().exists(args.number(i))) throw Error(format("there is no item %d", args.number(i)));
+            target.drops.push_back({.item = args.number(i), .amount = args.number(i + 1)});
+        }
+    });
     world.knob("window", "STAGE OPENS CLOSES", [=, this](const KnobArgs& args) {
         Stage& target = stages_[known(args).id];
         target.opens = args.number(1);
@@ -248,8 +263,8 @@ Spoils Campaign::grantSpoils(const Stage& stage, CastleDifficulty difficulty, bo
     const int levelExp = characters().GetLevelSumExp(stage.level);
     const bool milestone = firstClear && stage.catalog == CastleCatalog::Normal;
     Spoils spoils;
-    spoils.exp = static_cast<int>(
-        withBonus(milestone ? levelExp : levelExp * stage.stamina / staminaPerLevel, VipRightKind::ExpBonus));
+    const int exp = stage.exp > 0 ? stage.exp : milestone ? levelExp : levelExp * stage.stamina / staminaPerLevel;
+    spoils.exp = static_cast<int>(withBonus(exp, VipRightKind::ExpBonus));
     spoils.gold = static_cast<int>(withBonus((300 + 60 * stage.level) * (firstClear ? 3 : 1), VipRightKind::GoldBonus));
 
     Random& random = world.random("drops");
