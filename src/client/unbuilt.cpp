@@ -6,7 +6,6 @@
 #include "client/equipment/equipment.h"
 #include "client/frame/screen_events.h"
 #include "client/guild/guild.h"
-#include "client/modes/modes.h"
 #include "client/mvc/config/events.h"
 #include "client/mvc/modules/modules.h"
 #include "client/mvc/modules/recharge/recharge.h"
@@ -22,28 +21,6 @@
 #include "engine/scene/director.h"
 
 namespace kiv {
-
-// Battle modes
-
-ScenePtr CreateMapBattleMatchScene(RoleId) { return unbuiltScene(); }
-NodePtr CreateMapEndlessLayer(Node&) { return unbuiltNotice(); }
-NodePtr CreateMapVSPOPUPLayer(Node&) { return unbuiltNotice(); }
-NodePtr CreateMapWorldBossPOPUPLayer() {
-    // The map's button stays disabled until this ranking arrives.
-    if (globals.layerMapMain) kivSocket->SendGetRankList(RankListType::WorldBoss);
-    return unbuiltNotice();
-}
-NodePtr CreateMapDoubeElitePOPUPLayer(Node&) { return unbuiltNotice(); }
-NodePtr CreateMapDoubeEliteReward() { return makeNode<Node>(); }
-NodePtr CreateMapWorldChallengeLayer(int) { return unbuiltNotice(); }
-NodePtr CreateMapWorldDevilTestLayer(int) { return unbuiltNotice(); }
-NodePtr CreateMapStageChoiceLayer(Node&) { return unbuiltNotice(); }
-void showChoiceStageBackLayer() {}
-NodePtr showChoiceStageBackLayerFromCard(Node&) { return makeNode<Node>(); }
-NodePtr CreateShowBoxLightNode(CastleUid) { return makeNode<Node>(); }
-NodePtr createMapDoubleChallenge(DoubleChallengePage) { return unbuiltNotice(); }
-NodePtr createMapDoublePOPUP(CastleUid) { return unbuiltNotice(); }
-void addDoubleChallengeLayer(CastleUid, int) { showDialog(unbuiltNotice()); }
 
 // Team
 

@@ -162,7 +162,7 @@ bool Enhancement::levelUp(EquipDbid dbid, const std::vector<QueuedStone>& stones
     const Piece* piece = equipment().find(dbid);
     if (!piece || stones.empty() || stones.front().serial <= lastSpent_) return false;
     const int star = equipment().templateOf(piece->id).star;
-    const int cap = Equipment::levelCap(star);
+    const int cap = equipment().levelCapOf(piece->id);
     if (piece->level >= cap) return false;
 
     int exp = 0;

@@ -69,6 +69,23 @@ TEST(ShopHub, TheVipShopOpensAtLevelSixByRequestOrByTab) {
     EXPECT_FALSE(game.shows("ShopSale"));
 }
 
+TEST(ShopHub, TheSaleTextRunsThroughAWindowAsWideAsItsBand) {
+    Game game;
+    game.set("vip 6");
+    using enum g_buyMainType;
+    const std::tuple<g_buyMainType, int, float> pages[] = {
+        {shop, 1, 320}, {shop, 2, 170}, {shop, 3, 170}, {exchange, 1, 225}, {recharge, 1, 320}};
+    for (const auto& [page, tab, width] : pages) {
+        openShopHub(page, tab, 0);
+        game.wait(0.4);
+        const Rect window = game.node("ShopSaleMarquee/nodeWindow").sceneBox();
+        EXPECT_EQ(window, (Rect{0, 442, width, 20})) << raw(page) << " " << tab;
+        const Rect band = game.node("ShopSaleMarquee/spStrip").sceneBox();
+        EXPECT_EQ(band.x, window.x);
+        EXPECT_EQ(band.width, width);
+    }
+}
+
 TEST(ShopHub, ARechargeHubIsNotOpenedOverItself) {
     Game game;
     openShop(game);
@@ -120,7 +137,7 @@ TEST(Shop, BuysThreeOfAGoodAndReturnsHome) {
     game.tap("btnMinus");
     game.tap("btnAdd");
     game.tap("btnAdd");
-    EXPECT_EQ(game.text("lblCoinNum"), "4,500");
+    EXPECT_EQ(game.text("lblCoinNum"), "4500");
     game.tap("onClickYes");
 
     EXPECT_EQ(game.text("lblDetail3"), "Iron Ore x 15");
@@ -322,9 +339,9 @@ TEST(Market, ACellShowsTheListPriceAndItsDialogTheDiscount) {
     while (discounted() == 0) game.set("restock 2");
     const ShopRow row = fillMap(shopTable::market)[discounted() - 1];
     openShop(game, g_shopType::base, shopTable::market);
-    EXPECT_TRUE(cellSays(game, discounted(), grouped(row.moneyNum)));
+    EXPECT_TRUE(cellSays(game, discounted(), format("%d", row.moneyNum)));
     tapGood(game, discounted());
-    EXPECT_EQ(game.text(row.moneyType == item::gold ? "lblCoinNum" : "lblDiamondNum"), grouped(row.realPrice));
+    EXPECT_EQ(game.text(row.moneyType == item::gold ? "lblCoinNum" : "lblDiamondNum"), format("%d", row.realPrice));
 }
 
 TEST(Market, TwoOrdersInFlightAreEachShownAsThemselves) {

@@ -98,8 +98,9 @@ TEST(Icons, KeepANineDigitCountOnTheIcon) {
         const Rect box = icon->sceneBox();
         const Rect count = dynamic_cast<Layout&>(*icon).node("labelNum").sceneBox();
         EXPECT_EQ(dynamic_cast<Layout&>(*icon).label("labelNum").text(), "999999999");
-        EXPECT_GE(count.x, box.x);
-        EXPECT_LE(count.right(), box.right());
+        constexpr float frameInset = 1;  // The frame is drawn a point inside the icon's box.
+        EXPECT_GE(count.x, box.x + frameInset);
+        EXPECT_LE(count.right(), box.right() - frameInset);
     }
 }
 
@@ -140,7 +141,7 @@ TEST(CurrencyBar, FollowsTheAccountAndTheAttributePanel) {
     game.set("diamonds 7");
     kivDocInfo->SetAccountGold(1234);
     dispatch(event::skillLevelUp);
-    EXPECT_EQ(game.text("labelCoinNum") + " " + game.text("labelDiamondNum"), "1,234 7");
+    EXPECT_EQ(game.text("labelCoinNum") + " " + game.text("labelDiamondNum"), "1234 7");
 
     dispatch(event::teamAttributeUp);
     EXPECT_FALSE(game.tap("btnEnergyAdd"));

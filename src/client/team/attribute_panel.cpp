@@ -54,7 +54,8 @@ void showFigures(Layout& screen, std::span<const Reading> figures) {
     for (const Reading& figure : figures) {
         const double value = (kivPlayerInfo->*figure.read)();
         screen.label(figure.outlet)
-            .setText(figure.rate ? format("%d%%", wholePercent(value)) : grouped(static_cast<std::int64_t>(value)));
+            .setText(figure.rate ? format("%d%%", wholePercent(value))
+                                 : format("%d", static_cast<std::int64_t>(value)));
     }
 }
 

@@ -83,6 +83,15 @@ void Canvas::begin(const DrawState& state) {
                       pixel(clip.top() - viewport_.visible.y) - bottom};
 }
 
+Rect Canvas::bleedingClip(Rect clip, const Rect& all) {
+    // As with a bleeding picture, only a side that reaches the canvas's edge goes on, to the window's.
+    const float left = clip.x > 0.5f ? clip.x : all.x;
+    const float bottom = clip.y > 0.5f ? clip.y : all.y;
+    const float right = clip.right() < canvasSize.width - 0.5f ? clip.right() : all.right();
+    const float top = clip.top() < canvasSize.height - 0.5f ? clip.top() : all.top();
+    return {left, bottom, right - left, top - bottom};
+}
+
 void Canvas::setTransform(const Transform& transform) {
     transform_ = transform;
     const auto& m = projection_.columns;
@@ -324,8 +333,9 @@ void Canvas::drawGlyph(const Fonts::Metrics& metrics, Vec2 pen, float size, floa
     if (!region) {
         Fonts& fonts = runtime().fonts();
         const Fonts::Glyph glyph =
-            emoji ? Fonts::Glyph{fonts.emoji(encodeUtf8({&metrics.code, 1}), pixelsOf(pixelSize * metrics.advance)), 0,
-                                 pixelSize}
+            emoji ? Fonts::Glyph{fonts.emoji(metrics.cluster.empty() ? encodeUtf8({&metrics.code, 1}) : metrics.cluster,
+                                             pixelsOf(pixelSize * metrics.advance)),
+                                 0, pixelSize}
                   : fonts.glyph(metrics, pixelSize, spread);
         Atlas::Region& added = atlas_.insert(key, glyph.bitmap);
         added.bearing = {glyph.left, glyph.top};
@@ -345,8 +355,8 @@ void Canvas::drawText(const TextFlow& flow, Vec2 corner, Color tint) {
         if (!glyph.metrics || glyph.metrics->code <= U' ' || glyph.metrics->face == Fonts::Face::Emoji) continue;
         const Color fade{255, 255, 255, tint.a};
         if (style.shadow)
-            drawGlyph(*glyph.metrics, corner + glyph.pen - Vec2(0, 1), style.size, style.outline,
-                      times(rgb(0, 150), fade));
+            drawGlyph(*glyph.metrics, corner + glyph.pen + style.shadowOffset, style.size, style.outline,
+                      times(style.shadowColor, fade));
         if (style.outline > 0)
             drawGlyph(*glyph.metrics, corner + glyph.pen, style.size, style.outline, times(style.outlineColor, fade));
     }
