@@ -91,7 +91,8 @@ TEST(Tutorial, ANewAccountFollowsTheHandToTheEndOfTheFirstMap) {
         Newcomer player(wheel, 1 + wheel);
         ASSERT_TRUE(player.playToTheEliteCampaign()) << frontier();
         EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(127));
-        EXPECT_EQ(frontier(), 47);
+        // The one-key strengthening step waits for a while before it is given up, as the forge is still shut.
+        EXPECT_EQ(frontier(), 49);
         EXPECT_FALSE(globals.IsInGuide);
 
         // A step that is given up closes too, so see that each lesson was really taught.
