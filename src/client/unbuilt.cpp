@@ -83,8 +83,6 @@ NodePtr CreatePartnerStarTips(PartnerDbid, PartnerStepKind) { return unbuiltNoti
 
 // Shops
 
-brik::ModuleParts shopExchangeModule() { return unbuiltShopModule(g_Event.shopExchange.open, g_shopViewTag::exchange); }
-int CouldExchangeMaxEquip() { return 0; }
 void showLimitedOffer(OfferOpening opening) {
     if (opening == OfferOpening::OnRequest) showDialog(unbuiltNotice());
 }

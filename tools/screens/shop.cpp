@@ -54,6 +54,27 @@ const ScreenSamples samples(
              hub(game, g_buyMainType::shop, raw(g_shopType::vip));
          }},
         {"ShopExchange", [](Driver& game) { hub(game, g_buyMainType::exchange); }},
+        {"ShopExchangeStones",
+         [](Driver& game) {
+             game.set("item 49 40");
+             hub(game, g_buyMainType::exchange, raw(g_exchangeType::stone), raw(g_shopExchangeType::stone1));
+         }},
+        {"ShopExchangeSkills",
+         [](Driver& game) {
+             game.set("bought 40 1 1");
+             hub(game, g_buyMainType::exchange, raw(g_exchangeType::skill), raw(g_shopExchangeType::warrior_skill));
+         }},
+        {"ShopExchangeTips",
+         [](Driver& game) {
+             hub(game, g_buyMainType::exchange, raw(g_exchangeType::suit), raw(g_shopExchangeType::warrior2));
+             game.tap("goodsArea");
+         }},
+        {"ShopExchangeChain",
+         [](Driver& game) {
+             game.set("item 49 40");
+             hub(game, g_buyMainType::exchange, raw(g_exchangeType::stone), raw(g_shopExchangeType::stone1));
+             game.tap("goodsArea#3");
+         }},
         {"ShopBuy",
          [](Driver& game) {
              hub(game, g_buyMainType::shop);
