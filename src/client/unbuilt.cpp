@@ -83,9 +83,6 @@ NodePtr CreatePartnerStarTips(PartnerDbid, PartnerStepKind) { return unbuiltNoti
 
 // Shops
 
-void showLimitedOffer(OfferOpening opening) {
-    if (opening == OfferOpening::OnRequest) showDialog(unbuiltNotice());
-}
 
 // Rankings
 

@@ -141,6 +141,7 @@ private:
     /// The first day on which each subscription no longer runs.
     std::map<GoodsUid, int> subscriptionEnds_;
     std::int64_t offerEnds_ = 0;
+    GoodsUid offerUid_ = 301;
 
     LocalCopy<RowKey, bool> markedSoldOut_;
     int forcedCrit_ = 0;

@@ -7,7 +7,7 @@
 namespace kiv::standin {
 namespace {
 
-constexpr GoodsUid offerUid = 301;
+constexpr GoodsUid standardOffer = 301;
 
 }  // namespace
 
@@ -39,7 +39,10 @@ void Shops::load() {
         if (slot == row->costs.size()) row->costs.emplace_back();
         row->costs[slot] = {args.number(3), args.number(4)};
     });
-    world.knob("offer", "SECONDS", [this](const KnobArgs& args) { offerEnds_ = world.now() + args.number(); });
+    world.knob("offer", "SECONDS [UID]", [this](const KnobArgs& args) {
+        offerEnds_ = world.now() + args.number();
+        offerUid_ = args.numberOr(1, standardOffer);
+    });
 }
 
 void Shops::serialize(Archive& a) {
@@ -70,7 +73,7 @@ void Shops::newDay() {
 
 int Shops::GetShopValueInt(std::string_view key, ShopTableId table, GoodsUid uid, int index, bool fixed) {
     if (key == "limit_leftTime") return offerSecondsLeft();
-    if (key == "limit_uid") return offerSecondsLeft() > 0 ? offerUid : 0;
+    if (key == "limit_uid") return offerSecondsLeft() > 0 ? offerUid_ : 0;
     if (key == "shop_refresh_count") return refreshesToday_[table == 0 ? shopTable::market : shopTable::vip];
     if (key == "shop_num") return static_cast<int>(listed(table, fixed).size());
     if (key == "shop_uid") {
