@@ -15,7 +15,6 @@
 #include "client/rank/rank.h"
 #include "client/screen.h"
 #include "client/shop/shop.h"
-#include "client/social/social.h"
 #include "client/tasks/tasks.h"
 #include "client/team/team.h"
 #include "client/widgets/dialog.h"
@@ -89,23 +88,6 @@ NodePtr CreatePartnerStarTips(PartnerDbid, PartnerStepKind) { return unbuiltNoti
 NodePtr CreatePlayerRankScene(RoleId) { return unbuiltPage(); }
 NodePtr CreatePlayerRankRRule() { return unbuiltNotice(); }
 NodePtr createPlayerDetailLayer(RoleId) { return unbuiltNotice(); }
-
-// Social
-
-NodePtr createGuildInviteList() {
-    NodePtr notice = unbuiltNotice();
-    notice->onExit([] { dispatch(event::show3DInvite); });  // The stage popup waits for this to offer Fight again.
-    return notice;
-}
-NodePtr createGuildInviteManager() { return unbuiltNotice(); }
-NodePtr createBattleAddFriendTips(int, const std::string&) { return unbuiltNotice(); }
-NodePtr createInvitedPopUp() {
-    kivDocInfo->getInfoBySelector(InfoSelector::DismissInvitation);
-    NodePtr notice = unbuiltNotice();
-    notice->setName("InvitedPopUp");
-    return notice;
-}
-NodePtr createInviteCodeTip() { return unbuiltNotice(); }
 
 // Guild
 
