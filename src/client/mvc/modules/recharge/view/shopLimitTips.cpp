@@ -54,7 +54,11 @@ private:
             Node& content = node("nodeContent");
             content.removeChildren();
             if (const RechargeRow* row = model_.getItemData(1)) {
-                content.add(makeNode<rechargeItemView>(*row, RechargeTab::Offer)).setPosition(content.size().center());
+                auto& cell = content.add(makeNode<rechargeItemView>(*row, RechargeTab::Offer));
+                cell.setPosition(content.size().center());
+                // The buy button below buys it; the cell only shows it.
+                cell.button("button").hide();
+                cell.button("button").setEnabled(false);
             }
             ready_ = true;
         });
