@@ -143,8 +143,8 @@ TEST(ExchangeRules, TheChainMakesAStoneThatOneExchangeCannotPay) {
     EXPECT_EQ(plan.exchangeNumArr[1].num, 1);
 
     game.set("gold 0");
-    EXPECT_FALSE(exchange::couldExchangeAll(exchange::readRow(shards, 1)));
-    EXPECT_FALSE(exchange::exchangeAll(exchange::readRow(shards, 1)).count.has_value());
+    EXPECT_FALSE(exchange::couldExchangeAll(exchange::createItem2(shards, 1)));
+    EXPECT_FALSE(exchange::exchangeAll(exchange::createItem2(shards, 1)).count.has_value());
 
     game.set("gold 500");
     const ExchangePlan bottom = exchange::exchangeAll(rowGiving(shards, azure));

@@ -156,7 +156,8 @@ TEST(InvitationPanel, TwoFriendsInvitedFromTheTooWeakDialogGoToTheMatch) {
     EXPECT_EQ(kivDocInfo->getInvitedFriendListSize(), 2);
     game.tap("onClickStart");
     game.wait(1);
-    EXPECT_TRUE(game.shows("MapBattleMatchNet") || game.logged("MapBattleMatchNet") > 0);
+    ASSERT_TRUE(game.shows("MapBattleMatchNet"));
+    EXPECT_FALSE(game.shows("btnSingle")) << "a match with invited friends has no single battle";
     EXPECT_EQ(kivDocInfo->getInvitedFriendListSize(), 2) << "the match reads the marks";
 }
 

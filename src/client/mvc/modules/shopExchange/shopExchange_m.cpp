@@ -55,7 +55,7 @@ void weighCosts(ExchangeRow& row, const ExchangeOverrides& overrides) {
         row.propTb2.push_back(std::move(cost));
     }
     row.maxExchangeNum = row.propTypeNum == 0 ? -1 : most.value_or(0);
-    if (row.perNeedGold > 0 || std::ranges::any_of(row.propTb2, [](auto& c) { return c.type == item::gold; })) {
+    if (std::ranges::any_of(row.propTb2, [](const ExchangeCost& c) { return c.type == item::gold; })) {
         row.maxNeedGold = row.perNeedGold * row.maxExchangeNum;
     }
 }
@@ -85,7 +85,7 @@ std::vector<ExchangeRow> chainOf(const ExchangeRow& target, Walk walk) {
                 if (walk == Walk::Plan) break;
                 continue;
             }
-            ExchangeRow next = readRow(target.type, *producer);
+            ExchangeRow next = createItem2(target.type, *producer);
             // Rows that make each other's materials would lead round for ever.
             if (std::ranges::count(path, next.uid_) > 0) continue;
             chain.push_back(next);
@@ -130,7 +130,7 @@ int amountHeld(ItemId cost, const ExchangeOverrides& overrides) {
     return replaced != overrides.amounts.end() ? replaced->second : kivDocInfo->GetItemAmountByType(cost);
 }
 
-ExchangeRow readRow(ShopTableId table, int index, const ExchangeOverrides& overrides) {
+ExchangeRow createItem2(ShopTableId table, int index, const ExchangeOverrides& overrides) {
     ExchangeRow row;
     row.uid = index;
     row.type = table;
@@ -158,7 +158,7 @@ ExchangeRow readRow(ShopTableId table, int index, const ExchangeOverrides& overr
 }
 
 ExchangeRow createItem(ShopTableId table, int index) {
-    ExchangeRow row = readRow(table, index);
+    ExchangeRow row = createItem2(table, index);
     if (isStoneTable(table) && !couldExchangeAll(row)) row.bEnoughExchange = false;
     const int key = row.itemType == ItemType::Equipment ? row.equipStar : row.color;
     row.EnoughExchangeForSort = row.bEnoughExchange ? key : -key;
@@ -176,7 +176,7 @@ std::vector<ExchangeRow> fillMap(ShopTableId table) {
 bool tableHasAffordable(ShopTableId table) {
     const int count = kivDocInfo->GetShopValueInt("shop_num", table);
     for (int index = 0; index < count; ++index) {
-        const ExchangeRow row = readRow(table, index);
+        const ExchangeRow row = createItem2(table, index);
         if (directlyAffordable(row) && !row.spent()) return true;
     }
     return false;
@@ -196,7 +196,7 @@ int CouldExchangeMaxEquip() {
         for (const ShopTableId table : tablesOf(kind)) {
             const int count = kivDocInfo->GetShopValueInt("shop_num", table);
             for (int index = 0; index < count; ++index) {
-                const ExchangeRow row = readRow(table, index);
+                const ExchangeRow row = createItem2(table, index);
                 if (directlyAffordable(row)) best = std::max(best, row.equipStar);
             }
         }
@@ -223,7 +223,7 @@ bool couldExchangeAll(const ExchangeRow& target) {
         const int goldLeft = kivDocInfo->GetAccountGold() - committed;
         if (goldLeft <= 0) break;
         overrides.gold = goldLeft;
-        const ExchangeRow row = readRow(target.type, step->uid, overrides);
+        const ExchangeRow row = createItem2(target.type, step->uid, overrides);
         const int made = std::max(row.maxExchangeNum, 0);
         if (row.uid_ == target.uid_) {
             count = made;
@@ -242,7 +242,7 @@ ExchangePlan exchangeAll(const ExchangeRow& target) {
     for (int position = static_cast<int>(chain.size()) - 1; position >= 0; --position) {
         const int goldLeft = kivDocInfo->GetAccountGold() - plan.allCostGold;
         if (goldLeft <= 0) break;
-        const ExchangeRow row = readRow(target.type, chain[position].uid, {goldLeft, plan.itemNumTb});
+        const ExchangeRow row = createItem2(target.type, chain[position].uid, {goldLeft, plan.itemNumTb});
         const int made = std::max(row.maxExchangeNum, 0);
         plan.allCostGold += row.maxNeedGold.value_or(0);
         if (row.uid_ == target.uid_) {

@@ -92,7 +92,7 @@ bool isSkillTable(ShopTableId table);
 /// What the player holds towards a cost slot; equipment counts the same piece at its six stars.
 int amountHeld(ItemId cost, const ExchangeOverrides& overrides = {});
 /// A row read from the shop data, without the chain check and without a sort key.
-ExchangeRow readRow(ShopTableId table, int index, const ExchangeOverrides& overrides = {});
+ExchangeRow createItem2(ShopTableId table, int index, const ExchangeOverrides& overrides = {});
 /// A row as the page shows it: a stone row counts as exchangeable when its chain allows one exchange.
 ExchangeRow createItem(ShopTableId table, int index);
 /// The rows of a table, exchangeable first, each half by star or colour.
