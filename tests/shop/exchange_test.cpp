@@ -192,6 +192,30 @@ TEST(ExchangeModel, CountsStayWithinTheRowAndFiltersResetOnASwitch) {
     EXPECT_FALSE(model.sendDirect());
 }
 
+TEST(ExchangeModel, AReplyOfARefusedPlanIsNotCountedTowardsTheNext) {
+    Game game;
+    holdShards(game, 20, 1);
+    game.set("gold 2000");
+    shopExchangeModel model(g_exchangeType::stone, shards);
+    model.setSelectedIndexByUid(violetRow);
+    model.setIsExchangeAll(true);
+    model.exchangeAll();
+    ASSERT_EQ(model.sendPlan(), shopExchangeModel::PlanSent::Sent);
+    game.set("gold 1300");  // The azures are made; the violet is refused.
+    EXPECT_FALSE(model.settle().has_value());
+    EXPECT_EQ(model.serverMsgTime(), 1);
+
+    holdShards(game, 20, 1);
+    game.set("gold 2000");
+    model.updateItemsData();
+    model.setSelectedIndexByUid(violetRow);
+    model.exchangeAll();
+    ASSERT_EQ(model.sendPlan(), shopExchangeModel::PlanSent::Sent);
+    ASSERT_EQ(model.plan().exchangeNumArr.size(), 2u);
+    EXPECT_FALSE(model.settle().has_value()) << "the first reply of the new plan";
+    EXPECT_TRUE(model.settle().has_value());
+}
+
 TEST(ExchangePage, AStoneThatOnlyTheChainAllowsIsMadeInOneGo) {
     Game game;
     holdShards(game, 20, 1);

@@ -236,6 +236,24 @@ TEST(FriendOffer, WithAHundredFriendsTheManagerMakesRoomAndYesAddsTheStranger) {
     EXPECT_TRUE(kivDocInfo->checkISInvitedFriend(FriendListKind::Any, account));
 }
 
+TEST(FriendOffer, DuringItsTutorialStepNoWaitsForYesUnlessTheTutorialWasSkipped) {
+    for (const bool skipped : {false, true}) {
+        SCOPED_TRACE(skipped ? "skipped" : "guided");
+        Game game;
+        const Scene* home = director().runningScene();
+        game.set("step 13");
+        if (skipped) game.set("guide skip");
+        game.client().AddMatchFriendTips();
+        game.wait(0.5);
+        game.tap("onClickRefreshNo");
+        EXPECT_EQ(game.shows("BattleAddFriendTips"), !skipped);
+        if (!skipped) game.tap("onClickRefreshYes");
+        game.wait(0.5);
+        EXPECT_EQ(director().runningScene(), home) << "back on the scene that the offer covered";
+        EXPECT_EQ(kivDocInfo->GetIsTutorialComplete(13), !skipped);
+    }
+}
+
 TEST(FriendOffer, TheTeammateIsOfferedWhenNoAccountIsGiven) {
     Game game;
     game.set("friend-offer Oswin");
