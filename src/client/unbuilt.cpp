@@ -9,12 +9,10 @@
 #include "client/modes/modes.h"
 #include "client/mvc/config/events.h"
 #include "client/mvc/modules/modules.h"
-#include "client/mvc/modules/recharge/recharge.h"
 #include "client/mvc/modules/task/task.h"
 #include "client/partners/partners.h"
 #include "client/rank/rank.h"
 #include "client/screen.h"
-#include "client/shop/shop.h"
 #include "client/tasks/tasks.h"
 #include "client/team/team.h"
 #include "client/widgets/dialog.h"
@@ -79,9 +77,6 @@ NodePtr createTeamPartnerMarquee() { return makeNode<Node>(); }
 NodePtr CreateTeamPartnerAkeyUpTip() { return unbuiltNotice(); }
 NodePtr CreateTeamPartnerLevelUp(PartnerDbid) { return unbuiltNoticeEndingWith(event::closePartnerLevelUp); }
 NodePtr CreatePartnerStarTips(PartnerDbid, PartnerStepKind) { return unbuiltNoticeEndingWith(event::showCard3d); }
-
-// Shops
-
 
 // Rankings
 
