@@ -47,7 +47,11 @@ TEST(ReferralCode, AKnownCodeIsAcceptedOnceAndARefusalEmptiesTheEntry) {
     showDialog(createInviteCodeTip());
     game.wait(0.3);
     typeCode(game, "NOPE1");
+    game.set("hold SendInviteCodeInfo");
     game.tap("btnYesButton");
+    game.tap("btnYesButton");
+    EXPECT_EQ(game.logged("SendInviteCodeInfo"), 1) << "a second tap waits for the answer";
+    game.set("release");
     game.frames(3);
     EXPECT_TRUE(game.shows(language(5869)));
     EXPECT_EQ(game.text("NodeEditeCode"), "");
