@@ -5,7 +5,6 @@
 #include "client/enhance/enhance.h"
 #include "client/equipment/equipment.h"
 #include "client/frame/screen_events.h"
-#include "client/guild/guild.h"
 #include "client/modes/modes.h"
 #include "client/mvc/config/events.h"
 #include "client/mvc/modules/modules.h"
@@ -111,11 +110,6 @@ NodePtr createInvitedPopUp() {
     return notice;
 }
 NodePtr createInviteCodeTip() { return unbuiltNotice(); }
-
-// Guild
-
-NodePtr createGuildInfoLightTips(const std::string&) { return makeNode<Node>(); }
-brik::ModuleParts guildModule() { return unbuiltModule({g_Event.guild.open}); }
 
 // Tasks and activities
 

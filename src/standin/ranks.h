@@ -19,8 +19,12 @@ public:
     int GetPlayerRankLevel(RankListType list, int row) override;
     /// The stand-in's arena lets a player fight again at once.
     int GetVsRankColdDownTime() override { return 0; }
+    int GetPlayerRankSex(RankListType list, int row) override;
+    RoleId GetOtherRole() override { return otherRole_; }
 
     void SendGetRankList(RankListType list) override;
+    /// Only a player's details: the pieces of the equipment lists are not served.
+    void SendGetRankPlayerInfo(RankDetail detail, int characterId, int code) override;
 
 private:
     struct Row {
@@ -36,10 +40,12 @@ private:
     };
 
     List compile(RankListType type) const;
+    List compileGuild() const;
     int ownValue(RankListType type) const;
     const Row& rankRow(RankListType list, int row) const;
 
     std::map<RankListType, List> received_;
+    RoleId otherRole_ = RoleId::None;
 };
 
 }  // namespace kiv::standin
