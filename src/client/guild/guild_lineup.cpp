@@ -141,16 +141,18 @@ private:
     /// Shows the lineup's class. A class that the account has no character of is refused, and the former one kept.
     void setRole(bool chosen) {
         int role = kivDocInfo->GetGuildInfo("atk_role");
-        if (kivPlayerInfo->getRole() != RoleId(role)) {
-            if (!kivPlayerInfo->setPlayerRole(RoleId(role))) {
-                kivDocInfo->setGuildInfo("atk_role", shownRole_);
-                role = shownRole_;
-                kivPlayerInfo->setPlayerRole(RoleId(role));
-            } else {
-                for (const SkillSlot slot : lineupSlots) {
-                    SkillDbid& held = store_->skills[slotIndex(slot)];
-                    if (chosen || held == SkillDbid{}) held = kivDocInfo->GetBattleSkillDbid(slot);
-                }
+        bool switched = kivPlayerInfo->getRole() == RoleId(role);
+        if (!switched) switched = kivPlayerInfo->setPlayerRole(RoleId(role));
+        if (!switched) {
+            kivDocInfo->setGuildInfo("atk_role", shownRole_);
+            role = shownRole_;
+            kivPlayerInfo->setPlayerRole(RoleId(role));
+        } else {
+            // A class chosen anew brings its own skills; otherwise only empty slots take them.
+            const bool fresh = chosen && role != shownRole_;
+            for (const SkillSlot slot : lineupSlots) {
+                SkillDbid& held = store_->skills[slotIndex(slot)];
+                if (fresh || held == SkillDbid{}) held = kivDocInfo->GetBattleSkillDbid(slot);
             }
         }
         shownRole_ = role;
