@@ -147,6 +147,7 @@ TEST(GuildJourneys, TheRankChestPaysOnceAndBackShowsTheOwnCharacter) {
     game.tap("onClickBack");
     game.wait(0.5);
     EXPECT_TRUE(game.shows("MainHome"));
+    EXPECT_TRUE(game.shows(own)) << "the home page shows the player's own character";
     EXPECT_EQ(kivPlayerInfo->getCharName(), own);
 }
 

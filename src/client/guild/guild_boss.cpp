@@ -42,7 +42,7 @@ class GuildBossPage final : public baseView {
 public:
     explicit GuildBossPage(const GuildModel& model) : baseView("GuildBoss", Place::AsLaidOut) {
         bindGuildHandlers(*this, "GuildBoss", {"onClicktips"});
-        const std::vector<GuildBossRecord> bosses = model.bossInfoList;
+        const std::vector<GuildBossRecord> bosses = model.getGuildBossInfo();
         rows_.fill(*this, static_cast<int>(bosses.size()), bossCell,
                    [bosses](int position) { return bossCell_(position, bosses[position - 1]); });
     }

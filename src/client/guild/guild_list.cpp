@@ -31,7 +31,7 @@ GuildListPage::GuildListPage(const GuildModel& model) : Layout("GuildList") {
 
 void GuildListPage::pushItems(const GuildModel& model) {
     filler_.stop();
-    const std::vector<GuildRecord>& records = model.listData;
+    const std::vector<GuildRecord>& records = model.getGuildListData();
     const bool thumb = std::ssize(records) > rowsWithoutThumb;
     node("sprScroll").setVisible(thumb);
     node("spPoint").setVisible(thumb);

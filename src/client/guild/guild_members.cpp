@@ -64,7 +64,7 @@ void GuildMemberPage::pushItems(const GuildModel& model) {
     filler_.stop();
     list_->clearItems();
     list_->setGap(0);
-    const std::vector<GuildMemberRecord> members = model.memberList;
+    const std::vector<GuildMemberRecord> members = model.getGuildMembersData();
     const bool manage = model.bManageStatus;
     filler_.start(*list_, static_cast<int>(members.size()), [this, members, manage](int n) {
         // A row added in manage mode takes the manage look at once: nothing else would play it.
@@ -162,7 +162,7 @@ void GuildApplyPage::pushItems(const GuildModel& model) {
     filler_.stop();
     list_->clearItems();
     list_->setGap(0);
-    const std::vector<GuildApplicant> applicants = model.applyList;
+    const std::vector<GuildApplicant> applicants = model.getMyGuildApplyList();
     const GuildPosition position = model.myPosition;
     filler_.start(*list_, static_cast<int>(applicants.size()), [this, applicants, position](int n) {
         auto row = makeNode<Layout>("GuildApplyListInfo");

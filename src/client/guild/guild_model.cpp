@@ -99,6 +99,10 @@ GuildMemberRecord* GuildModel::getMemberData(int accId) {
     return found == memberList.end() ? nullptr : &*found;
 }
 
+void GuildModel::updateGuildMemberData(const GuildMemberRecord& record) {
+    if (GuildMemberRecord* found = getMemberData(record.acc_id)) *found = record;
+}
+
 void GuildModel::deleteGuildMember(int accId) {
     const auto found = std::ranges::find(memberList, accId, &GuildMemberRecord::acc_id);
     if (found != memberList.end()) memberList.erase(found);

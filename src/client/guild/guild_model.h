@@ -138,6 +138,11 @@ public:
     bool isAllRankGot() const { return hasGotRankWorld && hasGotRankGuild; }
     void setRankAward();
 
+    const std::vector<GuildRecord>& getGuildListData() const { return listData; }
+    const std::vector<GuildMemberRecord>& getGuildMembersData() const { return memberList; }
+    const std::vector<GuildApplicant>& getMyGuildApplyList() const { return applyList; }
+    const std::vector<GuildBossRecord>& getGuildBossInfo() const { return bossInfoList; }
+
     /// Counted from 1; an empty record when there is none.
     GuildRecord getItemData(int index) const;
     void updateGuildListsData(int index, const GuildRecord& record);
@@ -149,6 +154,8 @@ public:
     void deleteApplyListGuild(int guildId);
 
     GuildMemberRecord* getMemberData(int accId);
+    /// Replaces the first record of the same account.
+    void updateGuildMemberData(const GuildMemberRecord& record);
     void deleteGuildMember(int accId);
     bool hasMaster() const;
     void setGuildMemberList(bool trackTop);
