@@ -153,5 +153,23 @@ TEST(GuildPages, LeavingAsksAndTheListFollows) {
     EXPECT_TRUE(game.shows("GuildList"));
 }
 
+TEST(GuildPages, AnExpelledPlayerIsShownTheListAndTheRulesReadFromTheTop) {
+    Game game;
+    openGuild(game);
+    game.until("GuildInfoRank");
+    game.tap("onClickHurtRankTips");
+    game.wait(0.3);
+    EXPECT_EQ(game.layout("GuildInfoTips").scroll("svContent").progress(), 0);
+    EXPECT_EQ(game.text("lblTxt9"), language(21208));
+    game.tap("pressedInfoTipsClose");
+    game.wait(0.3);
+    EXPECT_FALSE(game.shows("GuildInfoTips"));
+
+    game.set("guild-kick");
+    game.wait(0.8);
+    EXPECT_TRUE(game.shows("GuildList"));
+    EXPECT_TRUE(game.shows("GuildMainList1"));
+}
+
 }  // namespace
 }  // namespace kiv
