@@ -171,5 +171,27 @@ TEST(GuildPages, AnExpelledPlayerIsShownTheListAndTheRulesReadFromTheTop) {
     EXPECT_TRUE(game.shows("GuildMainList1"));
 }
 
+TEST(GuildPages, AChestWaitsForItsRewardAndATapOnTheRewardShowsItsCard) {
+    Game game;
+    openGuild(game);
+    director().currentScene().add(createGuildBox(std::nullopt, 3), DlgLayerZ);
+    game.tap(Vec2{160, 120});
+    EXPECT_TRUE(game.shows("GuildBox")) << "a chest that is still opening stays";
+    game.until("rewardIcon");
+    EXPECT_EQ(game.text("rewardIcon"), "90") << "without an item list the chest holds item 91";
+    game.tap("rewardIcon");
+    game.wait(0.3);
+    EXPECT_FALSE(game.shows("GuildBox"));
+    EXPECT_TRUE(game.shows(kivDocInfo->GetItemName(91)));
+}
+
+TEST(GuildPages, ChestsByPlace) {
+    const std::pair<int, std::optional<std::string>> cases[]{
+        {1, "dj003.model"},  {5, "dj003.model"},   {6, "dj002.model"}, {10, "dj002.model"},
+        {11, "dj001.model"}, {101, "dj001.model"}, {0, std::nullopt},  {-1, std::nullopt},
+    };
+    for (const auto& [place, model] : cases) EXPECT_EQ(guildChestModel(place), model) << place;
+}
+
 }  // namespace
 }  // namespace kiv
