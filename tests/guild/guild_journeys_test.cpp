@@ -151,6 +151,24 @@ TEST(GuildJourneys, TheRankChestPaysOnceAndBackShowsTheOwnCharacter) {
     EXPECT_EQ(kivPlayerInfo->getCharName(), own);
 }
 
+TEST(GuildJourneys, AnyNextSceneShowsTheOwnCharacterAndTheInfoTabRedrawsAtOnce) {
+    Game game;
+    const std::string own = kivPlayerInfo->getCharName();
+    openGuild(game);
+    game.until("GuildInfoRank");
+    game.wait(0.3);
+    const std::string god = game.text("lblPlayerName");
+    game.tap("onClickMember");
+    game.wait(0.5);
+    game.tap("onClickInfo");
+    EXPECT_TRUE(game.shows("GuildInfoRank")) << "the info tab shows its rank panel at once";
+    EXPECT_EQ(game.text("lblPlayerName"), god);
+    // As a stage link of the chat strip does.
+    goToPage(PageId::Map);
+    EXPECT_EQ(kivPlayerInfo->getCharName(), own) << "before the next scene is built";
+    game.wait(0.5);
+}
+
 TEST(GuildJourneys, BossRankingShowsMedalsAndTheHelpScrollsFromItsTop) {
     Game game;
     openGuild(game);
