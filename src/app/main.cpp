@@ -85,7 +85,10 @@ int main(int argc, char** argv) {
         ->type_name("N")
         ->check(CLI::PositiveNumber);
     command.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG")->type_name("FILE");
+    bool verbose = false;
+    command.add_flag("--verbose", verbose, "Show every log line, not only warnings and errors");
     CLI11_PARSE(command, argc, argv);
+    kiv::showInfoOnConsole(verbose);
 
     try {
         kiv::play(options);

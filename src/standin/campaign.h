@@ -34,6 +34,7 @@ struct Stage {
     int allowance = 0;
     int levelLimit = 0;
     int level = 0;  ///< The character level that the stage is made for; it sets the experience and the gold.
+    int exp = 0;    ///< The experience of a win where the table gives one, in place of the level's share.
     int power = 0;
     int crushPower = 0;
     int starScore = 0;

@@ -72,6 +72,18 @@ TEST_F(Drawing, ClipsCutAndOnlyABackdropFillsTheSides) {
     EXPECT_EQ(colorAt({-20, 100}), blue);
 }
 
+TEST_F(Drawing, ABleedingClipGoesOnOnlyWhereItReachesTheCanvasEdge) {
+    patch(scene(), blue).setBleed(true);
+    Clip& clip = scene().emplace<Clip>();
+    clip.setSize({200, 568});
+    patch(clip, red, {900, 900});
+    EXPECT_EQ(colorAt({-20, 100}), blue);
+    clip.setClipBleeding(true);
+    EXPECT_EQ(colorAt({-20, 100}), red) << "the side that reaches the canvas's edge goes on to the window's";
+    EXPECT_EQ(colorAt({250, 100}), blue) << "the other keeps to the clip's box";
+    EXPECT_FALSE(clip.children().front()->hit({-20, 100})) << "touches stay on the canvas";
+}
+
 TEST_F(Drawing, IconsAndTextsShareADrawCallAndAStillSceneIsNotDrawnAgain) {
     for (int i = 0; i < 250; ++i) {
         Sprite& frame = scene().emplace<Sprite>(format("grade_%d", i % 6 + 1), Size(20, 20));

@@ -74,6 +74,32 @@ TEST(GuideMask, TheGuideSpeaksOnlyOnHerStepsAndEveryLineFits) {
     }
 }
 
+TEST(GuideMask, RingAndHandStayOnTheCanvasWhereverTheTargetLies) {
+    Game game;
+    const Rect canvas = Rect::of(canvasSize);
+    const auto inside = [&](const Rect& box) {
+        return box.x >= -0.5f && box.y >= -0.5f && box.right() <= canvas.right() + 0.5f &&
+               box.y + box.height <= canvas.height + 0.5f;
+    };
+    // Steps with the ring's place beside the target, among them the largest rings and hands on either side.
+    const std::pair<GuideStep, Vec2> steps[] = {{2, {0, 0}},   {12, {0, 0}},  {16, {0, 0}}, {21, {0, -120}},
+                                                {27, {0, 70}}, {28, {0, 50}}, {47, {0, 0}}, {91, {0, 0}}};
+    for (const Vec2 target : {Vec2{96, 30}, Vec2{24, 542}, Vec2{300, 20}, Vec2{300, 550}}) {
+        for (const auto& [step, ringOffset] : steps) {
+            if (!canvas.contains(target + ringOffset)) continue;  // There the step itself puts the ring off the canvas.
+            SCOPED_TRACE(format("step %d, target (%.0f, %.0f)", step, target.x, target.y));
+            mask(step, target);
+            for (int frame = 0; frame < 12; ++frame) {
+                game.wait(0.1);
+                for (const char* art : {"GuideCycleLight/ring", "GuideCycleLight/wave", "GuideHand/hand"})
+                    EXPECT_TRUE(inside(game.node(art).sceneBox())) << art;
+            }
+            EXPECT_EQ(game.node("GuideMask/GuideCycleLight").toScene({}), target + ringOffset)
+                << "the ring keeps the place that the step gives it";
+        }
+    }
+}
+
 TEST(SkipButtons, BothLeaveTheTutorialButOnlyOneIsRemembered) {
     for (const auto create : {CreatSkipGuide, CreatSkipGuideInfo}) {
         Game game;

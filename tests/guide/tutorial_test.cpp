@@ -77,6 +77,13 @@ private:
 
 CastleUid frontier() { return kivDocInfo->GetCastleLastUid(CastleCatalog::Normal); }
 
+TEST(Tutorial, TheOpeningBattleBringsExperience) {
+    Newcomer player(0);
+    ASSERT_TRUE(player.playUntil([&] { return player.game.count("StandInResult") > 0; }));
+    EXPECT_NE(player.game.text("StandInResult/exp"), "+0");
+    EXPECT_GT(kivPlayerInfo->getExp(), 0);
+}
+
 TEST(Tutorial, ANewAccountFollowsTheHandToTheEndOfTheFirstMap) {
     for (int wheel = 0; wheel < 3; ++wheel) {
         SCOPED_TRACE(format("class %d of the wheel", wheel));

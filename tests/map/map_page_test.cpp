@@ -17,6 +17,10 @@ TEST(MapPage, DrawsDotsAndRoadsUpToTheFrontier) {
     EXPECT_TRUE(game.layout("NodeMap3").node("yellowRoad9").visible());
     EXPECT_FALSE(game.layout("NodeMap3").node("yellowRoad10").visible());
     EXPECT_FALSE(game.layout("NodeMap3").button("btnStage13").enabled());
+    for (int position = 1; position <= stagesPerMap; ++position) {
+        const bool reached = position <= 4;
+        EXPECT_EQ(game.layout("NodeMap3").node(format("padLock%d", 3 * position - 2)).visible(), !reached) << position;
+    }
 }
 
 TEST(MapPage, TurnsByArrowsFlicksAndThePicker) {

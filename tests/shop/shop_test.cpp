@@ -69,6 +69,23 @@ TEST(ShopHub, TheVipShopOpensAtLevelSixByRequestOrByTab) {
     EXPECT_FALSE(game.shows("ShopSale"));
 }
 
+TEST(ShopHub, TheSaleTextRunsThroughAWindowAsWideAsItsBand) {
+    Game game;
+    game.set("vip 6");
+    using enum g_buyMainType;
+    const std::tuple<g_buyMainType, int, float> pages[] = {
+        {shop, 1, 320}, {shop, 2, 170}, {shop, 3, 170}, {exchange, 1, 225}, {recharge, 1, 320}};
+    for (const auto& [page, tab, width] : pages) {
+        openShopHub(page, tab, 0);
+        game.wait(0.4);
+        const Rect window = game.node("ShopSaleMarquee/nodeWindow").sceneBox();
+        EXPECT_EQ(window, (Rect{0, 442, width, 20})) << raw(page) << " " << tab;
+        const Rect band = game.node("ShopSaleMarquee/spStrip").sceneBox();
+        EXPECT_EQ(band.x, window.x);
+        EXPECT_EQ(band.width, width);
+    }
+}
+
 TEST(ShopHub, ARechargeHubIsNotOpenedOverItself) {
     Game game;
     openShop(game);

@@ -98,8 +98,9 @@ TEST(Icons, KeepANineDigitCountOnTheIcon) {
         const Rect box = icon->sceneBox();
         const Rect count = dynamic_cast<Layout&>(*icon).node("labelNum").sceneBox();
         EXPECT_EQ(dynamic_cast<Layout&>(*icon).label("labelNum").text(), "999999999");
-        EXPECT_GE(count.x, box.x);
-        EXPECT_LE(count.right(), box.right());
+        constexpr float frameInset = 1;  // The frame is drawn a point inside the icon's box.
+        EXPECT_GE(count.x, box.x + frameInset);
+        EXPECT_LE(count.right(), box.right() - frameInset);
     }
 }
 

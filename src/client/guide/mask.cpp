@@ -159,13 +159,39 @@ private:
         if (maskOffersSkip) shade.add(CreatSkipGuideInfo()).setPosition(canvasCenter + Vec2{120, 267});
 
         if (placement) {
-            hand.setPosition(target + placement->hand);
-            hand.setRotation(placement->hand.y > 0 ? 180 : 0);
+            const bool above = placement->hand.y > 0;
+            hand.setPosition(handPosition(target + placement->hand, above));
+            hand.setRotation(above ? 180 : 0);
             ring.setPosition(target + placement->ring);
             ring.setScale(placement->ringScale);
+            fitInsideCanvas(ring);
             stencil().setScale(placement->holeScale);
         }
         stencil().setPosition(ring.position());
+    }
+
+    /// The place that the step asks for, as far as the canvas allows the whole hand, which reaches from its place
+    /// to the fingertip and back over the wrist; turned round above the target.
+    static Vec2 handPosition(Vec2 wanted, bool turned) {
+        constexpr Rect reach{-17, -21, 42, 54};  // The hand, through the whole of its tap, as laid out.
+        const Rect art =
+            turned ? Rect{-reach.x - reach.width, -reach.y - reach.height, reach.width, reach.height} : reach;
+        return {std::clamp(wanted.x, -art.x, canvasSize.width - art.x - art.width),
+                std::clamp(wanted.y, -art.y, canvasSize.height - art.y - art.height)};
+    }
+
+    /// Near an edge the ring's art draws smaller, so that neither the ring nor its wave runs off the canvas; its place
+    /// and scale stay those of the step, and with them the hole.
+    static void fitInsideCanvas(Node& ring) {
+        const Vec2 at = ring.position();
+        const float room =
+            std::max(std::min({at.x, canvasSize.width - at.x, at.y, canvasSize.height - at.y}), 0.0f) / ring.scale();
+        // The most that the ring's timeline grows each picture.
+        for (const auto& [name, grown] : {std::pair{"ring", 1.06f}, std::pair{"wave", 1.7f}}) {
+            Node* art = ring.childByName(name);
+            const float most = 2 * room / grown;
+            if (art && art->size().width > most) art->setSize({most, most});
+        }
     }
 
     /// The place that the step asks for, as far as the canvas allows.

@@ -215,6 +215,7 @@ void MapPage::showMap(int map) {
     Node& area = node("nodeMap");
     auto& scroll = area.setChild(makeNode<ScrollView>(area.size(), Direction::Horizontal));
     scroll.setBounce(false);
+    scroll.setClipBleeding(true);
     scroll.setContentSize(sheet.size);
     scroll.container().add(std::move(sheet.root));
     scroll.setOffset(isTutorialStep(eliteLesson) ? Vec2{} : scroll.clamped(sheet.startOffset));

@@ -32,12 +32,12 @@ std::function<void()> iconTap(std::function<void()> act) {
 
 int starsDrawn(int stars) { return stars < 0 || stars > maxStars ? maxStars : stars; }
 
-/// A count as long as nine digits gives up its weight, then its margin, rather than leave the icon.
+/// A count as long as nine digits gives up its weight, then its width, rather than leave the icon's margin.
 void showCount(Label& count, FormatArg text) {
     constexpr float iconWidth = 52;
     constexpr float margin = 3;
     count.setText(std::move(text));
-    if (fitCount(count, iconWidth - 2 * margin)) count.setX((iconWidth + count.textSize().width) / 2);
+    fitCount(count, iconWidth - 2 * margin);
 }
 
 void markPartnerPiece(const Layout& icon, ItemId item) {
@@ -142,10 +142,11 @@ void openStack(ItemId item, ItemDbid stack, ItemTipsMode mode) {
 
 }  // namespace
 
-bool fitCount(Label& count, float room) {
-    if (count.textSize().width <= room) return false;
+void fitCount(Label& count, float room) {
+    if (count.textSize().width <= room) return;
     count.setBold(false);
-    return count.textSize().width > room;
+    // The type is at its smallest already, so what is still too wide is drawn narrower.
+    if (const float width = count.textSize().width; width > room) count.setScale(room / width, count.scaleY());
 }
 
 NodePtr CreateDropIcon(ItemDescriptor what, const DropIconOptions& options) {

@@ -51,8 +51,8 @@ void setEquipStars(const Layout& icon, int stars);
 void setEquipFrame(Node& background, Node& frame, int grade);
 /// The colour grade that a template has for the class being played.
 int equipFrameGrade(EquipId id, int level);
-/// Lets a count that is wider than `room` give up its weight. True if it is still too wide.
-bool fitCount(Label& count, float room);
+/// Lets a count that is wider than `room` give up its weight, and then draws it narrower.
+void fitCount(Label& count, float room);
 
 /// Lays a transparent tap area over a button, which it disables. The list beneath still scrolls, and a touch that
 /// moved more than twice, or ends while a list is flung, is no tap.

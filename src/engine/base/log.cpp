@@ -10,6 +10,7 @@ namespace kiv {
 namespace {
 
 LogCapture::Sink capture;
+bool infoShown = true;
 
 spdlog::logger& console() {
     static const auto logger = [] {
@@ -25,8 +26,11 @@ spdlog::logger& console() {
 
 void writeLog(LogLevel level, const std::string& line) {
     if (capture) return capture(level, line);
+    if (level == LogLevel::Info && !infoShown) return;
     console().log(level == LogLevel::Warning ? spdlog::level::warn : spdlog::level::info, spdlog::string_view_t(line));
 }
+
+void showInfoOnConsole(bool shown) { infoShown = shown; }
 
 LogCapture::LogCapture(Sink sink) : previous_(std::exchange(capture, std::move(sink))) {}
 LogCapture::~LogCapture() { capture = std::move(previous_); }

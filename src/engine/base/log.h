@@ -18,6 +18,10 @@ enum class LogLevel { Info, Warning };
 
 void writeLog(LogLevel level, const std::string& line);
 
+/// Whether the console also shows lines of `LogLevel::Info`; warnings always show. A player's console shows warnings
+/// only, a developer's everything.
+void showInfoOnConsole(bool shown);
+
 /// Something worth knowing, a refused request or bad outside input included.
 template <class... Args>
 void logInfo(std::string_view pattern, const Args&... args) {

@@ -83,6 +83,15 @@ void Canvas::begin(const DrawState& state) {
                       pixel(clip.top() - viewport_.visible.y) - bottom};
 }
 
+Rect Canvas::bleedingClip(Rect clip, const Rect& all) {
+    // As with a bleeding picture, only a side that reaches the canvas's edge goes on, to the window's.
+    const float left = clip.x > 0.5f ? clip.x : all.x;
+    const float bottom = clip.y > 0.5f ? clip.y : all.y;
+    const float right = clip.right() < canvasSize.width - 0.5f ? clip.right() : all.right();
+    const float top = clip.top() < canvasSize.height - 0.5f ? clip.top() : all.top();
+    return {left, bottom, right - left, top - bottom};
+}
+
 void Canvas::setTransform(const Transform& transform) {
     transform_ = transform;
     const auto& m = projection_.columns;

@@ -82,6 +82,9 @@ public:
     /// A solid face, counter-clockwise from its front; its back is not drawn.
     void drawFace(const std::array<Vec3, 4>& corners, Color color);
 
+    /// The clip of a bleeding picture or clip: where `clip` reaches the canvas's edge it reaches `window`'s.
+    static Rect bleedingClip(Rect clip, const Rect& window);
+
 private:
     using Point = std::array<float, 4>;
     enum class Fit {

@@ -91,6 +91,7 @@ private:
         below.additive = below.bleeds = false;
         if (node.clips_) {
             below.clip = state.clip.intersection(state.transform.bounds(Rect::of(node.size_)));
+            if (node.clipBleeds_) below.clip = Canvas::bleedingClip(below.clip, viewport_.visible);
             below.clipped = true;
         }
         if (below.opacity == 0) return;

@@ -73,6 +73,9 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     Node* childByTag(int tag) const;
     Node* childByName(std::string_view name) const;
+    /// Lets a clipping node's sides that reach the canvas's edge reach on to the window's, so that a wider window
+    /// shows more of what it holds. Touches stay on the canvas.
+    void setClipBleeding(bool bleeds) { clipBleeds_ = bleeds; }
     /// How many siblings are drawn after this node.
     int siblingsAbove() const;
     bool isInside(const Node& ancestor) const;
@@ -217,6 +220,7 @@ private:
     bool cascade_ = false;
     bool grey_ = false;
     bool clips_ = false;
+    bool clipBleeds_ = false;
 };
 
 [[noreturn]] void throwEmptyHandle();

@@ -242,8 +242,8 @@ Spoils Campaign::grantSpoils(const Stage& stage, CastleDifficulty difficulty, bo
     const int levelExp = characters().GetLevelSumExp(stage.level);
     const bool milestone = firstClear && stage.catalog == CastleCatalog::Normal;
     Spoils spoils;
-    spoils.exp = static_cast<int>(
-        withBonus(milestone ? levelExp : levelExp * stage.stamina / staminaPerLevel, VipRightKind::ExpBonus));
+    const int exp = stage.exp > 0 ? stage.exp : milestone ? levelExp : levelExp * stage.stamina / staminaPerLevel;
+    spoils.exp = static_cast<int>(withBonus(exp, VipRightKind::ExpBonus));
     spoils.gold = static_cast<int>(withBonus((300 + 60 * stage.level) * (firstClear ? 3 : 1), VipRightKind::GoldBonus));
 
     Random& random = world.random("drops");

@@ -71,7 +71,7 @@ void stockElite(Stage& stage) {
 void Stage::serialize(Archive& a) {
     a("id", id)("catalog", catalog)("dot", dot)("front", front)("name", name)("description", description);
     a("boss", boss)("model", model)("stamina", stamina)("allowance", allowance)("level", level)("power", power);
-    a("crushPower", crushPower)("opens", opens)("closes", closes)("rota", rota)("drops", drops);
+    a("crushPower", crushPower)("exp", exp)("opens", opens)("closes", closes)("rota", rota)("drops", drops);
 }
 
 void Stage::check() const {

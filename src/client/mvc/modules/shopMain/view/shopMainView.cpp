@@ -27,6 +27,7 @@ public:
     shopSaleMarqueeView(LanguageId text, float windowWidth) : Layout("ShopSaleMarquee") {
         Node& window = node("nodeWindow");
         window.setSize({windowWidth, window.size().height});
+        node("spStrip").setSize({windowWidth, node("spStrip").size().height});
         RichText& line = window.emplace<RichTextUI>();
         line.addText(language(text), {.size = 12, .color = rgb(0x6694c5)});
         line.setY(window.size().height / 2);
