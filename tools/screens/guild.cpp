@@ -12,10 +12,10 @@ std::function<void(Driver&)> guildAfter(std::vector<std::string> knobs, std::vec
     return [knobs, taps](Driver& game) {
         for (const std::string& knob : knobs) game.set(knob);
         game.tap("pressedSociaty");
-        game.wait(0.5);
+        game.wait(0.2);
         for (const std::string& name : taps) {
             game.tap(name);
-            game.wait(0.5);
+            game.wait(0.2);
         }
     };
 }
@@ -24,7 +24,7 @@ std::function<void(Driver&)> guildThen(std::vector<std::string> knobs, std::func
     return [knobs, then](Driver& game) {
         guildAfter(knobs)(game);
         then(game);
-        game.wait(0.5);
+        game.wait(0.2);
     };
 }
 
