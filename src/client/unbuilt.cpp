@@ -5,17 +5,12 @@
 #include "client/enhance/enhance.h"
 #include "client/equipment/equipment.h"
 #include "client/frame/screen_events.h"
-#include "client/guild/guild.h"
-#include "client/modes/modes.h"
 #include "client/mvc/config/events.h"
 #include "client/mvc/modules/modules.h"
-#include "client/mvc/modules/recharge/recharge.h"
 #include "client/mvc/modules/task/task.h"
 #include "client/partners/partners.h"
 #include "client/rank/rank.h"
 #include "client/screen.h"
-#include "client/shop/shop.h"
-#include "client/social/social.h"
 #include "client/tasks/tasks.h"
 #include "client/team/team.h"
 #include "client/widgets/dialog.h"
@@ -23,34 +18,7 @@
 
 namespace kiv {
 
-// Battle modes
-
-ScenePtr CreateMapBattleMatchScene(RoleId) { return unbuiltScene(); }
-NodePtr CreateMapEndlessLayer(Node&) { return unbuiltNotice(); }
-NodePtr CreateMapVSPOPUPLayer(Node&) { return unbuiltNotice(); }
-NodePtr CreateMapWorldBossPOPUPLayer() {
-    // The map's button stays disabled until this ranking arrives.
-    if (globals.layerMapMain) kivSocket->SendGetRankList(RankListType::WorldBoss);
-    return unbuiltNotice();
-}
-NodePtr CreateMapDoubeElitePOPUPLayer(Node&) { return unbuiltNotice(); }
-NodePtr CreateMapDoubeEliteReward() { return makeNode<Node>(); }
-NodePtr CreateMapWorldChallengeLayer(int) { return unbuiltNotice(); }
-NodePtr CreateMapWorldDevilTestLayer(int) { return unbuiltNotice(); }
-NodePtr CreateMapStageChoiceLayer(Node&) { return unbuiltNotice(); }
-void showChoiceStageBackLayer() {}
-NodePtr showChoiceStageBackLayerFromCard(Node&) { return makeNode<Node>(); }
-NodePtr CreateShowBoxLightNode(CastleUid) { return makeNode<Node>(); }
-NodePtr createMapDoubleChallenge(DoubleChallengePage) { return unbuiltNotice(); }
-NodePtr createMapDoublePOPUP(CastleUid) { return unbuiltNotice(); }
-void addDoubleChallengeLayer(CastleUid, int) { showDialog(unbuiltNotice()); }
-
 // Team
-
-NodePtr CreateLevelUpExp() { return unbuiltNotice(); }
-NodePtr CreateTeamTransferLayer() { return unbuiltNotice(); }
-NodePtr CreateTeamSkillAkeyUpTip() { return unbuiltNotice(); }
-NodePtr CreateSkillAkeyUpAtt(int, SkillDbid, int, int, int) { return makeNode<Node>(); }
 
 // Equipment
 
@@ -61,8 +29,6 @@ NodePtr CreateEquipSellTips() { return unbuiltNotice(); }
 // Enhancement
 
 NodePtr CreateTeamEquipPolishScene(EquipPart) { return unbuiltPage(); }
-NodePtr CreateTeamEquipAkeyStrTip() { return unbuiltNotice(); }
-NodePtr CreateTeamEquipAkeyUpTip() { return unbuiltNotice(); }
 NodePtr CreateTeamEquipStrTips() { return unbuiltNotice(); }
 NodePtr CreateTeamEquipUpTips() { return unbuiltNotice(); }
 
@@ -77,17 +43,7 @@ static NodePtr unbuiltNoticeEndingWith(std::string_view closed) {
 
 NodePtr CreateTeamPartnerScreen() { return makeNode<Node>(); }
 NodePtr createTeamPartnerMarquee() { return makeNode<Node>(); }
-NodePtr CreateTeamPartnerAkeyUpTip() { return unbuiltNotice(); }
-NodePtr CreateTeamPartnerLevelUp(PartnerDbid) { return unbuiltNoticeEndingWith(event::closePartnerLevelUp); }
 NodePtr CreatePartnerStarTips(PartnerDbid, PartnerStepKind) { return unbuiltNoticeEndingWith(event::showCard3d); }
-
-// Shops
-
-brik::ModuleParts shopExchangeModule() { return unbuiltShopModule(g_Event.shopExchange.open, g_shopViewTag::exchange); }
-int CouldExchangeMaxEquip() { return 0; }
-void showLimitedOffer(OfferOpening opening) {
-    if (opening == OfferOpening::OnRequest) showDialog(unbuiltNotice());
-}
 
 // Rankings
 
@@ -95,33 +51,8 @@ NodePtr CreatePlayerRankScene(RoleId) { return unbuiltPage(); }
 NodePtr CreatePlayerRankRRule() { return unbuiltNotice(); }
 NodePtr createPlayerDetailLayer(RoleId) { return unbuiltNotice(); }
 
-// Social
-
-NodePtr createGuildInviteList() {
-    NodePtr notice = unbuiltNotice();
-    notice->onExit([] { dispatch(event::show3DInvite); });  // The stage popup waits for this to offer Fight again.
-    return notice;
-}
-NodePtr createGuildInviteManager() { return unbuiltNotice(); }
-NodePtr createBattleAddFriendTips(int, const std::string&) { return unbuiltNotice(); }
-NodePtr createInvitedPopUp() {
-    kivDocInfo->getInfoBySelector(InfoSelector::DismissInvitation);
-    NodePtr notice = unbuiltNotice();
-    notice->setName("InvitedPopUp");
-    return notice;
-}
-NodePtr createInviteCodeTip() { return unbuiltNotice(); }
-
-// Guild
-
-NodePtr createGuildInfoLightTips(const std::string&) { return makeNode<Node>(); }
-brik::ModuleParts guildModule() { return unbuiltModule({g_Event.guild.open}); }
-
 // Tasks and activities
 
 NodePtr createWonderfulActivityScene(int) { return unbuiltPage(); }
-NodePtr CreateWonderfulActivityVipTip() { return unbuiltNotice(); }
-NodePtr createDownloadTips() { return unbuiltNotice(); }
-ScenePtr createDownloadScene() { return unbuiltScene(); }
 
 }  // namespace kiv

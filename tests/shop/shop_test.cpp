@@ -110,10 +110,10 @@ TEST(ShopHub, TheExchangeTabsCarryRedPointsAndObeyTheTutorial) {
     game.wait(0.3);
     brik::send(g_Event.shopMain.updateRedPoints, ShopRedPointsBody{{23, 37}, true});
     game.wait(0.3);
-    EXPECT_FALSE(game.shows("spRedPoint1"));
+    EXPECT_FALSE(game.shows("ExchangeTopButton/spRedPoint1"));
     game.wait(0.2);
-    EXPECT_TRUE(game.shows("spRedPoint1") && game.shows("spRedPoint4"));
-    EXPECT_FALSE(game.shows("spRedPoint2") || game.shows("spRedPoint3"));
+    EXPECT_TRUE(game.shows("ExchangeTopButton/spRedPoint1") && game.shows("ExchangeTopButton/spRedPoint4"));
+    EXPECT_FALSE(game.shows("ExchangeTopButton/spRedPoint2") || game.shows("ExchangeTopButton/spRedPoint3"));
 
     game.set("step 54");
     game.tap("btnProp");
@@ -122,8 +122,8 @@ TEST(ShopHub, TheExchangeTabsCarryRedPointsAndObeyTheTutorial) {
     EXPECT_FALSE(game.enabled("btnSuit"));
     EXPECT_EQ(game.logged("ExChangeGuideInfo"), 1);
 
-    EXPECT_EQ(game.count("UnbuiltShopPage"), 1) << "no tab is left blank";
-    game.tap("btnClose");
+    EXPECT_EQ(game.count("ShopExchangePan"), 1) << "no tab is left blank";
+    game.tap("pressedBack");
     EXPECT_TRUE(game.shows("MainHome"));
 }
 
@@ -137,7 +137,7 @@ TEST(Shop, BuysThreeOfAGoodAndReturnsHome) {
     game.tap("btnMinus");
     game.tap("btnAdd");
     game.tap("btnAdd");
-    EXPECT_EQ(game.text("lblCoinNum"), "4,500");
+    EXPECT_EQ(game.text("lblCoinNum"), "4500");
     game.tap("onClickYes");
 
     EXPECT_EQ(game.text("lblDetail3"), "Iron Ore x 15");
@@ -339,9 +339,9 @@ TEST(Market, ACellShowsTheListPriceAndItsDialogTheDiscount) {
     while (discounted() == 0) game.set("restock 2");
     const ShopRow row = fillMap(shopTable::market)[discounted() - 1];
     openShop(game, g_shopType::base, shopTable::market);
-    EXPECT_TRUE(cellSays(game, discounted(), grouped(row.moneyNum)));
+    EXPECT_TRUE(cellSays(game, discounted(), format("%d", row.moneyNum)));
     tapGood(game, discounted());
-    EXPECT_EQ(game.text(row.moneyType == item::gold ? "lblCoinNum" : "lblDiamondNum"), grouped(row.realPrice));
+    EXPECT_EQ(game.text(row.moneyType == item::gold ? "lblCoinNum" : "lblDiamondNum"), format("%d", row.realPrice));
 }
 
 TEST(Market, TwoOrdersInFlightAreEachShownAsThemselves) {

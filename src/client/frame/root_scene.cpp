@@ -98,7 +98,7 @@ const PageRow pages[] = {
     {PageId::Skills, Bar::Shown, MainTab::Team, CreateTeamSkillGoOutNew},
     {PageId::BagAgain, Bar::Shown, MainTab::Bag, bagPage<BagTab::Equipment>},
     {PageId::JobChange, Bar::Shown, MainTab::Team, CreateTeamMainScene,
-     popup([](Scene&) { return CreateTeamTransferLayer(); })},
+     popup([](Scene& scene) { return CreateTeamTransferLayer(scene); })},
     {PageId::Activities, Bar::Hidden, MainTab::Home, activitiesPage<1>},
     {PageId::Activities4, Bar::Hidden, MainTab::Home, activitiesPage<4>},
     {PageId::Activities5, Bar::Hidden, MainTab::Home, activitiesPage<5>},
@@ -143,7 +143,22 @@ void mountWithOverlay(Scene& scene, const PageRow& row) {
 
 }  // namespace
 
+namespace {
+
+struct RootSceneGuards {
+    std::vector<std::pair<Handle<Node>, std::function<void()>>> guards;
+};
+
+}  // namespace
+
+void beforeRootScene(Node& owner, std::function<void()> work) {
+    shared<RootSceneGuards>().guards.emplace_back(owner, std::move(work));
+}
+
 ScenePtr CreateGameRootScene(PageId page) {
+    auto& guards = shared<RootSceneGuards>().guards;
+    std::erase_if(guards, [](const auto& guard) { return !guard.first; });
+    for (const auto& [owner, work] : std::vector(guards)) work();
     auto scene = makeNode<Scene>();
     const Layout& root = scene->emplace<Layout>("GameRootScene");
     globals.GameScene = *scene;

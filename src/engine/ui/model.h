@@ -19,6 +19,8 @@ public:
     explicit Model(std::shared_ptr<const Figure> figure);
 
     const std::string& figureName() const;
+    /// False for a figure that has no motion, which only stands still.
+    bool animated() const;
     /// A factor of the figure's own, on top of the node's scale.
     void setDefaultScale(float scale);
     /// A band of light that flows over the figure.
@@ -26,7 +28,7 @@ public:
     void setLightMask(unsigned mask) { lightMask_ = mask; }
     /// A child that follows the bone; null when the figure has no such bone.
     Node* attachNode(std::string_view bone);
-    /// Poses the figure at a share of the motion that the frames belong to.
+    /// Poses the figure at a share of the way through a range of frames.
     void pose(int firstFrame, int lastFrame, float share);
 
 protected:
