@@ -4,6 +4,7 @@
 
 #include "core/events.h"
 #include "standin/account.h"
+#include "standin/battles.h"
 #include "standin/campaign.h"
 #include "standin/characters.h"
 #include "standin/friends.h"
@@ -54,12 +55,17 @@ int Ranks::ownValue(RankListType type) const {
         case RankListType::Endless:
         case RankListType::EndlessTop: return campaign().GetCastleScore(castle::endless);
         case RankListType::GuildWorld: return player().power();
+        case RankListType::Versus:
+        case RankListType::VersusTop: return battles().GetVsRankScore();
+        case RankListType::WorldBoss: return battles().worldBossDamage();
         default: return 0;
     }
 }
 
 Ranks::List Ranks::compile(RankListType type) const {
     if (type == RankListType::GuildMembers) return compileGuild();
+    if (type == RankListType::SevenStagePasses) return gatePasses();
+    if (type == RankListType::DoubleChallenge) return coopPairs();
     List list;
     for (const OtherPlayer& other : friends().players()) {
         if (const int value = valueOf(other, type); value > 0) {
@@ -88,23 +94,6 @@ Ranks::List Ranks::compileGuild() const {
     return list;
 }
 
-void Ranks::SendGetRankPlayerInfo(RankDetail detail, int characterId, int code) {
-    world.request("SendGetRankPlayerInfo", {detail, characterId, code}, [this, detail, characterId] {
-        if (detail != RankDetail::Player) return false;
-        if (characterId == account().accountId()) {
-            player().setPlayerRole(characters().currentRole());
-            otherRole_ = characters().currentRole();
-        } else if (const OtherPlayer* other = friends().findPlayer(characterId)) {
-            player().showOther(*other);
-            otherRole_ = other->role;
-        } else {
-            return false;
-        }
-        world.emit(event::otherPlayerDetail);
-        return true;
-    });
-}
-
 int Ranks::GetPlayerRankSex(RankListType list, int row) { return rankRow(list, row).charId % 2; }
 
 void Ranks::SendGetRankList(RankListType list) {
@@ -113,6 +102,18 @@ void Ranks::SendGetRankList(RankListType list) {
         world.emit(replyTo(list));
         return true;
     });
+}
+
+/// A row for each seven-stage gate: how many players have passed it, the seeded ones by their power.
+Ranks::List Ranks::gatePasses() const {
+    List list;
+    for (CastleUid gate = castle::firstSevenStage; gate < castle::firstSevenStage + 7; ++gate) {
+        const int needed = campaign().stage(gate).power;
+        int passed = campaign().passed(gate) ? 1 : 0;
+        for (const OtherPlayer& other : friends().players()) passed += other.power >= needed ? 1 : 0;
+        list.rows.push_back({.value = passed});
+    }
+    return list;
 }
 
 const Ranks::Row& Ranks::rankRow(RankListType list, int row) const {
