@@ -54,18 +54,18 @@ int Ranks::ownValue(RankListType type) const {
         case RankListType::Level: return characters().highestLevel();
         case RankListType::Endless:
         case RankListType::EndlessTop: return campaign().GetCastleScore(castle::endless);
-        case RankListType::GuildWorld: return player().power();
         case RankListType::Versus:
         case RankListType::VersusTop: return battles().GetVsRankScore();
         case RankListType::WorldBoss: return battles().worldBossDamage();
+        case RankListType::GuildWorld: return player().power();
         default: return 0;
     }
 }
 
 Ranks::List Ranks::compile(RankListType type) const {
-    if (type == RankListType::GuildMembers) return compileGuild();
     if (type == RankListType::SevenStagePasses) return gatePasses();
     if (type == RankListType::DoubleChallenge) return coopPairs();
+    if (type == RankListType::GuildMembers) return compileGuild();
     List list;
     for (const OtherPlayer& other : friends().players()) {
         if (const int value = valueOf(other, type); value > 0) {
@@ -92,6 +92,23 @@ Ranks::List Ranks::compileGuild() const {
     const auto own = std::ranges::find(list.rows, account().accountId(), &Row::charId);
     if (own != list.rows.end()) list.ownPlace = static_cast<int>(own - list.rows.begin()) + 1;
     return list;
+}
+
+void Ranks::SendGetRankPlayerInfo(RankDetail detail, int characterId, int code) {
+    world.request("SendGetRankPlayerInfo", {detail, characterId, code}, [this, detail, characterId, code] {
+        if (detail != RankDetail::Player) return false;
+        if (characterId == account().accountId()) {
+            player().setPlayerRole(characters().currentRole());
+            otherRole_ = characters().currentRole();
+        } else if (const OtherPlayer* other = friends().findPlayer(characterId)) {
+            player().showOther(*other);
+            otherRole_ = code != 0 ? RoleId(code) : other->role;
+        } else {
+            return false;
+        }
+        world.emit(event::otherPlayerDetail);
+        return true;
+    });
 }
 
 int Ranks::GetPlayerRankSex(RankListType list, int row) { return rankRow(list, row).charId % 2; }

@@ -25,7 +25,6 @@ public:
     int GetPlayerRankSex(RankListType list, int row) override;
 
     void SendGetRankList(RankListType list) override;
-    /// Only a player's details: the pieces of the equipment lists are not served.
     void SendGetRankPlayerInfo(RankDetail detail, int characterId, int code) override;
 
     /// The player's place in the list as it stands now, received or not; 0 when outside it.
@@ -48,9 +47,9 @@ private:
     };
 
     List compile(RankListType type) const;
-    List compileGuild() const;
     List gatePasses() const;
     List coopPairs() const;
+    List compileGuild() const;
     int ownValue(RankListType type) const;
     const Row& rankRow(RankListType list, int row) const;
 

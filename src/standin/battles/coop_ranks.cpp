@@ -8,7 +8,6 @@
 #include "standin/campaign.h"
 #include "standin/characters.h"
 #include "standin/friends.h"
-#include "standin/player.h"
 #include "standin/ranks.h"
 
 namespace kiv::standin {
@@ -52,25 +51,5 @@ int Ranks::GetPlayerRankValueIndex(RankListType list, int row, int index) {
 }
 
 std::string Ranks::GetPlayerRankValue5(RankListType list, int row) { return rankRow(list, row).secondName; }
-
-void Ranks::SendGetRankPlayerInfo(RankDetail detail, int characterId, int code) {
-    world.request("SendGetRankPlayerInfo", {detail, characterId, code}, [=, this] {
-        if (detail != RankDetail::Player) return false;
-        const auto& others = friends().players();
-        const auto found = std::ranges::find(others, characterId, &OtherPlayer::accId);
-        // The character getters answer for that player until the next `setPlayerRole`.
-        if (found != others.end()) {
-            otherRole_ = code != 0 ? RoleId(code) : found->role;
-            player().showOther(*found);
-        } else if (characterId == account().accountId()) {
-            otherRole_ = characters().currentRole();
-            player().setPlayerRole(otherRole_);
-        } else {
-            return false;
-        }
-        world.emit(event::otherPlayerDetail);
-        return true;
-    });
-}
 
 }  // namespace kiv::standin
