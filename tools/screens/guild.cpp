@@ -69,8 +69,9 @@ const ScreenSamples samples(
                        game.wait(2);
                    }),
          Profile::Veteran, 1.5},
+        // Without an award of its own waiting, so that nothing claimable lies under the chests.
         {"GuildBoxPair",
-         guildThen({},
+         guildThen({"mails 0"},
                    [](Driver&) {
                        director().currentScene().add(
                            createGuildBox(std::vector<GuildRewardItem>{{5, 100, ""}, {1, 50000, ""}}, 1), DlgLayerZ);

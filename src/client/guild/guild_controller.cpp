@@ -36,7 +36,6 @@ private:
         model_->editBoxTextEventHandle_notice = [this](std::string_view event, EditBox& box) {
             if (event == "return") changeNotice(box);
         };
-        claiming_ = false;
 
         ScenePtr scene = makeNode<Scene>();
         auto view = makeNode<GuildMain>(model_, *scene);
@@ -97,7 +96,6 @@ private:
     }
 
     void guildInfoArrived() {
-        claiming_ = false;
         model().setMyGuildInfo();
         if (!model().bInGuild) {
             model().tabType = 1;
@@ -331,13 +329,10 @@ private:
     }
 
     void claimRankAward() {
-        if (model().mailId == GuildModel::noMail || claiming_) return;
-        claiming_ = true;  // One claim at a time: a second tap before the reply would ask twice.
-        kivSocket->sendGetGiftAward(model().mailId);
+        if (model().mailId != GuildModel::noMail) kivSocket->sendGetGiftAward(model().mailId);
     }
 
     void showRankChest() {
-        claiming_ = false;
         if (kivDocInfo->GetSceneType() == SceneType::SevenStage) return;
         model().setRankAward();
         if (model().itemArr.empty()) return;
@@ -454,7 +449,6 @@ private:
     Handle<GuildMain> root_;
     std::vector<std::string> filled_;
     Handle<Node> roleWheel_;
-    bool claiming_ = false;
 };
 
 }  // namespace
