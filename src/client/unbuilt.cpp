@@ -6,7 +6,6 @@
 #include "client/equipment/equipment.h"
 #include "client/frame/screen_events.h"
 #include "client/guild/guild.h"
-#include "client/modes/modes.h"
 #include "client/mvc/config/events.h"
 #include "client/mvc/modules/modules.h"
 #include "client/mvc/modules/task/task.h"
@@ -20,34 +19,7 @@
 
 namespace kiv {
 
-// Battle modes
-
-ScenePtr CreateMapBattleMatchScene(RoleId) { return unbuiltScene(); }
-NodePtr CreateMapEndlessLayer(Node&) { return unbuiltNotice(); }
-NodePtr CreateMapVSPOPUPLayer(Node&) { return unbuiltNotice(); }
-NodePtr CreateMapWorldBossPOPUPLayer() {
-    // The map's button stays disabled until this ranking arrives.
-    if (globals.layerMapMain) kivSocket->SendGetRankList(RankListType::WorldBoss);
-    return unbuiltNotice();
-}
-NodePtr CreateMapDoubeElitePOPUPLayer(Node&) { return unbuiltNotice(); }
-NodePtr CreateMapDoubeEliteReward() { return makeNode<Node>(); }
-NodePtr CreateMapWorldChallengeLayer(int) { return unbuiltNotice(); }
-NodePtr CreateMapWorldDevilTestLayer(int) { return unbuiltNotice(); }
-NodePtr CreateMapStageChoiceLayer(Node&) { return unbuiltNotice(); }
-void showChoiceStageBackLayer() {}
-NodePtr showChoiceStageBackLayerFromCard(Node&) { return makeNode<Node>(); }
-NodePtr CreateShowBoxLightNode(CastleUid) { return makeNode<Node>(); }
-NodePtr createMapDoubleChallenge(DoubleChallengePage) { return unbuiltNotice(); }
-NodePtr createMapDoublePOPUP(CastleUid) { return unbuiltNotice(); }
-void addDoubleChallengeLayer(CastleUid, int) { showDialog(unbuiltNotice()); }
-
 // Team
-
-NodePtr CreateLevelUpExp() { return unbuiltNotice(); }
-NodePtr CreateTeamTransferLayer() { return unbuiltNotice(); }
-NodePtr CreateTeamSkillAkeyUpTip() { return unbuiltNotice(); }
-NodePtr CreateSkillAkeyUpAtt(int, SkillDbid, int, int, int) { return makeNode<Node>(); }
 
 // Equipment
 
@@ -58,8 +30,6 @@ NodePtr CreateEquipSellTips() { return unbuiltNotice(); }
 // Enhancement
 
 NodePtr CreateTeamEquipPolishScene(EquipPart) { return unbuiltPage(); }
-NodePtr CreateTeamEquipAkeyStrTip() { return unbuiltNotice(); }
-NodePtr CreateTeamEquipAkeyUpTip() { return unbuiltNotice(); }
 NodePtr CreateTeamEquipStrTips() { return unbuiltNotice(); }
 NodePtr CreateTeamEquipUpTips() { return unbuiltNotice(); }
 
@@ -74,8 +44,6 @@ static NodePtr unbuiltNoticeEndingWith(std::string_view closed) {
 
 NodePtr CreateTeamPartnerScreen() { return makeNode<Node>(); }
 NodePtr createTeamPartnerMarquee() { return makeNode<Node>(); }
-NodePtr CreateTeamPartnerAkeyUpTip() { return unbuiltNotice(); }
-NodePtr CreateTeamPartnerLevelUp(PartnerDbid) { return unbuiltNoticeEndingWith(event::closePartnerLevelUp); }
 NodePtr CreatePartnerStarTips(PartnerDbid, PartnerStepKind) { return unbuiltNoticeEndingWith(event::showCard3d); }
 
 // Rankings

@@ -25,7 +25,9 @@ public:
     ~Battles();
 
     void load() override;
-    void serialize(Archive& a) override { a("wave", endlessWave_)("score", endlessScore_); }
+    void serialize(Archive& a) override {
+        a("wave", endlessWave_)("score", endlessScore_)("ladder", ladder_)("worldBoss", worldBoss_);
+    }
     void update() override;
 
     /// The player matched for the coming or the last battle, if any.
@@ -65,6 +67,18 @@ public:
     bool GetUseCrypto() override { return useCrypto_; }
     void SetUseCrypto(bool on) override { useCrypto_ = on; }
 
+    int GetVsContinueWin() override { return ladder_.streak; }
+    int GetVsRankScore() override { return ladder_.score; }
+    int GetVsNowRank() override;
+    int GetVsLastRank() override { return ladder_.lastPlace; }
+    int GetArenaWeekNow() override;
+    int GetArenaWeekMax() override;
+    /// Seconds left in the window of today's boss; 0 outside it.
+    int GetWorldBossRemainTime() override;
+    int GetWorldBossHp() override;
+    /// What the player has dealt today's boss, which ranks them.
+    int worldBossDamage();
+
     void SetEndlessFightOrRestart(int resume) override { resumeEndless_ = resume == 1; }
     int GetEndlessCheckWave() override { return endlessWave_; }
     int GetEndlessCheckScore() override { return endlessScore_; }
@@ -80,7 +94,32 @@ private:
     };
     struct Stagehand;
 
+    /// The arena's ladder.
+    struct Ladder {
+        int score = 0;
+        int lastPlace = 0;
+        int streak = 0;
+        int week = -1;  ///< The week that `fights` counts.
+        int fights = 0;
+        void serialize(Archive& a);
+    };
+    /// Today's world boss.
+    struct WorldBossDay {
+        int day = -1;
+        int damage = 0;  ///< The player's.
+        int lost = 0;    ///< What all others have taken off it.
+        void serialize(Archive& a);
+    };
+
     void declareKnobs();
+    void declareModeKnobs();
+    /// Settles what a battle of one of the ranked modes changes beyond the campaign's record.
+    void settleMode(Entry entry, const Fight& fight);
+    WorldBossDay& worldBossToday();
+    /// A fight that the mode's own rules refuse: a boss already defeated.
+    bool modeRefuses(CastleUid castle);
+    /// Leaves an endless run before its end; the checkpoint keeps the waves climbed.
+    void breakOffEndless();
     bool search(CastleUid castle, MatchOp op);
     void meet(const OtherPlayer& other, Entry entry);
     /// Tells the player why the stage cannot be entered and leads back to the map.
@@ -95,6 +134,8 @@ private:
 
     int endlessWave_ = 0;
     int endlessScore_ = 0;
+    Ladder ladder_;
+    WorldBossDay worldBoss_;
 
     std::unique_ptr<Stagehand> stage_;
     std::unique_ptr<BattleReport> report_;

@@ -9,9 +9,6 @@ namespace kiv {
 /// Selects a stage of either campaign and opens its popup, if the level gate allows.
 void openCampaignStage(CastleUid castle);
 
-/// Offers to clear an outclassed stage at once. It is inert for stage 0.
-NodePtr CreateMapNianyaTip(CastleUid castle);
-
 /// The spoils of the last `count` sweeps.
 NodePtr CreateMapPopupSweepLayer(int count);
 /// The spoils of a crush.

@@ -1,6 +1,6 @@
 #include "client/map/lessons.h"
 #include "client/map/map.h"
-#include "client/map/stage_popup.h"
+#include "client/map/sweep_popup.h"
 #include "client/modes/modes.h"
 #include "client/screen.h"
 
@@ -37,6 +37,7 @@ public:
         bind("pressedLeftIndex", [this] { step(stepsBack[difficulty_]); });
         bind("pressedRightIndex", [this] { step(stepsOn[difficulty_]); });
         bind("pressedReset", [this] {
+            playSound("UI_click_pop");
             offerReset({VipRightKind::EliteResets, VipTipsKind::NoEliteResets, VipTipsKind::EliteResets});
         });
         listen(event::resetMapSuccess, [this] { refreshCounts(); });

@@ -1,5 +1,5 @@
 #include "client/map/map.h"
-#include "client/map/stage_popup.h"
+#include "client/map/sweep_popup.h"
 #include "client/screen.h"
 
 namespace kiv {

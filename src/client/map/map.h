@@ -83,6 +83,9 @@ void InitMapPopupStarLabelInfo(LanguageId first, LanguageId second, LanguageId t
 
 // Dialogs and banners.
 
+/// Offers to clear an outclassed stage at once. It is inert for stage 0.
+NodePtr CreateMapNianyaTip(CastleUid castle);
+
 /// Buys `count` missing items with diamonds and goes on: for sweep tickets with the sweep of `DefaultCastleId`, for
 /// any other item with polishing or identifying `equipment`.
 NodePtr CreateBuySweepLayer(int count, ItemId item, EquipDbid equipment = {});

@@ -1,7 +1,7 @@
 #include "client/map/dialogs.h"
 #include "client/map/lessons.h"
 #include "client/map/map.h"
-#include "client/map/stage_popup.h"
+#include "client/map/sweep_popup.h"
 #include "client/modes/modes.h"
 #include "client/screen.h"
 

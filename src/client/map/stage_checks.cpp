@@ -13,31 +13,6 @@ bool lacksStamina(CastleUid castle, int battles) {
     return kivDocInfo->GetAccountEnergy().x < kivDocInfo->GetCastleCostStamina(castle) * battles;
 }
 
-bool outclasses(CastleUid castle) {
-    const int threshold = kivDocInfo->GetCastleNianYaAbility(castle);
-    return threshold > 0 && threshold <= kivPlayerInfo->getBattleAbility();
-}
-
-FightCheck checkStep(const StageEntry& stage, FightStep step) {
-    const auto when = [](bool holds, FightCheck verdict) { return holds ? verdict : FightCheck::Go; };
-    const CastleUid castle = stage.castle;
-    switch (step) {
-        case FightStep::Bag: return when(isBagFull(), FightCheck::BagFull);
-        case FightStep::Invitation: return when(stage.invited, FightCheck::AnswerInvitation);
-        case FightStep::Stamina: return when(lacksStamina(castle, 1), FightCheck::NoStamina);
-        case FightStep::Power: {
-            // In whole points, as the power panel shows it.
-            const double needed = std::floor(kivDocInfo->GetCastleRecommendAbility(castle) * stage.powerFactor);
-            return when(kivPlayerInfo->getBattleAbility() < needed, FightCheck::TooWeak);
-        }
-        case FightStep::Crush: return when(outclasses(castle), FightCheck::OfferCrush);
-        case FightStep::CrushUnlessMastered:
-            return when(outclasses(castle) && kivDocInfo->GetCastleCompleteStar(castle) != star::all,
-                        FightCheck::OfferCrush);
-    }
-    return FightCheck::Go;
-}
-
 }  // namespace
 
 bool isCastleGateLocked(CastleCatalog progress, CastleUid gate) {
@@ -50,13 +25,6 @@ bool passesLevelGate(CastleUid castle, LevelGateOptions options) {
     const auto refusal = levelLimitRefusal(castle);
     if (refusal || options.alwaysToast) ShowNoCompleted(refusal.value_or(NoCompletedCode::LevelLimitMap2));
     return false;
-}
-
-FightCheck StageFightChecks(const StageEntry& stage, std::initializer_list<FightStep> steps) {
-    for (const FightStep step : steps) {
-        if (const FightCheck verdict = checkStep(stage, step); verdict != FightCheck::Go) return verdict;
-    }
-    return FightCheck::Go;
 }
 
 SweepCheck StageSweepChecks(const SweepOrder& order, SweepSteps steps) {

@@ -2,24 +2,11 @@
 
 #include <initializer_list>
 
+#include "client/widgets/fight_checks.h"
 #include "core/campaign.h"
 
-/// What decides whether a stage may be fought or swept. Each popup lists the steps that apply to it, in its order.
+/// What decides whether a stage may be swept; the fight checks are shared with the mode popups.
 namespace kiv {
-
-enum class FightStep { Bag, Invitation, Stamina, Power, Crush, CrushUnlessMastered };
-enum class FightCheck { Go, BagFull, AnswerInvitation, NoStamina, TooWeak, OfferCrush };
-
-struct StageEntry {
-    CastleUid castle = 0;
-    /// What the chosen difficulty makes of the recommended power.
-    double powerFactor = 1;
-    /// The popup was opened from an invitation link.
-    bool invited = false;
-};
-
-/// The first reason, among the steps, not to start this stage now.
-FightCheck StageFightChecks(const StageEntry& stage, std::initializer_list<FightStep> steps);
 
 enum class SweepCheck { Go, NoVipRight, BagFull, NoAttempts, NoStamina, NoTickets, ExpCapped };
 

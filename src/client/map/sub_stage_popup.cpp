@@ -1,6 +1,6 @@
 #include "client/map/dialogs.h"
 #include "client/map/map.h"
-#include "client/map/stage_popup.h"
+#include "client/map/sweep_popup.h"
 #include "client/mvc/modules/task/task.h"
 #include "client/screen.h"
 

@@ -6,6 +6,7 @@
 #include "client/modes/modes.h"
 #include "client/screen.h"
 #include "client/widgets/badges.h"
+#include "client/widgets/server_clock.h"
 
 namespace kiv {
 namespace {
@@ -14,29 +15,24 @@ constexpr CastleUid earlyDouble = castle::doubleElite;
 constexpr CastleUid lateDouble = castle::doubleElite + 1;
 constexpr int versusRankFrame = 5;
 
-bool inWindow(CastleUid stage, TimeHHMMSS time) {
-    return kivDocInfo->GetCastleBeginTime(stage) * 100 <= time && time <= kivDocInfo->GetCastleEndTime(stage) * 100;
-}
-
 bool versusReached() { return hasPassedStage(CastleCatalog::Elite, 2, 1); }
 
 bool doubleOpenNow() {
     const TimeHHMMSS now = kivDocInfo->GetServerLocalTime();
-    return inWindow(earlyDouble, now) || inWindow(lateDouble, now) ||
+    return isOpenToTheSecond(earlyDouble, now) || isOpenToTheSecond(lateDouble, now) ||
            (hasPassedStage(CastleCatalog::Elite, 1, stagesPerMap) && CheckContinueDoubleBattleOpen());
 }
 
 bool versusOpenNow() {
-    const TimeHHMMSS minute = kivDocInfo->GetServerLocalTime() / 100 * 100;
+    const TimeHHMMSS now = kivDocInfo->GetServerLocalTime();
     return versusReached() && kivDocInfo->GetVsRankColdDownTime() <= 0 &&
-           (inWindow(castle::versus, minute) || inWindow(castle::versusSecond, minute));
+           twoWindowDay(castle::versus, castle::versusSecond, now).state == WindowState::Open;
 }
 
+/// The turn of the double-elite castle that is not current now begins next.
 TimeHHMM nextDoubleWindow() {
-    const TimeHHMM now = kivDocInfo->GetServerLocalTime() / 100;
-    const TimeHHMM early = kivDocInfo->GetCastleBeginTime(earlyDouble);
-    const TimeHHMM late = kivDocInfo->GetCastleBeginTime(lateDouble);
-    return early <= now && now < late ? late : early;
+    const CastleUid current = currentOfPair(earlyDouble, lateDouble, kivDocInfo->GetServerLocalTime());
+    return kivDocInfo->GetCastleBeginTime(current == earlyDouble ? lateDouble : earlyDouble);
 }
 
 void showLock(Layout& page, std::string_view mode, bool locked) {
@@ -68,7 +64,7 @@ void addDouble(Layout& page) {
     for (const char* outlet : {"spriteBgRandom", "labelRewardTime", "labelFreshTime"})
         page.node(outlet).setVisible(reached);
     const TimeHHMM next = nextDoubleWindow();
-    page.label("labelFreshTime").setText(format("%d:%02d", next / 100, next % 100));
+    page.label("labelFreshTime").setText(timeOfDayText(next));
     showOpenNow(page.node("nodeOpenRandom"), reached && doubleOpenNow());
 
     const auto press = [&page] {

@@ -22,19 +22,18 @@ struct CardOutlets {
 };
 
 /// Fills a card for whoever the player getters answer for; the figure fades in after a delay.
-void fillCard(Layout& card, const CardOutlets& outlets, const std::string& name, CareerId career, bool altShow,
-              double figureDelay) {
+void fillCard(Layout& card, const CardOutlets& outlets, const std::string& name, bool altShow, double figureDelay,
+              float figureGlobalZ = 0) {
     card.label("labelLevelTip").setText(language(5499));
     card.label(outlets.name).setText(name);
     card.label(outlets.level).setText(kivPlayerInfo->getLevel());
-    card.label(outlets.power).setText(grouped(static_cast<int>(kivPlayerInfo->getBattleAbility())));
+    card.label(outlets.power).setText(static_cast<int>(kivPlayerInfo->getBattleAbility()));
 
     Node& figure = card.node(outlets.figure);
-    LoadPlayerModel(figure, {.scale = 7, .alt = altShow});
+    LoadPlayerModel(figure, {.scale = 7, .globalZ = figureGlobalZ, .alt = altShow});
     figure.setRotation3D({0, -11, 0});
     figure.setOpacity(0);
     figure.run(act::sequence({act::delay(figureDelay), act::fadeIn(1)}));
-    addCareerEmblem(card.node("nodePvpLevel"), career);
 }
 
 void assignCameras(Layout& card) {
@@ -48,15 +47,8 @@ void showPartner(Layout& slot) {
     const CareerId career = kivDocInfo->GetFriendRole(1);
     showClassColour(slot, role, "Bar");
     showTitle(slot, role, career);
-    for (const int n : {1, 2}) {
-        const std::string prefix = format("duang_ui_a_zhaohuanhuoban_%d_", n);
-        const FrameAnimationPtr summoning = GetCacheAnimation(prefix + ".plist", prefix, 21);
-        summoning->delay = 1.0 / 24;
-        slot.node(format("spriteEffect%d", n)).run(act::animate(*summoning));
-    }
-    kivPlayerInfo->setOtherCharacter(0);
-    fillCard(slot, {"playerOtherName", "OtherLevel", "OtherValue", "node3DOtherModel"},
-             matchedPlayerName(kivPlayerInfo->getCharName()), career, true, 0);
+    fillOtherCard(slot, OtherName::Expanded);
+    addCareerEmblem(slot.node("nodePvpLevel"), career);
 }
 
 void showInviting(Layout& slot) {
@@ -67,6 +59,21 @@ void showInviting(Layout& slot) {
 }
 
 }  // namespace
+
+void fillOtherCard(Layout& card, OtherName naming, float figureGlobalZ) {
+    for (const int n : {1, 2}) {
+        const std::string prefix = format("duang_ui_a_zhaohuanhuoban_%d_", n);
+        const FrameAnimationPtr summoning = GetCacheAnimation(prefix + ".plist", prefix, 21);
+        summoning->delay = 1.0 / 24;
+        Node& effect = card.node(format("spriteEffect%d", n));
+        effect.stopActions();
+        effect.run(act::animate(*summoning));
+    }
+    kivPlayerInfo->setOtherCharacter(0);
+    const std::string name = kivPlayerInfo->getCharName();
+    fillCard(card, {"playerOtherName", "OtherLevel", "OtherValue", "node3DOtherModel"},
+             naming == OtherName::Expanded ? matchedPlayerName(name) : name, true, 0, figureGlobalZ);
+}
 
 bool isInvitingMatch() {
     const CastleCatalog catalog = kivDocInfo->GetCastleCatlog(globals.DefaultCastleId);
@@ -96,8 +103,9 @@ NodePtr CreateMapBattleMatchOwn() {
     const CareerId career = kivPlayerInfo->getCurrentCareer();
     showClassColour(*card, role);
     showTitle(*card, role, career);
-    fillCard(*card, {"playerName", "playLevel", "labelPlayAbility", "node3DModel"}, kivPlayerInfo->getCharName(),
-             career, false, 1);
+    fillCard(*card, {"playerName", "playLevel", "labelPlayAbility", "node3DModel"}, kivPlayerInfo->getCharName(), false,
+             1);
+    addCareerEmblem(card->node("nodePvpLevel"), career);
     assignCameras(*card);
     return card;
 }

@@ -20,6 +20,12 @@ void showClassColour(Layout& layout, RoleId role, std::string_view ending = {});
 /// A name that carries a language id stands for that text.
 std::string matchedPlayerName(const std::string& name);
 
+enum class OtherName { AsGiven, Expanded };
+/// Fills the other side's card (`playerOtherName`, `OtherLevel`, `OtherValue`, `node3DOtherModel`) with the summoning
+/// and whoever the player getters are switched to, which they then stay; the figure fades in. Its emblem is the
+/// caller's.
+void fillOtherCard(Layout& card, OtherName naming, float figureGlobalZ = 0);
+
 /// The card of the character being played.
 NodePtr CreateMapBattleMatchOwn();
 

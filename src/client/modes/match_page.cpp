@@ -5,7 +5,7 @@
 
 namespace kiv {
 
-MatchPage::MatchPage(std::string_view layout) : Page(layout), ownRole_(kivPlayerInfo->getCurrentPlayerRole()) {
+MatchPage::MatchPage(std::string_view layout, RoleId role) : Page(layout), ownRole_(role) {
     addStageLights(*this, userCameraMask(matchForegroundCamera));
     node("nodeMarquee1").setChild(createMapBattleMatchMarquee());
     node("nodeMarquee2").setChild(createMapBattleMatchMarquee());

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "client/frame/page.h"
+#include "core/player_info.h"
 
 namespace kiv {
 
@@ -13,7 +14,8 @@ public:
     static ScenePtr sceneOf(std::unique_ptr<MatchPage> page, int backgroundDepth, int foregroundDepth);
 
 protected:
-    explicit MatchPage(std::string_view layout);
+    /// The own card and class colour are those of `role`, the character being played.
+    explicit MatchPage(std::string_view layout, RoleId role = kivPlayerInfo->getCurrentPlayerRole());
 
     /// Gives these outlets to the foreground camera and all else to the background camera.
     void assignCameras(std::initializer_list<const char*> foreground);

@@ -43,7 +43,7 @@ private:
 
 class Arena final : public Interlude {
 public:
-    Arena(const Fight& fight, std::function<void()> done)
+    Arena(const Fight& fight, std::function<void()> done, std::function<void()> breakOff)
         : Interlude("StandInArena", std::move(done)),
           hero_(placeSide("Hero", fight.hero, fight.outcome.heroLeft, 1)),
           foe_(placeSide("Foe", fight.foe, fight.outcome.foeLeft, -1)) {
@@ -53,6 +53,10 @@ public:
             if (Node* holder = find(format("companion%d", i + 1))) addFigure(*holder, fight.companions[i]);
         }
         bind("pressedSkip", [this] { finish(); });
+        node("btnBreakOff").setVisible(static_cast<bool>(breakOff));
+        bind("pressedBreakOff", [breakOff = std::move(breakOff)] {
+            if (breakOff) breakOff();
+        });
 
         // The loser opens, so that the winner has the last blow.
         Side& winner = fight.outcome.won() ? hero_ : foe_;
@@ -128,7 +132,9 @@ NodePtr createLoadingScreen(const std::string& place, int scenery, std::function
     return screen;
 }
 
-NodePtr createArena(const Fight& fight, std::function<void()> done) { return makeNode<Arena>(fight, std::move(done)); }
+NodePtr createArena(const Fight& fight, std::function<void()> done, std::function<void()> breakOff) {
+    return makeNode<Arena>(fight, std::move(done), std::move(breakOff));
+}
 
 NodePtr createPartnerShow(const PartnerIntro& partner, std::function<void()> done) {
     auto screen = makeNode<Interlude>("StandInPartnerShow", std::move(done));

@@ -87,8 +87,11 @@ bool Battles::begin(Entry entry) {
             if (inBattle()) showResult(entry, fight);
         });
     };
-    stage_->floor->add(createLoadingScreen(fight.place, fight.scenery,
-                                           [=, this] { stage_->floor->setChild(createArena(fight, finish)); }));
+    // Only an endless run can be left before its end.
+    std::function<void()> breakOff;
+    if (entry.castle == castle::endless) breakOff = [this] { world.later(0, [this] { breakOffEndless(); }); };
+    stage_->floor->add(createLoadingScreen(
+        fight.place, fight.scenery, [=, this] { stage_->floor->setChild(createArena(fight, finish, breakOff)); }));
     director().replaceScene(std::move(scene), {.seconds = fadeSeconds});
     return true;
 }
@@ -129,6 +132,7 @@ void Battles::settle(Entry entry, const Fight& fight) {
         report.partners[i] = {partner, partners().GetCardLevel(partner), partners().GetCardExp(partner)};
     }
     if (entry.castle == castle::endless) endlessWave_ = endlessScore_ = 0;
+    settleMode(entry, fight);
     world.changed();
     if (!fight.outcome.won()) return;
 

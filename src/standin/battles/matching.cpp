@@ -29,7 +29,10 @@ Battles::Battles(World& owner)
 
 Battles::~Battles() = default;
 
-void Battles::load() { declareKnobs(); }
+void Battles::load() {
+    declareKnobs();
+    declareModeKnobs();
+}
 
 void Battles::declareKnobs() {
     world.knob("battle", "win [STAR-MASK] | lose | auto", [this](const KnobArgs& args) {
@@ -74,7 +77,7 @@ void Battles::SendGameFightStageInfo(CastleUid castle, int difficulty) {
         if (inBattle() || matched_) return true;
         const OtherPlayer* invited =
             system().GetSceneType() == SceneType::NetMatch ? friends().invitedPlayer() : nullptr;
-        if (!campaign().canEnter(entry.castle, entry.difficulty)) return false;
+        if (!campaign().canEnter(entry.castle, entry.difficulty) || modeRefuses(entry.castle)) return false;
         teammate_ = nullptr;
         if (!invited) return begin(entry);
         meet(*invited, entry);

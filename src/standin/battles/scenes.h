@@ -12,8 +12,8 @@
 namespace kiv::standin {
 
 NodePtr createLoadingScreen(const std::string& place, int scenery, std::function<void()> done);
-/// Acts the fight out in a few blows.
-NodePtr createArena(const Fight& fight, std::function<void()> done);
+/// Acts the fight out in a few blows. With `breakOff`, the player may leave it before its end.
+NodePtr createArena(const Fight& fight, std::function<void()> done, std::function<void()> breakOff = {});
 
 struct PartnerIntro {
     std::string name;

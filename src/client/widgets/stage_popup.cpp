@@ -1,8 +1,6 @@
-#include "client/map/stage_popup.h"
+#include "client/widgets/stage_popup.h"
 
-#include "client/map/dialogs.h"
 #include "client/map/map.h"
-#include "client/modes/modes.h"
 #include "client/partners/partners.h"
 #include "client/screen.h"
 #include "client/team/team.h"
@@ -14,9 +12,10 @@ namespace kiv {
 namespace {
 
 constexpr int overlaysAllowedAbove = 3;
+/// Over the boss model.
+constexpr float borderGlobalZ = 10000;
 constexpr int idleMotion = 1;
 constexpr double startSeconds = 1;
-constexpr CastleUid firstShowStage = 2;
 constexpr Color acceptingColor{244, 17, 146};
 constexpr Color refusingColor{139, 140, 135};
 
@@ -29,7 +28,10 @@ struct OpenPopups {
 
 }  // namespace
 
-StagePopup::StagePopup(std::string_view layout) : Dialog(layout), castle_(globals.DefaultCastleId) {
+StagePopup::StagePopup(std::string_view layout) : StagePopup(layout, CommonButtons{}) {}
+
+StagePopup::StagePopup(std::string_view layout, const CommonButtons& buttons)
+    : Dialog(layout), castle_(globals.DefaultCastleId) {
     auto& open = shared<OpenPopups>().bottomUp;
     std::erase_if(open, [](const auto& popup) { return !popup; });
     open.emplace_back(*this);
@@ -41,9 +43,20 @@ StagePopup::StagePopup(std::string_view layout) : Dialog(layout), castle_(global
         loopCacheAnimation(sprite("spriteFire2"), "fight_ui_02_", 19, 0.05);
     }
     if (Node* holder = find("nodeCPDropOut")) holder->setChild(CreateMapCPDropOut());
-    bind("pressedSkillChangeSet", [this] { openSkills(); });
-    bind("pressedPartnerChangeSet", [this] { openPartners(); });
-    bind("pressedMapPoPClosed", [this] { close(); });
+    for (const char* border : {"borderLeft", "borderRight"}) {
+        if (Node* edge = find(border)) edge->setGlobalZ(borderGlobalZ);
+    }
+    bind(buttons.skills, [this, sounds = buttons.sounds] {
+        hideBoss();
+        if (sounds) playSound("UI_click_pop");
+        showDialog(CreateTeamSkillGoOutLayer());
+    });
+    bind(buttons.partners, [this, sounds = buttons.sounds] {
+        hideBoss();
+        if (sounds) playSound("UI_click_pop");
+        showDialog(CreateTeamPartnerGoOutLayer());
+    });
+    bind(buttons.close, [this, sounds = buttons.sounds] { close(sounds); });
     listen(event::hide3D, [this] { hideBoss(); });
 
     // Not a part of the timelines, which play again whenever a dialog over the popup closes.
@@ -62,8 +75,8 @@ void StagePopup::fillTexts() {
     fill("bossName", kivDocInfo->GetCastleBossName(castle_));
 }
 
-void StagePopup::close() {
-    playSound("UI_close");
+void StagePopup::close(bool sound) {
+    if (sound) playSound("UI_close");
     dismissAtOnce();
     auto& open = shared<OpenPopups>().bottomUp;
     std::erase_if(open, [](const auto& popup) { return !popup; });
@@ -92,6 +105,7 @@ void StagePopup::addBoss(const BossStyle& style) {
         model->run(Load3DAction(kivDocInfo->GetMotionAction(motions, idleMotion), true));
     }
     Node& holder = node(style.holder);
+    if (style.holderTurn) holder.setRotation3D(*style.holderTurn);
     const PairF offset = kivDocInfo->GetBossOffset(castle_);
     holder.setPosition(holder.position() + Vec2{offset.x, offset.y});
     boss_ = holder.add(std::move(model));
@@ -101,10 +115,10 @@ void StagePopup::hideBoss() {
     if (boss_) boss_->hide();
 }
 
-bool StagePopup::showBoss() {
+bool StagePopup::showBoss(bool enableFight) {
     if (!boss_) return false;
     boss_->show();
-    button("btnFighting").setEnabled(true);
+    if (enableFight) button("btnFighting").setEnabled(true);
     return true;
 }
 
@@ -129,7 +143,7 @@ void StagePopup::setInvitations(bool accept) {
 }
 
 void StagePopup::showBestScore() {
-    if (const int score = kivDocInfo->GetCastleScore(castle_); score != 0) label("maxScore").setText(grouped(score));
+    if (const int score = kivDocInfo->GetCastleScore(castle_); score != 0) label("maxScore").setText(score);
 }
 
 void StagePopup::showStars(std::optional<CastleDifficulty> difficulty) {
@@ -154,15 +168,16 @@ void StagePopup::openPartners() {
     showDialog(CreateTeamPartnerGoOutLayer());
 }
 
-void StagePopup::offerReset(const ResetTerms& terms) {
-    playSound("UI_click_pop");
+void StagePopup::offerReset(const ResetTerms& terms, std::optional<CastleUid> stage) {
+    const CastleUid castle = stage.value_or(castle_);
     hideBoss();
     const int allowed = vipRight(terms.right);
-    if (resetsToday(castle_) < allowed) {
-        showDialog(CreateGeneralTips3(castle_));
-    } else {
-        showDialog(CreateGeneralVipTips(allowed == 0 ? terms.withoutRight : terms.usedUp));
+    if (resetsToday(castle) < allowed) {
+        showDialog(CreateGeneralTips3(castle));
+        return;
     }
+    if (!terms.refusalSound.empty()) playSound(std::string(terms.refusalSound));
+    showDialog(CreateGeneralVipTips(allowed == 0 ? terms.withoutRight : terms.usedUp));
 }
 
 void StagePopup::releaseGuide(int maskTag) {
@@ -174,13 +189,15 @@ int StagePopup::mainStageFlag() const {
     return kivDocInfo->GetCastleDotDetail(castle_) == CastleDotDetail::Main ? 1 : 0;
 }
 
-void StagePopup::fight(FightCheck verdict, int tooWeakFlag) {
+void StagePopup::fight(FightCheck verdict, int tooWeakFlag, Launch when) {
     // The match scene would have no way out.
     if (castle_ == 0) return;
     reselect();
     switch (verdict) {
-        case FightCheck::Go: start(); break;
+        case FightCheck::Go: start(when); break;
         case FightCheck::BagFull: refuse(NoCompletedCode::BagFull); break;
+        case FightCheck::NoAttempts: refuse(NoCompletedCode::NoAttemptsToday); break;
+        case FightCheck::WindowClosed: refuse(NoCompletedCode::OutsideOpeningTime); break;
         case FightCheck::AnswerInvitation: kivSocket->SendInvitedInfoBack(InvitationAnswer::AcceptChatLink); break;
         case FightCheck::NoStamina:
             hideBoss();
@@ -200,90 +217,24 @@ void StagePopup::fight(FightCheck verdict, int tooWeakFlag) {
     }
 }
 
-void StagePopup::start() {
+void StagePopup::start(Launch when) {
     playSound("UI_zhandoukaishi");
-    const FrameAnimationPtr flash = GetCacheAnimation("", "duang_xiaohaotili_01_", 12);
-    flash->delay = 1.0 / 12;
-    sprite("startSpecial").run(act::animate(*flash));
-    label("labelCostEnergy").setText(format("-%d", kivDocInfo->GetCastleCostStamina(castle_)));
-    play("out");
+    if (Node* flare = find("startSpecial")) {
+        const FrameAnimationPtr flash = GetCacheAnimation("", "duang_xiaohaotili_01_", 12);
+        flash->delay = 1.0 / 12;
+        flare->run(act::animate(*flash));
+    }
+    // A mode that costs no stamina has nothing to count down.
+    if (const int cost = kivDocInfo->GetCastleCostStamina(castle_); cost > 0 && find("labelCostEnergy")) {
+        label("labelCostEnergy").setText(format("-%d", cost));
+        if (hasTimeline("out")) play("out");
+    }
 
     Button& fightButton = button("btnFighting");
     fightButton.setEnabled(false);
     launching_.cancel();
+    if (when == Launch::AtOnce) return launch();
     launching_ = fightButton.after(startSeconds, [this] { launch(); });
-}
-
-SweepPopup::SweepPopup(std::string_view layout, SweepSteps steps) : StagePopup(layout), steps_(steps) {
-    bind("pressedSweepOne", [this] { sweep(1, false); });
-    bind("pressedSweepTen", [this] { sweep(button("btnSweepTen").tag(), true); });
-    listen(event::itemBuySucc, [this] { refreshTickets(); });
-    listen(event::sweepSuccess, [this] {
-        if (claimSweepReply()) showSpoils();
-        refreshCounts();
-    });
-}
-
-void SweepPopup::showSpoils() {
-    hideBoss();
-    if (globals.SweepTimes != 0) showDialog(CreateMapPopupSweepLayer(globals.SweepTimes));
-}
-
-void SweepPopup::refreshTickets() {
-    label("labelSweepNum").setText(kivDocInfo->GetItemAmountByType(item::sweepTicket));
-}
-
-void SweepPopup::refreshCounts() {
-    awaitingReply_.cancel();
-    refreshTickets();
-    const int count = multiSweepCount(castle());
-    button("btnSweepTen").setTag(count);
-    label("labelSumSweepNum").setText(count);
-    label("labelSumSweepNum2").setText(std::min(count, 1));
-
-    const int allowance = dailyAllowance(castle());
-    node("leftTimes").setVisible(allowance == 0);
-    label("leftTimes2").setText(allowance == 0 ? "" : attemptsText(castle(), allowance));
-    label("leftTimes2").setColor(count > 0 ? palette::text : palette::bad);
-}
-
-void SweepPopup::sweep(int count, bool multi) {
-    if (awaitingReply_.active()) return;
-    reselect();
-    // Only the map page ends a crush, and the last one may have been answered away from it.
-    globals.IsNianYa = false;
-    const SweepCheck verdict = StageSweepChecks({castle(), count, multi}, steps_);
-    if (verdict != SweepCheck::BagFull && verdict != SweepCheck::NoAttempts) hideBoss();
-    playSound(verdict == SweepCheck::Go ? "UI_saodang" : "UI_error");
-    switch (verdict) {
-        case SweepCheck::Go:
-            requestSweep(castle(), count, difficulty());
-            awaitingReply_ = after(sweepReplyPatience, [] {});
-            break;
-        case SweepCheck::NoVipRight:
-            showDialog(CreateGeneralVipTips(multi ? VipTipsKind::MultiSweep : VipTipsKind::Sweep));
-            break;
-        case SweepCheck::BagFull: ShowNoCompleted(NoCompletedCode::BagFull); break;
-        case SweepCheck::NoAttempts: ShowNoCompleted(NoCompletedCode::NoChallengeAttempts); break;
-        case SweepCheck::NoStamina: AddVitalityTips(); break;
-        case SweepCheck::NoTickets:
-            showDialog(
-                CreateBuySweepLayer(count - kivDocInfo->GetItemAmountByType(item::sweepTicket), item::sweepTicket));
-            break;
-        case SweepCheck::ExpCapped:
-            showDialog(CreateGeneralTipNoExp(sweepMode(multi), count));
-            globals.SweepTimes = count;
-            break;
-    }
-}
-
-void launchNormalStage(CastleUid castle, CastleUid lastShowStage) {
-    const bool introduces = castle >= firstShowStage && castle <= lastShowStage;
-    if (introduces && lineup().partner(allPartnerTypes[castle - firstShowStage])) {
-        kivDocInfo->IntoPartnerShowScene(castle);
-    } else {
-        director().replaceScene(CreateMapBattleMatchNetScene());
-    }
 }
 
 }  // namespace kiv
