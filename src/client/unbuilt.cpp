@@ -5,7 +5,6 @@
 #include "client/enhance/enhance.h"
 #include "client/equipment/equipment.h"
 #include "client/frame/screen_events.h"
-#include "client/guild/guild.h"
 #include "client/mvc/config/events.h"
 #include "client/mvc/modules/modules.h"
 #include "client/mvc/modules/task/task.h"
@@ -52,16 +51,8 @@ NodePtr CreatePlayerRankScene(RoleId) { return unbuiltPage(); }
 NodePtr CreatePlayerRankRRule() { return unbuiltNotice(); }
 NodePtr createPlayerDetailLayer(RoleId) { return unbuiltNotice(); }
 
-// Guild
-
-NodePtr createGuildInfoLightTips(const std::string&) { return makeNode<Node>(); }
-brik::ModuleParts guildModule() { return unbuiltModule({g_Event.guild.open}); }
-
 // Tasks and activities
 
 NodePtr createWonderfulActivityScene(int) { return unbuiltPage(); }
-NodePtr CreateWonderfulActivityVipTip() { return unbuiltNotice(); }
-NodePtr createDownloadTips() { return unbuiltNotice(); }
-ScenePtr createDownloadScene() { return unbuiltScene(); }
 
 }  // namespace kiv
