@@ -106,19 +106,18 @@ void Enhancement::SetAKeyAllInformation(OneKeyPlanOp op, int dbid, int slot, Ite
     }
 }
 
-std::vector<PlanEntry> Enhancement::recordedPlan() const {
-    std::vector<PlanEntry> entries;
+OneKeyBatchPlan Enhancement::recordedPlan() const {
+    OneKeyBatchPlan entries;
     std::ranges::copy_if(plan_, std::back_inserter(entries), [](const PlanEntry& entry) { return entry.dbid != 0; });
     return entries;
 }
 
 void Enhancement::sendBatch(std::string_view name, ItemRange items, bool gold,
-                            std::function<bool(const std::vector<PlanEntry>&)> replay,
-                            std::function<void(const std::vector<PlanEntry>&)> forgetTargets,
-                            std::string_view failure) {
+                            std::function<bool(const OneKeyBatchPlan&)> replay,
+                            std::function<void(const OneKeyBatchPlan&)> forgetTargets, std::string_view failure) {
     ++batchesOut_;
     system().setBusy(true);
-    const std::vector<PlanEntry> plan = recordedPlan();
+    const OneKeyBatchPlan plan = recordedPlan();
     // The simulated values give way to the confirmed ones before either answer: they were never paid for.
     auto settled = std::make_shared<bool>(false);
     const auto settle = [=, this] {
@@ -223,7 +222,7 @@ bool Enhancement::polish(EquipDbid dbid, PolishOp op) {
     return false;
 }
 
-bool Enhancement::strengthenAll(const std::vector<PlanEntry>& plan) {
+bool Enhancement::strengthenAll(const OneKeyBatchPlan& plan) {
     std::map<EquipDbid, int> levels;
     std::vector<Pair> costs;
     for (const PlanEntry& entry : plan) {
@@ -252,7 +251,7 @@ bool Enhancement::strengthenAll(const std::vector<PlanEntry>& plan) {
     return true;
 }
 
-bool Enhancement::levelUpAll(const std::vector<PlanEntry>& plan) {
+bool Enhancement::levelUpAll(const OneKeyBatchPlan& plan) {
     std::map<EquipDbid, LevelProgress> reached;
     std::vector<Pair> costs;
     int exp = 0;
@@ -291,7 +290,7 @@ bool Enhancement::levelUpAll(const std::vector<PlanEntry>& plan) {
     return true;
 }
 
-void Enhancement::forgetPieces(const std::vector<PlanEntry>& plan) {
+void Enhancement::forgetPieces(const OneKeyBatchPlan& plan) {
     // The planners simulate on the worn pieces, which the plan need not name.
     equipment().forgetLocal();
     for (const PlanEntry& entry : plan) equipment().edit(EquipDbid(entry.dbid));
@@ -300,15 +299,15 @@ void Enhancement::forgetPieces(const std::vector<PlanEntry>& plan) {
 void Enhancement::SendEquipAKeyStrengthenInfo() {
     sendBatch(
         "SendEquipAKeyStrengthenInfo", item::strengthenMaterials, true,
-        [this](const std::vector<PlanEntry>& plan) { return strengthenAll(plan); },
-        [this](const std::vector<PlanEntry>& plan) { forgetPieces(plan); }, event::intensifyBatchFailure);
+        [this](const OneKeyBatchPlan& plan) { return strengthenAll(plan); },
+        [this](const OneKeyBatchPlan& plan) { forgetPieces(plan); }, event::intensifyBatchFailure);
 }
 
 void Enhancement::SendEquipAKeyLevelUpInfo() {
     sendBatch(
         "SendEquipAKeyLevelUpInfo", item::expStones, true,
-        [this](const std::vector<PlanEntry>& plan) { return levelUpAll(plan); },
-        [this](const std::vector<PlanEntry>& plan) { forgetPieces(plan); }, event::injectBatchFailure);
+        [this](const OneKeyBatchPlan& plan) { return levelUpAll(plan); },
+        [this](const OneKeyBatchPlan& plan) { forgetPieces(plan); }, event::injectBatchFailure);
 }
 
 void Enhancement::SendEquipIntensifyStarUp(EquipDbid piece, EquipUpgrade upgrade) {

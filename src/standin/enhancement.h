@@ -17,6 +17,9 @@ struct PlanEntry {
     std::vector<Pair> lines;
 };
 
+/// The entries of a one-key plan, in the order recorded.
+using OneKeyBatchPlan = std::vector<PlanEntry>;
+
 /// The cost tables of strengthening, levelling and polishing, and the requests that improve an owned piece.
 class Enhancement : public Topic, public virtual EnhancementData, public virtual EnhancementRequests {
 public:
@@ -39,13 +42,13 @@ public:
     void SendEquipAKeyLevelUpInfo() override;
 
     /// The entries of the plan recorded since it was last cleared that name a target.
-    std::vector<PlanEntry> recordedPlan() const;
+    OneKeyBatchPlan recordedPlan() const;
     /// Sends a copy of the plan as a one-key request. Before either reply, the local copies of gold (if `gold`), of
     /// the items in `items` and of the targets give way to the confirmed values; the busy indicator shows meanwhile.
     /// `replay` carries the plan out on the confirmed state, all or nothing.
     void sendBatch(std::string_view name, ItemRange items, bool gold,
-                   std::function<bool(const std::vector<PlanEntry>&)> replay,
-                   std::function<void(const std::vector<PlanEntry>&)> forgetTargets, std::string_view failure);
+                   std::function<bool(const OneKeyBatchPlan&)> replay,
+                   std::function<void(const OneKeyBatchPlan&)> forgetTargets, std::string_view failure);
 
 private:
     struct QueuedStone {
@@ -57,15 +60,15 @@ private:
     bool strengthen(EquipDbid dbid);
     bool levelUp(EquipDbid dbid, const std::vector<QueuedStone>& stones);
     bool polish(EquipDbid dbid, PolishOp op);
-    bool strengthenAll(const std::vector<PlanEntry>& plan);
-    bool levelUpAll(const std::vector<PlanEntry>& plan);
-    void forgetPieces(const std::vector<PlanEntry>& plan);
+    bool strengthenAll(const OneKeyBatchPlan& plan);
+    bool levelUpAll(const OneKeyBatchPlan& plan);
+    void forgetPieces(const OneKeyBatchPlan& plan);
 
     std::vector<QueuedStone> queuedStones_;
     std::int64_t lastQueued_ = 0;
     std::int64_t lastSpent_ = 0;
     /// Entries as recorded, the last one perhaps still open.
-    std::vector<PlanEntry> plan_;
+    OneKeyBatchPlan plan_;
     int batchesOut_ = 0;
 };
 

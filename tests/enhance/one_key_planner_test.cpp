@@ -141,6 +141,29 @@ TEST(OneKeyStrengthen, WhileThePlanIsOutTouchesWaitAndTheReplyClosesThePlanner) 
     EXPECT_EQ(game.logged("request SendEquipAKeyStrengthenInfo"), 1);
 }
 
+TEST(OneKeyStrengthen, OnceClosingNothingWorksAndFourRowsScrollInAList) {
+    Game game;
+    for (const char* knob : {"gold 200000", "item 30 40", "item 31 40"}) game.set(knob);
+    const Holdings before = holdings(item::strengthenMaterials);
+    openStrengthenPlanner(game);
+    auto& list = dynamic_cast<ScrollView&>(*game.node("nodeStrAttList").children().front());
+    const std::vector<Node*> rows = list.container().children();
+    ASSERT_EQ(rows.size(), 4u);
+    const float height = 36.0f * 5;
+    EXPECT_EQ(list.contentSize().height, height);
+    EXPECT_EQ(rows[0]->position(), Vec2(115, height - 36));
+    EXPECT_EQ(rows[3]->position(), Vec2(115, height - 4 * 36));
+    EXPECT_EQ(list.offset().y, list.size().height - height);
+    EXPECT_EQ(dynamic_cast<Layout&>(*rows[0]).lastTimeline(), "Str2");
+
+    game.tap("TeamEquipAkeyStrTip/btnNo");
+    game.tap("TeamEquipAkeyStrTip/btnYes");
+    game.wait(0.5);
+    EXPECT_EQ(game.logged("request SendEquipAKeyStrengthenInfo"), 0);
+    EXPECT_EQ(game.logged("sound UI_close"), 1);
+    EXPECT_EQ(holdings(item::strengthenMaterials), before);
+}
+
 TEST(OneKeyStrengthen, TheCostStripPlacesItsIconsAndArrows) {
     Game game;
     for (const char* knob : {"gold 900000", "item 30 60", "item 31 60", "item 49 30", "item 50 30"}) game.set(knob);

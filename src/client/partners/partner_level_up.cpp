@@ -35,6 +35,8 @@ public:
     }
 };
 
+NodePtr CreateTeamPartnerUpTips() { return makeNode<TeamPartnerUpTips>(); }
+
 /// Raises a partner's level with the four candies, sent together when it closes.
 class PartnerLevelUp final : public FeedDialog {
 public:
@@ -64,7 +66,7 @@ public:
         bind("pressedTeamPartnerLevelUpClose", [this](Button& sender) { close(PartnerDbid(sender.tag())); });
         bind("pressedTeamPartnerLevelUpQuestion", [this] {
             playSound("UI_error");
-            showOver(makeNode<TeamPartnerUpTips>());
+            showOver(CreateTeamPartnerUpTips());
         });
         listen(event::partnerLevelupSuccess, [this] {
             if (!sending()) return;

@@ -15,6 +15,13 @@ struct SlottedSkill {
     int level = 0;
 };
 
+/// Beside the materials and the gold: the slotted skills, the level-up list before the plan and the character level.
+struct SkillUpgradeSnapshot {
+    std::array<SlottedSkill, 3> skills;
+    std::vector<SkillDbid> priorList;
+    int characterLevel = 0;
+};
+
 /// Raises the three battle skills as far as gold, materials and the character's level allow, with one request.
 class SkillPlanner final : public OneKeyPlanner {
 public:
@@ -22,20 +29,20 @@ public:
         globals.IsKeySkillUp = false;
         label("labelTip1").setText(language(5517));
         label("labelTip2").setText(language(5515));
-        for (std::size_t i = 0; i < skills_.size(); ++i) {
+        for (std::size_t i = 0; i < taken_.skills.size(); ++i) {
             const SkillDbid skill = lineup().GetBattleSkillDbid(allSkillSlots[i]);
-            skills_[i] = {skill, skill ? kivDocInfo->GetSkillLevel(skill) : 0};
+            taken_.skills[i] = {skill, skill ? kivDocInfo->GetSkillLevel(skill) : 0};
         }
         for (int i = 0; i < kivDocInfo->GetSkillUpListAmount(); ++i) {
-            if (const SkillDbid listed = kivDocInfo->GetSkillUpListDbid(i)) priorList_.push_back(listed);
+            if (const SkillDbid listed = kivDocInfo->GetSkillUpListDbid(i)) taken_.priorList.push_back(listed);
         }
-        characterLevel_ = kivPlayerInfo->getLevel();
+        taken_.characterLevel = kivPlayerInfo->getLevel();
 
         planSkillUpgrade();
         for (int material = 1; const ItemId item : itemsIn(skillMaterials)) {
             showMaterialUse(*this, material++, snapshot_, item);
         }
-        label("labelGoldCostNum").setText(grouped(snapshot_.goldUsed()));
+        label("labelGoldCostNum").setText(snapshot_.goldUsed());
         drawRows();
         button("btnYes").setEnabled(true);
         if (find("nodeGuideHand") &&
@@ -68,21 +75,21 @@ private:
     void restoreTargets() override {
         kivDocInfo->SetSkillUpList({}, 0);
         restoreLevels();
-        for (const SkillDbid listed : priorList_) kivDocInfo->SetSkillUpList(listed, 1);
+        for (const SkillDbid listed : taken_.priorList) kivDocInfo->SetSkillUpList(listed, 1);
         globals.IsKeySkillUp = false;
     }
 
     void restoreLevels() const {
-        for (const SlottedSkill& skill : skills_) {
+        for (const SlottedSkill& skill : taken_.skills) {
             if (skill.dbid) kivDocInfo->SetSkillLevel(skill.dbid, skill.level);
         }
     }
 
     void drawRows() {
-        for (const SlottedSkill& skill : skills_) {
+        for (const SlottedSkill& skill : taken_.skills) {
             if (!skill.dbid) continue;
             const int level = kivDocInfo->GetSkillLevel(skill.dbid);
-            if (level > skill.level) rows_.push_back({raw(skill.dbid), skill.level, level, characterLevel_});
+            if (level > skill.level) rows_.push_back({raw(skill.dbid), skill.level, level, taken_.characterLevel});
         }
         static const RowPlaces places{{{"nodeSkill32", 1}},
                                       {{"nodeSkill21", 1}, {"nodeSkill22", 2}},
@@ -103,9 +110,7 @@ private:
         globals.IsKeySkillUp = true;
     }
 
-    std::array<SlottedSkill, 3> skills_;
-    std::vector<SkillDbid> priorList_;
-    int characterLevel_ = 0;
+    SkillUpgradeSnapshot taken_;
     std::vector<OneKeyLevelChange> rows_;
 };
 

@@ -37,28 +37,28 @@ std::vector<ItemId> itemsIn(ItemRange range) {
     return items;
 }
 
-HeldSnapshot::HeldSnapshot(std::vector<ItemId> items, bool gold)
+OneKeySnapshot::OneKeySnapshot(std::vector<ItemId> items, bool gold)
     : hasGold_(gold), gold_(gold ? kivDocInfo->GetAccountGold() : 0) {
     for (const ItemId item : items) items_.push_back({item, kivDocInfo->GetItemAmountByType(item)});
 }
 
-int HeldSnapshot::count(ItemId item) const {
+int OneKeySnapshot::count(ItemId item) const {
     const auto found = std::ranges::find(items_, item, &Pair::x);
     return found == items_.end() ? 0 : found->y;
 }
 
-int HeldSnapshot::used(ItemId item) const { return count(item) - kivDocInfo->GetItemAmountByType(item); }
+int OneKeySnapshot::used(ItemId item) const { return count(item) - kivDocInfo->GetItemAmountByType(item); }
 
-int HeldSnapshot::goldUsed() const { return hasGold_ ? gold_ - kivDocInfo->GetAccountGold() : 0; }
+int OneKeySnapshot::goldUsed() const { return hasGold_ ? gold_ - kivDocInfo->GetAccountGold() : 0; }
 
-void HeldSnapshot::restore() const {
+void OneKeySnapshot::restore() const {
     for (const auto& [item, held] : items_) {
         if (held > 0) kivDocInfo->setLocalItemAmount(item, held);
     }
     if (hasGold_) kivDocInfo->SetAccountGold(gold_);
 }
 
-void showMaterialUse(Layout& screen, int number, const HeldSnapshot& snapshot, ItemId item) {
+void showMaterialUse(Layout& screen, int number, const OneKeySnapshot& snapshot, ItemId item) {
     const int held = snapshot.count(item);
     screen.node(format("spriteShade%d", number)).setVisible(held == 0);
     setPicture(screen.node(format("nodeItem%d", number)), kivDocInfo->GetItemIcon(item));

@@ -24,9 +24,9 @@ void closeEntry();
 }  // namespace plan
 
 /// The counts of some items, and perhaps the gold, as they stood before a plan was simulated on them.
-class HeldSnapshot {
+class OneKeySnapshot {
 public:
-    HeldSnapshot(std::vector<ItemId> items, bool gold);
+    OneKeySnapshot(std::vector<ItemId> items, bool gold);
 
     int count(ItemId item) const;
     /// What the plan has spent of it so far.
@@ -46,7 +46,7 @@ private:
 std::vector<ItemId> itemsIn(ItemRange range);
 
 /// The label of a material's use: "used/held" in the layout's colour, or a shaded "0/0" for one that is not held.
-void showMaterialUse(Layout& screen, int number, const HeldSnapshot& snapshot, ItemId item);
+void showMaterialUse(Layout& screen, int number, const OneKeySnapshot& snapshot, ItemId item);
 
 /// Where the rows of a plan go, by their number: an outlet and a style for each.
 struct RowPlace {
@@ -93,7 +93,7 @@ protected:
     static void goHomeRefused(NoCompletedCode code);
 
     Stage stage() const { return stage_; }
-    HeldSnapshot snapshot_;
+    OneKeySnapshot snapshot_;
 
 private:
     void cancel(Cancelling cancelling);

@@ -304,7 +304,7 @@ void Partners::SendPartnerLevelUpInfo(PartnerDbid partner) {
 
 void Partners::SendPartnerAKeyLevelUpInfo() {
     // The targets need not stand in a confirmed slot: the guild-war lineup names its own.
-    const auto levelUpAll = [this](const std::vector<PlanEntry>& plan) {
+    const auto levelUpAll = [this](const OneKeyBatchPlan& plan) {
         std::vector<std::pair<PartnerDbid, std::vector<Pair>>> meals;
         for (const PlanEntry& entry : plan) meals.emplace_back(PartnerDbid(entry.dbid), entry.lines);
         bool rose = false;
@@ -313,7 +313,7 @@ void Partners::SendPartnerAKeyLevelUpInfo() {
         world.emit(rose ? event::cardBatchSuccess : event::cardBatchAddexp);
         return true;
     };
-    const auto forgetTargets = [this](const std::vector<PlanEntry>&) {
+    const auto forgetTargets = [this](const OneKeyBatchPlan&) {
         localLevels_.forgetAll();
         localExp_.forgetAll();
     };
