@@ -121,7 +121,7 @@ private:
             const int now = kivDocInfo->GetItemAmountByType(item);
             if (now != held) entries.push_back({item, held, now});
         }
-        label("labelGoldNum").setText(grouped(snapshot_.goldUsed()));
+        label("labelGoldNum").setText(snapshot_.goldUsed());
         node("labelNoCost").setVisible(entries.empty());
         if (!entries.empty()) node("nodeCostList").setChild(CreateKeyStrIconList(entries));
     }
@@ -177,7 +177,7 @@ public:
         planLevelUpAll();
         for (int stone = 1; const ItemId item : itemsIn(item::expStones))
             showMaterialUse(*this, stone++, snapshot_, item);
-        label("labelGoldCostNum").setText(grouped(snapshot_.goldUsed()));
+        label("labelGoldCostNum").setText(snapshot_.goldUsed());
         drawRows();
         button("btnYes").setEnabled(true);
         bindButtons("pressedTeamEquipAkeyUpTipYes", "pressedTeamEquipAkeyUpTipNo", "pressedTeamEquipAkeyUpTipClose",

@@ -6,6 +6,7 @@
 #include "client/team/team.h"
 #include "client/widgets/icons.h"
 #include "client/widgets/item_dialogs.h"
+#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -34,6 +35,7 @@ public:
         showEmblems();
 
         bind("pressedConfirm", [this] { confirm(); });
+        guardRequests(button("btnYes"));
         bind("pressedCanNot", [this] { close("Disappear"); });
         bind("pressedTeamTransferOk", [this] { close("DisappearOK"); });
         bind("pressedTeamTransferClosed", [this] {
@@ -79,7 +81,7 @@ private:
             }
             const int held = heldJobChangeMaterial(career, k - 1);
             Label& count = label(format("labelNum%d", k));
-            count.setText(format("%s/%s", grouped(held), grouped(material.y)));
+            count.setText(format("%d/%d", held, material.y));
             count.setColor(held >= material.y ? enoughColour : shortColour);
             materialsHeld = materialsHeld && held >= material.y;
         }
@@ -171,11 +173,11 @@ constexpr ImproveRow improveRows[] = {
 };
 constexpr int powerIndex = 26;
 
-std::string whole(double value) { return grouped(static_cast<std::int64_t>(std::floor(value))); }
+std::string whole(double value) { return format("%d", static_cast<std::int64_t>(std::floor(value))); }
 
 std::string increase(double value) {
     const auto rise = static_cast<std::int64_t>(std::floor(value));
-    return rise >= 0 ? format("+%s", grouped(rise)) : grouped(rise);
+    return format(rise >= 0 ? "+%d" : "%d", rise);
 }
 
 NodePtr CreateTeamTransferSuAtt(CareerId career) {

@@ -42,7 +42,7 @@ public:
         for (int material = 1; const ItemId item : itemsIn(skillMaterials)) {
             showMaterialUse(*this, material++, snapshot_, item);
         }
-        label("labelGoldCostNum").setText(grouped(snapshot_.goldUsed()));
+        label("labelGoldCostNum").setText(snapshot_.goldUsed());
         drawRows();
         button("btnYes").setEnabled(true);
         if (find("nodeGuideHand") &&
