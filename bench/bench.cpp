@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/frame_loop.h"
 #include "driver/registry.h"
 #include "driver/survey.h"
 #include "engine/platform/window.h"
@@ -16,6 +17,9 @@ namespace {
 constexpr Size pixels{640, 1136};
 constexpr int framesMeasured = 240;
 constexpr std::string_view busiestScreen = "team/BagFull";
+/// A window left alone: how long it is given to settle, and how long it is watched.
+constexpr double secondsUntilRest = 3;
+constexpr double secondsAtRest = 10;
 
 struct Bare {
     double frameMs = 0;
@@ -116,6 +120,25 @@ public:
         });
     }
 
+    /// The share of one processor that the frame loop takes while nobody touches the window.
+    double idleShare(std::string_view screen) {
+        Renderer renderer;
+        Driver game(options_);
+        if (!screen.empty()) game.open(screen);
+        FrameLoop loop(window_, renderer);
+        const auto playFor = [&](double seconds) {
+            const double end = nowMs() + seconds * 1000;
+            loop.run([&] { game.frames(1); }, [&] { return nowMs() < end; });
+        };
+        playFor(secondsUntilRest);
+        const double processor = processorMs(), wall = nowMs();
+        playFor(secondsAtRest);
+        const double share = (processorMs() - processor) / (nowMs() - wall);
+        std::printf("at rest on %s: %.3f of a processor\n",
+                    screen.empty() ? "the home page" : std::string(screen).c_str(), share);
+        return share;
+    }
+
     int leakedOverPageChanges(int changes) {
         constexpr std::array pages{2, 3, 5, 26, 27, 29, 10, 1};
         Renderer renderer;
@@ -148,10 +171,12 @@ private:
         };
     }
 
-    static void drawFrame(Renderer& renderer) {
+    /// A whole picture, as when everything moves, whatever the renderer kept of the last.
+    void drawFrame(Renderer& renderer) {
         renderer.prepare(pixels);
         renderer.sharpen();
-        renderer.submit();
+        renderer.redrawAll();
+        renderer.submit(window_.bufferAge());
         renderer.gpu().finish();
     }
 
@@ -213,12 +238,14 @@ void runBenchmark(const Driver::Options& options) {
     const auto [cold, warm] = benchmark.slowestOpenings();
     const double scrolling = benchmark.scrollingMs(250) / benchmark.scrollingMs(25);
     const int leaked = benchmark.leakedOverPageChanges(1000);
+    const double idle = benchmark.idleShare("");
+    for (const char* screen : {"team/Bag", "login/GameNotice"}) benchmark.idleShare(screen);
 
     std::printf("\nframe_cpu_ms %.2f\nframe_vs_bare %.2f\ndraw_calls %d\n", frame.ownMs, frame.drawnMs / bare.frameMs,
                 frame.drawCalls);
     std::printf("open_warm_ms %.1f\nopen_cold_ms %.1f\nstart_vs_bare %.2f\n", warm, cold, start);
-    std::printf("memory_over_bare_mb %.0f\nscroll_250_vs_25 %.2f\nleaked_objects %d\n", resident - bare.residentMb,
-                scrolling, leaked);
+    std::printf("memory_over_bare_mb %.0f\nscroll_250_vs_25 %.2f\nleaked_objects %d\nidle_cpu_share %.3f\n",
+                resident - bare.residentMb, scrolling, leaked, idle);
 }
 
 }  // namespace kiv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +25,13 @@ double medianMs(int runs, Work work) {
     }
     std::ranges::sort(times);
     return times[times.size() / 2];
+}
+
+/// All threads', the graphics driver's among them.
+inline double processorMs() {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) * 1000 + static_cast<double>(spent.tv_nsec) / 1e6;
 }
 
 inline double residentMb() {

@@ -1,9 +1,8 @@
-#include <chrono>
 #include <cstdio>
 #include <random>
-#include <thread>
 
 #include "app/application.h"
+#include "app/frame_loop.h"
 #include "app/profile_option.h"
 #include "engine/base/log.h"
 #include "engine/platform/window.h"
@@ -13,15 +12,6 @@
 
 namespace kiv {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-constexpr auto frameLength = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameSeconds));
-/// After a longer stall the game goes on from where it stood instead of racing to catch up.
-constexpr int mostFramesToCatchUp = 6;
-/// Without a graphics card every picture costs processor time, so a window that is left alone draws fewer.
-constexpr double secondsUntilRest = 8;
-constexpr int framesPerPictureAtRest = 4;
 
 struct Options {
     Application::Options game;
@@ -37,36 +27,18 @@ std::string defaultDataDir() {
 }
 
 void play(const Options& options) {
-    const bool accelerated = Window::hasGraphicsCard();
     Window window({.headless = options.headless,
                    .size = options.headless ? Size(640, 1136) : Size(),
-                   .multisample = accelerated});
+                   .multisample = Window::hasGraphicsCard()});
     Renderer renderer;
     Application application(options.game);
     runtime().saveScreenshot = [&](const std::string& file) { renderer.snapshot(window.pixels()).savePng(file); };
     const auto framesLeft = [&] { return options.frames == 0 || director().frameCount() < options.frames; };
 
+    FrameLoop loop(window, renderer);
     // A counted run without a display has nobody to keep time for.
-    const bool paced = !options.headless || options.frames == 0;
-    std::int64_t lastDrawn = 0;
-    for (auto due = Clock::now(); framesLeft() && window.pump();) {
-        due = std::max(due, Clock::now() - frameLength * mostFramesToCatchUp);
-        do {
-            application.step();
-            due += frameLength;
-        } while (paced && due <= Clock::now() && framesLeft());
-
-        const bool resting = !accelerated && window.idleSeconds() > secondsUntilRest;
-        if (!window.minimised() && director().frameCount() - lastDrawn >= (resting ? framesPerPictureAtRest : 1)) {
-            lastDrawn = director().frameCount();
-            const bool changed = renderer.prepare(window.pixels());
-            if (window.takeExposed() || changed) {
-                renderer.submit();
-                window.present();
-            }
-        }
-        if (paced) std::this_thread::sleep_until(due);
-    }
+    loop.setPaced(!options.headless || options.frames == 0);
+    loop.run([&] { application.step(); }, framesLeft);
     if (!options.screenshot.empty()) runtime().saveScreenshot(options.screenshot);
 }
 

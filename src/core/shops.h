@@ -24,6 +24,9 @@ inline constexpr ShopTableId versusArcher = 35;
 inline constexpr ShopTableId versusProps = 36;
 
 constexpr bool isVersus(ShopTableId table) { return table >= versusWarrior && table <= versusProps; }
+constexpr bool isExchange(ShopTableId table) {
+    return (table >= 21 && table <= 23) || (table >= 27 && table <= 32) || (table >= 37 && table <= 42);
+}
 /// The server picks this table's stock, sells each good once and restocks it for diamonds.
 constexpr bool isRestocked(ShopTableId table) { return table == market || table == vip; }
 }  // namespace shopTable

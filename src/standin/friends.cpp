@@ -46,6 +46,13 @@ void Friends::load() {
     world.knob("invite", "NAME (marks a friend for the next battle)", [this](const KnobArgs& args) {
         inviteMarks_.insert({FriendListKind::Friends, named(args.word()).accId});
     });
+    world.knob("friends", "COUNT (adds the last players, or drops the newest friends)", [this](const KnobArgs& args) {
+        const auto wanted = static_cast<std::size_t>(std::clamp(args.number(), 0, maxFriends));
+        for (auto player = players_.rbegin(); player != players_.rend() && friends_.size() < wanted; ++player) {
+            if (std::ranges::count(friends_, player->accId) == 0) friends_.push_back(player->accId);
+        }
+        friends_.resize(std::min(friends_.size(), wanted));
+    });
     world.knob("friend-offer", "NAME", [this](const KnobArgs& args) {
         teammate_ = named(args.word()).accId;
         world.client().AddMatchFriendTips();
@@ -96,6 +103,78 @@ const OtherPlayer& Friends::entry(FriendListKind kind, int index) const {
 
 void Friends::initFriendList(FriendListKind kind) {
     std::erase_if(inviteMarks_, [kind](const auto& mark) { return mark.first == kind; });
+    if (kind == FriendListKind::Friends) deleteMarks_.clear();
+}
+
+bool Friends::checkFriendCanInvited(FriendListKind kind, int index, CastleUid) {
+    const OtherPlayer& player = entry(kind, index);
+    return player.accId != 0 && player.presence != FriendPresence::Offline;
+}
+
+bool Friends::getInvitedFriendsState(FriendListKind kind, int index) {
+    const OtherPlayer& player = entry(kind, index);
+    if (player.accId == 0) return false;
+    const std::pair mark{kind, player.accId};
+    if (inviteMarks_.erase(mark) == 0) {
+        if (std::ssize(inviteMarks_) >= maxInvitedPlayers) {
+            world.later(0, [this] { world.client().AddInvitedFriendMaxTips(); });
+            return false;
+        }
+        inviteMarks_.insert(mark);
+    }
+    world.later(0, [this] { world.emit(event::getInvitedNumber); });
+    return inviteMarks_.contains(mark);
+}
+
+bool Friends::getDeletedFriendsState(int index) {
+    const int account = entry(FriendListKind::Friends, index).accId;
+    if (account == 0) return false;
+    if (deleteMarks_.erase(account) == 0) deleteMarks_.insert(account);
+    world.later(0, [this] { world.emit(event::getDeletedNumber); });
+    return deleteMarks_.contains(account);
+}
+
+void Friends::SendGetFriendList(int kind, bool refresh) {
+    world.request("SendGetFriendList", {kind, refresh}, [this] {
+        world.emit(event::getFrientList);
+        return true;
+    });
+}
+
+void Friends::SendAddMatchFriend(int accId) {
+    const int account = accId == 0 ? teammate_ : accId;
+    world.request("SendAddMatchFriend", {accId}, [this, account] {
+        if (!findPlayer(account) || std::ranges::count(friends_, account) > 0) return false;
+        if (std::ssize(friends_) >= maxFriends) return false;
+        friends_.push_back(account);
+        world.emit(event::getFrientList);
+        return true;
+    });
+}
+
+void Friends::SendDeleteFriendsInfo() {
+    // The marks are taken now: the screen clears them before the answer.
+    const std::set<int> leaving = deleteMarks_;
+    world.request("SendDeleteFriendsInfo", {}, [this, leaving] {
+        if (leaving.empty()) return false;
+        std::erase_if(friends_, [&](int account) { return leaving.contains(account); });
+        std::erase_if(inviteMarks_, [&](const auto& mark) { return leaving.contains(mark.second); });
+        world.emit(event::getFrientList);
+        return true;
+    });
+}
+
+void Friends::SendInviteCodeInfo(const std::string& code) {
+    world.request(
+        "SendInviteCodeInfo", {code},
+        [this, code] {
+            static const std::set<std::string> known{"KIV2026", "FRIENDS", "LYRA77"};
+            if (!known.contains(code) || redeemedCodes_.contains(code)) return false;
+            redeemedCodes_.insert(code);
+            world.emit(event::getInViteCodeSuccess);
+            return true;
+        },
+        [this] { world.emit(event::getInViteCodeFailure); });
 }
 
 int Friends::getFriendListSize(FriendListKind kind) { return static_cast<int>(accounts(kind).size()); }

@@ -25,7 +25,7 @@ public:
     explicit Friends(World& owner) : Topic(owner, "friends") {}
 
     void load() override;
-    void serialize(Archive& a) override { a("friends", friends_)("invitations", setting_); }
+    void serialize(Archive& a) override { a("friends", friends_)("invitations", setting_)("codes", redeemedCodes_); }
     void seed(Profile profile) override;
 
     /// Everyone else on the server, the strongest first. They never change.
@@ -54,11 +54,19 @@ public:
     int getFriendListCombat(FriendListKind kind, int index) override { return entry(kind, index).power; }
     FriendPresence getFriendListState(FriendListKind kind, int index) override { return entry(kind, index).presence; }
     bool checkISInvitedFriend(FriendListKind kind, int index) override;
+    bool checkFriendCanInvited(FriendListKind kind, int index, CastleUid castle) override;
+    bool getInvitedFriendsState(FriendListKind kind, int index) override;
+    bool getDeletedFriendsState(int index) override;
     int getInvitedFriendListSize() override { return static_cast<int>(inviteMarks_.size()); }
+    int getDeleteFriendListSize() override { return static_cast<int>(deleteMarks_.size()); }
     bool isUnLockInvited(int castle) override;
     int checkURLInvitedInfo(int castle, const std::string& inviterName) override;
     void SendInvitedOpen(InvitationSetting setting) override;
     void SendInvitedInfoBack(InvitationAnswer answer) override;
+    void SendGetFriendList(int kind, bool refresh) override;
+    void SendAddMatchFriend(int accId) override;
+    void SendDeleteFriendsInfo() override;
+    void SendInviteCodeInfo(const std::string& code) override;
 
 private:
     struct Invitation {
@@ -76,6 +84,8 @@ private:
     InvitationSetting setting_ = InvitationSetting::Accept;
 
     std::set<std::pair<FriendListKind, int>> inviteMarks_;  ///< List and account.
+    std::set<int> deleteMarks_;                             ///< Accounts.
+    std::set<std::string> redeemedCodes_;
     std::deque<Invitation> invitations_;
     std::map<int, int> linkOffers_;
     Invitation followedLink_;  ///< The chat link that was checked last, which is the one being answered.

@@ -8,6 +8,7 @@
 #include "standin/campaign.h"
 #include "standin/characters.h"
 #include "standin/friends.h"
+#include "standin/guilds.h"
 #include "standin/player.h"
 
 namespace kiv::standin {
@@ -37,6 +38,7 @@ int valueOf(const OtherPlayer& other, RankListType type) {
         case RankListType::WorldBoss: return other.power / 10 * form;
         case RankListType::Versus:
         case RankListType::VersusTop: return other.power / 2000 * form;
+        case RankListType::GuildWorld: return other.power;
         default: return 0;
     }
 }
@@ -55,6 +57,7 @@ int Ranks::ownValue(RankListType type) const {
         case RankListType::Versus:
         case RankListType::VersusTop: return battles().GetVsRankScore();
         case RankListType::WorldBoss: return battles().worldBossDamage();
+        case RankListType::GuildWorld: return player().power();
         default: return 0;
     }
 }
@@ -62,6 +65,7 @@ int Ranks::ownValue(RankListType type) const {
 Ranks::List Ranks::compile(RankListType type) const {
     if (type == RankListType::SevenStagePasses) return gatePasses();
     if (type == RankListType::DoubleChallenge) return coopPairs();
+    if (type == RankListType::GuildMembers) return compileGuild();
     List list;
     for (const OtherPlayer& other : friends().players()) {
         if (const int value = valueOf(other, type); value > 0) {
@@ -77,6 +81,37 @@ Ranks::List Ranks::compile(RankListType type) const {
     }
     return list;
 }
+
+/// The player's guild by power, the player among them.
+Ranks::List Ranks::compileGuild() const {
+    List list;
+    for (const Guilds::Member& member : guilds().members()) {
+        list.rows.push_back({member.accId, member.name, member.role, member.level, member.power});
+    }
+    std::ranges::stable_sort(list.rows, std::greater{}, &Row::value);
+    const auto own = std::ranges::find(list.rows, account().accountId(), &Row::charId);
+    if (own != list.rows.end()) list.ownPlace = static_cast<int>(own - list.rows.begin()) + 1;
+    return list;
+}
+
+void Ranks::SendGetRankPlayerInfo(RankDetail detail, int characterId, int code) {
+    world.request("SendGetRankPlayerInfo", {detail, characterId, code}, [this, detail, characterId, code] {
+        if (detail != RankDetail::Player) return false;
+        if (characterId == account().accountId()) {
+            player().setPlayerRole(characters().currentRole());
+            otherRole_ = characters().currentRole();
+        } else if (const OtherPlayer* other = friends().findPlayer(characterId)) {
+            player().showOther(*other);
+            otherRole_ = code != 0 ? RoleId(code) : other->role;
+        } else {
+            return false;
+        }
+        world.emit(event::otherPlayerDetail);
+        return true;
+    });
+}
+
+int Ranks::GetPlayerRankSex(RankListType list, int row) { return rankRow(list, row).charId % 2; }
 
 void Ranks::SendGetRankList(RankListType list) {
     world.request("SendGetRankList", {list}, [=, this] {

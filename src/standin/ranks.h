@@ -22,6 +22,7 @@ public:
     RoleId GetOtherRole() override { return otherRole_; }
     /// The stand-in's arena lets a player fight again at once.
     int GetVsRankColdDownTime() override { return 0; }
+    int GetPlayerRankSex(RankListType list, int row) override;
 
     void SendGetRankList(RankListType list) override;
     void SendGetRankPlayerInfo(RankDetail detail, int characterId, int code) override;
@@ -48,6 +49,7 @@ private:
     List compile(RankListType type) const;
     List gatePasses() const;
     List coopPairs() const;
+    List compileGuild() const;
     int ownValue(RankListType type) const;
     const Row& rankRow(RankListType list, int row) const;
 

@@ -9,6 +9,7 @@ namespace kiv::standin {
 enum class LimitKind {
     None = 0,
     DailyGoods = 1,
+    Once = 2,  ///< Sold once for good.
     DailyProduct = 3,
     FirstBonus = 5,  ///< Any number of times, the first few with a better bonus.
 };
@@ -22,6 +23,9 @@ struct ShopGoods {
     int onSale = 0;  ///< Tenths of the list price; 0 for none.
     LimitKind limitKind = LimitKind::None;
     int limit = 0;
+    /// The skill exchange names its rows itself.
+    LanguageId name = 0;
+    std::string icon;
 
     void serialize(Archive& a);
     void check() const;
@@ -106,6 +110,8 @@ private:
     int purchasesLeft(const ShopGoods& row) const;
     bool buyGoods(ShopTableId table, GoodsUid uid, int count);
     bool buyDirect(ItemId item, int count);
+    /// The pieces that pay an equipment cost: that template at any of six stars, neither worn nor locked.
+    std::vector<EquipDbid> tradeIns(const std::vector<Pair>& costs) const;
     void restock(ShopTableId table);
 
     // shops/store.cpp
@@ -135,6 +141,7 @@ private:
     /// The first day on which each subscription no longer runs.
     std::map<GoodsUid, int> subscriptionEnds_;
     std::int64_t offerEnds_ = 0;
+    GoodsUid offerUid_ = 301;
 
     LocalCopy<RowKey, bool> markedSoldOut_;
     int forcedCrit_ = 0;

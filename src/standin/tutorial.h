@@ -41,6 +41,8 @@ private:
     /// The step that now waits for the player; those before it that need nobody are closed on the way.
     const LessonStep* currentStep();
     void giveGifts(const LessonStep& step);
+    /// Offers the teammate of the step as a co-op match would, once no battle is on show.
+    void offerFriendOutsideBattle();
     bool isAtGoal(const LessonStep& step);
     bool isFulfilled(const LessonStep& step);
 

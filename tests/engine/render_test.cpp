@@ -97,6 +97,32 @@ TEST_F(Drawing, IconsAndTextsShareADrawCallAndAStillSceneIsNotDrawnAgain) {
     EXPECT_FALSE(prepare());
 }
 
+// A button is a shadow and a face, and an equipment picture a piece, its trim and a gem: drawn apart, each layer would
+// cost its pixels again.
+TEST_F(Drawing, APictureOfLayersIsDrawnAsOneQuadThatLooksLikeTheLayers) {
+    for (const char* name : {"button_primary", "equip_sword_5"}) {
+        scene().removeChildren();
+        Sprite& sprite = scene().emplace<Sprite>(name, Size(110, 110));
+        sprite.setPosition(canvasCenter);
+        prepare();
+        EXPECT_EQ(renderer_.list().vertices.size(), 4u) << name;
+        std::vector<Vec2> points;
+        for (float dy = -54; dy <= 54; dy += 6) points.push_back(canvasCenter + Vec2(dy / 2, dy));
+        std::vector<Color> prepared;
+        for (const Vec2 point : points) prepared.push_back(colorAt(point));
+
+        sprite.setOpacity(254);  // A faded picture is drawn layer by layer.
+        prepare();
+        EXPECT_GT(renderer_.list().vertices.size(), 4u) << name;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Color layered = colorAt(points[i]);
+            for (const auto& [a, b] :
+                 {std::pair(prepared[i].r, layered.r), {prepared[i].g, layered.g}, {prepared[i].b, layered.b}})
+                EXPECT_NEAR(a, b, 6) << name << " at " << points[i].y;
+        }
+    }
+}
+
 // The atlas starts afresh only on a still screen, but a screen that never stands still must not take ever more pages.
 TEST_F(Drawing, TextThatGrowsOnEveryFrameTakesOnlyAFewPages) {
     Label& label = scene().emplace<Label>("ABCDEFGHIJKLMNOPQRSTUVWXYZ");

@@ -156,7 +156,7 @@ TEST(Entries, AReplayOpensTheStagesPopupOverAMapWhoseTabsWork) {
 
 TEST(Entries, AFightLeadsBackToTheTrialTabOrToTheStageThatIsReplayed) {
     Game game;
-    // The trial's own list is not open to taps yet, so its second tab's first stage is asked for as the list would.
+    // The second trial tab's first stage, asked for as its popup would.
     kivSocket->SendGameFightStageInfo(20006, 0);
     game.until("exitMap");
     game.wait(0.5);
@@ -164,9 +164,11 @@ TEST(Entries, AFightLeadsBackToTheTrialTabOrToTheStageThatIsReplayed) {
     game.untilGone("exitMap");
     game.wait(0.8);
     EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Map);
-    EXPECT_EQ(globals.DefaultCastleCatelog, CastleCatalog::Normal);
+    // The list is back on the tab of the stage fought, and has selected that tab's catalogue again.
+    EXPECT_EQ(globals.DefaultCastleCatelog, CastleCatalog::Trial2);
     EXPECT_EQ(globals.DefaultCastleId, kivDocInfo->GetCastleLastUid(CastleCatalog::Normal));
     EXPECT_EQ(globals.layerMapMain->children().back()->zOrder(), UnderControlLayerZ) << "the tab's list is open";
+    EXPECT_TRUE(game.layout("MapWorldDevilTest").button("tab2").selected());
 
     game.page(raw(PageId::Home));
     game.tap("MainUIBtnBattle");

@@ -59,8 +59,10 @@ private:
         }
         if (game.count("GeneralAtkUp/plate") > 0) return;  // Worth reading.
         if (++movesWithoutTheHand_ % 2 == 1) return;       // The guide may be about to speak.
+        // The arena's lesson only shows the way into it.
         if (tapFirstOf({"MapEliteOpen", "MapNewOpen", "btnStart", "GameNotice/btnBack", "btnReceive",
-                        "AKeyChange/btnYes", "pressedWelcome", "exitContinue"}))
+                        "AKeyChange/btnYes", "pressedWelcome", "exitContinue", "MapVSPOPUP/pressedVSClosed",
+                        "BattleAddFriendTips/onClickRefreshYes"}))
             return;
         // New gear is put on at home.
         if (game.count("exitMap") > 0 && tapFirstOf({CheckKeyChangeEquip().empty() ? "exitMap" : "exitHome"})) return;
@@ -102,7 +104,9 @@ TEST(Tutorial, ANewAccountFollowsTheHandToTheEndOfTheFirstMap) {
               "idle cat", "level-up task", "level the piece", "partner button", "elite switch"}) {
             EXPECT_EQ(game.logged(format("guide %s", pointer)), 1) << pointer;
         }
-        for (const char* reply : {"SendCharSkillUpInfo", "SendEquipLevelUpInfo"}) EXPECT_EQ(game.logged(reply), 1);
+        for (const char* reply : {"SendCharSkillUpInfo", "SendEquipLevelUpInfo", "SendAddMatchFriend(0)"}) {
+            EXPECT_EQ(game.logged(reply), 1) << reply;
+        }
         EXPECT_EQ(game.logged("SendGameFightStageInfo(10001, 0)"), 1);
         EXPECT_EQ(game.logged("event summon_success_event"), 2);
         EXPECT_EQ(game.logged("sound UI_moshikaiqi"), 7)
@@ -147,12 +151,12 @@ TEST(Tutorial, EveryLaterLessonEndsAndLeavesNoSequenceRunning) {
     player.game.page(raw(PageId::Home));
     EXPECT_FALSE(globals.IsInGuide);
     EXPECT_EQ(player.game.count("GuideMask"), 0);
-    for (const char* pointer : {"forge", "last way home", "wear", "team tab for versus"}) {
+    for (const char* pointer : {"forge", "last way home", "wear", "team tab for versus", "versus button"}) {
         EXPECT_EQ(player.game.logged(format("guide %s", pointer)), 1) << pointer;
     }
     EXPECT_EQ(player.game.logged("SendEquipIntensifyStarUp"), 2);
     EXPECT_EQ(CheckThePolishEquip(kivPlayerInfo->getCurrentPlayerRole()), Whereabouts::Worn);
-    for (const TutorialFlag last : {16, 31, 37, 41, 59, 66, 73, 80, 86, 94, 104, 108, 121, 133, 138, 171, 191}) {
+    for (const TutorialFlag last : {16, 31, 37, 41, 59, 66, 73, 80, 86, 94, 104, 108, 121, 133, 138, 162, 171, 191}) {
         EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(last)) << last;
     }
 }
@@ -228,7 +232,7 @@ TEST(Tutorial, TheFriendOfferOfStep13GivesBackTheSceneThatItCovered) {
     game.client().AddMatchFriendTips();
     game.wait(1);
     ASSERT_NE(director().runningScene(), home);
-    game.tap("btnClose");
+    game.tap("pressedRefreshClose");
     game.wait(1);
     EXPECT_EQ(director().runningScene(), home);
     EXPECT_TRUE(game.tap("MainUIBtnBattle"));

@@ -12,13 +12,13 @@ std::string stripText(Game& game) { return game.text("nodeNotice"); }
 TEST(ChatStrip, NewerLinesWaitForTheFirstPassAndTheLastOneRunsOut) {
     Game game;
     game.page(raw(PageId::Home));
-    game.until("[World] Mira: Boss run, anyone?");
+    game.until("[World] Mira:Boss run, anyone?");
     game.set("chat 3 Odette Muster");
     game.set("chat 2 Nyx Ready");
     game.wait(4);
     EXPECT_TRUE(game.shows("Boss run"));
 
-    game.until("[Guild] Odette: Muster", 5);
+    game.until("[Guild] Odette:Muster", 5);
     game.until("[Match] Ready", 7);
     game.wait(10);
     EXPECT_EQ(stripText(game), "[Match] Ready") << "with nothing behind it, a line is repeated";

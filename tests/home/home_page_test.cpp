@@ -93,10 +93,25 @@ TEST(HomePage, TheOfferCountsDownAndGoes) {
     game.set("offer 3730");
     rebuildHome(game);
     game.until("01:02:05");
+    const Vec3 turn = game.node("nodeLimitGiftModel").children().front()->rotation3D();
+    EXPECT_EQ(std::tuple(turn.x, turn.y, turn.z), std::tuple(90.0f, 0.0f, 0.0f)) << "the offer's chest";
     game.set("offer 0");
     game.wait(1.1);
     EXPECT_FALSE(game.shows("nodeLimitGifts"));
     EXPECT_FALSE(game.shows("nodeLimitGiftModel"));
+}
+
+// Every screen that shows a career emblem turns its holder 90 degrees about x.
+TEST(HomePage, CareerEmblemsStandInHoldersTurnedAboutX) {
+    Game game;
+    const auto turnOf = [&](std::string_view holder) {
+        const Vec3 turn = game.node(holder).rotation3D();
+        return std::tuple(turn.x, turn.y, turn.z);
+    };
+    EXPECT_EQ(turnOf("MainHome/nodePvPLevel"), std::tuple(90.0f, 0.0f, 0.0f));
+    game.tap("Team");
+    game.wait(0.5);
+    EXPECT_EQ(turnOf("nodePvpLevel"), std::tuple(90.0f, 0.0f, 0.0f));
 }
 
 TEST(HomePage, AnInvitationIsPresentedAsItArrivesOrOnComingHome) {

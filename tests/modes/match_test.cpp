@@ -25,7 +25,7 @@ protected:
     void leaveResultForMap() {
         game.until("StandInResult");
         game.wait(0.4);
-        if (game.shows("UnbuiltNotice")) game.tap("UnbuiltNotice/pressedClose");
+        if (game.shows("BattleAddFriendTips")) game.tap("BattleAddFriendTips/pressedRefreshClose");
         game.wait(0.4);
         game.tap("leaveMap");
     }

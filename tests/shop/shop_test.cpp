@@ -110,10 +110,10 @@ TEST(ShopHub, TheExchangeTabsCarryRedPointsAndObeyTheTutorial) {
     game.wait(0.3);
     brik::send(g_Event.shopMain.updateRedPoints, ShopRedPointsBody{{23, 37}, true});
     game.wait(0.3);
-    EXPECT_FALSE(game.shows("spRedPoint1"));
+    EXPECT_FALSE(game.shows("ExchangeTopButton/spRedPoint1"));
     game.wait(0.2);
-    EXPECT_TRUE(game.shows("spRedPoint1") && game.shows("spRedPoint4"));
-    EXPECT_FALSE(game.shows("spRedPoint2") || game.shows("spRedPoint3"));
+    EXPECT_TRUE(game.shows("ExchangeTopButton/spRedPoint1") && game.shows("ExchangeTopButton/spRedPoint4"));
+    EXPECT_FALSE(game.shows("ExchangeTopButton/spRedPoint2") || game.shows("ExchangeTopButton/spRedPoint3"));
 
     game.set("step 54");
     game.tap("btnProp");
@@ -122,8 +122,8 @@ TEST(ShopHub, TheExchangeTabsCarryRedPointsAndObeyTheTutorial) {
     EXPECT_FALSE(game.enabled("btnSuit"));
     EXPECT_EQ(game.logged("ExChangeGuideInfo"), 1);
 
-    EXPECT_EQ(game.count("UnbuiltShopPage"), 1) << "no tab is left blank";
-    game.tap("btnClose");
+    EXPECT_EQ(game.count("ShopExchangePan"), 1) << "no tab is left blank";
+    game.tap("pressedBack");
     EXPECT_TRUE(game.shows("MainHome"));
 }
 

@@ -66,7 +66,7 @@ TEST(TaskGoTo, ReachesItsScreenFromTheTaskPage) {
              {JobChange, 0, "TeamMain"},
              {RoleLevelUp, 0, "TeamMain"},
              {Activities, 0, "UnbuiltNotice"},
-             {Download, 0, "UnbuiltNotice", true},
+             {Download, 0, "MissionDownloadTips", true},
              {Invite, 0, "TeamMission", true},
              {Support, 0, "TeamMission", true},
          }) {
@@ -87,19 +87,22 @@ TEST(TaskGoTo, EachModeLiesWhereItsTargetPutsIt) {
         TaskTarget target;
         PageId under;
         bool inMapPage, pageStays;
+        std::string_view screen;
     };
     Game game;
-    for (const Case c :
-         {Case{WorldChallenge, PageId::Map, true, false}, Case{Trial, PageId::Home, true, false},
-          Case{SecondWorldChallenge, PageId::Map, false, false}, Case{SecondWorldChallenge, PageId::Home, true, false},
-          Case{SevenStage, PageId::Map, false, true}, Case{SevenStage, PageId::Home, false, false}}) {
+    for (const Case c : {Case{WorldChallenge, PageId::Map, true, false, "MapWorldChallenge"},
+                         Case{Trial, PageId::Home, true, false, "MapWorldDevilTest"},
+                         Case{SecondWorldChallenge, PageId::Map, false, false, "MapWorldChallenge"},
+                         Case{SecondWorldChallenge, PageId::Home, true, false, "MapWorldChallenge"},
+                         Case{SevenStage, PageId::Map, false, true, "MapBattleSeven"},
+                         Case{SevenStage, PageId::Home, false, false, "MapBattleSeven"}}) {
         SCOPED_TRACE(format("target %d over page %d", c.target, c.under));
         game.page(raw(c.under));
         brik::send(g_Event.task.open);
         go(c.target, 0);
         game.wait(0.4);
         ASSERT_TRUE(globals.layerMapMain);
-        EXPECT_EQ(game.layout("UnbuiltNotice").parent() == globals.layerMapMain.get(), c.inMapPage);
+        EXPECT_EQ(game.layout(c.screen).parent() == globals.layerMapMain.get(), c.inMapPage);
         EXPECT_EQ(game.shows("TeamMission"), c.pageStays);
     }
 }

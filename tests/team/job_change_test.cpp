@@ -32,10 +32,10 @@ TEST(JobChange, AtTheCapWithTheMaterialsTheHeroIsPromotedAndSeesWhatItGained) {
     EXPECT_EQ(game.logged("SendChangeJobInfo(0, 1)"), 1);
     EXPECT_EQ(game.text("TeamTransferSucce/labelTitle1"), "Knight");
     EXPECT_EQ(game.text("TeamTransferSuAtt/labelTitle2"), "Knight");
-    EXPECT_EQ(game.text("labelAbility"), std::to_string(static_cast<std::int64_t>(power)));
+    EXPECT_EQ(game.text("labelAbility"), format("%d", static_cast<std::int64_t>(power)));
     const double strength = kivPlayerInfo->GetStrength();
     const double before = kivPlayerInfo->getPlayerAttribute(7);
-    EXPECT_EQ(game.text("txtStrength2"), std::to_string(static_cast<std::int64_t>(strength)));
+    EXPECT_EQ(game.text("txtStrength2"), format("%d", static_cast<std::int64_t>(strength)));
     EXPECT_EQ(game.text("txtStrengthAdd"), format("+%d", static_cast<int>(std::floor(strength - before))));
     EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::JobChangeSuccess);
     EXPECT_EQ(kivDocInfo->GetAccountGold(), 4000);

@@ -42,6 +42,13 @@ void gatePopup(Driver& game) {
     game.tap("pressedStage3");
 }
 
+/// The glow behind an opened chest, and the guild's reward chest.
+void showLight(CastleUid castle) {
+    NodePtr light = CreateShowBoxLightNode(castle);
+    light->setPosition(canvasCenter);
+    showDialog(std::move(light));
+}
+
 const ScreenSamples sevenStageSamples("seven", {
                                                    {"MapBattleSeven", openGates},
                                                    {"MapBattleSevenFirst", gateOnNewProfile, Profile::New},
@@ -50,6 +57,8 @@ const ScreenSamples sevenStageSamples("seven", {
                                                    {"ShowStageBoxInfo",
                                                     [](Driver&) { showDialog(CreateBoxInfoLayer(31007, false)); }},
                                                    {"MapBattleSevenBox", openChest, Profile::Veteran, 3.5},
+                                                   {"MapBattleSevenBoxLight", [](Driver&) { showLight(31001); }},
+                                                   {"MapBattleSevenBoxLight2", [](Driver&) { showLight(31007); }},
                                                });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "client/shop/shop.h"
 
+#include "client/mvc/modules/recharge/recharge.h"
 #include "client/mvc/modules/shop/shop.h"
 #include "client/screen.h"
 #include "driver/registry.h"
@@ -54,6 +55,33 @@ const ScreenSamples samples(
              hub(game, g_buyMainType::shop, raw(g_shopType::vip));
          }},
         {"ShopExchange", [](Driver& game) { hub(game, g_buyMainType::exchange); }},
+        {"ShopLimitTips",
+         [](Driver& game) {
+             game.set("offer 363725");
+             showLimitedOffer(OfferOpening::OnRequest);
+             game.wait(1.5);
+         }},
+        {"ShopExchangeStones",
+         [](Driver& game) {
+             game.set("item 49 40");
+             hub(game, g_buyMainType::exchange, raw(g_exchangeType::stone), raw(g_shopExchangeType::stone1));
+         }},
+        {"ShopExchangeSkills",
+         [](Driver& game) {
+             game.set("bought 40 1 1");
+             hub(game, g_buyMainType::exchange, raw(g_exchangeType::skill), raw(g_shopExchangeType::warrior_skill));
+         }},
+        {"ShopExchangeTips",
+         [](Driver& game) {
+             hub(game, g_buyMainType::exchange, raw(g_exchangeType::suit), raw(g_shopExchangeType::warrior2));
+             game.tap("goodsArea");
+         }},
+        {"ShopExchangeChain",
+         [](Driver& game) {
+             game.set("item 49 40");
+             hub(game, g_buyMainType::exchange, raw(g_exchangeType::stone), raw(g_shopExchangeType::stone1));
+             game.tap("goodsArea#3");
+         }},
         {"ShopBuy",
          [](Driver& game) {
              hub(game, g_buyMainType::shop);

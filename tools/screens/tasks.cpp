@@ -1,5 +1,6 @@
 #include "client/tasks/tasks.h"
 
+#include "client/mvc/modules/task/task.h"
 #include "client/mvc/modules/task/view/taskView.h"
 #include "client/screen.h"
 #include "driver/registry.h"
@@ -47,6 +48,20 @@ const ScreenSamples samples("tasks",
                                  },
                                  Profile::Veteran, 2},
                                 {"WeeklyLoginView", [](Driver&) { ShowWeeklyLoginLayer(); }},
+                                {"MissionDownloadTips", [](Driver&) { showDialog(createDownloadTips()); }},
+                                {"MissionDownloadTipsScene", [](Driver&) { brik::send(g_Event.task.download); }},
+                                {"WonderfulActivityVipTip",
+                                 [](Driver&) { showDialog(CreateWonderfulActivityVipTip()); }},
+                                {"WonderfulActivityVipTipNone",
+                                 [](Driver& game) {
+                                     game.set("vip 0");
+                                     showDialog(CreateWonderfulActivityVipTip());
+                                 }},
+                                {"WonderfulActivityVipTipTop",
+                                 [](Driver& game) {
+                                     game.set("vip 10");
+                                     showDialog(CreateWonderfulActivityVipTip());
+                                 }},
                             });
 
 }  // namespace

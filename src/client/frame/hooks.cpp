@@ -15,8 +15,6 @@ namespace {
 
 constexpr TutorialFlag addFriendStep = 13;
 
-void showStageToast(StageNoCompletedCode code) { showCentred(createGeneralNoCompletedForStage(code), DlgLayerZ); }
-
 void addToShareLayer(NodePtr widget, Vec2 shift) {
     Node* layer = kivDocInfo->getShareLayerNode();
     if (!layer || !widget) return;
@@ -61,6 +59,12 @@ void Client::AddMatchFriendTips() {
 
 void Client::AddInviteFriendTips() {
     if (globals.IsInGuide || kivDocInfo->GetSceneType() == SceneType::Battle) return;
+    // One popup presents the invitation; a closing one has hidden itself already.
+    if (const Scene* scene = director().runningScene()) {
+        for (const Node* child : scene->children()) {
+            if (child->name() == "InvitedPopUp" && child->visible()) return;
+        }
+    }
     if (kivDocInfo->getInfoBySelector(InfoSelector::InviterLevel) != -1) showDialog(createInvitedPopUp());
 }
 

@@ -137,6 +137,8 @@ Model* LoadCardModel(Node& parent, CardKeyUid card) {
 
 Model* addCareerEmblem(Node& holder, CareerId career) {
     constexpr int emblemMotions = 80;
+    // Every screen turns the holder 90 degrees about x; the figure lies back by as much, so it faces the player.
+    holder.setRotation3D({90, 0, 0});
     auto emblem = Model::create(kivDocInfo->getChangeJobIconModel(career - 1));
     if (!emblem) return nullptr;
     emblem->setScale(4);

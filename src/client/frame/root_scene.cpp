@@ -143,7 +143,22 @@ void mountWithOverlay(Scene& scene, const PageRow& row) {
 
 }  // namespace
 
+namespace {
+
+struct RootSceneGuards {
+    std::vector<std::pair<Handle<Node>, std::function<void()>>> guards;
+};
+
+}  // namespace
+
+void beforeRootScene(Node& owner, std::function<void()> work) {
+    shared<RootSceneGuards>().guards.emplace_back(owner, std::move(work));
+}
+
 ScenePtr CreateGameRootScene(PageId page) {
+    auto& guards = shared<RootSceneGuards>().guards;
+    std::erase_if(guards, [](const auto& guard) { return !guard.first; });
+    for (const auto& [owner, work] : std::vector(guards)) work();
     auto scene = makeNode<Scene>();
     const Layout& root = scene->emplace<Layout>("GameRootScene");
     globals.GameScene = *scene;

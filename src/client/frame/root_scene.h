@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "client/frame/globals.h"
@@ -48,6 +49,10 @@ enum class PageId {
 /// A fresh root scene with its cameras, the tab bar and that page. It is `globals.GameScene` from now on, although
 /// the former scene is still the running one. An unknown page id leaves the page area empty.
 ScenePtr CreateGameRootScene(PageId page);
+
+/// Runs `work` before each root scene is built, for as long as `owner` lives: a screen that pointed the player data at
+/// somebody else points it back before the next scene reads it.
+void beforeRootScene(Node& owner, std::function<void()> work);
 
 /// Sets the time scale back to 1 and replaces the running scene with a fresh root scene, to which the caller may
 /// still add.

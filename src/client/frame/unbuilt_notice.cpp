@@ -1,5 +1,4 @@
 #include "client/frame/unbuilt.h"
-#include "client/mvc/modules/shopMain/shopMain.h"
 #include "client/screen.h"
 
 namespace kiv {
@@ -31,20 +30,6 @@ public:
     }
 };
 
-class UnbuiltShopController final : public brik::Controller {
-public:
-    UnbuiltShopController(std::string_view event, int pageTag) {
-        action(event, [pageTag](const brik::ModuleNote& note) {
-            const Handle<Node> hub = note.bodyAs<ShopPageBody>().parent;
-            if (!hub) return;
-            hub->add(makeNode<Page>("UnbuiltShopPage"), shopPageZ, pageTag).bind("pressedClose", [] {
-                playSound("UI_close");
-                goToPage(PageId::HomeAgain);
-            });
-        });
-    }
-};
-
 }  // namespace
 
 NodePtr unbuiltNotice() { return makeNode<UnbuiltNotice>(UnbuiltNotice::Exit::Close); }
@@ -60,10 +45,6 @@ ScenePtr unbuiltScene() { return sceneAround(unbuiltPage()); }
 
 brik::ModuleParts unbuiltModule(std::vector<std::string_view> events) {
     return {.controller = [events = std::move(events)] { return std::make_unique<UnbuiltController>(events); }};
-}
-
-brik::ModuleParts unbuiltShopModule(std::string_view event, int pageTag) {
-    return {.controller = [=] { return std::make_unique<UnbuiltShopController>(event, pageTag); }};
 }
 
 }  // namespace kiv

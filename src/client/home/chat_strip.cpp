@@ -71,7 +71,7 @@ private:
 
         RichText& line = window_.setChild(makeNode<RichText>());
         line.addText(title, chatStyle(chatColor::white));
-        if (message.chatType != ChatChannel::Match) line.addText(message.fromChat + ": ", chatStyle(chatColor::sender));
+        if (message.chatType != ChatChannel::Match) line.addText(message.fromChat + ":", chatStyle(chatColor::sender));
         addChatBody(line, message, message.chatType, 0);
         line.setAnchor({0, 0.5});
         scroll(line);

@@ -200,6 +200,7 @@ private:
         Node& holder = node("nodeLimitGiftModel");
         if (auto chest = Model::create("mc100y244.model")) {
             chest->setScale(4);
+            chest->setRotation3D({90, 0, 0});
             chest->run(act::sequence({Load3DAction(kivDocInfo->GetMotionAction(offerMotions, chestArrives), false),
                                       Load3DAction(kivDocInfo->GetMotionAction(offerMotions, chestIdles), true)}));
             holder.setChild(std::move(chest));

@@ -45,6 +45,9 @@ NodePtr createTalBindID();
 ScenePtr CreateChoiceRoleScene(RoleId role);
 /// The full-screen wheel with its class pages, for any scene or layer.
 NodePtr createRoleWheel(RoleId role);
+/// The same wheel as a modal layer over any scene, for the guild-war lineup. It makes no scene, plays no music and
+/// sets no scene type.
+NodePtr CreateChoiceRoleLayer(RoleId role);
 /// The class banner: 280 by 64, centred on its holder.
 NodePtr CreateChoiceRoleMarquee(RoleId role);
 NodePtr CreateChoiceRoleNameFrame();

@@ -140,6 +140,18 @@ private:
 
 NodePtr createRoleWheel(RoleId role) { return makeNode<RoleWheel>(role); }
 
+NodePtr CreateChoiceRoleLayer(RoleId role) {
+    // Modal: whatever the wheel and its page do not take stops here.
+    auto layer = makeNode<Node>();
+    layer->setSize(canvasSize);
+    layer->setName("ChoiceRoleLayer");
+    layer->swallowTouches();
+    layer->add(createRoleWheel(role));
+    addSceneOverlays(*layer);
+    runPageDuties(*layer);
+    return layer;
+}
+
 ScenePtr CreateChoiceRoleScene(RoleId role) {
     NodePtr wheel = createRoleWheel(role);
     runPageDuties(*wheel);

@@ -35,7 +35,7 @@ public:
         const std::string picture = format("ic_map_bt_stage_bg_%d.png", gate == 7 ? 2 : gate);
         if (kivDocInfo->LoadSpritePlist(picture)) sprite("stagemapImage").setPicture(picture);
         refreshLoadout();
-        node("nodeList").setChild(makeNode<GateDrops>(castle()));
+        node("nodeList").setChild(CreateMapDropOutNode(castle()));
         play("in");
         listen(event::show3D, [this] { refresh(); });
         bind("pressedMapStagePopUpFighting", [this] { pressFight(); });
@@ -72,6 +72,8 @@ private:
 };
 
 }  // namespace
+
+NodePtr CreateMapDropOutNode(CastleUid castle) { return makeNode<GateDrops>(castle); }
 
 NodePtr CreateMapStagePopUpLayer(Node&, int gate, int passCount) {
     if (gate < 1 || gate > 7) return nullptr;

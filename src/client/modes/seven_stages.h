@@ -71,6 +71,8 @@ void showSevenStageChest(bool shown);
 NodePtr CreateBoxInfoLayer(CastleUid castle, bool flag);
 /// The chest that opens after a claim, with the rewards of the chest mail, for the scene of `parent`.
 NodePtr CreateBoxBonusLayer(Node& parent, CastleUid castle);
+/// What a gate's chest can hold, as its popup lists it.
+NodePtr CreateMapDropOutNode(CastleUid castle);
 /// The popup of one gate, 1 to 7, with the number of players who have passed it.
 NodePtr CreateMapStagePopUpLayer(Node& parent, int gate, int passCount);
 

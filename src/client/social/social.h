@@ -10,6 +10,8 @@ namespace kiv {
 NodePtr createGuildInviteList();
 /// The friend manager.
 NodePtr createGuildInviteManager();
+/// Says that no more players can be invited to the coming battle.
+NodePtr createGuildInviteMaxTips();
 /// Offers a player as a friend; account 0 is the teammate of the battle just ended.
 NodePtr createBattleAddFriendTips(int accountId = 0, const std::string& name = {});
 /// A received co-op invitation. Its root is named "InvitedPopUp".

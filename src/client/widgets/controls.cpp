@@ -39,8 +39,9 @@ void addHoldToRepeat(Node& area, std::function<void()> step) {
     area.onTouch(std::move(listener));
 }
 
-void stepWhileHeld(Button& button, std::function<void()> step) {
-    button.onEvent([&button, step, hold = std::make_shared<Hold>()](ControlEvent event) {
+void stepWhileHeld(Button& button, std::function<void()> step, std::function<void()> shortPress) {
+    if (!shortPress) shortPress = step;
+    button.onEvent([&button, step, shortPress, hold = std::make_shared<Hold>()](ControlEvent event) {
         if (event == ControlEvent::DragInside) return;
         hold->timer.cancel();
         if (event == ControlEvent::Down) {
@@ -49,7 +50,7 @@ void stepWhileHeld(Button& button, std::function<void()> step) {
                 if (++hold->ticks > ticksBeforeRepeat) step();
             });
         } else if (event == ControlEvent::UpInside && hold->ticks <= ticksBeforeRepeat) {
-            step();
+            shortPress();
         }
     });
 }

@@ -40,7 +40,14 @@ void GoodsList::addCell(std::unique_ptr<Layout> cell, const Tapped& tapped) {
     };
     if (guarded_) guardRequests(area);
 
-    cell->setPosition(geometry_.firstCell + Vec2{geometry_.columnStep * static_cast<float>(column), 0});
+    const Vec2 place = geometry_.firstCell + Vec2{geometry_.columnStep * static_cast<float>(column), 0};
+    cell->setPosition(place);
+    if (position < geometry_.slideIn) {
+        constexpr double stagger = 0.08;
+        constexpr double slide = 0.1;
+        cell->setX(place.x - canvasSize.width);
+        cell->run(act::sequence({act::delay(stagger * (position + 1)), act::moveTo(slide, place)}));
+    }
     cells_.emplace_back(lastRow_->add(std::move(cell)));
 }
 

@@ -19,6 +19,8 @@ public:
         float columnStep = 0;
         /// The touch area that replaces each cell's `button`; empty for twice the button's size.
         Size touchArea;
+        /// The first cells of a fill slide in from the left, one after another.
+        int slideIn = 0;
     };
     /// Cells count from 1.
     using MakeCell = std::function<std::unique_ptr<Layout>(int index)>;

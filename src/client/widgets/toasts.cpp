@@ -132,6 +132,10 @@ Node& showCentred(NodePtr node, int zOrder) {
     return showDialog(std::move(node), zOrder);
 }
 
+void showStageToast(StageNoCompletedCode code, int zOrder) {
+    showCentred(createGeneralNoCompletedForStage(code), zOrder == 0 ? DlgLayerZ : zOrder);
+}
+
 void createGeneralTextTips(std::string text) { shared<FloatingTexts>().add(std::move(text)); }
 
 }  // namespace kiv

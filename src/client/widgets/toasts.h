@@ -17,6 +17,8 @@ NodePtr createGeneralCompleted(FixedNoticeKind kind);
 
 /// Centres a node on the window and adds it to the scene that runs, or is about to.
 Node& showCentred(NodePtr node, int zOrder);
+/// The stage toast, centred, at `DlgLayerZ` unless said otherwise.
+void showStageToast(StageNoCompletedCode code, int zOrder = 0);
 
 /// Queues one line, shown literally, that rises from the middle of the window.
 void createGeneralTextTips(std::string text);

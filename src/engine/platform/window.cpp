@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "engine/base/log.h"
 #include "engine/render/canvas.h"
@@ -33,7 +35,7 @@ void pressKey(const SDL_Keysym& key, TextTarget& target) {
 
 }  // namespace
 
-Window::Window(const Options& options) {
+Window::Window(const Options& options) : headless_(options.headless) {
     constexpr const char* noDisplay = "There is no display to open a window on; --headless runs without one";
 #ifdef __GLIBC__
     // Without a fixed threshold the heap keeps the room of every large picture that was ever drawn.
@@ -107,9 +109,55 @@ Vec2 Window::toScene(int x, int y) const {
 }
 
 bool Window::minimised() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED; }
-double Window::idleSeconds() const { return static_cast<double>(SDL_GetTicks64() - lastInputMs_) / 1000; }
 bool Window::takeExposed() { return std::exchange(exposed_, false); }
 void Window::present() { SDL_GL_SwapWindow(window_); }
+
+int Window::bufferAge() const {
+    // Without a display the picture is drawn in a single buffer, which keeps it.
+    if (headless_) return 1;
+    constexpr int eglBufferAge = 0x313D, eglExtensions = 0x3055, glxBackBufferAge = 0x20F4;
+    using Query = unsigned (*)(void*, void*, int, int*);
+    using Current = void* (*)();
+    using Named = const char* (*)(void*, int);
+    const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    const auto current = [&](const char* name) {
+        auto* function = reinterpret_cast<Current>(find(name));
+        return function ? function() : nullptr;
+    };
+    const auto offers = [&](const char* lister, void* display, int which, const char* extension) {
+        auto* list = reinterpret_cast<Named>(find(lister));
+        const char* names = list && display ? list(display, which) : nullptr;
+        return names && std::strstr(names, extension);
+    };
+    // A name of the other interface may still give a pointer, to a stub that answers nonsense.
+    const bool glx = std::string_view(SDL_GetCurrentVideoDriver()) == "x11" &&
+                     !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE);
+    if (!glx) {
+        void* display = current("eglGetCurrentDisplay");
+        if (!display || !offers("eglQueryString", display, eglExtensions, "EGL_EXT_buffer_age")) return 0;
+        auto* query = reinterpret_cast<Query>(find("eglQuerySurface"));
+        auto* surfaceOf = reinterpret_cast<void* (*)(int)>(find("eglGetCurrentSurface"));
+        constexpr int drawing = 0x3059;
+        void* surface = surfaceOf ? surfaceOf(drawing) : nullptr;
+        int age = 0;
+        return query && surface && query(display, surface, eglBufferAge, &age) ? age : 0;
+    }
+    // An attribute that the server does not know would end the program, so the extension is asked for first.
+    void* display = current("glXGetCurrentDisplay");
+    if (!display || !offers("glXQueryExtensionsString", display, 0, "GLX_EXT_buffer_age")) return 0;
+    auto* query = reinterpret_cast<void (*)(void*, unsigned long, int, unsigned*)>(find("glXQueryDrawable"));
+    auto* drawable = reinterpret_cast<unsigned long (*)()>(find("glXGetCurrentDrawable"));
+    unsigned age = 0;
+    if (query && drawable && drawable()) query(display, drawable(), glxBackBufferAge, &age);
+    return static_cast<int>(age);
+}
+
+void Window::waitForInput(double seconds) {
+    if (seconds <= 0) return;
+    // Without a display no input comes, and SDL would look for some every millisecond.
+    if (headless_) return std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+}
 
 bool Window::pump() {
     Director& stage = director();
@@ -117,7 +165,6 @@ bool Window::pump() {
         wanted ? SDL_StartTextInput() : SDL_StopTextInput();
 
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        lastInputMs_ = SDL_GetTicks64();
         switch (event.type) {
             case SDL_QUIT: return false;
             case SDL_MOUSEBUTTONDOWN:

@@ -26,14 +26,17 @@ public:
 
     /// Hands the waiting input to the director. False once the player has closed the window.
     bool pump();
+    /// Sleeps for that long, or until input arrives.
+    void waitForInput(double seconds);
     void present();
+    /// How many presents ago the picture now in the drawing buffer was drawn: 1 if it is the last one shown, 0 if the
+    /// driver cannot say.
+    int bufferAge() const;
     Size pixels() const;
     /// Whether the window has lost its picture since this was last asked.
     bool takeExposed();
 
     bool minimised() const;
-    /// Since the last input of any kind.
-    double idleSeconds() const;
 
     static bool hasGraphicsCard();
 
@@ -44,9 +47,9 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
-    std::uint64_t lastInputMs_ = 0;
     bool pressed_ = false;
     bool exposed_ = true;
+    bool headless_ = false;
 };
 
 }  // namespace kiv

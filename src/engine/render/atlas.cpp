@@ -3,7 +3,7 @@
 namespace kiv {
 namespace {
 
-constexpr int pageSide = 2048;
+constexpr int pageSide = 1024;
 constexpr int mostSharedPixels = 300 * 300;
 constexpr int longestSharedSide = 700;
 constexpr std::size_t lonePixelBudget = 3'000'000;
@@ -34,6 +34,7 @@ Atlas::~Atlas() {
 }
 
 void Atlas::dropPages(std::size_t kept) {
+    ++overwrites_;
     std::erase_if(regions_, [](const auto& entry) { return !entry.second.alone; });
     kept = std::min(kept, pages_.size());
     for (std::size_t i = kept; i < pages_.size(); ++i) gpu_.destroyTexture(pages_[i]);
@@ -60,6 +61,7 @@ void Atlas::beginFrame() {
             regions_, {}, [this](const auto& entry) { return entry.second.alone ? entry.second.lastUsed : frame_; });
         if (oldest->second.lastUsed >= frame_ - 1 || !oldest->second.alone) break;
         lonePixels_ -= area(oldest->second);
+        ++overwrites_;
         gpu_.destroyTexture(oldest->second.texture);
         regions_.erase(oldest);
     }

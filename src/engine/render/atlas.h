@@ -39,6 +39,8 @@ public:
     bool awaitPending();
     /// Changes whenever pixels do.
     std::int64_t revision() const { return revision_; }
+    /// Changes whenever pixels that an earlier frame drew from are written over or freed.
+    std::int64_t overwrites() const { return overwrites_; }
 
 private:
     struct Shelf {
@@ -61,6 +63,7 @@ private:
     std::int64_t frame_ = 0;
     std::int64_t lastInsert_ = 0;
     std::int64_t revision_ = 0;
+    std::int64_t overwrites_ = 0;
 };
 
 }  // namespace kiv

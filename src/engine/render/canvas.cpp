@@ -10,7 +10,7 @@
 namespace kiv {
 namespace {
 
-enum class Stuff { White, Box, Image, Glyph };
+enum class Stuff { White, Box, Image, Glyph, Prepared };
 
 constexpr Rect whole{0, 0, 1, 1};
 /// A box longer than this many pixels is drawn from a short one with its middle stretched.
@@ -20,6 +20,8 @@ constexpr float longestImage = 2048;
 constexpr float draftPixels = 200 * 200;
 /// In square points. A smaller quad is not worth the draw calls that switching the blending off and on costs.
 constexpr float leastOpaqueArea = 150 * 150;
+/// A picture of layers up to this many pixels is drawn once into one, and then shown as a single quad.
+constexpr int mostPreparedPixels = 200 * 200;
 
 template <class... Parts>
 std::uint64_t keyOf(Stuff stuff, Parts... parts) {
@@ -54,6 +56,26 @@ Bitmap renderBox(const BoxStyle& box, int width, int height, float radius, float
         }
     }
     return bitmap;
+}
+
+/// Lays a premultiplied bitmap over another, as the driver blends.
+void layOver(Bitmap& under, const Bitmap& over, int left, int top) {
+    for (int y = std::max(0, -top); y < over.height && y + top < under.height; ++y) {
+        for (int x = std::max(0, -left); x < over.width && x + left < under.width; ++x) {
+            const Color source = over.at(x, y);
+            Color& target = under.at(x + left, y + top);
+            const int rest = 255 - source.a;
+            const auto channel = [rest](int a, int b) { return static_cast<std::uint8_t>(a + (b * rest + 127) / 255); };
+            target = {channel(source.r, target.r), channel(source.g, target.g), channel(source.b, target.b),
+                      channel(source.a, target.a)};
+        }
+    }
+}
+
+void tintBitmap(Bitmap& bitmap, Color tint) {
+    const Color by = premultiplied(tint);
+    if (by == Color{}) return;
+    for (Color& pixel : bitmap.pixels) pixel = times(pixel, by);
 }
 
 }  // namespace
@@ -282,11 +304,81 @@ void Canvas::drawLayer(const Picture::Layer& layer, Rect rect, float ratio, Colo
     if (moved) setTransform(outer);
 }
 
+bool Canvas::drawPrepared(const Picture& picture, Rect rect, float ratio, Color tint) {
+    // What is cut, turned, faded or lit would not look the same.
+    if (window_ || !upright_ || additive_ || paint(tint).a != 255) return false;
+    std::uint64_t content = picture.layers.size();
+    const auto stir = [&content](std::uint64_t part) { content = keyOf(Stuff::Prepared, content, part); };
+    std::vector<Rect> places;
+    Rect all = rect;
+    for (const Picture::Layer& layer : picture.layers) {
+        if (layer.lettering || layer.rotation != 0 || layer.slice > 0) return false;
+        if (layer.image && layer.image->kind == Image::Kind::Emoji) return false;
+        stir(layer.image ? layer.image->id : 0);
+        if (layer.box) {
+            for (const Color color : {layer.box->top, layer.box->bottom, layer.box->edge}) stir(bitsOf(color));
+            stir(std::bit_cast<std::uint32_t>(layer.box->edgeWidth));
+            stir(std::bit_cast<std::uint32_t>(layer.box->radius));
+        }
+        for (const float number : {layer.extent.x, layer.extent.y, layer.offset.x, layer.offset.y, layer.scale})
+            stir(std::bit_cast<std::uint32_t>(number));
+        stir(bitsOf(layer.tint) * 2 + layer.grey);
+        const Size size{rect.width * layer.extent.x * layer.scale, rect.height * layer.extent.y * layer.scale};
+        places.push_back(Rect::around(rect.center() + layer.offset * ratio, size));
+        const Rect& place = places.back();
+        const float left = std::min(all.x, place.x), bottom = std::min(all.y, place.y);
+        all = {left, bottom, std::max(all.right(), place.right()) - left, std::max(all.top(), place.top()) - bottom};
+    }
+    // A layer may stand out of the sprite, as a shadow does.
+    const int width = pixelsOf(all.width * density_), height = pixelsOf(all.height * density_);
+    if (width * height > mostPreparedPixels) return false;
+    const Vec2 corner{all.x - rect.x, all.y - rect.y};
+    const auto key = keyOf(Stuff::Prepared, content, width, height, std::bit_cast<std::uint32_t>(ratio),
+                           std::bit_cast<std::uint32_t>(corner.x), std::bit_cast<std::uint32_t>(corner.y), grey_);
+    const Atlas::Region* region = atlas_.find(key);
+    if (!region) {
+        Bitmap prepared(width, height);
+        const float scaleX = width / all.width, scaleY = height / all.height;
+        for (std::size_t i = 0; i < picture.layers.size(); ++i) {
+            const Picture::Layer& layer = picture.layers[i];
+            const Rect& place = places[i];
+            if (layer.tint.a == 0) continue;
+            // On whole pixels, as each quad would be drawn; rows count from the top.
+            const auto column = [&](float x) { return static_cast<int>(std::floor((x - all.x) * scaleX + 0.501f)); };
+            const auto row = [&](float y) { return static_cast<int>(std::floor((all.top() - y) * scaleY + 0.501f)); };
+            const int left = column(place.x), top = row(place.top());
+            const int across = column(place.right()) - left, down = row(place.y) - top;
+            if (across <= 0 || down <= 0) continue;
+            const float density = across / place.width;
+            Bitmap drawn;
+            if (layer.box) {
+                const BoxStyle& box = *layer.box;
+                const float radius = std::min(box.radius * density, std::min(across, down) / 2.0f);
+                drawn = renderBox(box, across, down, radius, box.edgeWidth * density, 0);
+            } else if (layer.image) {
+                const Image& image = *layer.image;
+                drawn = image.kind == Image::Kind::Svg ? Bitmap::fromSvg(image.source, across, down)
+                                                       : image.pixels.shrunk(across, down);
+            } else {
+                continue;
+            }
+            tintBitmap(drawn, layer.tint);
+            if (grey_ || layer.grey) drawn.makeGrey();
+            layOver(prepared, drawn, left, top);
+        }
+        region = &atlas_.insert(key, prepared);
+    }
+    const Color color = paint(tint);
+    drawQuad(*region, all, whole, color, color);
+    return true;
+}
+
 void Canvas::drawPicture(const Picture& picture, Rect rect, Color tint, bool additive) {
     if (rect.empty() || tint.a == 0) return;
     additive_ = state_->additive || additive;
     const float ratio =
         picture.size.empty() ? 1 : std::min(rect.width / picture.size.width, rect.height / picture.size.height);
+    if (picture.layers.size() > 1 && drawPrepared(picture, rect, ratio, tint)) return;
     for (const Picture::Layer& layer : picture.layers) {
         if (layer.tint.a > 0) drawLayer(layer, rect, ratio, tint);
     }

@@ -95,6 +95,8 @@ private:
 
     void setTransform(const Transform& transform);
     void drawLayer(const Picture::Layer& layer, Rect rect, float ratio, Color tint);
+    /// Draws the layers once into one picture, and shows that; false if it would not look the same.
+    bool drawPrepared(const Picture& picture, Rect rect, float ratio, Color tint);
     void drawBox(const BoxStyle& box, Rect rect, Color tint);
     const Atlas::Region& regionOf(const std::shared_ptr<const Image>& image, float zoom);
     void drawImage(const std::shared_ptr<const Image>& image, float slice, Rect rect, Color tint);

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <chrono>
+#include <cstring>
 
 #include "engine/base/log.h"
+#include "engine/render/damage.h"
 
 namespace kiv {
 namespace {
@@ -57,6 +59,45 @@ void pointAtVertices(std::size_t first) {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), field(offsetof(Vertex, color)));
 }
 
+GLuint makeRenderbuffer(GLenum format, Size pixels) {
+    GLuint buffer = 0;
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, format, static_cast<GLsizei>(pixels.width),
+                          static_cast<GLsizei>(pixels.height));
+    return buffer;
+}
+
+bool hasExtension(const char* name) {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::strstr(extensions, name);
+}
+
+/// Whether the list's first quad is opaque, upright and covers the area, so that nothing of an earlier picture shows.
+bool coversOpaquely(const DrawList& list, Rect area) {
+    if (list.batches.empty() || !list.batches.front().state.opaque) return false;
+    const Vertex* quad = list.vertices.data();
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    for (int corner = 0; corner < 4; ++corner) {
+        if (quad[corner].w != 1) return false;
+        left = std::min(left, quad[corner].x), right = std::max(right, quad[corner].x);
+        bottom = std::min(bottom, quad[corner].y), top = std::max(top, quad[corner].y);
+    }
+    for (int corner = 0; corner < 4; ++corner) {
+        if ((quad[corner].x != left && quad[corner].x != right) || (quad[corner].y != bottom && quad[corner].y != top))
+            return false;
+    }
+    const Size pixels = list.pixels;
+    const Rect covered{(left + 1) * pixels.width / 2, (bottom + 1) * pixels.height / 2,
+                       (right - left) * pixels.width / 2, (top - bottom) * pixels.height / 2};
+    return covered.intersection(list.batches.front().state.scissor) == covered && covered.intersection(area) == area;
+}
+
+void scissor(Rect area) {
+    glScissor(static_cast<GLint>(area.x), static_cast<GLint>(area.y), static_cast<GLsizei>(area.width),
+              static_cast<GLsizei>(area.height));
+}
+
 }  // namespace
 
 Gpu::Gpu() : program_(link("")) {
@@ -69,9 +110,21 @@ Gpu::Gpu() : program_(link("")) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &vertexBuffer_);
+
+    const Color white{};
+    const std::array<Vertex, 4> cover{Vertex{-1, -1, 0, 1, 0, 0, white}, Vertex{1, -1, 0, 1, 1, 0, white},
+                                      Vertex{1, 1, 0, 1, 1, 1, white}, Vertex{-1, 1, 0, 1, 0, 1, white}};
+    glGenBuffers(1, &coverBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, coverBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(cover), cover.data(), GL_STATIC_DRAW);
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    keeps_ = samples == 0;
 }
 
 Gpu::~Gpu() {
+    dropTarget();
+    glDeleteBuffers(1, &coverBuffer_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteProgram(program_);
@@ -108,14 +161,14 @@ void Gpu::destroyTexture(TextureId texture) {
     uploadSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void Gpu::apply(const BatchState& state, const BatchState& before) {
+void Gpu::apply(const BatchState& state, const BatchState& before, Rect area) {
     using Stencil = BatchState::Stencil;
     const bool writing = state.stencil == Stencil::Write;
     if (writing && !cutoutProgram_) cutoutProgram_ = link("#define CUTOUT\n");
     glUseProgram(writing ? cutoutProgram_ : program_);
     if (writing) glUniform1f(glGetUniformLocation(cutoutProgram_, "threshold"), state.alphaThreshold);
     glBindTexture(GL_TEXTURE_2D, state.texture);
-    glScissor(state.scissor.x, state.scissor.y, state.scissor.width, state.scissor.height);
+    scissor(state.scissor.intersection(area));
 
     enable(GL_BLEND, !state.opaque);
     enable(GL_DEPTH_TEST, state.depth);
@@ -128,35 +181,148 @@ void Gpu::apply(const BatchState& state, const BatchState& before) {
     glStencilOp(GL_KEEP, GL_KEEP, writing ? GL_REPLACE : GL_KEEP);
 }
 
-void Gpu::draw(const DrawList& list) {
+void Gpu::makeTarget(Size pixels) {
+    if (target_ && pixels == targetSize_) return;
+    dropTarget();
+    targetSize_ = pixels;
+    const auto width = static_cast<GLsizei>(pixels.width), height = static_cast<GLsizei>(pixels.height);
+    glGenTextures(1, &targetColor_);
+    glBindTexture(GL_TEXTURE_2D, targetColor_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+
+    glGenFramebuffers(1, &target_);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targetColor_, 0);
+    // Depth and stencil in one buffer where the driver can, as the window has them.
+    constexpr GLenum depth24Stencil8 = 0x88F0;
+    const bool packed = hasExtension("GL_OES_packed_depth_stencil");
+    targetDepth_ = makeRenderbuffer(packed ? depth24Stencil8 : GL_DEPTH_COMPONENT16, pixels);
+    targetStencil_ = packed ? 0 : makeRenderbuffer(GL_STENCIL_INDEX8, pixels);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, targetDepth_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              packed ? targetDepth_ : targetStencil_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        logInfo("The graphics driver keeps no picture between frames, so each is drawn whole");
+        dropTarget();
+        keeps_ = false;
+    }
+}
+
+void Gpu::dropTarget() {
+    if (!target_) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &target_);
+    glDeleteTextures(1, &targetColor_);
+    for (GLuint* buffer : {&targetDepth_, &targetStencil_}) {
+        if (*buffer) glDeleteRenderbuffers(1, buffer);
+        *buffer = 0;
+    }
+    target_ = targetColor_ = 0;
+}
+
+void Gpu::draw(const DrawList& list, const std::vector<Rect>& areas, bool whole, bool offscreen) {
+    offscreen &= keeps_;
+    if (offscreen) makeTarget(list.pixels);
+    offscreen &= keeps_;
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? target_ : 0);
     glViewport(0, 0, list.pixels.width, list.pixels.height);
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(true, true, true, true);
-    glClearColor(0.051f, 0.063f, 0.141f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
-
+    glClearColor(0.051f, 0.063f, 0.141f, 1);
+    glColorMask(true, true, true, true);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof(Vertex), list.vertices.data(), GL_STREAM_DRAW);
     for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
 
-    BatchState before;
-    std::size_t first = 0;
-    for (const DrawList::Batch& batch : list.batches) {
-        apply(batch.state, before);
-        pointAtVertices(first);
-        glDrawElements(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_SHORT, nullptr);
-        first += batch.quads * 4;
-        before = batch.state;
+    if (whole || !keeps_) {
+        const Rect all = Rect::of(list.pixels);
+        glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof(Vertex), list.vertices.data(), GL_STREAM_DRAW);
+        scissor(all);
+        glClear(GL_COLOR_BUFFER_BIT);
+        BatchState before;
+        std::size_t first = 0;
+        for (const DrawList::Batch& batch : list.batches) {
+            apply(batch.state, before, all);
+            pointAtVertices(first);
+            glDrawElements(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_SHORT, nullptr);
+            first += batch.quads * 4;
+            before = batch.state;
+        }
+        return;
+    }
+
+    // Only the quads that reach an area are sent, so that the driver does not work through the others' corners.
+    // Every batch that may reach an area still sets its state there, and clears its depth or stencil, even if none of
+    // its own quads fall in it.
+    struct Run {
+        std::size_t batch;
+        std::size_t first;
+        int quads;
+    };
+    std::vector<std::vector<Run>> runs(areas.size());
+    partVertices_.clear();
+    for (std::size_t a = 0; a < areas.size(); ++a) {
+        std::size_t first = 0;
+        for (std::size_t b = 0; b < list.batches.size(); ++b) {
+            const DrawList::Batch& batch = list.batches[b];
+            if (batch.state.scissor.overlaps(areas[a])) {
+                Run run{b, partVertices_.size() / 4 * 4, 0};
+                for (int quad = 0; quad < batch.quads; ++quad) {
+                    const Vertex* corners = list.vertices.data() + first + quad * 4;
+                    if (!boundsOf(corners, batch.state, list.pixels).overlaps(areas[a])) continue;
+                    partVertices_.insert(partVertices_.end(), corners, corners + 4);
+                    ++run.quads;
+                }
+                runs[a].push_back(run);
+            }
+            first += batch.quads * 4;
+        }
+    }
+    glBufferData(GL_ARRAY_BUFFER, partVertices_.size() * sizeof(Vertex), partVertices_.data(), GL_STREAM_DRAW);
+    for (std::size_t a = 0; a < areas.size(); ++a) {
+        scissor(areas[a]);
+        glColorMask(true, true, true, true);
+        // A clear within a scissor costs the driver as much as a quad; most screens begin with an opaque backdrop.
+        if (!coversOpaquely(list, areas[a])) glClear(GL_COLOR_BUFFER_BIT);
+        for (const Run& run : runs[a]) {
+            // The batch before it in the whole frame decides the clears.
+            apply(list.batches[run.batch].state, run.batch > 0 ? list.batches[run.batch - 1].state : BatchState{},
+                  areas[a]);
+            if (run.quads == 0) continue;
+            pointAtVertices(run.first);
+            glDrawElements(GL_TRIANGLES, run.quads * 6, GL_UNSIGNED_SHORT, nullptr);
+        }
+    }
+}
+
+void Gpu::show(const std::vector<Rect>& areas, bool whole) {
+    if (!keeps_ || !target_) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, targetSize_.width, targetSize_.height);
+    for (const GLenum feature : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST}) glDisable(feature);
+    glEnable(GL_SCISSOR_TEST);
+    glColorMask(true, true, true, true);
+    glUseProgram(program_);
+    glBindTexture(GL_TEXTURE_2D, targetColor_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, coverBuffer_);
+    pointAtVertices(0);
+    const std::vector<Rect> all{Rect::of(targetSize_)};
+    for (const Rect& area : whole ? all : areas) {
+        scissor(area);
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
     }
 }
 
 void Gpu::finish() { glFinish(); }
 
-Bitmap Gpu::readPixels(int width, int height) {
+Bitmap Gpu::readPixels(int width, int height, bool offscreen) {
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen && keeps_ ? target_ : 0);
     Bitmap bitmap(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     for (int y = 0; y < height / 2; ++y)

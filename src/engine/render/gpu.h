@@ -62,22 +62,42 @@ public:
     TextureId createTexture(int width, int height);
     void upload(TextureId texture, int x, int y, const Bitmap& bitmap);
     void destroyTexture(TextureId texture);
-    void draw(const DrawList& list);
+    /// Draws the list only within `areas` (in pixels from the lower left corner), or all of it: into the window's
+    /// own buffer, or `offscreen` into a picture kept apart.
+    void draw(const DrawList& list, const std::vector<Rect>& areas, bool whole, bool offscreen);
+    /// Copies the picture kept apart into the window's own, only within `areas`, or all of it.
+    void show(const std::vector<Rect>& areas, bool whole);
     void finish();
-    Bitmap readPixels(int width, int height);
+    Bitmap readPixels(int width, int height, bool offscreen);
+    /// Whether a frame may draw only what changed. A window that smooths edges has each picture drawn whole, straight
+    /// into it; so does a driver that cannot keep a picture apart.
+    bool keepsPicture() const { return keeps_; }
 
     int textureCount() const { return textures_; }
     /// The time spent in the driver making, filling and freeing textures.
     double uploadSeconds() const { return uploadSeconds_; }
 
 private:
-    void apply(const BatchState& state, const BatchState& before);
+    void apply(const BatchState& state, const BatchState& before, Rect area);
+    void makeTarget(Size pixels);
+    void dropTarget();
 
     unsigned program_ = 0;
     /// The same, but dropping faint pixels; linked when a stencil first needs it.
     unsigned cutoutProgram_ = 0;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
+    /// The quads of a frame that reach its changed areas.
+    std::vector<Vertex> partVertices_;
+    /// Four corners that cover the window, for `show`.
+    unsigned coverBuffer_ = 0;
+    bool keeps_ = false;
+    /// The kept picture: a framebuffer with a texture of colour and a buffer of depth and stencil.
+    unsigned target_ = 0;
+    unsigned targetColor_ = 0;
+    unsigned targetDepth_ = 0;
+    unsigned targetStencil_ = 0;
+    Size targetSize_;
     int textures_ = 0;
     double uploadSeconds_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -146,7 +147,39 @@ bool Renderer::prepare(Size windowPixels) {
     ScenePainter painter(canvas, viewport);
     if (const Scene* scene = director().runningScene()) painter.paint(*scene);
     if (const Color cover = director().fadeCover(); cover.a > 0) painter.cover(cover);
+
+    const bool whole = redrawAll_ || atlas_.overwrites() != shownOverwrites_ || !gpu_.keepsPicture();
+    damage_ = whole ? Damage::all() : damageBetween(shown_, list_);
     return atlas_.revision() != revision || !(list_ == previous_);
+}
+
+void Renderer::drawKept() {
+    if (!damage_.empty()) gpu_.draw(list_, damage_.areas, damage_.whole, offscreen_);
+    unshown_.add(damage_);
+    shown_ = list_;
+    shownOverwrites_ = atlas_.overwrites();
+    redrawAll_ = false;
+    damage_ = {};
+}
+
+void Renderer::submit(int windowAge) {
+    if (const bool offscreen = windowAge != 1; std::exchange(offscreen_, offscreen) != offscreen) {
+        damage_ = Damage::all();
+        presented_.fill(Damage::all());
+    }
+    drawKept();
+    if (!offscreen_) {
+        presented_.fill(Damage::all());
+        unshown_ = {};
+        return;
+    }
+    // The window's buffer lacks what changed since it was last drawn: in this frame, and in those presented since.
+    Damage lacking = unshown_;
+    if (windowAge < 1 || windowAge > static_cast<int>(presented_.size()) + 1) lacking = Damage::all();
+    for (int i = 0; i + 1 < windowAge && !lacking.whole; ++i) lacking.add(presented_[i]);
+    gpu_.show(lacking.areas, lacking.whole);
+    std::shift_right(presented_.begin(), presented_.end(), 1);
+    presented_.front() = std::exchange(unshown_, {});
 }
 
 void Renderer::sharpen() {
@@ -156,8 +189,8 @@ void Renderer::sharpen() {
 Bitmap Renderer::snapshot(Size windowPixels) {
     prepare(windowPixels);
     sharpen();
-    submit();
-    return gpu_.readPixels(static_cast<int>(windowPixels.width), static_cast<int>(windowPixels.height));
+    drawKept();
+    return gpu_.readPixels(static_cast<int>(windowPixels.width), static_cast<int>(windowPixels.height), offscreen_);
 }
 
 }  // namespace kiv

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/atlas.h"
+#include "engine/render/damage.h"
 
 namespace kiv {
 
@@ -9,23 +12,47 @@ class Scene;
 /// Draws the director's running scene. It needs a current GL context.
 class Renderer {
 public:
-    /// Our own share of a frame: walks the scene and fills the draw list. False if the picture is as it was.
+    /// Our own share of a frame: walks the scene, fills the draw list and finds what differs from the picture last
+    /// drawn. False if the picture is as it was in the last frame prepared.
     bool prepare(Size windowPixels);
     /// Large pictures first show as drafts. This waits until the prepared frame has none.
     void sharpen();
-    /// The driver's share.
-    void submit() { gpu_.draw(list_); }
+    /// The driver's share: draws again what changed. `windowAge` is how many presents ago the window's drawing buffer
+    /// was drawn, or 0 if nobody knows. At 1, the buffer holds the last picture and is drawn in; otherwise the picture
+    /// is kept apart, and what the buffer lacks is copied from it.
+    void submit(int windowAge = 0);
+    /// Has the next frame drawn whole, as if nothing had been kept.
+    void redrawAll() {
+        redrawAll_ = true;
+        damage_ = Damage::all();
+    }
     /// Draws a frame and reads it back.
     Bitmap snapshot(Size windowPixels);
 
     int drawCalls() const { return static_cast<int>(list_.batches.size()); }
+    /// What the next `submit` draws again.
+    const Damage& damage() const { return damage_; }
     Gpu& gpu() { return gpu_; }
+    /// What the last `prepare` made.
+    const DrawList& list() const { return list_; }
 
 private:
+    void drawKept();
+
     Gpu gpu_;
     Atlas atlas_{gpu_};
     DrawList list_;
     DrawList previous_;
+    /// What the kept picture shows.
+    DrawList shown_;
+    Damage damage_ = Damage::all();
+    /// Drawn in the kept picture, and not yet in the window.
+    Damage unshown_ = Damage::all();
+    /// What the last presents changed, latest first.
+    std::array<Damage, 2> presented_{Damage::all(), Damage::all()};
+    std::int64_t shownOverwrites_ = 0;
+    bool redrawAll_ = true;
+    bool offscreen_ = true;
 };
 
 }  // namespace kiv

@@ -51,6 +51,8 @@ Model::Model(std::shared_ptr<const Figure> figure) : figure_(std::move(figure)),
 
 const std::string& Model::figureName() const { return figure_->name; }
 
+bool Model::animated() const { return !figure_->motions.empty(); }
+
 void Model::setDefaultScale(float scale) {
     defaultScale_ = scale;
     placeAttachments();

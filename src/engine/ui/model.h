@@ -19,6 +19,8 @@ public:
     explicit Model(std::shared_ptr<const Figure> figure);
 
     const std::string& figureName() const;
+    /// False for a figure that has no motion, which only stands still.
+    bool animated() const;
     /// A factor of the figure's own, on top of the node's scale.
     void setDefaultScale(float scale);
     /// A band of light that flows over the figure.

@@ -52,21 +52,4 @@ int Ranks::GetPlayerRankValueIndex(RankListType list, int row, int index) {
 
 std::string Ranks::GetPlayerRankValue5(RankListType list, int row) { return rankRow(list, row).secondName; }
 
-void Ranks::SendGetRankPlayerInfo(RankDetail detail, int characterId, int code) {
-    world.request("SendGetRankPlayerInfo", {detail, characterId, code}, [=, this] {
-        if (detail != RankDetail::Player) return false;
-        const auto& others = friends().players();
-        const auto found = std::ranges::find(others, characterId, &OtherPlayer::accId);
-        if (found != others.end()) {
-            otherRole_ = code != 0 ? RoleId(code) : found->role;
-        } else if (characterId == account().accountId()) {
-            otherRole_ = characters().currentRole();
-        } else {
-            return false;
-        }
-        world.emit(event::otherPlayerDetail);
-        return true;
-    });
-}
-
 }  // namespace kiv::standin

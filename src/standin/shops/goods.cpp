@@ -19,7 +19,8 @@ struct Gear {
     RoleId role = RoleId::None;
     EquipPart part = EquipPart::None;
     int star = 0;
-    void serialize(Archive& a) { a("role", role)("part", part)("star", star); }
+    SuitColour suit = SuitColour::None;
+    void serialize(Archive& a) { a("role", role)("part", part)("star", star)("suit", suit); }
 };
 
 int discounted(int price, int tenths) { return tenths > 0 ? (price * tenths + 5) / 10 : price; }
@@ -29,14 +30,15 @@ int discounted(int price, int tenths) { return tenths > 0 ? (price * tenths + 5)
 void ShopGoods::serialize(Archive& a) {
     Gear gear;
     a("table", table)("uid", uid)("goods", goods)("equipment", gear)("costs", costs);
-    a("onSale", onSale)("limitKind", limitKind)("limit", limit);
-    if (gear.star > 0) goods = {{raw(Equipment::templateFor(gear.role, gear.part, gear.star)), 1}};
+    a("onSale", onSale)("limitKind", limitKind)("limit", limit)("name", name)("icon", icon);
+    if (gear.star > 0) goods = {{raw(Equipment::templateFor(gear.role, gear.part, gear.star, gear.suit)), 1}};
 }
 
 void ShopGoods::check() const {
     if (table <= 0 || uid <= 0) throw Error("a row needs a table and a uid");
     if (goods.empty() || costs.empty()) throw Error("a row needs goods and a price");
     if (onSale < 0 || onSale > 10) throw Error("a discount is in tenths");
+    if (shopTable::isExchange(table) && costs.size() > 3) throw Error("an exchange row has at most three costs");
 }
 
 const ShopGoods* Shops::findGoods(ShopTableId table, GoodsUid uid) const {
@@ -53,6 +55,7 @@ int Shops::goodsValue(std::string_view key, const ShopGoods& row, int index) con
     if (key == "shop_money_value") return slotOf(row.costs, index).y;
     if (key == "shop_onsale") return row.onSale;
     if (key == "shop_label") return row.onSale > 0 ? 1 : 0;
+    if (key == "shop_resource_name") return row.name;
     if (key == "shop_limit_time") return raw(row.limitKind);
     if (key == "shop_limit_num") return row.limit;
     if (key == "shop_is_sold_out") return markedSoldOut_.get({row.table, row.uid}, purchasesLeft(row) <= 0);
@@ -83,12 +86,41 @@ bool Shops::buyGoods(ShopTableId table, GoodsUid uid, int count) {
     if (table == shopTable::vip && vip().level() < vipShopLevel) return false;
 
     std::vector<Pair> costs;
-    for (const Pair cost : row->costs) costs.push_back({cost.x, discounted(cost.y, row->onSale) * count});
-    if (!items().pay(costs)) return false;
+    std::vector<Pair> pieces;
+    for (const Pair cost : row->costs) {
+        const Pair due{cost.x, discounted(cost.y, row->onSale) * count};
+        (equipment().isTemplate(cost.x) ? pieces : costs).push_back(due);
+    }
+    const std::vector<EquipDbid> tradedIn = tradeIns(pieces);
+    int piecesDue = 0;
+    for (const Pair piece : pieces) piecesDue += piece.y;
+    if (std::ssize(tradedIn) < piecesDue || !items().canPay(costs)) return false;
+    items().pay(costs);
+    for (const EquipDbid piece : tradedIn) equipment().remove(piece);
     for (const Pair good : row->goods) items().grant(good.x, good.y * count);
     bought_[{table, uid}] += count;
     tasks().progress(table == shopTable::market ? Deed::MarketPurchase : Deed::ShopPurchase, count);
     return true;
+}
+
+std::vector<EquipDbid> Shops::tradeIns(const std::vector<Pair>& costs) const {
+    constexpr int starsThatPay = 6;
+    constexpr int starStep = 1000;
+    std::vector<EquipDbid> chosen;
+    for (const Pair cost : costs) {
+        int due = cost.y;
+        for (int star = 0; star < starsThatPay && due > 0; ++star) {
+            for (const Piece& piece : equipment().pieces()) {
+                if (due == 0) break;
+                const bool free = !piece.locked && !equipment().isWorn(piece.dbid);
+                if (raw(piece.id) == cost.x + star * starStep && free && std::ranges::count(chosen, piece.dbid) == 0) {
+                    chosen.push_back(piece.dbid);
+                    --due;
+                }
+            }
+        }
+    }
+    return chosen;
 }
 
 bool Shops::buyDirect(ItemId item, int count) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "standin/shops.h"
 
 #include "core/events.h"
@@ -5,7 +7,7 @@
 namespace kiv::standin {
 namespace {
 
-constexpr GoodsUid offerUid = 301;
+constexpr GoodsUid standardOffer = 301;
 
 }  // namespace
 
@@ -28,7 +30,19 @@ void Shops::load() {
     world.knob("stamina-purchases", "COUNT",
                [this](const KnobArgs& args) { purchasesToday_[DailyPurchase::Stamina] = args.number(); });
     world.knob("gold-crit", "MULTIPLIER (0 rolls it)", [this](const KnobArgs& args) { forcedCrit_ = args.number(); });
-    world.knob("offer", "SECONDS", [this](const KnobArgs& args) { offerEnds_ = world.now() + args.number(); });
+    world.knob("cost", "TABLE UID SLOT ITEM AMOUNT", [this](const KnobArgs& args) {
+        auto row = std::ranges::find_if(
+            goods_, [&](const ShopGoods& g) { return g.table == args.number(0) && g.uid == args.number(1); });
+        if (row == goods_.end()) throw Error("there is no such row");
+        const auto slot = static_cast<std::size_t>(args.number(2));
+        if (slot > row->costs.size() || slot >= 3) throw Error("a row has at most three costs, one after another");
+        if (slot == row->costs.size()) row->costs.emplace_back();
+        row->costs[slot] = {args.number(3), args.number(4)};
+    });
+    world.knob("offer", "SECONDS [UID]", [this](const KnobArgs& args) {
+        offerEnds_ = world.now() + args.number();
+        offerUid_ = args.numberOr(1, standardOffer);
+    });
 }
 
 void Shops::serialize(Archive& a) {
@@ -59,14 +73,18 @@ void Shops::newDay() {
 
 int Shops::GetShopValueInt(std::string_view key, ShopTableId table, GoodsUid uid, int index, bool fixed) {
     if (key == "limit_leftTime") return offerSecondsLeft();
-    if (key == "limit_uid") return offerSecondsLeft() > 0 ? offerUid : 0;
+    if (key == "limit_uid") return offerSecondsLeft() > 0 ? offerUid_ : 0;
     if (key == "shop_refresh_count") return refreshesToday_[table == 0 ? shopTable::market : shopTable::vip];
     if (key == "shop_num") return static_cast<int>(listed(table, fixed).size());
     if (key == "shop_uid") {
         const std::vector<GoodsUid> uids = listed(table, fixed);
         return index >= 0 && index < std::ssize(uids) ? uids[index] : 0;
     }
-    if (key == "buy_times") return timesBought(table, uid);
+    if (key == "buy_times") {
+        // An exchange row that can be bought again and again never counts as bought.
+        const ShopGoods* goods = shopTable::isExchange(table) ? findGoods(table, uid) : nullptr;
+        return goods && goods->limitKind == LimitKind::None ? 0 : timesBought(table, uid);
+    }
     if (table == shopTable::recharge) {
         const StoreProduct* row = findProduct(uid);
         return row ? productValue(key, *row, index) : 0;
@@ -76,6 +94,10 @@ int Shops::GetShopValueInt(std::string_view key, ShopTableId table, GoodsUid uid
 }
 
 std::string Shops::GetShopValueString(std::string_view key, ShopTableId table, GoodsUid uid) {
+    if (key == "shop_resource_name") {
+        const ShopGoods* goods = findGoods(table, uid);
+        return goods ? goods->icon : "";
+    }
     const StoreProduct* row = table == shopTable::recharge ? findProduct(uid) : nullptr;
     return row && key == "shop_resource_icon_png" ? row->icon : "";
 }

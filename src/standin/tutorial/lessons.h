@@ -52,8 +52,12 @@ struct LessonStep {
     bool sealedWeapon = false;         ///< The class's weapon for the polish lesson.
     PartnerId piecesOf;                ///< The pieces that summon that partner.
     std::vector<Pair> items;
+    /// A player whom the step offers as a friend, as a co-op match would.
+    std::string friendOffer;
 
-    bool hasGifts() const { return gear != EquipPart::None || sealedWeapon || piecesOf || !items.empty(); }
+    bool hasGifts() const {
+        return gear != EquipPart::None || sealedWeapon || piecesOf || !items.empty() || !friendOffer.empty();
+    }
 
     void serialize(Archive& a);
 };

@@ -1,10 +1,12 @@
 #include "standin/tutorial.h"
 
 #include "core/client_entries.h"
+#include "engine/scene/director.h"
 #include "standin/account.h"
 #include "standin/campaign.h"
 #include "standin/characters.h"
 #include "standin/equipment.h"
+#include "standin/friends.h"
 #include "standin/items.h"
 #include "standin/partners.h"
 #include "standin/system.h"
@@ -163,8 +165,22 @@ void Tutorial::giveGifts(const LessonStep& step) {
         items().grant(Partners::pieceItem(step.piecesOf), partners().GetPartnerCallPieceNum(step.piecesOf));
     }
     for (const auto& [item, amount] : step.items) items().grant(item, amount);
+    if (const OtherPlayer* teammate = friends().findPlayer(step.friendOffer)) {
+        friends().setTeammate(teammate->accId);
+        offerFriendOutsideBattle();
+    }
     items().flushCurrencyEvents();
     world.changed();
+}
+
+void Tutorial::offerFriendOutsideBattle() {
+    constexpr double retrySeconds = 1;
+    world.later(retrySeconds, [this] {
+        if (system().GetSceneType() == SceneType::Battle || director().sceneChangePending()) {
+            return offerFriendOutsideBattle();
+        }
+        world.client().AddMatchFriendTips();
+    });
 }
 
 bool Tutorial::isAtGoal(const LessonStep& step) {

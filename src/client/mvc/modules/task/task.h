@@ -30,5 +30,7 @@ std::optional<QuickTaskStatus> g_GetQuickTaskStatus();
 /// The dialog that downloads the extra resources, and the same in a scene of its own.
 NodePtr createDownloadTips();
 ScenePtr createDownloadScene();
+/// The download bar's percent for `done` of `total` megabytes, rounded down or up.
+float downloadShare(double done, double total, bool roundUp);
 
 }  // namespace kiv

@@ -1,0 +1,210 @@
+#include "engine/render/damage.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace kiv {
+namespace {
+
+/// More areas than this cost more in passes over the list than they save in pixels.
+constexpr std::size_t mostAreas = 8;
+/// Past this share of the window, one pass over all of it is cheaper than several over parts.
+constexpr float mostDamagedShare = 0.5f;
+/// Areas closer than this many pixels are drawn as one.
+constexpr float joiningGap = 16;
+
+/// Something that leaves pixels behind: a quad, or a clear of the depth or the stencil within a scissor.
+struct Mark {
+    std::uint64_t key;
+    Rect bounds;
+};
+
+constexpr std::uint64_t stir(std::uint64_t key, std::uint64_t part) {
+    return std::rotl((key ^ part) * 0x9e3779b97f4a7c15, 27);
+}
+
+template <class Value>
+std::uint64_t stirBits(std::uint64_t key, const Value& value) {
+    static_assert(sizeof(Value) % sizeof(std::uint32_t) == 0);
+    std::uint32_t words[sizeof(Value) / sizeof(std::uint32_t)];
+    std::memcpy(words, &value, sizeof(Value));
+    for (const std::uint32_t word : words) key = stir(key, word);
+    return key;
+}
+
+std::uint64_t keyOf(const BatchState& state) {
+    std::uint64_t key = stir(1, state.texture);
+    key = stirBits(key, state.scissor);
+    key = stir(key, static_cast<std::uint64_t>(state.stencil));
+    key = stirBits(key, state.alphaThreshold);
+    return stir(key, state.depth * 2 + state.opaque);
+}
+
+Rect joined(Rect a, Rect b) {
+    const float left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
+}
+
+float areaOf(Rect rect) { return rect.width * rect.height; }
+
+Rect wholePixels(Rect rect) {
+    const float left = std::floor(rect.x), bottom = std::floor(rect.y);
+    return {left, bottom, std::ceil(rect.right()) - left, std::ceil(rect.top()) - bottom};
+}
+
+std::vector<Mark> marksOf(const DrawList& list) {
+    std::vector<Mark> marks;
+    marks.reserve(list.vertices.size() / 4 + list.batches.size());
+    const Rect window = Rect::of(list.pixels);
+    BatchState before;
+    const Vertex* quad = list.vertices.data();
+    for (const DrawList::Batch& batch : list.batches) {
+        const BatchState& state = batch.state;
+        const std::uint64_t stateKey = keyOf(state);
+        const Rect scissor = state.scissor.intersection(window);
+        if (state.depth && !before.depth) marks.push_back({stir(stateKey, 1), scissor});
+        if (state.stencil == BatchState::Stencil::Write && before.stencil != BatchState::Stencil::Write)
+            marks.push_back({stir(stateKey, 2), scissor});
+        for (int i = 0; i < batch.quads; ++i, quad += 4) {
+            std::uint64_t key = stateKey;
+            for (int corner = 0; corner < 4; ++corner) key = stirBits(key, quad[corner]);
+            marks.push_back({key, boundsOf(quad, state, list.pixels)});
+        }
+        before = state;
+    }
+    return marks;
+}
+
+/// The marks of each list that the other has too, in the same order: a longest run of pairs whose places in both
+/// lists rise together.
+std::pair<std::vector<bool>, std::vector<bool>> keptMarks(const std::vector<Mark>& before,
+                                                          const std::vector<Mark>& after) {
+    using Place = std::pair<std::uint64_t, int>;
+    const auto sorted = [](const std::vector<Mark>& marks) {
+        std::vector<Place> places(marks.size());
+        for (int i = 0; i < static_cast<int>(marks.size()); ++i) places[i] = {marks[i].key, i};
+        std::ranges::sort(places);
+        return places;
+    };
+    const std::vector<Place> old = sorted(before), fresh = sorted(after);
+    // The n-th of a key in one list pairs with the n-th in the other.
+    std::vector<int> partner(after.size(), -1);
+    for (std::size_t i = 0, j = 0; i < old.size() && j < fresh.size();) {
+        if (old[i].first < fresh[j].first) {
+            ++i;
+        } else if (fresh[j].first < old[i].first) {
+            ++j;
+        } else {
+            partner[fresh[j++].second] = old[i++].second;
+        }
+    }
+
+    // Patience sorting: `tails[k]` ends the best rising run of length k + 1 found so far.
+    std::vector<int> tails, previous(after.size(), -1);
+    for (int j = 0; j < static_cast<int>(after.size()); ++j) {
+        if (partner[j] < 0) continue;
+        const auto place = std::ranges::lower_bound(tails, partner[j], {}, [&](int k) { return partner[k]; });
+        if (place != tails.begin()) previous[j] = *std::prev(place);
+        place == tails.end() ? tails.push_back(j) : void(*place = j);
+    }
+    std::vector<bool> keptBefore(before.size()), keptAfter(after.size());
+    for (int j = tails.empty() ? -1 : tails.back(); j >= 0; j = previous[j]) {
+        keptAfter[j] = true;
+        keptBefore[partner[j]] = true;
+    }
+    return {std::move(keptBefore), std::move(keptAfter)};
+}
+
+class Areas {
+public:
+    void add(Rect rect) {
+        if (rect.empty()) return;
+        for (auto area = areas_.begin(); area != areas_.end();) {
+            if (area->grown(joiningGap).overlaps(rect)) {
+                rect = joined(rect, *area);
+                areas_.erase(area);
+                area = areas_.begin();
+            } else {
+                ++area;
+            }
+        }
+        areas_.push_back(rect);
+        if (areas_.size() > mostAreas) joinClosest();
+    }
+
+    std::vector<Rect> take() { return std::move(areas_); }
+
+private:
+    /// Joins the two areas whose union adds the fewest pixels, and whatever that union then overlaps.
+    void joinClosest() {
+        std::pair<std::size_t, std::size_t> best;
+        float least = std::numeric_limits<float>::max();
+        for (std::size_t i = 0; i < areas_.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas_.size(); ++j) {
+                const float added = areaOf(joined(areas_[i], areas_[j])) - areaOf(areas_[i]) - areaOf(areas_[j]);
+                if (added < least) least = added, best = {i, j};
+            }
+        }
+        const Rect both = joined(areas_[best.first], areas_[best.second]);
+        areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(best.second));
+        areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(best.first));
+        add(both);
+    }
+
+    std::vector<Rect> areas_;
+};
+
+}  // namespace
+
+void Damage::add(const Damage& other) {
+    // Beyond a few, one area costs less to copy than many passes.
+    constexpr std::size_t mostAdded = 16;
+    whole |= other.whole || areas.size() + other.areas.size() > mostAdded;
+    if (whole) return areas.clear();
+    areas.insert(areas.end(), other.areas.begin(), other.areas.end());
+}
+
+Rect boundsOf(const Vertex* quad, const BatchState& state, Size pixels) {
+    const Rect scissor = state.scissor.intersection(Rect::of(pixels));
+    float left = pixels.width, bottom = pixels.height, right = 0, top = 0;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vertex& vertex = quad[corner];
+        // A corner behind the eye projects anywhere.
+        if (vertex.w <= 1e-6f) return scissor;
+        const float x = (vertex.x / vertex.w + 1) * pixels.width / 2, y = (vertex.y / vertex.w + 1) * pixels.height / 2;
+        left = std::min(left, x), right = std::max(right, x);
+        bottom = std::min(bottom, y), top = std::max(top, y);
+    }
+    // A pixel whose centre lies on the edge may be drawn either way.
+    return wholePixels(Rect{left, bottom, right - left, top - bottom}.grown(1)).intersection(scissor);
+}
+
+Damage damageBetween(const DrawList& before, const DrawList& after) {
+    if (before.pixels != after.pixels) return Damage::all();
+    const std::vector<Mark> old = marksOf(before), fresh = marksOf(after);
+    // Most frames change a few quads, or none: what both begin and end with is alike.
+    std::size_t first = 0, last = 0;
+    while (first < old.size() && first < fresh.size() && old[first].key == fresh[first].key) ++first;
+    while (last < old.size() - first && last < fresh.size() - first &&
+           old[old.size() - 1 - last].key == fresh[fresh.size() - 1 - last].key)
+        ++last;
+    const std::vector<Mark> oldMiddle(old.begin() + first, old.end() - last);
+    const std::vector<Mark> freshMiddle(fresh.begin() + first, fresh.end() - last);
+    const auto [keptBefore, keptAfter] = keptMarks(oldMiddle, freshMiddle);
+
+    Areas areas;
+    for (std::size_t i = 0; i < oldMiddle.size(); ++i) {
+        if (!keptBefore[i]) areas.add(oldMiddle[i].bounds);
+    }
+    for (std::size_t j = 0; j < freshMiddle.size(); ++j) {
+        if (!keptAfter[j]) areas.add(freshMiddle[j].bounds);
+    }
+    Damage damage{.areas = areas.take()};
+    float damaged = 0;
+    for (const Rect& area : damage.areas) damaged += areaOf(area);
+    if (damaged > mostDamagedShare * areaOf(Rect::of(after.pixels))) return Damage::all();
+    return damage;
+}
+
+}  // namespace kiv

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/gpu.h"
+
+namespace kiv {
+
+/// Where two pictures may differ, worked out from the draw lists that made them.
+///
+/// A pixel's colour follows from what touched it, in order: the quads that cover it and the clears of depth and stencil
+/// that reach it. Everything of one list that the other holds unchanged, and in the same order, leaves its pixels as
+/// they were; the rest, whether added, removed, moved, recoloured, retextured or reordered, marks its bounds. Bounds
+/// are then joined into a few rectangles, or into the whole window when they would cover most of it.
+struct Damage {
+    /// In whole pixels from the lower left corner; empty if the pictures are alike.
+    std::vector<Rect> areas;
+    bool whole = false;
+
+    static Damage all() { return {.whole = true}; }
+    bool empty() const { return !whole && areas.empty(); }
+    /// Both; areas may overlap.
+    void add(const Damage& other);
+};
+
+Damage damageBetween(const DrawList& before, const DrawList& after);
+
+/// The pixels that the quad of four vertices may touch, within the batch's scissor.
+Rect boundsOf(const Vertex* quad, const BatchState& state, Size pixels);
+
+}  // namespace kiv

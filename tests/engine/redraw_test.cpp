@@ -1,0 +1,136 @@
+#include "engine/platform/window.h"
+#include "engine/render/damage.h"
+#include "engine/render/renderer.h"
+#include "support/game.h"
+
+namespace kiv {
+namespace {
+
+constexpr Size window{100, 100};
+
+/// A list of quads, one batch each, given by their pixel boxes from the lower left corner.
+struct Quad {
+    Rect box;
+    Color color{};
+    TextureId texture = 1;
+    BatchState::Stencil stencil = BatchState::Stencil::Off;
+};
+
+DrawList listOf(const std::vector<Quad>& quads, Size pixels = window) {
+    DrawList list{.pixels = pixels};
+    for (const Quad& quad : quads) {
+        const auto clip = [&](float x, float y) {
+            return Vertex{x / pixels.width * 2 - 1, y / pixels.height * 2 - 1, 0, 1, 0, 0, quad.color};
+        };
+        const Rect& box = quad.box;
+        list.vertices.insert(list.vertices.end(), {clip(box.x, box.y), clip(box.right(), box.y),
+                                                   clip(box.right(), box.top()), clip(box.x, box.top())});
+        list.batches.push_back({{.texture = quad.texture, .scissor = Rect::of(pixels), .stencil = quad.stencil}, 1});
+    }
+    return list;
+}
+
+Rect covering(const std::vector<Rect>& areas) {
+    Rect all = areas.front();
+    for (const Rect& area : areas) {
+        const float left = std::min(all.x, area.x), bottom = std::min(all.y, area.y);
+        all = {left, bottom, std::max(all.right(), area.right()) - left, std::max(all.top(), area.top()) - bottom};
+    }
+    return all;
+}
+
+bool holds(Rect outer, Rect inner) { return outer.intersection(inner) == inner; }
+
+const Rect a{10, 10, 10, 10}, b{60, 60, 10, 10}, c{15, 15, 10, 10};
+
+TEST(Damage, FollowsWhatWasAddedRemovedMovedRecolouredOrReordered) {
+    const Color red = rgb(0xff0000);
+    struct Case {
+        const char* what;
+        std::vector<Quad> before, after;
+        /// Must be inside the damage, and the damage inside `most` grown by a little for rounding.
+        Rect least, most;
+    };
+    const Rect none{};
+    const std::vector<Case> cases{
+        {"nothing", {{a}, {b}}, {{a}, {b}}, none, none},
+        {"a quad added", {{a}}, {{a}, {b}}, b, b},
+        {"a quad removed", {{a}, {b}}, {{b}}, a, a},
+        {"a quad moved", {{a}, {b}}, {{c}, {b}}, Rect{10, 10, 15, 15}, Rect{10, 10, 15, 15}},
+        {"a colour changed", {{a}, {b}}, {{a}, {b, red}}, b, b},
+        {"a texture changed", {{a}, {b}}, {{a, {}, 2}, {b}}, a, a},
+        {"overlapping quads swapped", {{a}, {c, red}}, {{c, red}, {a}}, a.intersection(c), Rect{10, 10, 15, 15}},
+    };
+    for (const Case& test : cases) {
+        const Damage damage = damageBetween(listOf(test.before), listOf(test.after));
+        EXPECT_FALSE(damage.whole) << test.what;
+        if (test.least.empty()) {
+            EXPECT_TRUE(damage.empty()) << test.what;
+            continue;
+        }
+        ASSERT_FALSE(damage.areas.empty()) << test.what;
+        EXPECT_TRUE(holds(covering(damage.areas), test.least)) << test.what;
+        EXPECT_TRUE(holds(test.most.grown(2), covering(damage.areas))) << test.what;
+    }
+}
+
+TEST(Damage, IsTheWholeWindowWhenMostChangesOrTheWindowDoes) {
+    const Rect most{0, 0, 80, 80};
+    EXPECT_TRUE(damageBetween(listOf({{a}}), listOf({{a}, {most}})).whole);
+    EXPECT_TRUE(damageBetween(listOf({{a}}), listOf({{a}}, {100, 120})).whole);
+    // Writing a stencil anew clears it within the batch's scissor, here the window.
+    EXPECT_TRUE(damageBetween(listOf({{a}, {b}}), listOf({{a, {}, 1, BatchState::Stencil::Write}, {b}})).whole);
+    // Far apart, two small changes stay two small areas.
+    const Damage two = damageBetween(listOf({{a}, {b}}), listOf({{c}, {b, rgb(0xff0000)}}));
+    EXPECT_EQ(two.areas.size(), 2u);
+}
+
+/// Plays the client while drawing only what changes, and compares what the window holds with the whole picture.
+class Redrawing : public testing::TestWithParam<int> {
+protected:
+    Redrawing() {
+        game_.afterEachFrame([this] {
+            renderer_.prepare(pixels_);
+            const Damage& damage = renderer_.damage();
+            partial_ += !damage.whole && !damage.empty();
+            renderer_.submit(GetParam());
+        });
+    }
+    ~Redrawing() override { game_.afterEachFrame({}); }
+
+    void expectWholePicture(const char* where) {
+        const Bitmap shown = renderer_.gpu().readPixels(640, 1136, false);
+        renderer_.redrawAll();
+        const Bitmap whole = renderer_.snapshot(pixels_);
+        int differing = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i) differing += !(shown.pixels[i] == whole.pixels[i]);
+        EXPECT_EQ(differing, 0) << where;
+    }
+
+    const Size pixels_{640, 1136};
+    Window window_{{.headless = true, .size = pixels_}};
+    Renderer renderer_;
+    Game game_;
+    int partial_ = 0;
+};
+
+TEST_P(Redrawing, LeavesTheWindowAsAWholeRedrawWouldOverManyFramesOfAMovingScreen) {
+    game_.wait(3);
+    expectWholePicture("on the home page, where the hero idles, the halo pulses and embers fly");
+    game_.tap("Bag");
+    game_.drag({160, 300}, {160, 200});
+    game_.wait(1);
+    expectWholePicture("on the bag, after a scroll");
+    game_.tap("Home");
+    game_.open("login/GameNotice");
+    game_.wait(2);
+    expectWholePicture("with the welcome box open");
+    EXPECT_GT(partial_, 100) << "most frames drew only a part";
+}
+
+// 1: the window's buffer keeps its picture and is drawn in. 2: it holds the picture before last, so the renderer
+// keeps its own apart and copies into the window what changed over two frames.
+INSTANTIATE_TEST_SUITE_P(WindowAge, Redrawing, testing::Values(1, 2));
+
+}  // namespace
+}  // namespace kiv

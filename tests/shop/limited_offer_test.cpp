@@ -1,0 +1,95 @@
+#include "client/mvc/modules/recharge/recharge.h"
+#include "client/screen.h"
+#include "support/game.h"
+
+namespace kiv {
+namespace {
+
+constexpr Vec2 outside{300, 30};
+
+void goHome(Game& game) {
+    game.page(raw(PageId::Home));
+    game.wait(2.5);
+}
+
+TEST(LimitedOffer, OpensOnceByItselfAndAgainOnRequest) {
+    Game game;
+    game.set("offer 3725");
+    goHome(game);
+    ASSERT_TRUE(game.shows("ShopLimitTips")) << "the home page shows a running offer by itself";
+    EXPECT_EQ(game.text("lblStrLeftTime"), language(5769));
+    EXPECT_TRUE(game.text("lblLeftTime").starts_with("01:02:0"));
+    game.tap("onClickLimitClose");
+    game.wait(0.5);
+    EXPECT_FALSE(game.shows("ShopLimitTips"));
+
+    goHome(game);
+    EXPECT_FALSE(game.shows("ShopLimitTips")) << "an offer opens by itself only once";
+    game.tap("pressedLimitGifts");
+    game.wait(0.6);
+    ASSERT_TRUE(game.shows("ShopLimitTips"));
+    showLimitedOffer(OfferOpening::OnRequest);
+    game.frames(2);
+    EXPECT_EQ(game.count("ShopLimitTips"), 1);
+
+    game.clearJournal();
+    const Node& buy = game.node("onClickBuyLimit");
+    const Vec2 at = buy.toScene(buy.size().center());
+    game.tap(at);
+    game.tap(at);
+    EXPECT_EQ(game.logged("request startBuyItems"), 1) << "a double tap buys once";
+    game.until(language(5369), 2);
+    game.wait(0.5);
+    EXPECT_FALSE(game.shows("ShopLimitTips"));
+    EXPECT_EQ(kivDocInfo->GetShopValueInt("limit_uid"), 0) << "a bought offer ends";
+}
+
+TEST(LimitedOffer, ATapOutsideClosesItOnlyOnceItsCellShowsAndTimeRunsOut) {
+    Game game;
+    game.set("offer 100");
+    showLimitedOffer(OfferOpening::OnRequest);
+    game.frames(3);
+    game.tap(outside);
+    EXPECT_TRUE(game.shows("ShopLimitTips")) << "not while it drops in";
+    game.wait(1.2);
+    EXPECT_EQ(game.text("lblLeftTime"), "00:01:39");
+    game.tap(outside);
+    game.wait(0.5);
+    EXPECT_FALSE(game.shows("ShopLimitTips"));
+    showLimitedOffer(OfferOpening::Automatic);
+    game.frames(2);
+    EXPECT_FALSE(game.shows("ShopLimitTips"));
+
+    game.set("offer 2");
+    showLimitedOffer(OfferOpening::OnRequest);
+    game.wait(4);
+    EXPECT_FALSE(game.shows("ShopLimitTips")) << "it closes when the time is up";
+}
+
+TEST(LimitedOffer, NothingOpensWithoutAnOfferOnSaleOrDuringAGuidedSequence) {
+    Game game;
+    showLimitedOffer(OfferOpening::OnRequest);
+    game.frames(2);
+    EXPECT_FALSE(game.shows("ShopLimitTips"));
+
+    game.set("offer 600");
+    globals.IsInGuide = true;
+    showLimitedOffer(OfferOpening::Automatic);
+    game.frames(2);
+    EXPECT_FALSE(game.shows("ShopLimitTips"));
+    globals.IsInGuide = false;
+
+    // No market sells this offer.
+    game.set("offer 600 302");
+    showLimitedOffer(OfferOpening::Automatic);
+    game.frames(2);
+    EXPECT_FALSE(game.shows("ShopLimitTips"));
+    EXPECT_FALSE(settings().getBool("kiv_limit_uid_302"));
+    game.set("offer 600");
+    showLimitedOffer(OfferOpening::Automatic);
+    game.wait(1.5);
+    EXPECT_TRUE(game.shows("ShopLimitTips")) << "and nothing was stored for it";
+}
+
+}  // namespace
+}  // namespace kiv
