@@ -31,7 +31,7 @@ public:
     std::string GetGeneralLanguage(LanguageId id) override;
     std::string GetLocaleTxt(LanguageId id) override { return GetGeneralLanguage(id); }
     std::string GetUpdatedModuleString(const std::string& key, int index) override;
-    void SetSceneType(SceneType type) override { sceneType_ = type; }
+    void SetSceneType(SceneType type) override;
     SceneType GetSceneType() override { return sceneType_; }
     int getInfoBySelector(InfoSelector selector) override;
     std::string getStringBySelector(StringSelector selector) override;

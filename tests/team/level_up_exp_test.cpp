@@ -103,10 +103,13 @@ TEST(RoleLevelUp, ARefusalEmptiesTheQueueAndShowsTheRealFigures) {
     openDialog(game);
     game.tap("spriteCandy2");
     game.set("refuse");
+    SceneType signalled = SceneType::None;
+    const ScopedTicket heard =
+        director().listen(event::itemUseFailure, [&](const Event&) { signalled = kivDocInfo->GetSceneType(); });
     game.tap("LevelUpExp/btnClose");
     game.wait(0.3);
     EXPECT_TRUE(game.shows("LevelUpExp"));
-    EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Login);
+    EXPECT_EQ(signalled, SceneType::Login);
     EXPECT_EQ(kivDocInfo->GetRoleExpAddListAmount(), 0);
     EXPECT_EQ(game.text("labelCandyNum2"), "6");
     EXPECT_EQ(game.text("txtCurrentLevel"), "30");
@@ -114,6 +117,23 @@ TEST(RoleLevelUp, ARefusalEmptiesTheQueueAndShowsTheRealFigures) {
     game.tap("LevelUpExp/btnClose");
     game.wait(0.3);
     EXPECT_FALSE(game.shows("LevelUpExp"));
+}
+
+TEST(RoleLevelUp, AfterARefusalTheRolePageWorksAsBefore) {
+    Game game;
+    game.set("item 65 6");
+    openDialog(game);
+    game.tap("spriteCandy2");
+    game.set("refuse");
+    game.tap("LevelUpExp/btnClose");
+    game.wait(0.3);
+    game.tap("LevelUpExp/btnClose");
+    game.wait(0.3);
+    EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Team);
+    game.tap("btnWeapon");
+    game.wait(0.3);
+    tapPiece(game, gear::betterWeapon);
+    EXPECT_TRUE(game.shows("btnEquip")) << "the worn-item popup moves to the piece";
 }
 
 TEST(RoleLevelUp, AnItemNotHeldOpensItsSourcesAndTheHelpExplainsTheItems) {

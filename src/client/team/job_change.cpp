@@ -6,6 +6,7 @@
 #include "client/team/team.h"
 #include "client/widgets/icons.h"
 #include "client/widgets/item_dialogs.h"
+#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -34,6 +35,7 @@ public:
         showEmblems();
 
         bind("pressedConfirm", [this] { confirm(); });
+        guardRequests(button("btnYes"));
         bind("pressedCanNot", [this] { close("Disappear"); });
         bind("pressedTeamTransferOk", [this] { close("DisappearOK"); });
         bind("pressedTeamTransferClosed", [this] {

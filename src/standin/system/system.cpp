@@ -6,6 +6,7 @@
 #include "core/events.h"
 #include "engine/layout/layout.h"
 #include "engine/layout/texts.h"
+#include "engine/scene/director.h"
 #include "standin/core.h"
 
 namespace kiv::standin {
@@ -163,6 +164,21 @@ void System::SendGMCommonInfo(const std::string& line) {
             world.core().tellPlayer(error.what());
             return false;
         }
+    });
+}
+
+void System::SetSceneType(SceneType type) {
+    const SceneType previous = std::exchange(sceneType_, type);
+    // A refused request is signalled with the login value while the page under the dialog stays on show. That page
+    // answers to its own type again on the next frame, so that its buttons work as before.
+    // The partner details are a popup, which sets the type that it found when it closes.
+    static constexpr std::array pages{SceneType::Home,     SceneType::Team,       SceneType::Map,
+                                      SceneType::Partners, SceneType::Strengthen, SceneType::EquipLevelUp,
+                                      SceneType::Bag,      SceneType::Polish};
+    Scene* shown = director().runningScene();
+    if (type != SceneType::Login || !shown || std::ranges::find(pages, previous) == pages.end()) return;
+    world.later(0, [this, previous, page = Handle<Scene>(*shown)] {
+        if (sceneType_ == SceneType::Login && page && director().runningScene() == page.get()) sceneType_ = previous;
     });
 }
 
