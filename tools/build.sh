@@ -3,7 +3,7 @@
 play_packages=(
     clang cmake ninja-build ccache mold pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri libglm-dev
-    fonts-inter fonts-wqy-microhei fonts-noto-color-emoji
+    fonts-inter fonts-wqy-microhei fonts-noto-color-emoji fonts-noto-core
     libpugixml-dev nlohmann-json3-dev libutfcpp-dev libspdlog-dev libfmt-dev libcli11-dev
     libcurl4-openssl-dev libssl-dev libzip-dev ca-certificates
 )

@@ -8,7 +8,7 @@ namespace kiv {
 
 Application::Application(const Options& options) : runtime_({.dataDir = options.dataDir}) {
     if (options.wallClock) director().setWallClock(*options.wallClock);
-    standin_ = standin::makeStandin({options.profile, options.dataDir, options.seed});
+    standin_ = standin::makeStandin({options.profile, options.dataDir, options.seed, options.pins});
 
     GameCore& core = standin_->core();
     runtime_.language = [&core](int id) { return core.doc().GetGeneralLanguage(id); };

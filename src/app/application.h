@@ -21,6 +21,8 @@ public:
         std::uint64_t seed = 1;
         /// Empty: the machine's.
         std::optional<std::int64_t> wallClock;
+        /// Answers pinned for the client, kept across applications. Empty: none.
+        std::shared_ptr<standin::Pins> pins;
     };
 
     explicit Application(const Options& options);

@@ -6,7 +6,6 @@
 #include "client/equipment/equipment.h"
 #include "client/frame/screen_events.h"
 #include "client/guild/guild.h"
-#include "client/modes/modes.h"
 #include "client/mvc/config/events.h"
 #include "client/mvc/modules/modules.h"
 #include "client/mvc/modules/recharge/recharge.h"
@@ -23,24 +22,7 @@
 
 namespace kiv {
 
-// Battle modes
-
-NodePtr CreateMapWorldChallengeLayer(int) { return unbuiltNotice(); }
-NodePtr CreateMapWorldDevilTestLayer(int) { return unbuiltNotice(); }
-NodePtr CreateMapStageChoiceLayer(Node&) { return unbuiltNotice(); }
-void showChoiceStageBackLayer() {}
-NodePtr showChoiceStageBackLayerFromCard(Node&) { return makeNode<Node>(); }
-NodePtr CreateShowBoxLightNode(CastleUid) { return makeNode<Node>(); }
-NodePtr createMapDoubleChallenge(DoubleChallengePage) { return unbuiltNotice(); }
-NodePtr createMapDoublePOPUP(CastleUid) { return unbuiltNotice(); }
-void addDoubleChallengeLayer(CastleUid, int) { showDialog(unbuiltNotice()); }
-
 // Team
-
-NodePtr CreateLevelUpExp() { return unbuiltNotice(); }
-NodePtr CreateTeamTransferLayer() { return unbuiltNotice(); }
-NodePtr CreateTeamSkillAkeyUpTip() { return unbuiltNotice(); }
-NodePtr CreateSkillAkeyUpAtt(int, SkillDbid, int, int, int) { return makeNode<Node>(); }
 
 // Equipment
 
@@ -51,8 +33,6 @@ NodePtr CreateEquipSellTips() { return unbuiltNotice(); }
 // Enhancement
 
 NodePtr CreateTeamEquipPolishScene(EquipPart) { return unbuiltPage(); }
-NodePtr CreateTeamEquipAkeyStrTip() { return unbuiltNotice(); }
-NodePtr CreateTeamEquipAkeyUpTip() { return unbuiltNotice(); }
 NodePtr CreateTeamEquipStrTips() { return unbuiltNotice(); }
 NodePtr CreateTeamEquipUpTips() { return unbuiltNotice(); }
 
@@ -67,8 +47,6 @@ static NodePtr unbuiltNoticeEndingWith(std::string_view closed) {
 
 NodePtr CreateTeamPartnerScreen() { return makeNode<Node>(); }
 NodePtr createTeamPartnerMarquee() { return makeNode<Node>(); }
-NodePtr CreateTeamPartnerAkeyUpTip() { return unbuiltNotice(); }
-NodePtr CreateTeamPartnerLevelUp(PartnerDbid) { return unbuiltNoticeEndingWith(event::closePartnerLevelUp); }
 NodePtr CreatePartnerStarTips(PartnerDbid, PartnerStepKind) { return unbuiltNoticeEndingWith(event::showCard3d); }
 
 // Shops

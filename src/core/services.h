@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/account.h"
 #include "core/battles.h"
 #include "core/campaign.h"
@@ -69,6 +71,12 @@ class KivSocket : public virtual SystemRequests,
                   public virtual MailRequests,
                   public virtual FriendRequests,
                   public virtual GuildRequests {
+public:
+    /// How many requests of any service, a store purchase too, have been sent since the start, and how many of them
+    /// have had their reply or their refusal, silent ones included. A press that pays waits on these.
+    virtual std::uint64_t requestsSent() = 0;
+    virtual std::uint64_t requestsSettled() = 0;
+
 protected:
     ~KivSocket() = default;
 };

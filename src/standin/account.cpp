@@ -84,6 +84,15 @@ void Account::declareKnobs() {
             listed.recommended = args.numberOr(2, listed.recommended) != 0;
         }
     });
+    world.knob("server-entry", "INDEX UID NUMBER ADDRESS [NAME]", [this](const KnobArgs& args) {
+        const int index = args.number();
+        if (index < 0 || index >= std::ssize(servers_)) throw Error("there is no server at that place");
+        Server& listed = servers_[index];
+        listed.uid = args.number(1);
+        listed.number = args.number(2);
+        listed.ip = args.word(3);
+        if (args.count() > 4) listed.name = args.rest(4);
+    });
     world.knob("main-version", "VERSION", [this](const KnobArgs& args) { wantedMainVersion_ = args.word(); });
     world.knob("resources", "VERSION", [this](const KnobArgs& args) { wantedResources_ = args.number(); });
     world.knob("packages", "PERCENT", [this](const KnobArgs& args) {

@@ -18,12 +18,13 @@ Json Archive::pairOf(Json first, Json second) {
 }
 
 Json readTableFile(const std::string& file) {
-    const auto text = files().read("tables/" + file);
-    if (!text) throw Error(format("tables/%s is missing", file));
-    std::string problem = "it is no list of rows";
-    auto table = Json::parse(*text, &problem);
-    if (!table || !table->isArray()) throw Error(format("tables/%s: %s", file, problem));
-    return std::move(*table);
+    if (!files().exists("tables/" + file)) throw Error(format("tables/%s is missing", file));
+    return files().load("tables/" + file, [&file](const std::string& text) {
+        std::string problem = "it is no list of rows";
+        auto table = Json::parse(text, &problem);
+        if (!table || !table->isArray()) throw Error(format("tables/%s: %s", file, problem));
+        return std::move(*table);
+    });
 }
 
 }  // namespace kiv::standin

@@ -53,6 +53,7 @@ void Chat::load() {
         const Row row{channelOf(args.number()), args.word(1), args.rest(2), {}, false};
         say(row.channel, lineOf(row));
     });
+    world.knob("chat-empty", "CHANNEL", [this](const KnobArgs& args) { lines_[channelOf(args.number())].clear(); });
     world.knob("chat-lines", "N [CHANNEL] (fills a channel up to N lines, unannounced)", [this](const KnobArgs& args) {
         const ChatChannel channel = channelOf(args.numberOr(1, raw(ChatChannel::World)));
         const auto& speakers = friends().players();

@@ -24,7 +24,7 @@ void CoreBase::start() {
 
 void CoreBase::update(double) { runFrame(); }
 
-Core::Core(std::uint64_t seed)
+Core::Core(std::uint64_t seed, std::shared_ptr<Pins> pins)
     : CoreBase(*this, seed),
       System(world_),
       Account(world_),
@@ -48,8 +48,13 @@ Core::Core(std::uint64_t seed)
       Chat(world_),
       Mail(world_),
       topics_(topicsOf<System, Account, Vip, Items, Characters, Skills, Equipment, Partners, Enhancement, Player,
-                       Campaign, Battles, Tutorial, Friends, Guilds, Ranks, Shops, Summons, Tasks, Chat, Mail>(*this)) {
+                       Campaign, Battles, Tutorial, Friends, Guilds, Ranks, Shops, Summons, Tasks, Chat, Mail>(*this)),
+      pins_(pins ? std::move(pins) : std::make_shared<Pins>()),
+      pinned_(*this, *this, *pins_) {
     for (Topic* topic : topics_) topic->load();
+    world_.knob("pin", "GETTER[(ARGS)] VALUE (the client sees VALUE; docs/game-core.md)",
+                [this](const KnobArgs& args) { pins_->pin(args.rest()); });
+    world_.knob("unpin", "GETTER|all", [this](const KnobArgs& args) { pins_->unpin(args.word()); });
 }
 
 Core::~Core() = default;
@@ -86,6 +91,13 @@ bool Core::takeUnsaved() { return std::exchange(world_.state_->unsaved, false); 
 
 void Core::tellPlayer(const std::string& message) {
     if (world_.state_->client) world_.client().showMessage(message);
+}
+
+std::uint64_t Core::requestsSent() { return world_.state_->requestsSent; }
+std::uint64_t Core::requestsSettled() { return world_.state_->requestsSettled; }
+
+void Core::warnPlayer(const std::string& message) {
+    if (world_.state_->client) world_.client().CreateGeneralErrorTips(message);
 }
 
 void Core::turnKnob(std::string_view line) {
@@ -129,6 +141,7 @@ void Core::answerRequests() {
     for (auto due = queue.size(); due > 0 && !queue.front().held && !director().sceneChangePending(); --due) {
         const auto request = std::move(queue.front());
         queue.pop_front();
+        ++world_.state_->requestsSettled;
         if (!request.refusedByTester && request.handle()) {
             world_.changed();
         } else if (request.refused) {

@@ -17,6 +17,8 @@
 #include "standin/items.h"
 #include "standin/mail.h"
 #include "standin/partners.h"
+#include "standin/pinned.h"
+#include "standin/pins.h"
 #include "standin/player.h"
 #include "standin/ranks.h"
 #include "standin/shops.h"
@@ -71,8 +73,9 @@ class Core final : public CoreBase,
                    public Chat,
                    public Mail {
 public:
-    /// Loads the tables. One of `restore` and `seedProfile` must follow, and then `open`.
-    explicit Core(std::uint64_t seed);
+    /// Loads the tables. One of `restore` and `seedProfile` must follow, and then `open`. The client sees the data and
+    /// player services through `pins`, which may outlive the core.
+    Core(std::uint64_t seed, std::shared_ptr<Pins> pins);
     ~Core() override;
 
     /// Throws `Error` if the state is malformed; the core is then of no further use.
@@ -88,13 +91,18 @@ public:
     std::function<void()> afterFrame;
 
     void tellPlayer(const std::string& message);
+    /// In a box that stays until the player closes it.
+    void warnPlayer(const std::string& message);
 
     void turnKnob(std::string_view line);
     std::vector<std::string> describeKnobs() const;
     std::vector<std::string>& worldJournal();
 
-    DocInfo& doc() override { return *this; }
-    PlayerInfo& player() override { return *this; }
+    std::uint64_t requestsSent() override;
+    std::uint64_t requestsSettled() override;
+
+    DocInfo& doc() override { return pinned_; }
+    PlayerInfo& player() override { return pinned_; }
     KivSocket& socket() override { return *this; }
     ThirdHelper& thirdHelper() override { return *this; }
     void attach(ClientEntries& client) override;
@@ -106,6 +114,8 @@ private:
     void followCalendar();
 
     std::vector<Topic*> topics_;
+    std::shared_ptr<Pins> pins_;
+    PinnedServices pinned_;
 };
 
 }  // namespace kiv::standin

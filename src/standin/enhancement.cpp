@@ -7,6 +7,7 @@
 #include "core/levels.h"
 #include "standin/equipment.h"
 #include "standin/items.h"
+#include "standin/system.h"
 #include "standin/tasks.h"
 
 namespace kiv::standin {
@@ -87,6 +88,58 @@ Pair Enhancement::GetEquipIdentifyCost(int star, EquipPart, PolishCost cost) {
     return {};
 }
 
+void Enhancement::SetAKeyAllInformation(OneKeyPlanOp op, int dbid, int slot, ItemId item, int count) {
+    world.note(format("SetAKeyAllInformation(%d, %d, %d, %d, %d)", op, dbid, slot, item, count));
+    switch (op) {
+        case OneKeyPlanOp::Clear: plan_.clear(); break;
+        case OneKeyPlanOp::Open: plan_.emplace_back(); break;
+        case OneKeyPlanOp::Line:
+            if (plan_.empty()) break;
+            if (dbid != 0) {
+                plan_.back().dbid = dbid;
+                plan_.back().slot = slot;
+            } else if (item != 0) {
+                plan_.back().lines.push_back({item, count});
+            }
+            break;
+        case OneKeyPlanOp::Close: break;
+    }
+}
+
+std::vector<PlanEntry> Enhancement::recordedPlan() const {
+    std::vector<PlanEntry> entries;
+    std::ranges::copy_if(plan_, std::back_inserter(entries), [](const PlanEntry& entry) { return entry.dbid != 0; });
+    return entries;
+}
+
+void Enhancement::sendBatch(std::string_view name, ItemRange items, bool gold,
+                            std::function<bool(const std::vector<PlanEntry>&)> replay,
+                            std::function<void(const std::vector<PlanEntry>&)> forgetTargets,
+                            std::string_view failure) {
+    ++batchesOut_;
+    system().setBusy(true);
+    const std::vector<PlanEntry> plan = recordedPlan();
+    // The simulated values give way to the confirmed ones before either answer: they were never paid for.
+    auto settled = std::make_shared<bool>(false);
+    const auto settle = [=, this] {
+        if (std::exchange(*settled, true)) return;
+        if (--batchesOut_ == 0) system().setBusy(false);
+        if (gold) this->items().forgetLocal(item::gold);
+        for (ItemId id = items.first; id <= items.last; ++id) this->items().forgetLocal(id);
+        forgetTargets(plan);
+    };
+    world.request(
+        name, {},
+        [=] {
+            settle();
+            return replay(plan);
+        },
+        [=, this, failure = std::string(failure)] {
+            settle();
+            world.emit(failure);
+        });
+}
+
 bool Enhancement::strengthen(EquipDbid dbid) {
     const Piece* piece = equipment().find(dbid);
     if (!piece) return false;
@@ -110,7 +163,7 @@ bool Enhancement::levelUp(EquipDbid dbid, const std::vector<QueuedStone>& stones
     const Piece* piece = equipment().find(dbid);
     if (!piece || stones.empty() || stones.front().serial <= lastSpent_) return false;
     const int star = equipment().templateOf(piece->id).star;
-    const int cap = Equipment::levelCap(star);
+    const int cap = equipment().levelCapOf(piece->id);
     if (piece->level >= cap) return false;
 
     int exp = 0;
@@ -168,6 +221,94 @@ bool Enhancement::polish(EquipDbid dbid, PolishOp op) {
         }
     }
     return false;
+}
+
+bool Enhancement::strengthenAll(const std::vector<PlanEntry>& plan) {
+    std::map<EquipDbid, int> levels;
+    std::vector<Pair> costs;
+    for (const PlanEntry& entry : plan) {
+        const EquipDbid dbid(entry.dbid);
+        const Piece* piece = equipment().find(dbid);
+        if (!piece) return false;
+        const EquipTemplate& kind = equipment().templateOf(piece->id);
+        const bool suit = kind.suit != SuitColour::None;
+        const int level = (levels.contains(dbid) ? levels[dbid] : piece->strengthen) + 1;
+        if (raw(kind.part) != entry.slot || !isStep(kind.star, level)) return false;
+        // Each entry is one step, and it must spend exactly what the table asks of that step.
+        std::vector<Pair> materials;
+        for (int index = 0; index < strengthenMaterialsPerStep; ++index) {
+            const Pair material = getEquipIntensifyMaterial(kind.role, suit, kind.part, kind.star, level, index);
+            if (material.x != 0) materials.push_back(material);
+        }
+        if (entry.lines != materials) return false;
+        costs.insert(costs.end(), materials.begin(), materials.end());
+        costs.push_back({item::gold, getEquipIntensifyGold(kind.role, suit, kind.part, kind.star, level)});
+        levels[dbid] = level;
+    }
+    if (!items().pay(costs)) return false;
+    for (const auto& [dbid, level] : levels) equipment().edit(dbid)->strengthen = level;
+    if (!plan.empty()) tasks().progress(Deed::Strengthen, static_cast<int>(plan.size()));
+    world.emit(event::intensifyBatchSuccess);
+    return true;
+}
+
+bool Enhancement::levelUpAll(const std::vector<PlanEntry>& plan) {
+    std::map<EquipDbid, LevelProgress> reached;
+    std::vector<Pair> costs;
+    int exp = 0;
+    for (const PlanEntry& entry : plan) {
+        const EquipDbid dbid(entry.dbid);
+        const Piece* piece = equipment().find(dbid);
+        if (!piece || raw(equipment().templateOf(piece->id).part) != entry.slot) return false;
+        const int star = equipment().templateOf(piece->id).star;
+        const int cap = Equipment::levelCap(star);
+        LevelProgress progress = reached.contains(dbid) ? reached[dbid] : LevelProgress{piece->level, piece->exp};
+        for (const Pair line : entry.lines) {
+            if (!item::expStones.contains(line.x) || line.y <= 0) return false;
+            for (int stone = 0; stone < line.y; ++stone) {
+                // A plan feeds no piece that stands at its cap.
+                if (progress.level >= cap) return false;
+                progress.exp += items().GetItemExp(line.x);
+                exp += items().GetItemExp(line.x);
+                progress =
+                    carryLevels(progress, cap, [&](int level) { return GetEquipLevelUpNeedExp(level + 1, star); });
+            }
+            costs.push_back(line);
+        }
+        reached[dbid] = progress;
+    }
+    costs.push_back({item::gold, goldPerEquipExp * exp});
+    if (!items().pay(costs)) return false;
+    bool rose = false;
+    for (const auto& [dbid, progress] : reached) {
+        Piece& piece = *equipment().edit(dbid);
+        rose = rose || progress.level > piece.level;
+        piece.level = progress.level;
+        piece.exp = progress.exp;
+    }
+    if (exp > 0) tasks().progress(Deed::EquipLevelUp);
+    world.emit(rose ? event::injectBatchSuccess : event::injectBatchAddexp);
+    return true;
+}
+
+void Enhancement::forgetPieces(const std::vector<PlanEntry>& plan) {
+    // The planners simulate on the worn pieces, which the plan need not name.
+    equipment().forgetLocal();
+    for (const PlanEntry& entry : plan) equipment().edit(EquipDbid(entry.dbid));
+}
+
+void Enhancement::SendEquipAKeyStrengthenInfo() {
+    sendBatch(
+        "SendEquipAKeyStrengthenInfo", item::strengthenMaterials, true,
+        [this](const std::vector<PlanEntry>& plan) { return strengthenAll(plan); },
+        [this](const std::vector<PlanEntry>& plan) { forgetPieces(plan); }, event::intensifyBatchFailure);
+}
+
+void Enhancement::SendEquipAKeyLevelUpInfo() {
+    sendBatch(
+        "SendEquipAKeyLevelUpInfo", item::expStones, true,
+        [this](const std::vector<PlanEntry>& plan) { return levelUpAll(plan); },
+        [this](const std::vector<PlanEntry>& plan) { forgetPieces(plan); }, event::injectBatchFailure);
 }
 
 void Enhancement::SendEquipIntensifyStarUp(EquipDbid piece, EquipUpgrade upgrade) {

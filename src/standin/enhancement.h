@@ -1,12 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "core/enhancement.h"
 #include "standin/topic.h"
 
 namespace kiv::standin {
+
+/// One entry of a one-key plan: its target and the materials spent on it, in the order recorded.
+struct PlanEntry {
+    int dbid = 0;
+    int slot = 0;
+    std::vector<Pair> lines;
+};
 
 /// The cost tables of strengthening, levelling and polishing, and the requests that improve an owned piece.
 class Enhancement : public Topic, public virtual EnhancementData, public virtual EnhancementRequests {
@@ -21,10 +30,22 @@ public:
     int GetItemExpListAmount() override;
     ItemId GetItemExpListId(int index) override;
     Pair GetEquipIdentifyCost(int star, EquipPart part, PolishCost cost) override;
+    void SetAKeyAllInformation(OneKeyPlanOp op, int dbid, int slot, ItemId item, int count) override;
 
     void SendEquipIntensifyStarUp(EquipDbid piece, EquipUpgrade upgrade) override;
     void SendEquipLevelUpInfo(EquipDbid piece) override;
     void SendEquipPolishInfo(EquipDbid piece, PolishOp op) override;
+    void SendEquipAKeyStrengthenInfo() override;
+    void SendEquipAKeyLevelUpInfo() override;
+
+    /// The entries of the plan recorded since it was last cleared that name a target.
+    std::vector<PlanEntry> recordedPlan() const;
+    /// Sends a copy of the plan as a one-key request. Before either reply, the local copies of gold (if `gold`), of
+    /// the items in `items` and of the targets give way to the confirmed values; the busy indicator shows meanwhile.
+    /// `replay` carries the plan out on the confirmed state, all or nothing.
+    void sendBatch(std::string_view name, ItemRange items, bool gold,
+                   std::function<bool(const std::vector<PlanEntry>&)> replay,
+                   std::function<void(const std::vector<PlanEntry>&)> forgetTargets, std::string_view failure);
 
 private:
     struct QueuedStone {
@@ -36,10 +57,16 @@ private:
     bool strengthen(EquipDbid dbid);
     bool levelUp(EquipDbid dbid, const std::vector<QueuedStone>& stones);
     bool polish(EquipDbid dbid, PolishOp op);
+    bool strengthenAll(const std::vector<PlanEntry>& plan);
+    bool levelUpAll(const std::vector<PlanEntry>& plan);
+    void forgetPieces(const std::vector<PlanEntry>& plan);
 
     std::vector<QueuedStone> queuedStones_;
     std::int64_t lastQueued_ = 0;
     std::int64_t lastSpent_ = 0;
+    /// Entries as recorded, the last one perhaps still open.
+    std::vector<PlanEntry> plan_;
+    int batchesOut_ = 0;
 };
 
 }  // namespace kiv::standin

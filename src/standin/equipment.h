@@ -61,6 +61,8 @@ public:
     /// All zero for an unknown id.
     const EquipTemplate& templateOf(EquipId id) const;
     static int levelCap(int star);
+    /// The template's own cap, which a tester may set; else its star's.
+    int levelCapOf(EquipId id) const;
     static int strengthenCap(int star);
 
     // Random attributes. A piece has one fewer than it has stars.
@@ -105,7 +107,7 @@ public:
     EquipPart GetEquipPart(EquipId id) override { return templateOf(id).part; }
     RoleId GetEquipRoleLimit(EquipId id) override { return templateOf(id).role; }
     int GetLocalEquipStar(EquipId id) override { return templateOf(id).star; }
-    int GetEquipSumLevel(EquipId id) override { return levelCap(templateOf(id).star); }
+    int GetEquipSumLevel(EquipId id) override { return levelCapOf(id); }
     SuitId GetEquipSuitId(EquipId id) override { return raw(templateOf(id).suit); }
     SuitColour GetEquipSuitColor(EquipId id) override { return templateOf(id).suit; }
     AttrValue GetEquipMainAttributeByUid(EquipId id) override { return templateOf(id).main; }
@@ -204,6 +206,8 @@ private:
 
     void loadTemplates();
     void declareKnobs();
+
+    std::map<EquipId, int> levelCaps_;
     Piece roll(EquipDbid dbid, EquipId id, Random& random) const;
     double base(EquipId id, AttrKind kind) const;
     double growth(EquipId id, AttrKind kind) const;

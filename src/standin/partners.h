@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/attributes.h"
@@ -131,6 +132,8 @@ public:
     void SendChangeCardInfo(PartnerDbid attack, PartnerDbid enhance, PartnerDbid disturb) override;
     void SendChangePVPCardInfo(PartnerDbid versus) override;
     void SendCallNewPartnerInfo(PartnerId kind) override;
+    void SendPartnerLevelUpInfo(PartnerDbid partner) override;
+    void SendPartnerAKeyLevelUpInfo() override;
 
 private:
     struct Deployment {
@@ -145,6 +148,8 @@ private:
     OwnedPartner& obtain(PartnerId kind);
     int power(PartnerDbid partner);
     bool deploy(const std::vector<Deployment>& lineup);
+    /// Feeds candies on the confirmed state: all of them, or none when one would fall on a partner at its cap.
+    bool feed(const std::vector<std::pair<PartnerDbid, std::vector<Pair>>>& meals, bool& rose);
     void restoreSlots(const std::vector<Deployment>& lineup);
     void declareKnobs();
 

@@ -60,6 +60,8 @@ int Ranks::ownValue(RankListType type) const {
 }
 
 Ranks::List Ranks::compile(RankListType type) const {
+    if (type == RankListType::SevenStagePasses) return gatePasses();
+    if (type == RankListType::DoubleChallenge) return coopPairs();
     List list;
     for (const OtherPlayer& other : friends().players()) {
         if (const int value = valueOf(other, type); value > 0) {
@@ -82,6 +84,18 @@ void Ranks::SendGetRankList(RankListType list) {
         world.emit(replyTo(list));
         return true;
     });
+}
+
+/// A row for each seven-stage gate: how many players have passed it, the seeded ones by their power.
+Ranks::List Ranks::gatePasses() const {
+    List list;
+    for (CastleUid gate = castle::firstSevenStage; gate < castle::firstSevenStage + 7; ++gate) {
+        const int needed = campaign().stage(gate).power;
+        int passed = campaign().passed(gate) ? 1 : 0;
+        for (const OtherPlayer& other : friends().players()) passed += other.power >= needed ? 1 : 0;
+        list.rows.push_back({.value = passed});
+    }
+    return list;
 }
 
 const Ranks::Row& Ranks::rankRow(RankListType list, int row) const {

@@ -17,10 +17,14 @@ public:
     int GetPlayerRankValue(RankListType list, int row) override;
     int GetPlayerRankJob(RankListType list, int row) override;
     int GetPlayerRankLevel(RankListType list, int row) override;
+    int GetPlayerRankValueIndex(RankListType list, int row, int index) override;
+    std::string GetPlayerRankValue5(RankListType list, int row) override;
+    RoleId GetOtherRole() override { return otherRole_; }
     /// The stand-in's arena lets a player fight again at once.
     int GetVsRankColdDownTime() override { return 0; }
 
     void SendGetRankList(RankListType list) override;
+    void SendGetRankPlayerInfo(RankDetail detail, int characterId, int code) override;
 
     /// The player's place in the list as it stands now, received or not; 0 when outside it.
     int livePlace(RankListType type) const { return compile(type).ownPlace; }
@@ -32,6 +36,9 @@ private:
         RoleId role = RoleId::None;
         int level = 0;
         int value = 0;
+        /// The teammate of a pair's run, in the double challenge.
+        std::string secondName;
+        int secondId = 0;
     };
     struct List {
         std::vector<Row> rows;
@@ -39,10 +46,13 @@ private:
     };
 
     List compile(RankListType type) const;
+    List gatePasses() const;
+    List coopPairs() const;
     int ownValue(RankListType type) const;
     const Row& rankRow(RankListType list, int row) const;
 
     std::map<RankListType, List> received_;
+    RoleId otherRole_ = RoleId::None;
 };
 
 }  // namespace kiv::standin

@@ -4,12 +4,14 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/scene/director.h"
 #include "standin/hash.h"
 
 namespace kiv::standin {
@@ -57,6 +59,42 @@ bool isSealed(std::string_view text) {
     return end != std::string_view::npos && text == sealed(text.substr(0, end));
 }
 
+/// Beside "NAME.save.previous", for when something that cannot be replaced stands there.
+constexpr int sparePreviousPlaces = 3;
+
+/// What a file in a save's place holds.
+struct Opened {
+    bool exists = false;
+    bool regular = false;
+    std::optional<Json> save;
+    bool sealed = false;
+    std::string problem = "its checksum is wrong";
+    int version = 0;
+    std::int64_t serial = 0;
+
+    bool whole() const { return save && sealed; }
+    /// Whole ones by number, before those that are not.
+    std::pair<bool, std::int64_t> rank() const { return {whole(), serial}; }
+};
+
+Opened open(const fs::path& path) {
+    Opened opened;
+    std::error_code error;
+    if (fs::status(path, error).type() == fs::file_type::not_found) return opened;
+    opened.exists = true;
+    std::ifstream file(path, std::ios::binary);
+    opened.regular = file && fs::is_regular_file(path, error);
+    if (!opened.regular) return opened;
+    const std::string text(std::istreambuf_iterator<char>(file), {});
+    opened.save = Json::parse(text, &opened.problem);
+    opened.sealed = isSealed(text);
+    if (opened.save) {
+        opened.version = (*opened.save)["version"].asInt();
+        opened.serial = (*opened.save)["serial"].asInt64();
+    }
+    return opened;
+}
+
 }  // namespace
 
 SaveFile::FolderLock::FolderLock(const fs::path& folder) {
@@ -93,25 +131,56 @@ SaveFile::~SaveFile() {
     pollFailure();
 }
 
-std::optional<Json> SaveFile::read() {
-    for (const fs::path& path : {current_, previous_}) {
-        std::error_code error;
-        if (fs::status(path, error).type() == fs::file_type::not_found) continue;
-        std::ifstream file(path, std::ios::binary);
-        if (!file || !fs::is_regular_file(path, error)) {
-            throw Error(format("The save %s cannot be opened.", path.string()));
-        }
-        lastRead_ = path;
+std::vector<fs::path> SaveFile::previousPlaces() const {
+    std::vector places{previous_};
+    for (int number = 1; number <= sparePreviousPlaces; ++number)
+        places.push_back(format("%s.%d", previous_.string(), number));
+    return places;
+}
 
-        std::string problem = "its checksum is wrong";
-        const std::string text(std::istreambuf_iterator<char>(file), {});
-        const auto save = Json::parse(text, &problem);
-        const int savedVersion = save ? (*save)["version"].asInt() : 0;
-        if (savedVersion > version) {
+// A draft that is whole was cut off before it took the current save's place: the renames are finished for it.
+void SaveFile::finishInterruptedWrite() {
+    std::error_code error;
+    if (!fs::is_regular_file(draft_, error)) return;
+    const Opened draft = open(draft_);
+    if (draft.version > version) return;
+    if (!draft.whole()) {
+        fs::remove(draft_, error);
+        return;
+    }
+    const Opened current = open(current_);
+    if (current.whole() && current.serial >= draft.serial) {
+        fs::remove(draft_, error);
+        return;
+    }
+    if (current.exists && keepPrevious()) logInfo("The save %s cannot be kept as the one before.", current_.string());
+    fs::rename(draft_, current_, error);
+    if (!error) logInfo("The save %s was finished from its draft.", current_.string());
+}
+
+std::optional<Json> SaveFile::read() {
+    finishInterruptedWrite();
+    std::vector<std::pair<fs::path, Opened>> found;
+    for (const fs::path& path : previousPlaces()) {
+        Opened opened = open(path);
+        if (opened.exists && opened.regular) found.emplace_back(path, std::move(opened));
+    }
+    // The newest of the saves before comes first; a save that is not whole sorts last, to be set aside.
+    std::ranges::stable_sort(found, std::greater{}, [](const auto& entry) { return entry.second.rank(); });
+    if (Opened current = open(current_); current.exists) found.emplace(found.begin(), current_, std::move(current));
+
+    for (auto& [path, opened] : found) {
+        if (!opened.regular) throw Error(format("The save %s cannot be opened.", path.string()));
+        if (opened.version > version) {
             throw Error(format("The save %s was written by a newer Kiv, and is left as it is.", path.string()));
         }
-        if (save && isSealed(text)) return (*save)["state"];
-        reject(problem);
+        serial_ = std::max(serial_, opened.serial);
+        lastRead_ = path;
+        if (opened.whole()) {
+            lastReadWritten_ = (*opened.save)["written"].asInt64();
+            return (*opened.save)["state"];
+        }
+        reject(opened.problem);
     }
     return std::nullopt;
 }
@@ -126,25 +195,30 @@ void SaveFile::reject(const std::string& reason) {
     fs::rename(lastRead_, aside, error);
     if (error)
         throw Error(format("The save %s is damaged and cannot be moved: %s.", lastRead_.string(), error.message()));
+    ++damaged_;
+    const bool before = std::ranges::any_of(previousPlaces(), [](const fs::path& place) {
+        std::error_code absent;
+        return fs::is_regular_file(place, absent);
+    });
     logInfo("The save %s is damaged (%s) and is kept as %s. %s", lastRead_.string(), reason, aside.filename().string(),
-            fs::exists(previous_, error) ? "The one before it is used." : "A new game begins.");
+            before ? "The one before it is used." : "A new game begins.");
 }
 
 void SaveFile::write(Json state) {
     {
         const std::lock_guard guard(mutex_);
-        queued_ = std::move(state);
+        queued_ = Queued{std::move(state), director().wallClock()};
     }
     wake_.notify_one();
 }
 
-bool SaveFile::pollFailure() {
+std::string SaveFile::pollFailure() {
     std::unique_lock guard(mutex_);
-    const std::error_code error = std::exchange(failure_, {});
+    std::string reason = std::exchange(failure_, {});
     guard.unlock();
-    if (error)
-        logWarning("The game could not be saved to %s: %s. The last save is kept.", current_.string(), error.message());
-    return static_cast<bool>(error);
+    if (!reason.empty())
+        logWarning("The game could not be saved to %s: %s. The last save is kept.", current_.string(), reason);
+    return reason;
 }
 
 void SaveFile::writeQueued() {
@@ -152,18 +226,26 @@ void SaveFile::writeQueued() {
     while (true) {
         wake_.wait(guard, [this] { return queued_ || closing_; });
         if (!queued_) return;
-        const Json state = *std::exchange(queued_, std::nullopt);
+        const Queued queued = *std::exchange(queued_, std::nullopt);
+        const std::int64_t serial = serial_ + 1;
         guard.unlock();
-        const std::error_code error = store(sealed(format(R"({"version":%d,"state":%s)", version, state.dump())));
+        const std::string text = sealed(format(R"({"version":%d,"serial":%d,"written":%d,"state":%s)", version, serial,
+                                               queued.written, queued.state.dump()));
+        const std::error_code error = store(text);
         guard.lock();
-        failure_ = error;
+        if (!error) serial_ = serial;
+        failure_ = error ? error.message() : std::string();
     }
 }
 
-// Wherever this is cut off, `read` finds a whole save: between the two renames it is the previous one.
+// Wherever this is cut off, `read` finds a whole save: between the two renames it is the draft.
 std::error_code SaveFile::store(const std::string& text) const {
     std::error_code error = writeDurably(draft_, text);
-    if (!error && fs::exists(current_, error)) fs::rename(current_, previous_, error);
+    if (!error && fs::exists(current_, error)) {
+        // The new save does not wait on the old one: where no place will take it, it is only replaced.
+        if (const std::error_code kept = keepPrevious())
+            logInfo("The save before the last cannot be kept beside %s: %s.", current_.string(), kept.message());
+    }
     if (!error) fs::rename(draft_, current_, error);
     if (error) {
         ::unlink(draft_.c_str());
@@ -171,6 +253,18 @@ std::error_code SaveFile::store(const std::string& text) const {
         syncFolder(current_.parent_path());
     }
     return error;
+}
+
+// The first place that takes it; a place that holds a folder or a file that cannot be replaced is passed over.
+std::error_code SaveFile::keepPrevious() const {
+    std::error_code first;
+    for (const fs::path& place : previousPlaces()) {
+        std::error_code error;
+        fs::rename(current_, place, error);
+        if (!error) return {};
+        if (!first) first = error;
+    }
+    return first;
 }
 
 }  // namespace kiv::standin

@@ -84,7 +84,17 @@ World::World(Core& core, std::uint64_t seed) : core_(core), state_(std::make_uni
     knob("clock", "[YYYY-MM-DD] [HH:MM[:SS]] [+N[s|m|h|d]]", [this](const KnobArgs& args) {
         std::int64_t time = adjusted(now(), args.word());
         for (int i = 1; i < args.count(); ++i) time = adjusted(time, args.word(i));
+        if (state_->stillAt) state_->stillAt = time;
         state_->clockOffset += time - now();
+    });
+    knob("clock-still", "on|off (the clock stops where it is, or runs on from there)", [this](const KnobArgs& args) {
+        const bool still = args.word() == "on";
+        if (!still && args.word() != "off") throw Error("say on or off");
+        if (still && !state_->stillAt) state_->stillAt = now();
+        if (!still && state_->stillAt) {
+            state_->clockOffset = *state_->stillAt - director().wallClock();
+            state_->stillAt.reset();
+        }
     });
     knob("refuse", "[REQUEST]", [this](const KnobArgs& args) { state_->toRefuse = args.rest(); });
     knob("hold", "[REQUEST]", [this](const KnobArgs& args) { state_->toHold = args.rest(); });
@@ -102,6 +112,7 @@ void World::request(std::string_view name, std::initializer_list<FormatArg> args
     std::string list;
     for (const FormatArg& arg : args) list += (&arg == args.begin() ? "" : ", ") + arg.str();
     note(format("request %s(%s)", name, list));
+    ++state_->requestsSent;
     state_->requests.push_back(
         {std::move(handle), std::move(refused), claims(state_->toRefuse, name), claims(state_->toHold, name)});
 }
@@ -127,7 +138,9 @@ void World::knob(std::string name, std::string usage, std::function<void(const K
     }
 }
 
-std::int64_t World::now() const { return director().wallClock() + state_->clockOffset; }
+std::int64_t World::now() const {
+    return state_->stillAt ? *state_->stillAt : director().wallClock() + state_->clockOffset;
+}
 
 Random& World::random(std::string_view stream) {
     auto found = state_->streams.find(stream);

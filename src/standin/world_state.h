@@ -33,6 +33,8 @@ struct World::State {
     ClientEntries* client = nullptr;
     std::int64_t frame = 0;
     std::deque<Request> requests;
+    std::uint64_t requestsSent = 0;
+    std::uint64_t requestsSettled = 0;
     std::vector<Work> work;
     /// The request that a tester wants refused, or held; an empty name means whichever comes next.
     std::optional<std::string> toRefuse;
@@ -44,6 +46,8 @@ struct World::State {
     bool unsaved = false;
 
     std::int64_t clockOffset = 0;
+    /// Where a tester stopped the clock. Not saved: a restart runs it again.
+    std::optional<std::int64_t> stillAt;
     int day = 0;
     /// Stirred into the random streams, so that a restart does not replay the same rolls.
     int starts = 0;

@@ -1,3 +1,4 @@
+#include "engine/platform/resource.h"
 #include "engine/stage.h"
 
 namespace kiv {
@@ -62,6 +63,29 @@ TEST_F(Layouts, ABadOneIsReportedWithFileAndLine) {
                     ThrowsMessage<Error>(HasSubstr("layouts/Sample.xml:3: ")))
             << line;
     }
+}
+
+}  // namespace
+}  // namespace kiv
+
+namespace kiv {
+namespace {
+
+// A download that is damaged where no check could tell must not end the client while a shipped copy stands.
+TEST_F(Layouts, AResourceThatFailsToLoadGivesWayToTheShippedCopy) {
+    std::string log;
+    const LogCapture capture{[&](LogLevel, const std::string& line) { log += line + "\n"; }};
+    const std::string prefix = caption("widgets.errorPrefix");
+    provide("text/widgets.json", "{");
+    provide("layouts/widgets/GeneralTipsYesNo.xml", "<Dialog>");
+    provide("theme.xml", "<Theme");
+    EXPECT_EQ(caption("widgets.errorPrefix"), prefix);
+    EXPECT_NO_THROW(scene().emplace<Layout>("GeneralTipsYesNo"));
+    EXPECT_EQ(std::ranges::count(log, '\n'), 3) << log;
+    EXPECT_NE(log.find("text/widgets.json cannot be used"), std::string::npos) << log;
+
+    provide("text/only.json", "{");
+    EXPECT_THAT([] { readJsonObject("text/only.json"); }, ThrowsMessage<Error>(HasSubstr("text/only.json")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/platform/window.h"
 #include "engine/render/art.h"
+#include "engine/render/figure.h"
 #include "engine/render/renderer.h"
 #include "engine/stage.h"
 
@@ -107,6 +108,44 @@ TEST_F(Drawing, TextThatGrowsOnEveryFrameTakesOnlyAFewPages) {
         most = std::max(most, renderer_.gpu().textureCount());
     }
     EXPECT_LE(most, 3);
+}
+
+// A lift from frame 20 to 39 that raises the root one point a frame, between two sways of 20 frames.
+constexpr std::string_view liftingFigure = R"({"lifter": {
+  "bones": {"root": "- 0,0,0"}, "boxes": ["root 0,0,0 1,1,1 #ffffff"],
+  "motions": {"0": "sway", "20": "lift", "40": "sway"},
+  "moves": {"sway": {"repeats": true, "root.dx": [0, 4, 0]}, "lift": {"root.dy": [0, 19]}}}})";
+
+TEST_F(Drawing, ARangeOfFramesPlaysExactlyThoseFrames) {
+    provide("models/lifter.json", liftingFigure);
+    const auto figure = runtime().figures().find("lifter");
+    ASSERT_NE(figure, nullptr);
+    const auto rootAt = [&](int first, int last, float share) { return figure->pose(first, last, share)[0].origin; };
+    struct Case {
+        int first, last;
+        float share;
+        float dx, dy;
+    };
+    for (const Case& c : {
+             Case{20, 39, 1, 0, 19},        // the whole lift
+             Case{20, 29, 1, 0, 9},         // its first half ends half way up
+             Case{30, 39, 0, 0, 10},        // and the second half starts there
+             Case{25, 25, 0.5f, 0, 5},      // a single frame
+             Case{0, 59, 0.5f, 0, 9.5f},    // a range across motions shows each at its own frame
+             Case{0, 20, 0.5f, 4, 0},       // one sway's cycle, at its middle
+             Case{40, 220, 1 / 6.0f, 4, 0}  // the last motion repeats every 60 frames
+         }) {
+        const Vec3 at = rootAt(c.first, c.last, c.share);
+        EXPECT_NEAR(at.x, c.dx, 0.01f) << c.first << " to " << c.last << " at " << c.share;
+        EXPECT_NEAR(at.y, c.dy, 0.01f) << c.first << " to " << c.last << " at " << c.share;
+    }
+
+    // Through the action, a model ends on the last frame of its range, whatever motion that frame lies in.
+    Model& model = scene().add(Model::create("lifter"));
+    Node& root = *model.attachNode("root");
+    model.run(act::playFrames(20, 29));
+    frames(20);
+    EXPECT_NEAR(root.position3D().y, 9, 0.01f);
 }
 
 // A screenshot is often shown just after it is written, and is then not decoded again; a file changed since is.

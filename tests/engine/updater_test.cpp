@@ -360,3 +360,48 @@ TEST_F(UpdaterTest, RecoversFromBeingKilledWhileFetchingOrSwapping) {
 
 }  // namespace
 }  // namespace kiv
+
+namespace kiv {
+namespace {
+
+// Each damage is found before the stored version is used, which then gives way to the shipped one until the next
+// update fetches it again. A change that leaves a large file's size as it was is left to the loading of the file.
+TEST_F(UpdaterTest, AStoredVersionThatDoesNotHoldUpIsDroppedUntilItIsFetchedAgain) {
+    const std::string large(1'500'000, 'x');
+    site.publish("1.2.9", {{"greeting.txt", "patched"},
+                           {"text/home.json", R"({"a": "b"})"},
+                           {"big.bin", large},
+                           {"pack.zip", zipOf({{"packed.txt", "packed"}})}});
+    ASSERT_EQ(update(), Kind::Finished);
+    const std::vector<std::pair<std::string, std::function<void()>>> damages{
+        {"cut short", [&] { writeFileAtomically(storage + "/text/home.json", "{"); }},
+        {"changed at its size", [&] { writeFileAtomically(storage + "/text/home.json", R"({"a": "c"})"); }},
+        {"missing", [&] { fs::remove(storage + "/greeting.txt"); }},
+        {"unpacked file missing", [&] { fs::remove(storage + "/packed.txt"); }},
+    };
+    std::string log;
+    const LogCapture capture{[&](LogLevel, const std::string& line) { log += line + "\n"; }};
+    for (const auto& [damage, apply] : damages) {
+        SCOPED_TRACE(damage);
+        log.clear();
+        updater.reset();
+        apply();
+        launch();
+        EXPECT_EQ(updater->localVersion(), "1.2.5");
+        EXPECT_EQ(files().read("greeting.txt"), "shipped");
+        EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+        EXPECT_NE(log.find("the stored resources 1.2.9 are dropped"), std::string::npos) << log;
+        updater->start();
+        ASSERT_EQ(finish(), Kind::Finished);
+        EXPECT_EQ(files().read("text/home.json"), R"({"a": "b"})");
+        EXPECT_EQ(files().read("packed.txt"), "packed");
+    }
+
+    updater.reset();
+    writeFileAtomically(storage + "/big.bin", std::string(large.size(), 'y'));
+    launch();
+    EXPECT_EQ(updater->localVersion(), "1.2.9");
+}
+
+}  // namespace
+}  // namespace kiv

@@ -1,4 +1,5 @@
 #include "engine/render/fonts.h"
+#include "engine/render/text_flow.h"
 #include "engine/stage.h"
 
 namespace kiv {
@@ -163,6 +164,68 @@ TEST(BadInput, AMissingAssetFolderOrABrokenFontIsOneClearError) {
     EXPECT_THAT([] { runtime().fonts().metrics(U'A', false); },
                 oneLine(format("Cannot open the font %s/fonts/Inter-Medium.otf", empty.path())));
     files().removeSearchPath(empty.path());
+}
+
+}  // namespace
+}  // namespace kiv
+
+namespace kiv {
+namespace {
+
+/// The glyphs of a text, as drawn from left to right: each cluster or character in brackets.
+std::string drawnOrder(const std::string& text) {
+    TextFlow flow;
+    flow.runs.push_back({.text = text, .style = {.size = 11}});
+    flow.typeset(0, Align::Left);
+    std::vector<const TextFlow::Glyph*> glyphs;
+    for (const TextFlow::Glyph& glyph : flow.glyphs()) glyphs.push_back(&glyph);
+    std::ranges::sort(glyphs, {}, [](const TextFlow::Glyph* glyph) { return glyph->pen.x; });
+    std::string drawn;
+    for (const TextFlow::Glyph* glyph : glyphs) {
+        const Fonts::Metrics& metrics = *glyph->metrics;
+        drawn += "[" + (metrics.cluster.empty() ? encodeUtf8({&metrics.code, 1}) : metrics.cluster) + "]";
+    }
+    return drawn;
+}
+
+using Scripts = Stage;
+
+// Other players' texts: what draws, in which pieces, and in which order.
+TEST_F(Scripts, ControlsVanishEmojiSequencesAreOnePictureAndRightToLeftWordsTurnRound) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"a\x7F"
+         "b\u0085c\x01",
+         "[a][b][c]"},
+        {"👨‍👩‍👧", "[👨‍👩‍👧]"},
+        {"🇫🇷🇩🇪", "[🇫🇷][🇩🇪]"},
+        {"👍🏽!", "[👍🏽][!]"},
+        {"#️⃣", "[#️⃣]"},
+        {"❤️", "[❤]"},
+        {"שלום", "[שלום]"},
+        {"שלום עולם", "[עולם][ ][שלום]"},
+        {"Hi שלום עולם!", "[H][i][ ][עולם][ ][שלום][!]"},
+        {"مرحبا 12 (يا)", "[(][يا][)][ ][1][2][ ][مرحبا]"},
+        {"שלום Bob 7", "[B][o][b][ ][7][ ][שלום]"},
+        {"Al: שלום*עולם*123*👍🏽", "[A][l][:][ ][1][2][3][*][עולם][*][שלום][*][👍🏽]"},
+    };
+    for (const auto& [text, drawn] : cases) EXPECT_EQ(drawnOrder(text), drawn) << text;
+
+    TextFlow hebrew;
+    hebrew.runs.push_back({.text = "שלום", .style = {.size = 11}});
+    hebrew.typeset(0, Align::Left);
+    EXPECT_EQ(hebrew.glyphs().front().metrics->face, Fonts::Face::Hebrew);
+    EXPECT_GT(hebrew.size().width, 11);
+}
+
+TEST_F(Scripts, TypedControlsAreDropped) {
+    auto& box = scene().emplace<EditBox>();
+    box.setSize({100, 30});
+    box.setPosition(canvasCenter);
+    tap(canvasCenter);
+    director().focus()->insertText(
+        "a\x7F"
+        "b\u009B\tc\n");
+    EXPECT_EQ(box.text(), "abc");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "client/enhance/stone_queue.h"
 #include "client/screen.h"
+#include "client/widgets/cost_labels.h"
 #include "client/widgets/experience_bar.h"
 #include "support/task_list.h"
 
@@ -24,7 +25,7 @@ TEST(LevelUpPage, FromTheTaskStonesAreQueuedTakenBackAndSpent) {
     EXPECT_EQ(game.text("lableCostNum3"), "3/9");
     game.tap("btnMinus");
     EXPECT_EQ(game.text("lableCostNum3"), "2/9");
-    EXPECT_EQ(game.text("labelGoldNum"), "4,000");
+    EXPECT_EQ(game.text("labelGoldNum"), "4000");
     EXPECT_EQ(game.text("labelNowLevel"), "13");
     EXPECT_EQ(game.text("labelExp"), "10/420");
     const std::string promised = game.text("labelNowAtt");
@@ -66,8 +67,8 @@ TEST(LevelUpPage, TheQueueStopsAtTheCapAndShowsThePriceThatIsPaid) {
     openPage(game);
     for (const char* area : {"nodeCostRange1", "nodeCostRange1", "nodeCostRange4", "nodeCostRange4"}) game.tap(area);
     EXPECT_EQ(game.text("lableCostNum4"), "1/5");
-    EXPECT_EQ(game.text("labelGoldNum"), "10,200");
-    EXPECT_EQ(game.node("labelGoldNum").color(), palette::bad);
+    EXPECT_EQ(game.text("labelGoldNum"), "10200");
+    EXPECT_EQ(game.node("labelGoldNum").color(), costShort);
 
     game.tap("nodeEquipCost1/btnMinus");
     EXPECT_TRUE(game.shows("labelMax"));
@@ -99,7 +100,7 @@ TEST(LevelUpPage, NothingIsSentWithoutStonesOrGold) {
     EXPECT_EQ(game.logged(request), 0);
     EXPECT_EQ(queuedCount(keenStone), 1);
     game.set("gold 2000");
-    EXPECT_EQ(game.node("labelGoldNum").color(), palette::text);
+    EXPECT_EQ(game.node("labelGoldNum").color(), costCovered);
 }
 
 TEST(LevelUpPage, ADoubleTapSpendsTheQueueOnceAndARefusedQueueCanBeSentAgain) {
@@ -117,7 +118,7 @@ TEST(LevelUpPage, ADoubleTapSpendsTheQueueOnceAndARefusedQueueCanBeSentAgain) {
     game.tap("btnLevelUp");
     game.set("release");
     game.wait(0.5);
-    EXPECT_EQ(game.logged(request), 3);
+    EXPECT_EQ(game.logged(request), 2);
     EXPECT_EQ(game.count("EquipStrUpSucce"), 1);
     EXPECT_EQ(kivDocInfo->GetItemAmountByType(keenStone), 8);
     EXPECT_EQ(kivDocInfo->GetAccountGold(), 8000);

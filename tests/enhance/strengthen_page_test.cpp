@@ -1,6 +1,7 @@
 #include "client/enhance/enhance.h"
 #include "client/enhance/enhanced_piece.h"
 #include "client/screen.h"
+#include "client/widgets/cost_labels.h"
 #include "support/game.h"
 
 namespace kiv {
@@ -47,7 +48,7 @@ TEST(StrengthenPage, FromTheTeamPageAStepIsPaidAnnouncedAndDrawn) {
     EXPECT_FALSE(game.shows("EquipStrUpSucce"));
     game.until("GeneralAtkUp");
     EXPECT_TRUE(game.shows("btnKeyStr"));
-    EXPECT_TRUE(game.shows(grouped(gold)));
+    EXPECT_TRUE(game.shows(format("%d", gold)));
     EXPECT_TRUE(game.text("labelCost1").starts_with(format("%d/", held - material.y)));
 }
 
@@ -75,13 +76,13 @@ TEST(StrengthenPage, WhatIsMissingDecidesTheAnswer) {
 
     pressWith(format("gold %d", weapon.stepGold() - 1));
     EXPECT_TRUE(game.shows("ShopBuyGold"));
-    EXPECT_EQ(game.node("labelStrGold").color(), palette::bad);
+    EXPECT_EQ(game.node("labelStrGold").color(), costShort);
 
     game.set(format("gold %d", weapon.stepGold()));
     pressWith(format("item %d 0", weapon.stepMaterials()[1].x));
     EXPECT_TRUE(refusedWith(game, 5058));
-    EXPECT_EQ(game.node("labelStrGold").color(), palette::text);
-    EXPECT_EQ(game.node("labelCost2").color(), palette::bad);
+    EXPECT_EQ(game.node("labelStrGold").color(), costCovered);
+    EXPECT_EQ(game.node("labelCost2").color(), costShort);
 
     pressWith(format("worn 1 1 %d", weapon.strengthenCap));
     EXPECT_TRUE(refusedWith(game, 5062));

@@ -332,8 +332,8 @@ TEST(StartUp, AnExistingCharacterStartsOnTheHomePageWithItsFiguresShown) {
     const auto [stamina, cap] = kivDocInfo->GetAccountEnergy();
     EXPECT_EQ(game.text("labelEnergyNum1"), format("%d", stamina));
     EXPECT_EQ(game.text("labelEnergyNum2"), format("/%d", cap));
-    EXPECT_EQ(game.text("labelCoinNum"), grouped(kivDocInfo->GetAccountGold()));
-    EXPECT_EQ(game.text("labelDiamondNum"), grouped(kivDocInfo->GetAccountDiamond()));
+    EXPECT_EQ(game.text("labelCoinNum"), format("%d", kivDocInfo->GetAccountGold()));
+    EXPECT_EQ(game.text("labelDiamondNum"), format("%d", kivDocInfo->GetAccountDiamond()));
     EXPECT_NE(kivDocInfo->GetAccountGold(), 0);
     EXPECT_TRUE(game.tap("nodeBackPackRange")) << "no dialog is left over the page";
 }

@@ -53,7 +53,7 @@ TEST(MailBox, AClaimPaysOnceAndNotIntoAFullBag) {
     game.tap("btnGetAward#2");
     game.set("release");
     game.wait(1);
-    EXPECT_EQ(game.logged("sendGetGiftAward"), 2);
+    EXPECT_EQ(game.logged("sendGetGiftAward"), 1);
     EXPECT_EQ(game.logged("kiv_getGiftAwardSucc_event"), 1);
     EXPECT_GT(amount, 0);
     EXPECT_EQ(kivDocInfo->GetItemAmountByType(goods), before + amount);
@@ -136,6 +136,38 @@ TEST(RewardPopup, FillsItsSlotsFromTheRight) {
 
     showDialog(createGiftAwardView(five));
     EXPECT_EQ(game.text("lblDetail3"), five[2].itemName + " x 1");
+}
+
+TEST(MailBox, TheListItsRowsAndTheLetterHoldTheirStatedFigures) {
+    Game game;
+    game.set("mails 2");
+    game.tap("pressedMail");
+    game.wait(0.2);
+    const Node& list = game.node("nodeGiftList");
+    const std::vector<Node*> rooms = game.layout("GiftMain").list("nodeGiftList").items();
+    ASSERT_EQ(rooms.size(), 2u);
+    const Node* row = rooms[0]->childByTag(9999);
+    ASSERT_NE(row, nullptr) << "each row stands in its room by tag 9999";
+    EXPECT_NE(dynamic_cast<const Layout*>(row), nullptr);
+    game.tap("btnDetail");
+    const Node& letter = *game.node("nodeRichText").children().front();
+    struct Figure {
+        const char* what;
+        float value, stated;
+    };
+    for (const Figure& figure : {
+             Figure{"list width", list.size().width, 320},
+             Figure{"list height", list.size().height, 380},
+             Figure{"list z", static_cast<float>(list.zOrder()), 99},
+             Figure{"room width", rooms[0]->size().width, 320},
+             Figure{"room height", rooms[0]->size().height, 77},
+             Figure{"letter width", letter.size().width, 152},
+             Figure{"letter height", letter.size().height, 230},
+             Figure{"letter anchor x", letter.anchor().x, 0.5f},
+             Figure{"letter anchor y", letter.anchor().y, 0},
+         }) {
+        EXPECT_NEAR(figure.value, figure.stated, 0.01f) << figure.what;
+    }
 }
 
 }  // namespace

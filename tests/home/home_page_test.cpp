@@ -69,7 +69,7 @@ TEST(HomePage, BetterGearIsOfferedAndWorn) {
     game.tap("Yes");
     game.wait(1);
     EXPECT_EQ(game.node("nodeMyModel").childCount(), 4);
-    EXPECT_EQ(game.text("MyAbility"), grouped(static_cast<int>(kivPlayerInfo->getBattleAbility())));
+    EXPECT_EQ(game.text("MyAbility"), format("%d", static_cast<int>(kivPlayerInfo->getBattleAbility())));
     EXPECT_NE(game.text("MyAbility"), power);
 }
 

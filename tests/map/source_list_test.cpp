@@ -28,7 +28,10 @@ TEST(SourceList, APopupOpenedThroughItLeavesTheFirstIntact) {
 
     game.press("pressedFighting");
     game.press("GeneralTipNoAtk/pressedEquipGet");
+    EXPECT_EQ(game.node("MapAtkGetwayTips/btnClose").tag(), 135) << "the close button keeps the stage to give back";
+    const int target = game.node("MapAtkGetwayTips/btnGo").tag();
     game.press("pressedGoFighting");
+    EXPECT_EQ(globals.DefaultCastleId, target) << "the row's button carries its stage";
     EXPECT_EQ(game.count("MapPOPUP"), 2);
     EXPECT_NE(globals.DefaultCastleId, 135);
     game.press("pressedMapPoPClosed");

@@ -100,7 +100,7 @@ TEST(StagePopup, PanelsShowStarsByTheirBitsAndPowerByDifficulty) {
         EXPECT_EQ(shown, stars);
     }
     game.openStage(601, 1);
-    EXPECT_EQ(game.text("RecommendAbility"), grouped(kivDocInfo->GetCastleRecommendAbility(601) * 3 / 2));
+    EXPECT_EQ(game.text("RecommendAbility"), format("%d", kivDocInfo->GetCastleRecommendAbility(601) * 3 / 2));
 }
 
 TEST(StagePopup, DropsAreTheFirstClearsUntilScoredAndScrollWhenMany) {

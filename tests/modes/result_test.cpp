@@ -71,7 +71,7 @@ TEST_F(Result, AWinWithALevelIsSummedUpAndLeadsToTheNextStage) {
     game.tap("noderect");
     EXPECT_FALSE(game.shows("SettlementLevelUpUI"));
 
-    EXPECT_EQ(game.text("SettleCoin"), grouped(kivDocInfo->GetAccountGold() - gold));
+    EXPECT_EQ(game.text("SettleCoin"), format("%d", kivDocInfo->GetAccountGold() - gold));
     EXPECT_EQ(game.layout("BattleSetStar").lastTimeline(), "Two");
     EXPECT_EQ(game.count("SettlementGood/PropIcon") + game.count("SettlementGood/EquipIcon"),
               kivDocInfo->GetBattleAllItemAmount());

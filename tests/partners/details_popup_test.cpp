@@ -130,7 +130,7 @@ TEST(PartnerDetails, TheModelNeverShowsThroughAScreenOverIt) {
     dispatch(event::closeResourseGetWay);
     EXPECT_EQ(modelsShown(details), 0);
     game.wait(0.4);
-    game.tap("pressedClose");
+    game.tap("TeamPartnerLevelUp/btnClose");
     game.wait(0.4);
     EXPECT_EQ(modelsShown(details), 1);
 }

@@ -168,8 +168,8 @@ TEST(PartnerTeamPage, TheOneKeyButtonNeedsCandyAndRoomToGrow) {
     // The planner of the whole lineup opens as soon as there is candy to spend.
     holdCandy(5);
     game.tap("btnAKeyUp");
-    EXPECT_TRUE(game.shows("UnbuiltNotice"));
-    game.tap("UnbuiltNotice/pressedClose");
+    EXPECT_TRUE(game.shows("TeamPartnerAkeyUpTip"));
+    game.tap("TeamPartnerAkeyUpTip/btnNo");
     game.wait(0.5);
 
     for (int type = 1; type <= 4; ++type) game.set(format("undeploy %d", type));

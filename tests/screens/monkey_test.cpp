@@ -19,7 +19,7 @@ INSTANTIATE_TEST_SUITE_P(On, Monkey, testing::Values(Profile::New, Profile::Vete
 
 TEST(Script, PlaysByLinesAndSaysWhatWasOnTheScreenWhenOneFails) {
     Game game;
-    for (const char* line : {"set gold 4321", "tap Bag", "until 4,321", "open GeneralTipsYesNo"})
+    for (const char* line : {"set gold 4321", "tap Bag", "until 4321", "open GeneralTipsYesNo"})
         runScriptLine(game, line);
     runScriptLine(game, "tap Home");
     EXPECT_FALSE(game.shows("MainHome")) << "the tab bar is covered";

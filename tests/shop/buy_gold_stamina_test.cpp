@@ -22,11 +22,11 @@ TEST(BuyGold, ShowsTheCritAndGrantsADoubleTapOnce) {
     game.set("release");
     game.frames(4);
 
-    EXPECT_EQ(game.logged("SendBuyGoldStaminaInfo(1, 0)"), 2);
+    EXPECT_EQ(game.logged("SendBuyGoldStaminaInfo"), 1);
     EXPECT_EQ(kivDocInfo->GetAccountGold(), 30000);
     EXPECT_EQ(kivDocInfo->GetAccountDiamond(), 90);
     EXPECT_EQ(game.layout("ShopBuyGold").lastTimeline(), "Crit3");
-    EXPECT_EQ(game.text("GoldNum"), "30,000");
+    EXPECT_EQ(game.text("GoldNum"), "30000");
     EXPECT_EQ(game.text("labelBuyNum"), "1/15");
     EXPECT_EQ(game.text("labelDiamond"), "20");
 }

@@ -137,7 +137,7 @@ TEST(Shop, BuysThreeOfAGoodAndReturnsHome) {
     game.tap("btnMinus");
     game.tap("btnAdd");
     game.tap("btnAdd");
-    EXPECT_EQ(game.text("lblCoinNum"), "4,500");
+    EXPECT_EQ(game.text("lblCoinNum"), "4500");
     game.tap("onClickYes");
 
     EXPECT_EQ(game.text("lblDetail3"), "Iron Ore x 15");
@@ -339,9 +339,9 @@ TEST(Market, ACellShowsTheListPriceAndItsDialogTheDiscount) {
     while (discounted() == 0) game.set("restock 2");
     const ShopRow row = fillMap(shopTable::market)[discounted() - 1];
     openShop(game, g_shopType::base, shopTable::market);
-    EXPECT_TRUE(cellSays(game, discounted(), grouped(row.moneyNum)));
+    EXPECT_TRUE(cellSays(game, discounted(), format("%d", row.moneyNum)));
     tapGood(game, discounted());
-    EXPECT_EQ(game.text(row.moneyType == item::gold ? "lblCoinNum" : "lblDiamondNum"), grouped(row.realPrice));
+    EXPECT_EQ(game.text(row.moneyType == item::gold ? "lblCoinNum" : "lblDiamondNum"), format("%d", row.realPrice));
 }
 
 TEST(Market, TwoOrdersInFlightAreEachShownAsThemselves) {

@@ -92,9 +92,23 @@ TEST(Summon, TenDiamondDrawsRevealEachNewPartnerAndReturn) {
     EXPECT_EQ(kivDocInfo->GetAccountDiamond(), diamonds - 2590);
 }
 
+// The prices stand as written, without grouping, and the revealed partner's model is turned 80 degrees about x.
+TEST(Summon, PricesAndTheRevealHoldTheirStatedFigures) {
+    SummonGame game({"gold 0", "diamonds 0"});
+    for (const auto& [outlet, text] : std::vector<std::pair<std::string, std::string>>{{"goldLabelOne", "10000"},
+                                                                                       {"goldLabelTen", "90000"},
+                                                                                       {"diamondLabelOne", "288"},
+                                                                                       {"diamondLabelTen", "2590"}})
+        EXPECT_EQ(game.text(outlet), text) << outlet;
+
+    game.open("SummonPartner");
+    const Vec3 turn = game.node("nodeModel").rotation3D();
+    EXPECT_EQ(std::tuple(turn.x, turn.y, turn.z), std::tuple(80.0f, 0.0f, 0.0f));
+}
+
 TEST(Summon, TheFreeGoldDrawOpensOnTheTickAndCostsNothing) {
     SummonGame game({"gold 0", "summon-timer gold 3", "draws 30"});
-    EXPECT_EQ(game.text("goldLabelOne"), "10,000");
+    EXPECT_EQ(game.text("goldLabelOne"), "10000");
     EXPECT_TRUE(game.text("goldFreeTime").starts_with("00:00:0"));
     game.until("Free", 4);
     EXPECT_EQ(game.text("goldFreeTimes"), "Free today: 5/5");

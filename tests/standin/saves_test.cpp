@@ -121,6 +121,44 @@ TEST_F(Saves, AWriteCutOffBetweenItsStepsLosesOnlyItself) {
     EXPECT_EQ(savedGold(), 777);
 }
 
+// The three saves in turn hold 777, 888 and 999; each case then moves files to where a cut-off write leaves them.
+TEST_F(Saves, AWholeDraftNewerThanTheCurrentSaveIsTaken) {
+    struct Case {
+        const char* moment;
+        std::vector<std::pair<std::string, std::string>> moves;
+        int gold;
+    };
+    const std::vector<Case> cases{
+        {"between the two renames", {{"", ".draft"}}, 999},
+        {"before the first rename", {{"", ".draft"}, {".previous", ""}}, 999},
+        {"a draft older than the save", {{".previous", ".draft"}}, 999},
+        {"a draft that is not whole", {{"", ".draft"}}, 888},
+    };
+    for (const Case& moment : cases) {
+        SCOPED_TRACE(moment.moment);
+        for (const int gold : {777, 888, 999}) saveGold(gold);
+        for (const auto& [from, to] : moment.moves) fs::rename(pathOf(from), pathOf(to));
+        if (moment.gold == 888) overwrite(files().read(pathOf(".draft"))->substr(0, 40), ".draft");
+        EXPECT_EQ(savedGold(), moment.gold);
+        EXPECT_FALSE(fs::exists(pathOf(".draft")));
+        saveGold(1);
+        EXPECT_EQ(savedGold(), 1);
+    }
+    EXPECT_EQ(log.find("damaged"), std::string::npos) << log;
+}
+
+// A folder where the save before goes stops no save, and loses no copy.
+TEST_F(Saves, AFolderInThePlaceOfTheSaveBeforeIsPassedOver) {
+    fs::create_directories(pathOf(".previous/photos"));
+    for (const int gold : {777, 888, 999}) saveGold(gold);
+    EXPECT_EQ(log.find("could not be saved"), std::string::npos) << log;
+    EXPECT_TRUE(fs::exists(pathOf(".previous/photos")));
+    EXPECT_NE(files().read(pathOf()).value_or("").find("999"), std::string::npos);
+
+    overwrite("{");
+    EXPECT_EQ(savedGold(), 888);
+}
+
 TEST_F(Saves, ANewerVersionIsRefusedAndLeftAlone) {
     saveGold(777);
     const std::string newer = R"({"version":99,"state":{}})";

@@ -122,5 +122,45 @@ TEST_F(StandinCore, TheClockKnobSetsAndStepsAndBadKnobsThrow) {
     }
 }
 
+// The knobs that pin the stand-in's own tables, so that its rules follow them too.
+TEST_F(StandinCore, TableKnobsChangeWhatTheGettersAnswer) {
+    const EquipId weapon = kivDocInfo->GetEquipIdByDbid(EquipDbid(100001));
+    for (const std::string& line :
+         {std::string("server-entry 0 77 9 10.0.0.7 Far Isles"), std::string("stage-cost 1001 9"),
+          std::string("stage-power 1001 4000 5000"), std::string("stage-drops 1001 30 2 31 1"),
+          std::string("item-price 30 77"), std::string("item-sources 30 7:1001 17"), std::string("chat-empty 1"),
+          format("template-cap %d 5", raw(weapon))}) {
+        game->set(line);
+    }
+    EXPECT_EQ(kivDocInfo->GetServerValueInt("uid", 0), 77);
+    EXPECT_EQ(kivDocInfo->GetServerValueInt("client_id", 0), 9);
+    EXPECT_EQ(kivDocInfo->GetServerValueString("ip", 0), "10.0.0.7");
+    EXPECT_EQ(kivDocInfo->GetServerValueString("name", 0), "Far Isles");
+    EXPECT_EQ(kivDocInfo->GetCastleCostStamina(1001), 9);
+    EXPECT_EQ(kivDocInfo->GetCastleRecommendAbility(1001), 4000);
+    EXPECT_EQ(kivDocInfo->GetCastleNianYaAbility(1001), 5000);
+    ASSERT_EQ(kivDocInfo->GetCastleDropAmount(1001), 2);
+    EXPECT_EQ(kivDocInfo->GetCastleDropUid(1001, 1), (Pair{1, 31}));
+    EXPECT_EQ(kivDocInfo->GetItemSaleValue(30), 77);
+    ASSERT_EQ(kivDocInfo->GetItemResourseGuideAmount(30), 2);
+    EXPECT_EQ(kivDocInfo->GetItemResourseGuide(30, 0), (ResourceGuide{SourceType::NormalStage, 1001}));
+    EXPECT_EQ(kivDocInfo->GetItemResourseGuide(30, 1), (ResourceGuide{SourceType::Shop, 0}));
+    EXPECT_EQ(kivDocInfo->GetChatNum(ChatChannel::World), 0);
+    EXPECT_EQ(kivDocInfo->GetEquipSumLevel(weapon), 5);
+
+    game->set("clock-still on");
+    const int still = kivDocInfo->GetServerLocalTime();
+    game->wait(2);
+    EXPECT_EQ(kivDocInfo->GetServerLocalTime(), still);
+    game->set("clock 12:00");
+    EXPECT_EQ(kivDocInfo->GetServerLocalTime() / 100, 1200);
+    game->set("clock-still off");
+    game->wait(2);
+    EXPECT_GT(kivDocInfo->GetServerLocalTime(), 120000);
+    for (const char* bad :
+         {"stage-drops 1001 999999 1", "item-sources 30 x", "template-cap 5 5", "server-entry 99 1 1 a"})
+        EXPECT_THROW(game->set(bad), Error) << bad;
+}
+
 }  // namespace
 }  // namespace kiv

@@ -89,6 +89,53 @@ TEST(TaskRow, OffersWhatItsStateAllows) {
     }
 }
 
+// An item, a piece of equipment and gold: each placed by the running position of the strip.
+TEST(TaskRow, TheRewardStripPlacesAndScalesItsIconsAsStated) {
+    Game game;
+    const EquipId piece = kivDocInfo->GetEquipIdByDbid(EquipDbid(100001));
+    const RewardLines rewards{
+        {.itemId = 30, .itemIconName = kivDocInfo->GetItemIcon(30), .itemNum = 3},
+        {.itemId = raw(piece),
+         .itemIconName = kivDocInfo->GetEquipIcon(piece),
+         .itemNum = 1,
+         .itemType = ItemType::Equipment},
+        {.itemId = item::gold, .itemIconName = kivDocInfo->GetItemIcon(item::gold), .itemNum = 500},
+    };
+    const taskItemView row({.rewardItems = rewards}, {});
+    const Node& placeholder = row.node("spRewardIcon");
+    const Label& firstCount = row.label("lblPropNum");
+    const std::vector<Node*> strip = placeholder.parent()->children();
+    ASSERT_EQ(strip.size(), 7u) << "the placeholder, the first count, then an icon and a count for each";
+    const Node &firstIcon = *strip[2], &pieceIcon = *strip[3], &goldIcon = *strip[5];
+    const auto& pieceCount = static_cast<const Label&>(*strip[4]);
+    const auto& goldCount = static_cast<const Label&>(*strip[6]);
+    const float x = firstCount.position().x + firstCount.textSize().width;
+    const float y = placeholder.position().y;
+    struct Figure {
+        const char* what;
+        float value, stated;
+    };
+    for (const Figure& figure : {
+             Figure{"first icon's scale", firstIcon.scale(), 0.25f},
+             Figure{"first icon's x", firstIcon.position().x, placeholder.position().x},
+             Figure{"piece's scale", pieceIcon.scale(), 0.25f},
+             Figure{"piece's x", pieceIcon.position().x, x + 10 + 10},
+             Figure{"piece's y", pieceIcon.position().y, y},
+             Figure{"piece count's x", pieceCount.position().x, x + 10 + 20},
+             Figure{"gold's x", goldIcon.position().x, x + 30 + pieceCount.textSize().width + 10},
+             Figure{"gold's width", goldIcon.size().width * goldIcon.scale(), 15},
+             Figure{"gold count's x", goldCount.position().x, goldIcon.position().x + 20},
+         }) {
+        EXPECT_NEAR(figure.value, figure.stated, 0.01f) << figure.what;
+    }
+    EXPECT_FALSE(placeholder.visible());
+    EXPECT_EQ(firstCount.text() + " " + pieceCount.text() + " " + goldCount.text(), "3 X1 500");
+
+    const NodePtr popup = createTaskAwardView(rewards, {});
+    EXPECT_GT(getAnimationDuration(*popup, "get3"), 0);
+    EXPECT_EQ(getAnimationDuration(row, "get3"), 0);
+}
+
 TEST(TaskRow, ABeyondTasksTemplatesAreFilledSafely) {
     Game game;
     const TaskRecord record{.type = TaskKind::Beyond,

@@ -141,7 +141,7 @@ TEST(CurrencyBar, FollowsTheAccountAndTheAttributePanel) {
     game.set("diamonds 7");
     kivDocInfo->SetAccountGold(1234);
     dispatch(event::skillLevelUp);
-    EXPECT_EQ(game.text("labelCoinNum") + " " + game.text("labelDiamondNum"), "1,234 7");
+    EXPECT_EQ(game.text("labelCoinNum") + " " + game.text("labelDiamondNum"), "1234 7");
 
     dispatch(event::teamAttributeUp);
     EXPECT_FALSE(game.tap("btnEnergyAdd"));

@@ -32,6 +32,20 @@ TEST(ItemTips, OfferWhatTheKindOfItemAllows) {
     EXPECT_FALSE(game.shows("btnUse") || game.shows("labelLocalNum"));
 }
 
+TEST(ItemTips, EachButtonCarriesWhatItActsOn) {
+    Game game;
+    openTips(game, 59);
+    const int stack = raw(kivDocInfo->GetItemDbidById(59));
+    for (const auto& [outlet, tag] :
+         std::vector<std::pair<const char*, int>>{{"btnGet", 59}, {"btnSale", 59}, {"btnUse", stack}})
+        EXPECT_EQ(game.layout("GeneralTips").node(outlet).tag(), tag) << outlet;
+    game.tap("btnSale");
+    game.wait(0.3);
+    EXPECT_EQ(game.node("btnGSaleYes").tag(), 59);
+    game.tap("btnGSaleYes");
+    EXPECT_EQ(game.logged(format("sendSellItem(%d, 1", stack)), 1);
+}
+
 TEST(ItemTips, AnItemWithoutAPriceOrARouteKeepsItsTips) {
     Game game;
     openTips(game, 405);
@@ -150,7 +164,7 @@ TEST(SellDialog, CountsBetweenOneAndWhatIsHeld) {
     EXPECT_EQ(count(), "1");
     game.hold("nodeAdd", 0.55);
     EXPECT_EQ(count(), "7");
-    EXPECT_EQ(game.text("labelTotalCoinNum"), grouped(7 * kivDocInfo->GetItemSaleValue(30)));
+    EXPECT_EQ(game.text("labelTotalCoinNum"), format("%d", 7 * kivDocInfo->GetItemSaleValue(30)));
 
     director().touchDown(game.node("nodeAdd").sceneBox().center());
     game.frames(2);

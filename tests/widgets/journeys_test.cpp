@@ -22,7 +22,7 @@ TEST(WidgetJourneys, SellingThreeOfAStack) {
     game.press("btnGSaleYes");
 
     EXPECT_EQ(game.text("PackIcon"), "7");
-    EXPECT_EQ(game.text("labelCoinNum"), grouped(1000 + 3 * kivDocInfo->GetItemSaleValue(9)));
+    EXPECT_EQ(game.text("labelCoinNum"), format("%d", 1000 + 3 * kivDocInfo->GetItemSaleValue(9)));
 }
 
 TEST(WidgetJourneys, SweepingASourceBringsTheHeldCountUpToDate) {
@@ -80,7 +80,7 @@ TEST(WidgetJourneys, BuyingTheOneResetOfTheDay) {
     const int price = std::stoi(game.text("diamondCost"));
     game.press("GeneralTips3/btnYes");
     EXPECT_TRUE(game.shows(format("%d/%d", allowance, allowance)));
-    EXPECT_EQ(game.text("labelDiamondNum"), grouped(5000 - price));
+    EXPECT_EQ(game.text("labelDiamondNum"), format("%d", 5000 - price));
 
     game.set(format("attempts 601 %d", allowance));
     game.openStage(601);
@@ -98,7 +98,7 @@ TEST(WidgetJourneys, TheLevelCapWarningLeadsToTheJobChange) {
     game.press("pressedGeneralTipChange");
 
     EXPECT_TRUE(game.shows("TeamMain"));
-    EXPECT_TRUE(game.shows("UnbuiltNotice")) << "stands in for the job-change dialog";
+    EXPECT_TRUE(game.shows("TeamTransfer"));
     EXPECT_EQ(game.logged("SendGameSweepInfo"), 0);
 }
 

@@ -121,7 +121,7 @@ TEST(EndlessResumePrompt, ShowsTheCheckpointAndAsksOnEveryPress) {
     game.set("hold");
     globals.DefaultCastleId = castle::endless;
     open(game, CreateGeneralRecoPoTips());
-    EXPECT_EQ(game.text("labelCastle") + " " + game.text("labelScore"), "14 52,300");
+    EXPECT_EQ(game.text("labelCastle") + " " + game.text("labelScore"), "14 52300");
     game.tap("pressedRecoPoTipsGoFight");
     game.tap("pressedRecoPoTipsRestart");
     EXPECT_EQ(game.logged("SendGameFightStageInfo(20000, 0)"), 2);

@@ -31,11 +31,13 @@ TEST(PowerChange, WordsEachLineAndColoursThePower) {
     EXPECT_EQ(game.text("labelAtt2"), language(5244) + " +2%");
     EXPECT_EQ(game.text("labelAbilityRed"), "120");
     EXPECT_EQ(game.logged("UI_zhanlitisheng"), 0);
+    EXPECT_EQ(game.layout("GeneralAtkUp").lastTimeline(), "red2") << "the colour, then the count of lines";
     fall.remove();
 
     game.set("power 950");
     showCentred(CreateGeneralAtkUp({{27, 0}}), DlgLayerZ);
     game.wait(0.3);
+    EXPECT_EQ(game.layout("GeneralAtkUp").lastTimeline(), "blue0");
     EXPECT_EQ(game.text("labelNowAbilityBlue1"), "950");
     EXPECT_TRUE(game.shows("nodeBlue3") && !game.shows("nodeBlue4"));
     EXPECT_EQ(game.node("nodeBLUE").position().x, -28.5f);

@@ -55,6 +55,7 @@ struct Driver::Session {
     Options options;
     TemporaryFolder scratch;
     std::int64_t clock = firstClock;
+    std::shared_ptr<standin::Pins> pins = std::make_shared<standin::Pins>();
     std::function<void()> afterFrame;
     std::vector<std::string> messages;
     std::vector<std::string> warnings;
@@ -76,7 +77,7 @@ Driver::~Driver() = default;
 void Driver::boot(Start start) {
     const Options& options = session_->options;
     session_->application.emplace(
-        Application::Options{options.profile, options.dataDir, options.seed, session_->clock});
+        Application::Options{options.profile, options.dataDir, options.seed, session_->clock, session_->pins});
     runtime().saveScreenshot = [this](const std::string& file) { shot(file); };
     frames(2);
     if (start == Start::Login || options.profile == Profile::New) return;
@@ -142,6 +143,21 @@ bool Driver::tap(const Node& target) {
 
 void Driver::tap(Vec2 point) { hold(point, 2 * frameSeconds); }
 
+void Driver::doubleTap(const Node& target, int framesApart) {
+    const Vec2 point = revealedCenter(touchable(target));
+    director().touchDown(point);
+    director().touchUp(point);
+    if (framesApart > 0) {
+        frames(framesApart - 1);
+        director().touchDown(point);
+        frames(1);
+    } else {
+        director().touchDown(point);
+    }
+    director().touchUp(point);
+    frames(framesAfterTouch);
+}
+
 void Driver::hold(std::string_view name, double seconds) {
     awaitScene();
     hold(revealedCenter(touchable(node(name))), seconds);
@@ -198,6 +214,8 @@ void Driver::set(std::string_view line) {
 }
 
 std::vector<std::string> Driver::knobs() const { return session_->application->standin().knobs(); }
+
+standin::Pins& Driver::pins() { return *session_->pins; }
 ClientEntries& Driver::client() const { return session_->application->client(); }
 
 void Driver::open(std::string_view screen) {

@@ -8,6 +8,7 @@
 
 #include "core/client_entries.h"
 #include "engine/engine.h"
+#include "standin/pins.h"
 #include "standin/world.h"
 
 namespace kiv {
@@ -44,6 +45,8 @@ public:
     bool tap(std::string_view name);
     bool tap(const Node& node);
     void tap(Vec2 point);
+    /// Two taps on the control, the second lifted `framesApart` frames after the first: 0 puts both in one frame.
+    void doubleTap(const Node& node, int framesApart);
     void hold(std::string_view name, double seconds);
     void hold(Vec2 point, double seconds);
     void drag(Vec2 from, Vec2 to, double seconds = 0.25);
@@ -65,6 +68,14 @@ public:
     /// Turns a knob of the stand-in core, as in `set("gold 500")`, and lets a frame pass.
     void set(std::string_view line);
     std::vector<std::string> knobs() const;
+    /// What the client is told in place of the stand-in's answers, from now to the end of the run, restarts and the
+    /// client's taking up its services again included. A screen already shown reads it when it next asks.
+    standin::Pins& pins();
+    /// Pins a getter's answer: a value, or a function of the call's arguments (`standin::Pins` says more).
+    template <auto method, class Answer>
+    void pin(Answer answer) {
+        pins().pin<method>(std::move(answer));
+    }
     /// Opens a screen of the registry and waits until it has settled.
     void open(std::string_view screen);
     /// Replaces the scene with a page of the root scene, by its number, and waits until it has settled.

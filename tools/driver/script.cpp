@@ -10,6 +10,11 @@ const char* const scriptHelp = R"(Lines, read from standard input:
   wait SECONDS | until TEXT
   open SCREEN | page NUMBER     a screen of the registry, or a page of the root scene
   set KEY VALUE | knobs         the state of the stand-in core, and what can be set
+  set pin GETTER[(ARGS)] VALUE  the client is told VALUE by that getter of the data or player services, for the
+                                rest of the run: "set pin GetAccountGold 500", "set pin GetItemAmountByType(29) 3",
+                                "set pin GetAccountEnergy 3,90", "set pin getPlayerName Ser Aldric"; without
+                                (ARGS) every call, and every overload; the stand-in answers all else
+  set unpin GETTER|all
   restart                       a new client on the same save
   tree | log | shot FILE        what is visible; requests, events and sounds since the last log; a PNG)";
 

@@ -69,6 +69,30 @@ const ScreenSamples samples(
          Profile::Veteran, 1.6},
         {"EquipStrAkeyUpSucce", [](Driver&) { showOneKeyResult(OneKeyResultKind::Strengthen, 6); }},
         {"EquipStrAkeyUpSucceLevels", [](Driver&) { showOneKeyResult(OneKeyResultKind::EquipLevel, 3); }},
+        {"TeamEquipAkeyStrTip",
+         [](Driver& game) {
+             for (const char* knob : {"gold 200000", "item 30 40", "item 31 40"}) game.set(knob);
+             strengthenPage(game);
+             showDialog(CreateTeamEquipAkeyStrTip());
+         }},
+        {"TeamEquipAkeyStrTipOne",
+         [](Driver& game) {
+             for (const char* knob : {"gold 900", "item 30 40"}) game.set(knob);
+             strengthenPage(game);
+             showDialog(CreateTeamEquipAkeyStrTip());
+         }},
+        {"TeamEquipAkeyUpTip",
+         [](Driver& game) {
+             for (const char* knob : {"gold 900000", "item 63 3", "item 59 0"}) game.set(knob);
+             levelUpPage(game);
+             showDialog(CreateTeamEquipAkeyUpTip());
+         }},
+        {"TeamEquipAkeyUpTipFew",
+         [](Driver& game) {
+             for (const char* knob : {"gold 30000", "item 61 3"}) game.set(knob);
+             levelUpPage(game);
+             showDialog(CreateTeamEquipAkeyUpTip());
+         }},
         {"TeamEquipStrAdd",
          [](Driver&) {
              showWidgets(CreateTeamEquipStrAdd(CostRowLook::Normal, EquipPart::Weapon, 4, 3, false),

@@ -36,6 +36,40 @@ const ScreenSamples samples(
              game.wait(1);
              game.drag({160, 80}, {160, 260}, 2);
          }},
+        {"TeamPartnerLevelUp",
+         [](Driver& game) {
+             game.set("item 70 12");
+             teamPage(game);
+             showDialog(CreateTeamPartnerLevelUp(attacker()));
+         }},
+        {"TeamPartnerLevelUpFed",
+         [](Driver& game) {
+             for (const char* knob : {"item 71 30", "item 72 0"}) game.set(knob);
+             teamPage(game);
+             showDialog(CreateTeamPartnerLevelUp(attacker()));
+             game.wait(0.3);
+             game.hold("spritePudding3", 0.15);
+             game.wait(1.5);
+         }},
+        {"TeamPartnerUpTips",
+         [](Driver& game) {
+             teamPage(game);
+             showDialog(CreateTeamPartnerLevelUp(attacker()));
+             game.wait(0.3);
+             game.tap("pressedTeamPartnerLevelUpQuestion");
+         }},
+        {"TeamPartnerAkeyUpTip",
+         [](Driver& game) {
+             for (const char* knob : {"item 69 30", "item 72 2"}) game.set(knob);
+             teamPage(game);
+             showDialog(CreateTeamPartnerAkeyUpTip());
+         }},
+        {"TeamPartnerAkeyUpTipNone",
+         [](Driver& game) {
+             for (const char* knob : {"item 69 0", "item 70 0", "item 71 0", "item 72 0"}) game.set(knob);
+             teamPage(game);
+             showDialog(CreateTeamPartnerAkeyUpTip());
+         }},
         {"TeamPartnerGoOut", [](Driver&) { showDialog(CreateTeamPartnerGoOutLayer()); }},
         {"TeamPartner", [](Driver& game) { game.page(raw(PageId::PartnerCollection)); }},
         {"TeamPartnerDetailsNew", [](Driver&) { showPartnerDetails(attacker()); }},

@@ -51,6 +51,38 @@ const ScreenSamples samples(
         {"SkillPage", from(PageId::Skills)},
         {"SkillPageOtherSkill", from(PageId::Skills, {"pressedSkillThreeButton", "nodeMiddleSkill2"})},
         {"SkillPageShort", from(PageId::Skills, {}, {"level 100", "skill 2 99", "gold 900"})},
+        {"LevelUpExp", from(PageId::Team, {"pressedRoleExpAdd"}, {"item 65 3", "item 66 0"})},
+        {"LevelUpExpFed",
+         [](Driver& game) {
+             for (const char* knob : {"level 30", "item 65 40", "item 66 2"}) game.set(knob);
+             from(PageId::Team, {"pressedRoleExpAdd"})(game);
+             game.hold("spriteCandy3", 0.25);
+             game.wait(1.5);
+         }},
+        {"LevelUpExpAtCap", from(PageId::Team, {"pressedRoleExpAdd"}, {"level 60"})},
+        {"LevelUpExpTips", from(PageId::Team, {"pressedRoleExpAdd", "pressedLevelUpExpQuestion"})},
+        {"TeamTransfer",
+         from(PageId::Team, {"pressedCahngeJob"}, {"level 60", "item 41 9", "item 42 4", "diamonds 900"})},
+        {"TeamTransferShort", from(PageId::Team, {"pressedCahngeJob"}, {"item 42 0"})},
+        {"TeamTransferFinal", from(PageId::Team, {"pressedCahngeJob"}, {"career 5"})},
+        {"TeamTransferFromPage", from(PageId::JobChange)},
+        {"TeamTransferSucce",
+         [](Driver& game) {
+             from(PageId::Team)(game);
+             kivPlayerInfo->setPlayerAttribute();
+             game.set("career 4");
+             director().replaceScene(CreateTeamTransferSucceScene(kivPlayerInfo->getCurrentCareer()));
+             game.wait(1.5);
+         },
+         Profile::Veteran, 2},
+        {"TeamSkillAkeyUpTip", from(PageId::Skills, {"btnAKey"}, {"gold 900000", "item 87 20"})},
+        {"TeamSkillAkeyUpTipOne",
+         [](Driver& game) {
+             for (const char* knob : {"skill 2 40", "skill 3 45", "skill 4 45", "gold 900000"}) game.set(knob);
+             game.page(raw(PageId::Skills));
+             game.wait(0.4);
+             showDialog(CreateTeamSkillAkeyUpTip());
+         }},
         {"SkillPopup", [](Driver&) { showDialog(CreateTeamSkillGoOutLayer()); }},
         {"Widgets",
          [](Driver&) {

@@ -7,6 +7,7 @@
 #include "client/widgets/experience_bar.h"
 #include "client/widgets/item_dialogs.h"
 #include "client/widgets/power_change.h"
+#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -40,6 +41,7 @@ public:
 
         for (int stone = 1; stone <= stoneCount; ++stone) wireStone(stone);
         bind("pressedEquipmentLevelUp", [this] { levelUp(); });
+        guardRequests(button("btnLevelUp"));
         bind("pressedTeamEquipUpDecompose", goToBag);
         bind("pressedTeamEquipUpQuestion", [] {
             playSound("UI_error");
@@ -97,8 +99,7 @@ private:
     // Feeding.
 
     void wireStone(int stone) {
-        label(format("labelStoneExp%d", stone))
-            .setText(format("+%s", grouped(kivDocInfo->GetItemExp(stoneItem(stone)))));
+        label(format("labelStoneExp%d", stone)).setText(format("+%d", kivDocInfo->GetItemExp(stoneItem(stone))));
 
         // The source button lies over the stone, and is enabled only while none is held.
         bind(format("pressedTeamEquipUpCostButton%d", stone), [this, stone] {

@@ -141,8 +141,9 @@ NodePtr CreateEquipStrAkeyUpSucce(OneKeyResultKind kind, const std::vector<OneKe
     return makeNode<OneKeyResult>(kind, rows);
 }
 
-NodePtr CreatEquipStrAkeyUpAtt(EnhanceKind kind, int side, EquipDbid piece, int before, int after, int cap) {
-    auto row = makeNode<Layout>("EquipStrAkeyUpAtt");
+NodePtr CreatEquipStrAkeyUpAtt(EnhanceKind kind, int side, EquipDbid piece, int before, int after, int cap,
+                               RowSize size) {
+    auto row = makeNode<Layout>(size == RowSize::Slim ? "EquipStrAkeyUpAttSlim" : "EquipStrAkeyUpAtt");
     const EquipId id = kivDocInfo->GetEquipIdByDbid(piece);
     if (kind == EnhanceKind::LevelUp) {
         row->play(side == 2 ? "Up2" : "Up1");

@@ -9,7 +9,10 @@ namespace kiv {
 /// closes it and dispatches "Close_Equip_StrUp".
 NodePtr CreateEquipStrUpSucce(EnhanceKind kind, EquipDbid piece, int before);
 
-/// A piece's row of a one-key result or preview. Rows alternate between `side` 1 and 2.
-NodePtr CreatEquipStrAkeyUpAtt(EnhanceKind kind, int side, EquipDbid piece, int before, int after, int cap);
+enum class RowSize { Full, Slim };
+/// A piece's row of a one-key result or preview. Rows alternate between `side` 1 and 2. A slim row is 34 points
+/// high, for a scrolling preview.
+NodePtr CreatEquipStrAkeyUpAtt(EnhanceKind kind, int side, EquipDbid piece, int before, int after, int cap,
+                               RowSize size = RowSize::Full);
 
 }  // namespace kiv

@@ -112,7 +112,7 @@ private:
             label("EquipedSumLevel").setText(format("/%d", cap));
         }
         label("labelLevel").setText(kivDocInfo->GetEquipLevel(dbid_));
-        label("AttackValue").setText(grouped(floored(kivDocInfo->GetEquipAbility(dbid_))));
+        label("AttackValue").setText(floored(kivDocInfo->GetEquipAbility(dbid_)));
     }
 
     void drawMainAttribute() {

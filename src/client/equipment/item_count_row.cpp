@@ -9,7 +9,7 @@ NodePtr CreateAllBadgeSale(ItemId item) {
     row->play("normal");
     setPicture(row->node("nodePic"), kivDocInfo->GetItemIcon(item));
     row->label("labelName").setText(kivDocInfo->GetItemName(item));
-    row->label("labelNum").setText(grouped(kivDocInfo->GetItemAmountByType(item)));
+    row->label("labelNum").setText(kivDocInfo->GetItemAmountByType(item));
 
     // Badges and VIP experience items both come in four grades, of which the lowest is plain.
     constexpr std::array<Color, 3> betterGrades{{{55, 255, 72}, {13, 223, 255}, {236, 79, 255}}};

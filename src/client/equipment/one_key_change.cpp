@@ -32,8 +32,8 @@ public:
         ShowSlotIcons(*this);
         const double gain = showOffers();
         const double power = kivPlayerInfo->getBattleAbility();
-        label("labelNowAbility").setText(grouped(static_cast<std::int64_t>(power)));
-        label("labelNextAbility").setText(grouped(static_cast<std::int64_t>(power + gain)));
+        label("labelNowAbility").setText(static_cast<std::int64_t>(power));
+        label("labelNextAbility").setText(static_cast<std::int64_t>(power + gain));
 
         bind("pressedAKeyChangeYes", [this] { accept(); });
         bind("pressedAKeyChangeNo", [this] { decline(); });

@@ -98,7 +98,7 @@ const PageRow pages[] = {
     {PageId::Skills, Bar::Shown, MainTab::Team, CreateTeamSkillGoOutNew},
     {PageId::BagAgain, Bar::Shown, MainTab::Bag, bagPage<BagTab::Equipment>},
     {PageId::JobChange, Bar::Shown, MainTab::Team, CreateTeamMainScene,
-     popup([](Scene&) { return CreateTeamTransferLayer(); })},
+     popup([](Scene& scene) { return CreateTeamTransferLayer(scene); })},
     {PageId::Activities, Bar::Hidden, MainTab::Home, activitiesPage<1>},
     {PageId::Activities4, Bar::Hidden, MainTab::Home, activitiesPage<4>},
     {PageId::Activities5, Bar::Hidden, MainTab::Home, activitiesPage<5>},

@@ -61,7 +61,7 @@ void HomeHero::LoadHomePlayerModel() {
     page_.label("playerName").setText(kivPlayerInfo->getCharName());
     page_.label("labelLevelTip").setText(language(5499));
     page_.label("playerLevel").setText(kivPlayerInfo->getLevel());
-    page_.label("MyAbility").setText(grouped(power));
+    page_.label("MyAbility").setText(power);
     page_.label("MyAbility").setScale(power > longestFullSizePower ? 0.7f : 1);
     showEmblem();
 }

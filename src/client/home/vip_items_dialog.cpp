@@ -2,6 +2,7 @@
 #include "client/home/home.h"
 #include "client/screen.h"
 #include "client/widgets/lists.h"
+#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -21,10 +22,11 @@ public:
             total_ += entry->Num * kivDocInfo->GetItemEffectTypeandValue(entry->ItemId).y;
         }
         Node& list = node("nodeList");
-        fillRowList(list, std::move(rows), {.rowHeight = 30, .rowX = list.size().width / 2});
-        label("labelCoinNum").setText(grouped(total_));
+        fillRowList(list, std::move(rows), {.rowHeight = 30, .rowX = list.size().width / 2, .top = 15});
+        label("labelCoinNum").setText(total_);
 
         bind("pressedEquipSellTipsYes", [this] { useAll(); });
+        guardRequests(button("btnYes"));
         bind("pressedEquipSellTipsClose", [this] { close(); });
         bind("pressedEquipSellTipsNo", [this] {
             close();

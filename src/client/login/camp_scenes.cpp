@@ -72,7 +72,7 @@ private:
         kivPlayerInfo->setOtherCharacter(slot);
         label("txt" + side + "Name").setText(kivPlayerInfo->getCharName());
         label("txt" + side + "Level").setText(kivPlayerInfo->getLevel() + 1);
-        label("txt" + side + "Atk").setText(grouped(static_cast<int>(kivPlayerInfo->getBattleAbility())));
+        label("txt" + side + "Atk").setText(static_cast<int>(kivPlayerInfo->getBattleAbility()));
 
         Node& figure = node("nodeModel" + side);
         LoadPlayerModel(figure, {.scale = 8, .pattern = pattern});

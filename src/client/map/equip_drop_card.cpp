@@ -35,7 +35,7 @@ public:
         if (raw(main.kind) >= 1 && raw(main.kind) <= mainAttributeKinds) {
             setPicture(node("nodeMainAttribute"), format("ic_equip_main_attrib_text%d.png", main.kind));
         }
-        label("labelMainAttribute").setText(grouped(static_cast<std::int64_t>(std::floor(main.value))));
+        label("labelMainAttribute").setText(static_cast<std::int64_t>(std::floor(main.value)));
         showStars(kivDocInfo->GetLocalEquipStar(id));
 
         const SuitId suit = kivDocInfo->GetEquipSuitId(id);

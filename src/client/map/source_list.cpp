@@ -91,8 +91,10 @@ class SourceRowView final : public Layout {
 public:
     explicit SourceRowView(const SourceRow& row) : Layout("MapAtkGetwayTipsInfo") {
         using enum SourceType;
-        bind("pressedGoButton", [type = row.type] { goToPlace(type); });
-        bind("pressedGoFighting", [this] { goToStage(target_); });
+        // Each button carries its target: the kind of place, or the stage.
+        button("btnMode").setTag(raw(row.type));
+        bind("pressedGoButton", [](Button& sender) { goToPlace(SourceType(sender.tag())); });
+        bind("pressedGoFighting", [](Button& sender) { goToStage(sender.tag()); });
 
         if (isStageSource(row.type)) {
             showStage(row);
@@ -137,11 +139,9 @@ private:
     void offer(CastleUid stage, bool open, int allowance) {
         play(!open ? "NotOpen" : allowance == 0 ? "finished" : "unfinished");
         if (!open) return;
-        target_ = stage;
+        button("btnGo").setTag(stage);
         if (allowance != 0) label("labelNum").setText(attemptsText(stage, allowance));
     }
-
-    CastleUid target_ = 0;
 };
 
 /// Tells a player who is too weak where better equipment is found.
@@ -154,12 +154,14 @@ public:
             for (const SourceRow& row : sourceRows(equipment, set, part))
                 rows.push_back(CreateMapAtkGetwayTipsInfo(row));
             node("labelEmpty").setVisible(rows.empty());
-            fillRowList(node("nodeList"), std::move(rows), {.rowX = node("nodeList").size().width / 2});
+            fillRowList(node("nodeList"), std::move(rows), {.rowHeight = 60, .rowX = 100, .top = 30});
         };
         fill();
         listen(event::sweepSuccess, fill);
-        // The rows select other stages; whatever lies beneath gets its own back.
-        bind("pressedMapAtkGetwayTipsClose", [this, selected = globals.DefaultCastleId] {
+        // The rows select other stages; whatever lies beneath gets its own back, which the close button keeps.
+        button("btnClose").setTag(globals.DefaultCastleId);
+        bind("pressedMapAtkGetwayTipsClose", [this](Button& sender) {
+            const CastleUid selected = sender.tag();
             playSound("UI_close");
             globals.DefaultCastleId = selected;
             const CastleCatalog catalog = kivDocInfo->GetCastleCatlog(selected);

@@ -20,8 +20,8 @@ struct PowerLine {
 void showLine(Layout& panel, const PowerLine& line) {
     const double stage = std::floor(line.stage);
     const double player = std::floor(line.player);
-    panel.label(line.stageOutlet).setText(grouped(static_cast<std::int64_t>(stage)));
-    panel.label(line.playerOutlet).setText(grouped(static_cast<std::int64_t>(player)));
+    panel.label(line.stageOutlet).setText(static_cast<std::int64_t>(stage));
+    panel.label(line.playerOutlet).setText(static_cast<std::int64_t>(player));
     panel.label(line.playerOutlet).setColor(palette::enough(player >= stage));
 
     const CompareVerdict verdict = compareVerdict(player, stage);
@@ -56,10 +56,10 @@ NodePtr CreateMapPOPUPStar(CastleUid castle, std::optional<CastleDifficulty> dif
     auto panel = makeNode<Layout>("MapPOPUPStar");
     panel->play(lines);
     panel->label("starScore" + lines)
-        .setText(language(5444) + grouped(doc.GetCastleStarScore(castle)) + language(5446));
+        .setText(language(5444) + format("%d", doc.GetCastleStarScore(castle)) + language(5446));
     panel->label("starHP" + lines)
         .setText(format("%s%d%%%s", language(5445), doc.GetCastleStarHP(castle), language(5446)));
-    if (crushPower != 0) panel->label("Nianya").setText(language(5500) + grouped(crushPower));
+    if (crushPower != 0) panel->label("Nianya").setText(language(5500) + format("%d", crushPower));
 
     const CastleStarMask mask =
         difficulty ? doc.GetCastleCompleteEliteStar(castle, *difficulty) : doc.GetCastleCompleteStar(castle);

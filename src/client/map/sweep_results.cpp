@@ -38,15 +38,17 @@ NodePtr iconOf(const SweepDropEntry& drop) {
     return nullptr;
 }
 
+/// An entry without an icon takes no place, but counts toward where the first icon stands and how wide the strip is.
 void fillDropStrip(Node& holder, const std::vector<SweepDropEntry>& drops) {
     std::vector<NodePtr> icons;
     for (const SweepDropEntry& drop : drops) {
         if (NodePtr icon = iconOf(drop)) icons.push_back(std::move(icon));
     }
-    const int count = static_cast<int>(icons.size());
+    const int listed = static_cast<int>(drops.size());
     // Up to four stand near the middle; more start at the left and scroll.
-    const int firstX = count <= 4 ? 150 - 30 * count : 20;
-    fillIconStrip(holder, std::move(icons), {.firstIcon = {firstX, 30}, .iconScale = 0.8f, .spareIcons = 0});
+    const int firstX = listed <= 4 ? 150 - 30 * listed : 20;
+    const int unshown = listed - static_cast<int>(icons.size());
+    fillIconStrip(holder, std::move(icons), {.firstIcon = {firstX, 30}, .iconScale = 0.8f, .spareIcons = unshown});
 }
 
 /// What the two result dialogs share: the stage popup's boss comes back however they leave.
@@ -84,7 +86,8 @@ private:
     void fillList(int count) {
         std::vector<NodePtr> rows;
         for (int sweep = 0; sweep < count; ++sweep) rows.push_back(CreateMapSweepSpoils(sweep));
-        ScrollView& list = fillRowList(node("nodeSweepList"), std::move(rows), {.rowHeight = rowHeight, .rowX = 125});
+        ScrollView& list =
+            fillRowList(node("nodeSweepList"), std::move(rows), {.rowHeight = rowHeight, .rowX = 125, .top = 60});
         list.after(1, [&list, count] { list.scrollTo(Edge::Bottom, (count + 1) / 2.0); });
     }
 };
@@ -108,13 +111,13 @@ NodePtr CreateMapSweepSpoils(int sweep, bool compact) {
     row->play("normal");
     for (const char* outlet : {"labelTimes", "spriteBg", "labelBattleNum"}) row->node(outlet).setVisible(!compact);
     row->label("labelBattleNum").setText(sweep + 1);
-    row->label("SettleExp").setText(grouped(kivDocInfo->GetSweepExpValue()));
+    row->label("SettleExp").setText(kivDocInfo->GetSweepExpValue());
 
     std::vector<SweepDropEntry> drops;
     for (int i = 0; i < kivDocInfo->GetSweepDropAmount(sweep); ++i) {
         const SweepDropEntry drop = kivDocInfo->GetSweepDropDbid(sweep, i);
         if (drop.type == SweepDropType::Coins) {
-            row->label("SettleCoin").setText(grouped(drop.amount));
+            row->label("SettleCoin").setText(drop.amount);
         } else {
             drops.push_back(drop);
         }

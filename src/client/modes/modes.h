@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/ids.h"
 #include "engine/scene/node.h"
 
@@ -43,6 +45,20 @@ NodePtr CreateMapDoubeEliteReward();
 /// Tabs count from 1.
 NodePtr CreateMapWorldChallengeLayer(int tab);
 NodePtr CreateMapWorldDevilTestLayer(int tab);
+/// One stage of a challenge or trial catalogue, from 1, as those lists show it.
+NodePtr CreateMapChallenge(CastleCatalog catalog, int index);
+NodePtr CreateMapWorldChallengeTips();
+NodePtr createMapWorldMarquee(const std::string& text);
+NodePtr CreateMapChallengeRuleLayer();
+
+/// The three challenge modes of race, crazy and ladder, of which only a preview is built.
+NodePtr CreateMapBossChallengeLayer();
+NodePtr CreateMapModeRace();
+NodePtr CreateMapModeCrazy();
+NodePtr CreateMapModeLadder();
+/// What the stage `DefaultCastleId` of `DefaultCastleCatelog` allows into a race.
+NodePtr CreateMapRacePopUpLayer();
+NodePtr CreateCompeteLayer();
 
 /// The seven-stage battle screen.
 NodePtr CreateMapStageChoiceLayer(Node& parent);
@@ -53,8 +69,14 @@ NodePtr CreateShowBoxLightNode(CastleUid castle = 0);
 
 enum class DoubleChallengePage { RandomBoss = 1, Coop = 2 };
 NodePtr createMapDoubleChallenge(DoubleChallengePage page);
+/// A layout of the double challenge that no screen shows.
+NodePtr createMapDoubleClHeart();
+/// Where the co-op list's marker stands for a scroll offset, between its rest and the bar's end.
+float doubleChallengeMarkerY(float offsetY, float content, float area, float rest, float bar);
 /// The popup of the co-op group that holds `castle`, opened on that stage.
 NodePtr createMapDoublePOPUP(CastleUid castle);
+/// The popup of the co-op card `index`, 1 to 3 or 5 to 7, at its first difficulty.
+NodePtr createCoopPopupOfCard(int index);
 /// Opens that popup over the map. With `from` 2 its Fight only answers a chat invitation.
 void addDoubleChallengeLayer(CastleUid castle, int from);
 

@@ -33,8 +33,8 @@ NodePtr dropIcon(int index) {
 
 NodePtr CreateSettlementCoin() {
     auto panel = makeNode<Layout>("SettlementCoin");
-    panel->label("SettleExp").setText(grouped(kivDocInfo->GetBattleGainExp(0)));
-    panel->label("SettleCoin").setText(grouped(kivDocInfo->GetBattlePlayerCoin()));
+    panel->label("SettleExp").setText(kivDocInfo->GetBattleGainExp(0));
+    panel->label("SettleCoin").setText(kivDocInfo->GetBattlePlayerCoin());
     return panel;
 }
 

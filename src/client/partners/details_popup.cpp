@@ -189,7 +189,7 @@ private:
         label("labelPartnerName").setText(kivDocInfo->GetCardName(card_));
         setPicture(node("nodeCardTypeInfo"), format("ic_partner_type_%d.png", orAttack(type())));
         showAdvanceBadge(node("nodeIntensify"), advance());
-        label("labelPartnerAbility").setText(grouped(cardAbility(card_, type(), level(), advance())));
+        label("labelPartnerAbility").setText(cardAbility(card_, type(), level(), advance()));
     }
 
     void drawLevel() {

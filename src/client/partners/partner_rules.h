@@ -7,6 +7,7 @@
 
 #include "client/widgets/refusals.h"
 #include "core/ids.h"
+#include "engine/base/geometry.h"
 
 /// What the partner screens decide alike. Slots are reached only through `lineup()`.
 namespace kiv {
@@ -29,6 +30,13 @@ bool awaitsAdvance(int level, int advance);
 bool hasPiecesToSummon(PartnerId kind);
 /// Why the one-key level-up has nothing to offer, if so.
 std::optional<NoCompletedCode> oneKeyLevelUpRefusal();
+
+/// The colour of a partner's name by its star grade.
+Color partnerNameColour(int star);
+
+/// Feeds the candies on the local values, the largest first and one level gain per entry, to the fielded partner of
+/// the lowest level below its cap, until the candies run out or all are capped, and records the plan.
+void planPartnerLevelUp();
 
 /// Puts the partner into the slot of its type, and asks the game core to confirm it.
 void deployPartner(PartnerDbid partner);

@@ -4,6 +4,7 @@
 #include "client/screen.h"
 #include "client/widgets/badges.h"
 #include "client/widgets/item_dialogs.h"
+#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -44,6 +45,7 @@ public:
             drawPieces();
             if (!tappable) return;
             TapArea& head = onTap("btnHead", [this] { summonOrShow(); });
+            guardRequests(head);
             if (mode == PartnerTileMode::Summonable && guided()) head.setName(summonTarget);
             onTap("btnPiece", [this] { showPieceSources(); });
         }

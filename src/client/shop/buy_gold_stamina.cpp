@@ -1,6 +1,7 @@
 #include "client/screen.h"
 #include "client/shop/shop.h"
 #include "client/widgets/message_boxes.h"
+#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -54,6 +55,7 @@ protected:
     explicit TradeDialog(const Trade& trade) : Dialog(trade.layout), trade_(trade) {
         button(trade.closeButton).setDownSound("UI_close");
         bind(format("pressed%sYes", trade.layout), [this] { buy(); });
+        guardRequests(button(trade.yesButton));
         for (const char* answer : {"No", "Close"}) {
             bind(format("pressed%s%s", trade.layout, answer), [this] {
                 playSound("UI_close");
@@ -83,7 +85,7 @@ protected:
     }
 
     void showUnlessZero(std::string_view outlet, int value) {
-        if (value != 0) label(outlet).setText(grouped(value));
+        if (value != 0) label(outlet).setText(value);
     }
 
 private:
@@ -109,7 +111,7 @@ private:
     const Trade& trade_;
 };
 
-/// Stays open for further purchases. Yes stays enabled too: a purchase's number is granted only once.
+/// Stays open for further purchases: Yes takes the next one once the last has its reply.
 class BuyGoldDialog final : public TradeDialog {
 public:
     BuyGoldDialog() : TradeDialog(goldTrade) {

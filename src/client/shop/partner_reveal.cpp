@@ -8,6 +8,7 @@ namespace {
 constexpr int effectCamera = 2;
 constexpr int modelCamera = 1;
 constexpr int mostStars = 5;
+constexpr float modelTilt = 80;
 /// The stars spread from the middle, so an even number of them is half a step off centre.
 constexpr float halfStarStep = 9.5f;
 constexpr double pieceDelay = 1.8;
@@ -32,6 +33,7 @@ public:
         loopCacheAnimation(effect, "duang_ui_a_chouka_1_", 29, 0.1);
         LoadCardModel(node("nodeModel"), card);
         node("nodeModel").setCameraMask(userCameraMask(modelCamera));
+        node("nodeModel").setRotation3D({modelTilt, 0, 0});
 
         showStars(std::min(mostStars, kivDocInfo->GetCardStar(card)));
         label("cardName").setText(kivDocInfo->GetCardName(card));

@@ -74,7 +74,11 @@ private:
         } else {
             const bool gold = again_.chest == SummonTimer::Gold;
             node(gold ? "goldAgain" : "diamondAgain").show();
-            label(gold ? "goldLabel" : "diamondLabel").setText(priceText(again_));
+            // The price and its shadow label show the same text.
+            const std::string price = priceText(again_);
+            const std::string_view stem = gold ? "goldLabel" : "diamondLabel";
+            label(stem).setText(price);
+            label(format("%sShadow", stem)).setText(price);
         }
     }
 

@@ -52,7 +52,7 @@ SummonOffer againOffer(SummonKind drawn) {
     return same.ticket != 0 ? currentOffer(same.chest, same.count) : same;
 }
 
-std::string priceText(const SummonOffer& offer) { return offer.free ? language(5311) : grouped(offer.price); }
+std::string priceText(const SummonOffer& offer) { return offer.free ? language(5311) : format("%d", offer.price); }
 
 SummonCheck checkSummon(const SummonOffer& offer) {
     if (isBagFull()) return SummonCheck::BagFull;

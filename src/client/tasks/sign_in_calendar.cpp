@@ -2,6 +2,7 @@
 #include "client/screen.h"
 #include "client/tasks/tasks.h"
 #include "client/widgets/icons.h"
+#include "client/widgets/request_guard.h"
 #include "client/widgets/rich_text.h"
 #include "client/widgets/running_line.h"
 
@@ -86,6 +87,7 @@ public:
             playSound("UI_shengjijineng");
             kivSocket->SendWeeklyLoginReward();
         });
+        guardRequests(button("btnReceive"));
         listen(event::getWeekRewardSucc, [this] {
             button("btnReceive").setEnabled(false);
             showDay(today_, SignInCellState::JustReceived);

@@ -54,7 +54,8 @@ void showFigures(Layout& screen, std::span<const Reading> figures) {
     for (const Reading& figure : figures) {
         const double value = (kivPlayerInfo->*figure.read)();
         screen.label(figure.outlet)
-            .setText(figure.rate ? format("%d%%", wholePercent(value)) : grouped(static_cast<std::int64_t>(value)));
+            .setText(figure.rate ? format("%d%%", wholePercent(value))
+                                 : format("%d", static_cast<std::int64_t>(value)));
     }
 }
 
@@ -91,7 +92,7 @@ public:
         });
         bind("pressedCahngeJob", [] {
             playSound("UI_click_pop");
-            showDialog(CreateTeamTransferLayer());
+            showDialog(CreateTeamTransferLayer(director().currentScene()));
         });
         // Expanded, the panel covers controls of the page.
         Node& sheet = node("more");

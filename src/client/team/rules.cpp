@@ -121,6 +121,19 @@ void applySkillStep(SkillDbid skill, const SkillStep& step) {
     if (material != 0) kivDocInfo->setLocalItemAmount(material, kivDocInfo->GetItemAmountByType(material) - count);
 }
 
+void planSkillUpgrade() {
+    for (bool raised = true; raised && CheckSkillLevelUpDetailInfo() == SkillCheck::Ready;) {
+        // The two checks may disagree; a pass that raises nothing ends the plan.
+        raised = false;
+        for (const SkillSlot slot : allSkillSlots) {
+            const SkillDbid skill = lineup().GetBattleSkillDbid(slot);
+            if (!skill || CheckTheSkillUpInfo(skill) != SkillCheck::Ready) continue;
+            applySkillStep(skill, nextSkillStep(skill));
+            raised = true;
+        }
+    }
+}
+
 SkillSlot slotOfSkill(SkillDbid skill) {
     return slotOfKind(kivDocInfo->GetSkillActiveEnergy(kivDocInfo->GetSkillUid(skill)));
 }

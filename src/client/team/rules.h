@@ -37,6 +37,10 @@ SkillRefusal checkSkillStep(const SkillStep& step);
 /// Takes the step on the core's local values and adds it to the list that `SendCharSkillUpInfo` sends.
 void applySkillStep(SkillDbid skill, const SkillStep& step);
 
+/// Raises the slotted skills on the local values, one level each per pass in slot order, for as long as the checks
+/// allow and a pass raises something, and lists every level for `SendCharSkillUpInfo`.
+void planSkillUpgrade();
+
 /// The slot that a skill may stand in.
 SkillSlot slotOfSkill(SkillDbid skill);
 /// The played class's skills of a kind other than the one in its slot, by their location.

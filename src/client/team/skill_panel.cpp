@@ -8,6 +8,7 @@
 #include "client/widgets/item_dialogs.h"
 #include "client/widgets/lists.h"
 #include "client/widgets/power_change.h"
+#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -36,6 +37,7 @@ public:
         for (std::size_t tab = 0; tab < tabPresses.size(); ++tab)
             bind(tabPresses[tab], [this, tab] { chooseSlot(allSkillSlots[tab]); });
         bind("pressedSkillLevelUp", [this] { levelUp(); });
+        guardRequests(*this, "pressedSkillLevelUp");
         bind("pressedAKeySkillUp", [] { levelUpAll(); });
         bind("pressedCostItemButton", [this] {
             playSound("UI_click_pop");
@@ -148,7 +150,7 @@ private:
     }
 
     void drawCosts(const SkillStep& step) {
-        label("labelSkillGold").setText(grouped(step.gold));
+        label("labelSkillGold").setText(step.gold);
         label("labelSkillGold").setColor(costColour(step.gold <= kivDocInfo->GetAccountGold()));
         material_ = step.material.x;
         node("nodeCostItem").setVisible(material_ != 0);

@@ -65,8 +65,10 @@ std::vector<BagStack> bagStacks(int filter);
 
 /// Raises the character's level with experience items.
 NodePtr CreateLevelUpExp();
-/// The job-change dialog.
-NodePtr CreateTeamTransferLayer();
+/// The job-change dialog, which draws its emblems with a camera of the scene of `place`, or of `place` itself.
+NodePtr CreateTeamTransferLayer(Node& place);
+/// The scene that celebrates the new career after a job change.
+ScenePtr CreateTeamTransferSucceScene(CareerId career);
 /// The one-key skill planner, and a skill's row of its result.
 NodePtr CreateTeamSkillAkeyUpTip();
 NodePtr CreateSkillAkeyUpAtt(int style, SkillDbid skill, int oldLevel, int newLevel, int cap);

@@ -4,10 +4,10 @@
 
 namespace kiv {
 
-Color costColour(bool covered) { return covered ? palette::text : palette::bad; }
+Color costColour(bool covered) { return covered ? costCovered : costShort; }
 
 void showGoldCost(Label& label, int gold) {
-    label.setText(grouped(gold));
+    label.setText(gold);
     label.setColor(costColour(gold <= kivDocInfo->GetAccountGold()));
 }
 

@@ -45,8 +45,8 @@ private:
         label("labelEnergyNum2").setX(held.position().x + held.textSize().width);
     }
 
-    void showGold() { label("labelCoinNum").setText(grouped(kivDocInfo->GetAccountGold())); }
-    void showDiamonds() { label("labelDiamondNum").setText(grouped(kivDocInfo->GetAccountDiamond())); }
+    void showGold() { label("labelCoinNum").setText(kivDocInfo->GetAccountGold()); }
+    void showDiamonds() { label("labelDiamondNum").setText(kivDocInfo->GetAccountDiamond()); }
 
     void enablePurchases(bool enabled) {
         for (const char* outlet : {"btnEnergyAdd", "btnCoinAdd", "btnDiamondAdd"}) button(outlet).setEnabled(enabled);

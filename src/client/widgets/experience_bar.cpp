@@ -30,4 +30,12 @@ void sweepBar(ProgressBar& bar, BarPoint from, BarPoint to, double secondsPerFil
     bar.run(act::sequence(std::move(fills)));
 }
 
+void fillThroughLevels(ProgressBar& bar, int levelsGained, int fills, float percent, double secondsPerFill) {
+    for (int fill = 0; fill < fills; ++fill) {
+        bar.run(act::sequence({act::delay(fill * secondsPerFill), act::fillTo(secondsPerFill, full),
+                               act::call([&bar] { bar.setPercent(0); })}));
+    }
+    bar.run(act::sequence({act::delay(levelsGained * secondsPerFill), act::fillTo(secondsPerFill, percent)}));
+}
+
 }  // namespace kiv

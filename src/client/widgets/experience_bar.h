@@ -21,4 +21,9 @@ std::vector<PairOf<float>> barSweeps(BarPoint from, BarPoint to);
 /// Runs those fills in place of whatever the bar was doing.
 void sweepBar(ProgressBar& bar, BarPoint from, BarPoint to, double secondsPerFill);
 
+/// Fills the bar to full `fills` times, each fill `secondsPerFill` long, starting one after another and dropping back
+/// to empty; the move to `percent` starts when the `levelsGained` levels have been filled. All run at once, so where
+/// they overlap the move, started last, decides.
+void fillThroughLevels(ProgressBar& bar, int levelsGained, int fills, float percent, double secondsPerFill);
+
 }  // namespace kiv

@@ -1,5 +1,7 @@
 #include "client/widgets/goods_list.h"
 
+#include "client/widgets/request_guard.h"
+
 namespace kiv {
 
 GoodsList::GoodsList(Size view, Geometry geometry) : ListView(view), geometry_(geometry) {}
@@ -36,6 +38,7 @@ void GoodsList::addCell(std::unique_ptr<Layout> cell, const Tapped& tapped) {
     area.ended = [=, this](const Touch& touch) {
         if (!drag_.moved()) tapped(position + 1, touch);
     };
+    if (guarded_) guardRequests(area);
 
     cell->setPosition(geometry_.firstCell + Vec2{geometry_.columnStep * static_cast<float>(column), 0});
     cells_.emplace_back(lastRow_->add(std::move(cell)));

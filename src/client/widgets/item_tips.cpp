@@ -2,6 +2,7 @@
 #include "client/widgets/controls.h"
 #include "client/widgets/item_dialogs.h"
 #include "client/widgets/item_use.h"
+#include "client/widgets/request_guard.h"
 #include "client/widgets/rewards.h"
 
 namespace kiv {
@@ -57,13 +58,17 @@ public:
             node(outlet).setVisible(look.identity && !hideCount);
         reflow();
         if (!look.timeline.empty()) play(look.timeline);
+        // The buttons carry what they act on.
+        button("btnGet").setTag(item);
+        if (look.sale && kivDocInfo->GetItemSaleValue(item) > 0) button("btnSale").setTag(item);
+        if (look.use) button("btnUse").setTag(raw(stack));
 
-        bind("pressedButtonGet", [this] {
+        bind("pressedButtonGet", [](Button& sender) {
             playSound("UI_click_pop");
-            if (item_ != 0) showDialog(CreateTeamPartnerGetWay(item_));
+            if (sender.tag() != 0) showDialog(CreateTeamPartnerGetWay(sender.tag()));
         });
-        bind("pressedButtonSale", [this] { sell(); });
-        bind("pressedButtonUse", [this] { use(); });
+        bind("pressedButtonSale", [this](Button& sender) { sell(sender.tag()); });
+        bind("pressedButtonUse", [this](Button& sender) { use(ItemDbid(sender.tag())); });
         bind("pressedGeneralTipsClose", [this] {
             playSound("UI_close");
             dismissShowing3D(*this);
@@ -85,7 +90,7 @@ private:
         showCount();
     }
 
-    void showCount() { label("labelLocalNum").setText(grouped(kivDocInfo->GetItemAmountByType(item_))); }
+    void showCount() { label("labelLocalNum").setText(kivDocInfo->GetItemAmountByType(item_)); }
 
     void showDescription(int price) {
         Label& description = label(price != 0 ? "labelDescribleUp" : "labelDescribleCenter");
@@ -93,19 +98,19 @@ private:
         node("description").show();
         description.setText(kivDocInfo->GetItemDescrible(item_));
         node("nodeCoin").setVisible(price != 0);
-        label("labelCoinNum").setText(grouped(price));
+        label("labelCoinNum").setText(price);
     }
 
-    void sell() {
+    void sell(ItemId item) {
         playSound("UI_click_pop");
-        if (kivDocInfo->GetItemSaleValue(item_) <= 0) return;
-        showDialog(createGeneralSale(item_));
+        if (item == 0 || kivDocInfo->GetItemSaleValue(item) <= 0) return;
+        showDialog(createGeneralSale(item));
         dismissAtOnce();
     }
 
-    void use() {
+    void use(ItemDbid stack) {
         if (useUnanswered_) return;
-        const ItemId item = kivDocInfo->GetItemIdByDbid(stack_);
+        const ItemId item = kivDocInfo->GetItemIdByDbid(stack);
         useUnanswered_ = itemUseOf(item) == ItemUse::Consume;
         if (useItem(item)) dismissAtOnce();
     }
@@ -133,17 +138,17 @@ class SellDialog final : public Dialog {
 public:
     explicit SellDialog(ItemId item)
         : Dialog("GeneralSale"),
-          item_(item),
           held_(kivDocInfo->GetItemAmountByType(item)),
           price_(kivDocInfo->GetItemSaleValue(item)) {
         playSound("UI_reward_appear");
         // This caption has a place for the count, which here has a label of its own.
         label("labelSaleInfo1").setText(trimmed(replaceAll(language(5373), "%d", "")));
         label("labelName").setText(kivDocInfo->GetItemName(item));
-        label("labelHaveNum").setText(grouped(held_));
-        label("labelCoinNum").setText(grouped(price_));
+        label("labelHaveNum").setText(held_);
+        label("labelCoinNum").setText(price_);
         setPicture(node("nodePicture"), kivDocInfo->GetItemIcon(item), pictureSize);
         setCount(1);
+        button("btnGSaleYes").setTag(item);
 
         addHoldToRepeat(node("nodeAdd"), [this] { setCount(count_ + 1); });
         addHoldToRepeat(node("nodeMinus"), [this] { setCount(count_ - 1); });
@@ -151,7 +156,8 @@ public:
             playSound("UI_zanting");
             setCount(held_);
         });
-        bind("pressedGeneralSaleYes", [this] { sell(); });
+        bind("pressedGeneralSaleYes", [this](Button& sender) { sell(sender.tag()); });
+        guardRequests(button("btnGSaleYes"));
         for (const char* callback : {"pressedGeneralSaleNo", "pressedGeneralSaleClose"}) {
             bind(callback, [this] {
                 playSound("UI_close");
@@ -164,17 +170,16 @@ private:
     void setCount(int count) {
         count_ = std::max(1, std::min(count, held_));
         label("labelSaleNum").setText(count_);
-        label("labelTotalCoinNum").setText(grouped(std::int64_t{count_} * price_));
+        label("labelTotalCoinNum").setText(std::int64_t{count_} * price_);
     }
 
-    void sell() {
+    void sell(ItemId item) {
         playSound("UI_goumai");
-        if (const ItemDbid stack = kivDocInfo->GetItemDbidById(item_))
+        if (const ItemDbid stack = kivDocInfo->GetItemDbidById(item))
             kivSocket->sendSellItem(stack, count_, SellMode::Stack);
         dismissAtOnce();
     }
 
-    ItemId item_;
     int held_;
     int price_;
     int count_ = 1;

@@ -18,9 +18,9 @@ ScrollView& fillRowList(Node& holder, std::vector<NodePtr> rows, const RowListLa
     const float height = layout.rowHeight * static_cast<float>(std::ssize(rows) + layout.spareRows);
     ScrollView& list = holder.setChild(makeNode<ScrollView>(holder.size()));
     list.setContentSize({width, height});
-    float y = height - layout.rowHeight / 2;
+    float y = height - layout.top;
     for (NodePtr& row : rows) {
-        list.container().add(std::move(row)).setPosition({layout.rowX != 0 ? layout.rowX : width / 2, y});
+        list.container().add(std::move(row)).setPosition({layout.rowX, y});
         y -= layout.rowHeight;
     }
     list.scrollTo(Edge::Top);

@@ -11,14 +11,17 @@ class Layout;
 class ScrollView;
 
 struct RowListLayout {
+    /// The step from one row to the next; the content is as many steps high as there are rows.
     float rowHeight = 60;
-    /// Where each row's origin lies across the list; 0 for its middle.
+    /// Where each row's origin lies across the list.
     float rowX = 0;
+    /// How far below the content's top the first row's origin lies.
+    float top = 30;
     /// Empty rows kept below the last.
     int spareRows = 0;
 };
 /// Replaces the holder's children by a bouncing vertical list of the holder's size, scrolled to its top. Each row
-/// is drawn around its origin.
+/// is drawn around its origin, the first at `top` below the content's top and each next one a step lower.
 ScrollView& fillRowList(Node& holder, std::vector<NodePtr> rows, const RowListLayout& layout);
 
 /// Gives a list's holder, which has no height in its layout, that of its content up to `tallest`. The panel around it

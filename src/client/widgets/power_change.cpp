@@ -42,7 +42,7 @@ public:
         node(rose ? "rise" : "fall").show();
         reflow();
 
-        play(rose ? "blue" : "red");
+        play(format("%s%d", rose ? "blue" : "red", lines));
         node("nodeAbility").setChild(CreateGeneralAtkUpNumber(rose ? PowerColour::Blue : PowerColour::Red, lines));
         Node& sparks = add(makeNode<Particles>(rose ? "duang_uishengxing_01.plist" : "duang_uishengxing_02.plist"), 10);
         sparks.setY(node("nodeAbility").position().y - node("plate").size().height / 2);

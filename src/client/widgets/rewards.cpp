@@ -2,6 +2,7 @@
 
 #include "client/screen.h"
 #include "client/widgets/lists.h"
+#include "client/widgets/request_guard.h"
 #include "client/widgets/reward_slots.h"
 
 namespace kiv {
@@ -37,7 +38,8 @@ public:
         for (const RewardLine& line : lines)
             rows.push_back(CreateGeneralGetNewIcon(line, rows.size() % 2 == 0 ? 1 : 0));
         fitListHolder(*this, node("nodeSweepList"), rowHeight * std::max<float>(1, std::ssize(rows)), tallestList);
-        fillRowList(node("nodeSweepList"), std::move(rows), {.rowHeight = rowHeight, .spareRows = 1});
+        fillRowList(node("nodeSweepList"), std::move(rows),
+                    {.rowHeight = rowHeight, .rowX = 125, .top = rowHeight, .spareRows = 1});
         bind("pressedSweepLayerClose", [this] {
             playSound("UI_close");
             dispatch(event::closeGetNew);
@@ -111,6 +113,7 @@ NodePtr createGiftButton(int uid) {
         globals.WonderfulActivityUid = uid;
         kivSocket->SendActivityReward(uid);
     });
+    guardRequests(claim->button("btnGetAward"));
     return claim;
 }
 

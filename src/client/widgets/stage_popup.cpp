@@ -143,7 +143,7 @@ void StagePopup::setInvitations(bool accept) {
 }
 
 void StagePopup::showBestScore() {
-    if (const int score = kivDocInfo->GetCastleScore(castle_); score != 0) label("maxScore").setText(grouped(score));
+    if (const int score = kivDocInfo->GetCastleScore(castle_); score != 0) label("maxScore").setText(score);
 }
 
 void StagePopup::showStars(std::optional<CastleDifficulty> difficulty) {

@@ -1,5 +1,6 @@
 #include "client/screen.h"
 #include "client/widgets/message_boxes.h"
+#include "client/widgets/request_guard.h"
 #include "client/widgets/stage_rules.h"
 
 namespace kiv {
@@ -26,6 +27,7 @@ public:
         play("NoDiamondApp");
         label("diamondCost").setText(nextResetPrice(castle));
         bind("pressedYes", [](Button& sender) { buy(sender.tag()); });
+        guardRequests(button("btnYes"));
         for (const char* callback : {"pressedNo", "pressedClose"}) {
             bind(callback, [this] {
                 playSound("UI_close");
@@ -56,7 +58,7 @@ class EndlessResumePrompt final : public Dialog {
 public:
     EndlessResumePrompt() : Dialog("GeneralRecoPoTips") {
         label("labelCastle").setText(kivDocInfo->GetEndlessCheckWave());
-        label("labelScore").setText(grouped(kivDocInfo->GetEndlessCheckScore()));
+        label("labelScore").setText(kivDocInfo->GetEndlessCheckScore());
         bind("pressedRecoPoTipsGoFight", [] { fight(true); });
         bind("pressedRecoPoTipsRestart", [] { fight(false); });
         bind("pressedRecoPoTipsClose", [this] {

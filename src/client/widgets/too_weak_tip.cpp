@@ -59,7 +59,7 @@ public:
         const GainOutlets& outlets = gainOutlets[raw(kind) - 1];
         play(outlets.timeline);
         if (gain > 0) {
-            label(outlets.gain).setText(grouped(static_cast<std::int64_t>(gain)));
+            label(outlets.gain).setText(static_cast<std::int64_t>(gain));
             node(outlets.arrow).setChild(CreatCompareArrow(CompareVerdict::Better));
         }
         if (kind > PowerGainKind::Skills) showPartner(PartnerType{raw(kind) - raw(PowerGainKind::Skills)});
@@ -129,7 +129,7 @@ private:
             }
         }
         if (const double power = recommendedSetPower(set, role); power != 0) {
-            label("labelEquipSetAbility").setText(grouped(static_cast<std::int64_t>(power)));
+            label("labelEquipSetAbility").setText(static_cast<std::int64_t>(power));
         }
     }
 
@@ -138,7 +138,7 @@ private:
         for (const PowerGainEntry& gain : powerGains()) rows.push_back(CreateAtkUpInfo(gain.Type, gain.Value));
         node("labelNoGains").setVisible(rows.empty());
         fitListHolder(*this, node("nodeList"), rowHeight * static_cast<float>(rows.size()), tallestList);
-        fillRowList(node("nodeList"), std::move(rows), {.rowHeight = rowHeight});
+        fillRowList(node("nodeList"), std::move(rows), {.rowHeight = rowHeight, .rowX = 110, .top = 30});
     }
 
     void fightAnyway() {

@@ -59,6 +59,8 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 
 /// UTF-8. A broken byte reads as one U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
+/// C0 and C1 control characters and DEL, which are no part of a text that a player reads.
+constexpr bool isControl(char32_t code) { return code < U' ' || (code >= 0x7F && code <= 0x9F); }
 std::string encodeUtf8(std::u32string_view text);
 int characterCount(std::string_view text);
 std::string firstCharacters(std::string_view text, int count);

@@ -177,13 +177,18 @@ private:
     }
 
     TextStyle textStyle(std::string_view colorAttribute, bool bold) {
-        return {.size = attributes_.number("font").value_or(11),
-                .bold = attributes_.flag("bold").value_or(bold),
-                .color = attributes_.color(colorAttribute).value_or(Color{}),
-                .underline = attributes_.flag("underline").value_or(false),
-                .outline = attributes_.number("outline").value_or(0),
-                .outlineColor = attributes_.color("outlineColor").value_or(rgb(0)),
-                .shadow = attributes_.flag("shadow").value_or(false)};
+        TextStyle style{.size = attributes_.number("font").value_or(11),
+                        .bold = attributes_.flag("bold").value_or(bold),
+                        .color = attributes_.color(colorAttribute).value_or(Color{}),
+                        .underline = attributes_.flag("underline").value_or(false),
+                        .outline = attributes_.number("outline").value_or(0),
+                        .outlineColor = attributes_.color("outlineColor").value_or(rgb(0))};
+        // "true", or the shadow's offset: "0.45 -0.5".
+        const std::string shadow = attributes_.text("shadow").value_or("false");
+        style.shadow = shadow != "false";
+        if (style.shadow && shadow != "true") style.shadowOffset = pair("shadow").value_or(style.shadowOffset);
+        style.shadowColor = attributes_.color("shadowColor").value_or(style.shadowColor);
+        return style;
     }
 
     void label() {

@@ -62,11 +62,12 @@ std::vector<std::string> wordsOf(std::string_view text, std::string_view separat
 }
 
 Markup Markup::read(const std::string& file) {
-    const std::string content = files().read(file).value_or("");
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(content.data(), content.size());
-    if (!parsed) throw Error(format("%s: %s", originAt(file, content, parsed.offset), parsed.description()));
-    return markupOf(document.document_element(), file, content);
+    return files().load(file, [&file](const std::string& content) {
+        pugi::xml_document document;
+        const pugi::xml_parse_result parsed = document.load_buffer(content.data(), content.size());
+        if (!parsed) throw Error(format("%s: %s", originAt(file, content, parsed.offset), parsed.description()));
+        return markupOf(document.document_element(), file, content);
+    });
 }
 
 void Markup::fail(const std::string& problem) const { throw Error(format("%s: %s", origin, problem)); }

@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/base/log.h"
 
@@ -16,6 +17,8 @@ namespace fs = std::filesystem;
 
 constexpr int unpackRoundsPerStep = 16;
 constexpr const char* listEnding = ".unpacked";
+/// Larger files are checked by their size alone before a stored version is used, which keeps the start quick.
+constexpr std::int64_t largestCheckedDigest = 1024 * 1024;
 
 std::ofstream createFile(const fs::path& path) {
     std::error_code ignored;  // The stream reports the failure.
@@ -160,6 +163,36 @@ StepResult AssetFetch::step() {
 
 std::int64_t AssetFetch::bytesReceived() const { return state_->received; }
 bool AssetFetch::unpacking() const { return state_->unpacker != nullptr; }
+
+std::string checkStoredVersion(const Manifest& manifest, const std::string& storedFolder,
+                               const std::string& shippedFolder) {
+    for (const auto& [name, asset] : manifest.assets) {
+        if (!staysInFolder(name)) return format("%s leaves its folder", name);
+        std::error_code error;
+        const std::string own = asset.packed ? name + listEnding : name;
+        const bool stored = fs::is_regular_file(fs::path(storedFolder) / own, error);
+        const std::string& folder = stored || shippedFolder.empty() ? storedFolder : shippedFolder;
+        const fs::path path = fs::path(folder) / name;
+        if (asset.packed) {
+            // An archive gives way to the list of what it held, whose sizes no manifest records.
+            if (!fs::is_regular_file(path.string() + listEnding, error)) return format("%s is missing", name);
+            for (const std::string& file : filesOfAsset(name, asset, folder)) {
+                if (!fs::is_regular_file(fs::path(folder) / file, error)) return format("%s is missing", file);
+            }
+            continue;
+        }
+        if (!fs::is_regular_file(path, error)) return format("%s is missing", name);
+        const auto size = fs::file_size(path, error);
+        if (error || static_cast<std::int64_t>(size) != asset.size) return format("%s has the wrong size", name);
+        if (asset.size > largestCheckedDigest) continue;
+        std::ifstream file(path, std::ios::binary);
+        const std::string content(std::istreambuf_iterator<char>(file), {});
+        Sha256 digest;
+        digest.add(content);
+        if (digest.hex() != asset.sha256) return format("%s does not match its digest", name);
+    }
+    return {};
+}
 
 std::vector<std::string> filesOfAsset(const std::string& name, const Manifest::Asset& asset,
                                       const std::string& folder) {

@@ -30,4 +30,9 @@ private:
 /// The files that a fetched asset left in `folder`, by their names there: itself, or what was unpacked from it.
 std::vector<std::string> filesOfAsset(const std::string& name, const Manifest::Asset& asset, const std::string& folder);
 
+/// Whether a stored version's files still stand in `folder` as its manifest says: every file is there at its size, and
+/// those small enough to read at once have their digests. An asset that the shipped version has as well may be found in
+/// `shippedFolder` instead. Empty if so; otherwise what is wrong.
+std::string checkStoredVersion(const Manifest& manifest, const std::string& folder, const std::string& shippedFolder);
+
 }  // namespace kiv

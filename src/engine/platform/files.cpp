@@ -57,12 +57,29 @@ std::optional<std::string> Files::locate(std::string_view name) const {
 
 std::optional<std::string> Files::read(std::string_view name) const {
     const auto path = locate(name);
-    if (!path) return std::nullopt;
-    const std::ifstream file(*path, std::ios::binary);
+    return path ? readFile(*path) : std::nullopt;
+}
+
+std::vector<std::string> Files::locateAll(std::string_view name) const {
+    std::vector<std::string> copies;
+    for (const std::string& folder : searchPaths_) {
+        std::error_code unreadable;
+        if (const fs::path path = fs::path(folder) / name; fs::is_regular_file(path, unreadable))
+            copies.push_back(path);
+    }
+    return copies;
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    const std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
     std::ostringstream content;
     content << file.rdbuf();
     return std::move(content).str();
+}
+
+void reportFailedCopy(const std::string& path, const std::string& problem, const std::string& next) {
+    logInfo("%s cannot be used (%s); %s is used in its place.", path, problem, next);
 }
 
 std::vector<std::string> Files::list(std::string_view folder, std::string_view ending) const {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/base/log.h"
 
 namespace kiv {
 
@@ -25,6 +28,13 @@ public:
     std::optional<std::string> locate(std::string_view name) const;
     bool exists(std::string_view name) const { return locate(name).has_value(); }
     std::optional<std::string> read(std::string_view name) const;
+    /// Every file of that name on the search paths, in their order: a downloaded copy first, the shipped one last.
+    std::vector<std::string> locateAll(std::string_view name) const;
+    /// What `parse` makes of the content of the first copy of the file that it takes without throwing `Error`: a copy
+    /// that fails, such as a damaged download, gives way to the next, and so to the shipped one. Throws the first
+    /// copy's error if none is taken; without a copy, `parse` is given nothing.
+    template <class Parse>
+    auto load(std::string_view name, Parse parse) const -> decltype(parse(std::string()));
     /// The names of the files with that ending under a folder, at any depth and on any search path, sorted.
     std::vector<std::string> list(std::string_view folder, std::string_view ending) const;
 
@@ -35,6 +45,27 @@ private:
 };
 
 Files& files();
+
+/// Reads a whole file, or nothing.
+std::optional<std::string> readFile(const std::string& path);
+/// Says that a copy of a resource failed, and which is tried instead.
+void reportFailedCopy(const std::string& path, const std::string& problem, const std::string& next);
+
+template <class Parse>
+auto Files::load(std::string_view name, Parse parse) const -> decltype(parse(std::string())) {
+    const std::vector<std::string> copies = locateAll(name);
+    if (copies.empty()) return parse(std::string());
+    std::exception_ptr first;
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        try {
+            return parse(readFile(copies[i]).value_or(""));
+        } catch (const Error& error) {
+            if (!first) first = std::current_exception();
+            if (i + 1 < copies.size()) reportFailedCopy(copies[i], error.what(), copies[i + 1]);
+        }
+    }
+    std::rethrow_exception(first);
+}
 
 /// Replaces the file whole or not at all, and makes its folder if need be. On failure `error` says why.
 bool writeFileAtomically(const std::string& path, std::string_view content, std::string* error = nullptr);

@@ -10,10 +10,12 @@ namespace kiv {
 
 /// A resource that must be there and be one JSON object.
 inline Json readJsonObject(const std::string& name) {
-    std::string error = "not a JSON object";
-    auto json = Json::parse(files().read(name).value_or(""), &error);
-    if (!json || !json->isObject()) throw Error(format("%s: %s", name, error));
-    return std::move(*json);
+    return files().load(name, [&name](const std::string& content) {
+        std::string error = "not a JSON object";
+        auto json = Json::parse(content, &error);
+        if (!json || !json->isObject()) throw Error(format("%s: %s", name, error));
+        return std::move(*json);
+    });
 }
 
 }  // namespace kiv

@@ -116,7 +116,15 @@ public:
             break;
         }
         const auto shipped = shippedFolder_.empty() ? std::nullopt : readManifest(shippedFolder_ / manifestName);
-        const auto stored = readManifest(storage_.current / manifestFile);
+        auto stored = readManifest(storage_.current / manifestFile);
+        if (stored && !(shipped && shipped->newerThan(*stored))) {
+            if (const std::string problem =
+                    checkStoredVersion(*stored, storage_.current.string(), shippedFolder_.string());
+                !problem.empty()) {
+                logInfo("update: the stored resources %s are dropped: %s", stored->version, problem);
+                stored.reset();
+            }
+        }
         if (stored && !(shipped && shipped->newerThan(*stored))) {
             local = *stored;
             if (files().searchPaths().front() != storage_.current) useStorage();

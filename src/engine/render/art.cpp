@@ -2,6 +2,9 @@
 
 #include <pugixml.hpp>
 
+#include <tuple>
+#include <utility>
+
 #include "engine/base/log.h"
 #include "engine/layout/text_library.h"
 #include "engine/platform/files.h"
@@ -77,13 +80,15 @@ std::shared_ptr<const Image> Art::image(Image::Kind kind, const std::string& sou
     if (const auto known = images_.find(source); known != images_.end()) return known->second;
     Image image{kind, source, {}, emojiSize};
     if (kind == Image::Kind::Svg) {
-        image.source = files().read("art/" + source).value_or("");
-        pugi::xml_document document;
-        document.load_buffer(image.source.data(), image.source.size());
-        const pugi::xml_node root = document.child("svg");
-        image.size = {root.attribute("width").as_float(), root.attribute("height").as_float()};
-        if (image.size.empty())
-            throw Error(format("art/%s is missing, or is no SVG file with a width and height", source));
+        std::tie(image.source, image.size) = files().load("art/" + source, [&source](const std::string& content) {
+            pugi::xml_document document;
+            document.load_buffer(content.data(), content.size());
+            const pugi::xml_node root = document.child("svg");
+            const Size size{root.attribute("width").as_float(), root.attribute("height").as_float()};
+            if (size.empty())
+                throw Error(format("art/%s is missing, or is no SVG file with a width and height", source));
+            return std::pair(content, size);
+        });
     } else if (!runtime().fonts().hasEmoji(source)) {
         throw Error(format("the font has no emoji %s", source));
     }

@@ -333,8 +333,9 @@ void Canvas::drawGlyph(const Fonts::Metrics& metrics, Vec2 pen, float size, floa
     if (!region) {
         Fonts& fonts = runtime().fonts();
         const Fonts::Glyph glyph =
-            emoji ? Fonts::Glyph{fonts.emoji(encodeUtf8({&metrics.code, 1}), pixelsOf(pixelSize * metrics.advance)), 0,
-                                 pixelSize}
+            emoji ? Fonts::Glyph{fonts.emoji(metrics.cluster.empty() ? encodeUtf8({&metrics.code, 1}) : metrics.cluster,
+                                             pixelsOf(pixelSize * metrics.advance)),
+                                 0, pixelSize}
                   : fonts.glyph(metrics, pixelSize, spread);
         Atlas::Region& added = atlas_.insert(key, glyph.bitmap);
         added.bearing = {glyph.left, glyph.top};
@@ -354,8 +355,8 @@ void Canvas::drawText(const TextFlow& flow, Vec2 corner, Color tint) {
         if (!glyph.metrics || glyph.metrics->code <= U' ' || glyph.metrics->face == Fonts::Face::Emoji) continue;
         const Color fade{255, 255, 255, tint.a};
         if (style.shadow)
-            drawGlyph(*glyph.metrics, corner + glyph.pen - Vec2(0, 1), style.size, style.outline,
-                      times(rgb(0, 150), fade));
+            drawGlyph(*glyph.metrics, corner + glyph.pen + style.shadowOffset, style.size, style.outline,
+                      times(style.shadowColor, fade));
         if (style.outline > 0)
             drawGlyph(*glyph.metrics, corner + glyph.pen, style.size, style.outline, times(style.outlineColor, fade));
     }

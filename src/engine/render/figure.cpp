@@ -102,6 +102,9 @@ Figure figureOf(std::string_view name, const Json& entry) {
     return figure;
 }
 
+/// The length of a repeating motion's cycle, and of the last motion of a figure.
+constexpr float cycleFrames = 60;
+
 /// Slows into each key at which the direction changes, and runs evenly through the others.
 float smoothlyAlong(const std::vector<float>& keys, float share) {
     if (keys.size() < 3) return alongKeys(keys, share);
@@ -125,11 +128,20 @@ int Figure::boneIndex(std::string_view bone) const {
 
 std::vector<Transform> Figure::pose(int firstFrame, int lastFrame, float share) const {
     std::vector<std::array<float, 6>> joints(bones.size());
-    if (auto after = motions.upper_bound(firstFrame); after != motions.begin()) {
-        const Motion& motion = std::prev(after)->second;
-        if (motion.repeats)
-            share = std::fmod(share * std::max(1.0f, std::round((lastFrame - firstFrame) / 60.0f)), 1.0f);
-        for (const Track& track : motion.tracks) joints[track.bone][track.channel] = smoothlyAlong(track.keys, share);
+    const float frame = firstFrame + share * static_cast<float>(lastFrame - firstFrame);
+    if (auto after = motions.upper_bound(static_cast<int>(std::floor(frame))); after != motions.begin()) {
+        const auto& [start, motion] = *std::prev(after);
+        // A motion lasts until the next one begins; the last lasts one cycle.
+        const float span = after == motions.end() ? cycleFrames : static_cast<float>(after->first - start);
+        const float into = frame - static_cast<float>(start);
+        float along = 0;
+        if (motion.repeats) {
+            const float cycle = span / std::max(1.0f, std::round(span / cycleFrames));
+            along = std::fmod(into / cycle, 1.0f);
+        } else {
+            along = std::clamp(into / std::max(span - 1, 1.0f), 0.0f, 1.0f);
+        }
+        for (const Track& track : motion.tracks) joints[track.bone][track.channel] = smoothlyAlong(track.keys, along);
     }
     std::vector<Transform> places;
     places.reserve(bones.size());

@@ -34,12 +34,13 @@ struct Figure {
     };
     struct Motion {
         std::vector<Track> tracks;
-        /// A long range of frames repeats it instead of slowing it down.
+        /// Runs through its keys about every 60 frames, a whole number of times before the next motion.
         bool repeats = false;
     };
 
     int boneIndex(std::string_view bone) const;
-    /// Every bone's place, at a share of the way through a range of frames.
+    /// Every bone's place at a share of the way through a range of frames: each frame shows its own motion at its
+    /// own point, so a range plays exactly its frames.
     std::vector<Transform> pose(int firstFrame, int lastFrame, float share) const;
 
     std::string name;
@@ -47,7 +48,7 @@ struct Figure {
     Vec3 turn;
     std::vector<Bone> bones;
     std::vector<Face> faces;
-    /// By their first frames.
+    /// By their first frames; each lasts until the next begins.
     std::map<int, Motion> motions;
 };
 

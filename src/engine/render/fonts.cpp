@@ -9,9 +9,18 @@ namespace kiv {
 namespace {
 
 /// Where each face is installed. A file of the same name under `assets/fonts/` wins.
-constexpr std::array<std::string_view, 4> fontFiles{
-    "/usr/share/fonts/opentype/inter/Inter-Medium.otf", "/usr/share/fonts/opentype/inter/Inter-Bold.otf",
-    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"};
+constexpr std::array<std::string_view, Fonts::faceCount> fontFiles{
+    "/usr/share/fonts/opentype/inter/Inter-Medium.otf",
+    "/usr/share/fonts/opentype/inter/Inter-Bold.otf",
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+    "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
+    "/usr/share/fonts/truetype/noto/NotoSansHebrew-Regular.ttf",
+    "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf"};
+/// The script of each face that is shaped from right to left, as HarfBuzz names it.
+constexpr std::array<const char*, Fonts::faceCount> rightToLeftScripts{nullptr, nullptr, nullptr,
+                                                                       nullptr, "Hebr",  "Arab"};
+/// The first number that a cluster may take: none is a character.
+constexpr char32_t firstClusterCode = 0x110000;
 constexpr int measuringSize = 512;
 constexpr int emojiSize = 109;
 constexpr float emojiAdvance = 1.25f;
@@ -76,6 +85,10 @@ TTF_Font* Fonts::open(Face face, int pixelSize) {
         font = TTF_OpenFont(path.c_str(), pixelSize);
         if (!font) throw Error(format("Cannot open the font %s", path));
         TTF_SetFontHinting(font, TTF_HINTING_NONE);
+        if (const char* script = rightToLeftScripts[raw(face)]) {
+            TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
+            TTF_SetFontScriptName(font, script);
+        }
     } else if (size != pixelSize) {
         TTF_SetFontSize(font, pixelSize);
     }
@@ -87,7 +100,7 @@ const Fonts::Metrics& Fonts::metrics(char32_t code, bool bold) {
     const char32_t key = code << 1 | bold;
     if (const auto known = metrics_.find(key); known != metrics_.end()) return known->second;
 
-    for (const Face face : {bold ? Face::Bold : Face::Regular, Face::Emoji, Face::Wide}) {
+    for (const Face face : {bold ? Face::Bold : Face::Regular, Face::Emoji, Face::Wide, Face::Hebrew, Face::Arabic}) {
         TTF_Font* font = open(face, measuringSize);
         if (!TTF_GlyphIsProvided32(font, code)) continue;
         if (face == Face::Emoji) return metrics_[key] = {code, face, emojiAdvance};
@@ -98,8 +111,33 @@ const Fonts::Metrics& Fonts::metrics(char32_t code, bool bold) {
     return metrics_[key] = metrics(code == U'\uFFFD' ? U'?' : U'\uFFFD', bold);
 }
 
+const Fonts::Metrics& Fonts::cluster(const std::string& text, Face face, bool bold) {
+    const std::string key = format("%d %d %s", raw(face), bold, text);
+    if (const auto known = clusters_.find(key); known != clusters_.end()) return known->second;
+    const auto code = static_cast<char32_t>(firstClusterCode + clusters_.size());
+    if (face == Face::Emoji) return clusters_[key] = {code, face, emojiAdvance, text};
+    int width = 0;
+    TTF_SizeUTF8(open(face, measuringSize), text.c_str(), &width, nullptr);
+    return clusters_[key] = {code, face, static_cast<float>(width) / measuringSize, text};
+}
+
+Fonts::Face Fonts::rightToLeftFace(char32_t code) {
+    if ((code >= 0x0591 && code <= 0x05F4) || (code >= 0xFB1D && code <= 0xFB4F)) return Face::Hebrew;
+    const bool arabicDigit = (code >= 0x0660 && code <= 0x0669) || (code >= 0x06F0 && code <= 0x06F9);
+    if (arabicDigit) return Face::Regular;
+    if ((code >= 0x0600 && code <= 0x06FF) || (code >= 0x0750 && code <= 0x077F) ||
+        (code >= 0x08A0 && code <= 0x08FF) || (code >= 0xFB50 && code <= 0xFDFF) || (code >= 0xFE70 && code <= 0xFEFC))
+        return Face::Arabic;
+    return Face::Regular;
+}
+
 Fonts::Glyph Fonts::glyph(const Metrics& character, int pixelSize, int outline) {
     TTF_Font* font = open(character.face, pixelSize);
+    if (!character.cluster.empty()) {
+        const Bitmap word = Bitmap::from(TTF_RenderUTF8_Blended(font, character.cluster.c_str(), white));
+        const Glyph tight = withoutMargins(word, 0, TTF_FontAscent(font));
+        return tight.bitmap.empty() ? tight : grown(tight, outline);
+    }
     int leftmost = 0, topmost = 0;
     TTF_GlyphMetrics32(font, character.code, &leftmost, nullptr, nullptr, &topmost, nullptr);
     const Bitmap line = Bitmap::from(TTF_RenderGlyph32_Blended(font, character.code, white));

@@ -43,6 +43,9 @@ public:
 
 private:
     void shape();
+    std::size_t clusterEnd(const std::u32string& codes, std::size_t first) const;
+    /// The glyphs of a line in the order in which they are drawn from left to right.
+    std::vector<std::size_t> visualOrder(std::size_t first, std::size_t end);
     std::size_t lineEnd(std::size_t first, float width);
     std::size_t ellipsize(std::size_t first, float width);
     void placeLine(std::size_t first, std::size_t end, float width, Align align);
@@ -51,6 +54,8 @@ private:
     Size size_;
     int lines_ = 0;
     bool brokeWord_ = false;
+    /// The text begins, in its first letter that has a direction, with Hebrew or Arabic.
+    bool rightToLeft_ = false;
 };
 
 }  // namespace kiv

@@ -15,6 +15,9 @@ struct TextStyle {
     float outline = 0;
     Color outlineColor = rgb(0x000000);
     bool shadow = false;
+    /// Where the shadow lies from the letters, in points, and its colour.
+    Vec2 shadowOffset{0, -1};
+    Color shadowColor = rgb(0x000000, 150);
 };
 
 }  // namespace kiv

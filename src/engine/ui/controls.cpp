@@ -32,6 +32,12 @@ bool Control::takes(const Touch& touch) {
     return mine;
 }
 
+void Control::pass(const std::function<void()>& press) {
+    if (!gate_) return press();
+    const PressGate gate = gate_;  // The press may replace it.
+    gate(press);
+}
+
 Button::Button() {
     setCascadeOpacity(true);
     const auto finish = [this](ControlEvent event) {
@@ -72,7 +78,10 @@ void Button::onPress(std::function<void()> handler) {
 void Button::onEvent(std::function<void(ControlEvent)> handler) { handlers_.push_back(std::move(handler)); }
 
 void Button::notify(ControlEvent event) {
-    for (const auto& handler : std::vector(handlers_)) handler(event);
+    const auto run = [this, event] {
+        for (const auto& handler : std::vector(handlers_)) handler(event);
+    };
+    event == ControlEvent::UpInside ? pass(run) : run();
 }
 
 Label& Button::title() {
@@ -143,8 +152,10 @@ TapArea::TapArea(Size size) {
              .ended =
                  [this](const Touch& touch) {
                      if (!hit(touch.position)) return report(cancelled, touch);
-                     report(ended, touch);
-                     if (touch.moves <= 2 && !listIsDragged(*this)) report(tapped);
+                     pass([this, &touch] {
+                         report(ended, touch);
+                         if (touch.moves <= 2 && !listIsDragged(*this)) report(tapped);
+                     });
                  },
              .cancelled = [this](const Touch& touch) { report(cancelled, touch); }});
 }
@@ -233,7 +244,7 @@ void EditBox::setSize(Size size) {
 
 void EditBox::insertText(std::string_view text) {
     std::u32string typed = decodeUtf8(text);
-    std::erase_if(typed, [](char32_t code) { return code < U' '; });
+    std::erase_if(typed, isControl);
     if (maxLength_ > 0)
         typed.resize(std::min<std::size_t>(typed.size(), std::max(maxLength_ - characterCount(text_), 0)));
     if (typed.empty()) return;

@@ -21,11 +21,19 @@ public:
     /// How many touches it has taken.
     int touchCount() const { return touchCount_; }
 
+    /// Stands between a press and what it does: it calls `press` to let the press through, or drops it.
+    using PressGate = std::function<void(const std::function<void()>& press)>;
+    void setPressGate(PressGate gate) { gate_ = std::move(gate); }
+    bool hasPressGate() const { return static_cast<bool>(gate_); }
+
 protected:
     /// Whether a touch that begins here is this control's.
     bool takes(const Touch& touch);
+    /// Runs a press through the gate, if there is one.
+    void pass(const std::function<void()>& press);
 
 private:
+    PressGate gate_;
     std::string callback_;
     bool enabled_ = true;
     int touchCount_ = 0;

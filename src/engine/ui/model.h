@@ -26,7 +26,7 @@ public:
     void setLightMask(unsigned mask) { lightMask_ = mask; }
     /// A child that follows the bone; null when the figure has no such bone.
     Node* attachNode(std::string_view bone);
-    /// Poses the figure at a share of the motion that the frames belong to.
+    /// Poses the figure at a share of the way through a range of frames.
     void pose(int firstFrame, int lastFrame, float share);
 
 protected:

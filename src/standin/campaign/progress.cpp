@@ -8,6 +8,7 @@
 #include "standin/characters.h"
 #include "standin/equipment.h"
 #include "standin/items.h"
+#include "standin/mail.h"
 #include "standin/tasks.h"
 #include "standin/vip.h"
 
@@ -120,6 +121,21 @@ void Campaign::declareKnobs() {
     world.knob("allowance", "STAGE ATTEMPTS", [=, this](const KnobArgs& args) {
         const int allowance = std::max(args.number(1), 0);
         stages_[known(args).id].allowance = allowance;
+    });
+    world.knob("stage-cost", "STAGE STAMINA",
+               [=, this](const KnobArgs& args) { stages_[known(args).id].stamina = std::max(args.number(1), 0); });
+    world.knob("stage-power", "STAGE RECOMMENDED [CRUSH (0: never)]", [=, this](const KnobArgs& args) {
+        Stage& target = stages_[known(args).id];
+        target.power = std::max(args.number(1), 0);
+        target.crushPower = std::max(args.numberOr(2, target.crushPower), 0);
+    });
+    world.knob("stage-drops", "STAGE [ITEM AMOUNT ...] (each drops for sure)", [=, this](const KnobArgs& args) {
+        Stage& target = stages_[known(args).id];
+        target.drops.clear();
+        for (int i = 1; i + 1 < args.count(); i += 2) {
+            if (!items().exists(args.number(i))) throw Error(format("there is no item %d", args.number(i)));
+            target.drops.push_back({.item = args.number(i), .amount = args.number(i + 1)});
+        }
     });
     world.knob("window", "STAGE OPENS CLOSES", [=, this](const KnobArgs& args) {
         Stage& target = stages_[known(args).id];
@@ -252,10 +268,14 @@ Spoils Campaign::grantSpoils(const Stage& stage, CastleDifficulty difficulty, bo
     spoils.gold = static_cast<int>(withBonus((300 + 60 * stage.level) * (firstClear ? 3 : 1), VipRightKind::GoldBonus));
 
     Random& random = world.random("drops");
+    // A seven-stage gate keeps its items in the chest behind it, which the player opens on the gates' screen.
+    std::vector<Pair> chest;
     for (const Drop& drop : firstClear && !stage.firstDrops.empty() ? stage.firstDrops : stage.drops) {
         if (random.between(1, 100) > drop.chance + dropChancePerDifficulty * difficulty) continue;
         const ItemId id = idOf(drop, characters().currentRole());
-        if (drop.set > 0) {
+        if (stage.catalog == CastleCatalog::SevenStage && drop.set == 0) {
+            chest.push_back({id, drop.amount});
+        } else if (drop.set > 0) {
             if (!firstClear && equipment().GetEquipNumByUid(EquipId(id)) >= copiesFromRepeats) continue;
             spoils.pieces.push_back(equipment().add(EquipId(id)));
         } else if (id == item::gold) {
@@ -266,6 +286,9 @@ Spoils Campaign::grantSpoils(const Stage& stage, CastleDifficulty difficulty, bo
     }
     items().grant(spoils.items);
     items().grant({{item::gold, spoils.gold}, {resource::experience, spoils.exp}});
+    if (!chest.empty()) {
+        mail().post(MailBoxKind::SevenStageChest, format("The chest of the %s", stage.name), stage.description, chest);
+    }
     return spoils;
 }
 

@@ -113,6 +113,11 @@ void Equipment::declareKnobs() {
     };
 
     world.knob("piece", "SLOT STAR [SUIT] [CLASS]", [=, this](const KnobArgs& args) { add(named(args)); });
+    world.knob("template-cap", "ID LEVEL (no higher than its star's)", [this](const KnobArgs& args) {
+        const EquipId id(args.number());
+        if (!isTemplate(raw(id))) throw Error("there is no such template");
+        levelCaps_[id] = std::clamp(args.number(1), 0, levelCap(templateOf(id).star));
+    });
     world.knob("template", "ID", [this](const KnobArgs& args) {
         if (!add(EquipId(args.number()))) throw Error("there is no such template");
     });

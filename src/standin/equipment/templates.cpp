@@ -114,6 +114,11 @@ const EquipTemplate& Equipment::templateOf(EquipId id) const {
 
 int Equipment::levelCap(int star) { return star < 2 ? std::max(star, 0) : 10 * star; }
 
+int Equipment::levelCapOf(EquipId id) const {
+    const auto set = levelCaps_.find(id);
+    return set != levelCaps_.end() ? set->second : levelCap(templateOf(id).star);
+}
+
 int Equipment::strengthenCap(int star) { return star < 2 ? 0 : 5 * (star - 1); }
 
 double Equipment::base(EquipId id, AttrKind kind) const {

@@ -84,6 +84,20 @@ void Items::declareKnobs() {
         if (!exists(args.number())) throw Error(format("there is no item %d", args.number()));
         setCount(args.number(), args.number(1));
     });
+    world.knob("item-price", "ID GOLD (what selling one brings)", [this](const KnobArgs& args) {
+        if (!exists(args.number())) throw Error(format("there is no item %d", args.number()));
+        rows_[args.number()].sale = std::max(args.number(1), 0);
+    });
+    world.knob("item-sources", "ID [TYPE[:STAGE] ...] (in place of those found)", [this](const KnobArgs& args) {
+        std::vector<ResourceGuide> sources;
+        for (int i = 1; i < args.count(); ++i) {
+            const auto parts = split(args.word(i), ":");
+            const auto type = parseWhole(parts[0]), stage = parts.size() > 1 ? parseWhole(parts[1]) : 0;
+            if (!type || !stage || parts.size() > 2) throw Error(format("\"%s\" is no source", args.word(i)));
+            sources.push_back({SourceType(*type), static_cast<CastleUid>(*stage)});
+        }
+        sources_[args.number()] = std::move(sources);
+    });
     world.knob("stacks", "COUNT (drops or adds stacks until the bag holds that many)", [this](const KnobArgs& args) {
         int excess = GetKnapsackItemAmount() - args.number();
         for (ItemId id = lastItem; liesInBag(id) && excess != 0; --id) {
@@ -155,7 +169,10 @@ bool Items::bagFull() const {
     return stacks >= stackLimit || equipment().count() >= equipmentLimit;
 }
 
-void Items::forgetLocal(ItemId id) { local_.forget(id); }
+void Items::forgetLocal(ItemId id) {
+    if (localCount(id) != count(id)) changedCurrencies_.insert(id);
+    local_.forget(id);
+}
 
 void Items::flushCurrencyEvents() {
     if (changedCurrencies_.empty()) return;

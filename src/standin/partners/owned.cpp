@@ -4,6 +4,8 @@
 
 #include "core/events.h"
 #include "core/levels.h"
+#include "standin/characters.h"
+#include "standin/enhancement.h"
 #include "standin/items.h"
 #include "standin/partners.h"
 #include "standin/player.h"
@@ -248,6 +250,75 @@ void Partners::SendCallNewPartnerInfo(PartnerId kind) {
         return true;
     };
     world.request("SendCallNewPartnerInfo", {kind}, summon, [this] { world.emit(event::partnerSummonFialure); });
+}
+
+}  // namespace kiv::standin
+
+namespace kiv::standin {
+
+bool Partners::feed(const std::vector<std::pair<PartnerDbid, std::vector<Pair>>>& meals, bool& rose) {
+    std::map<PartnerDbid, LevelProgress> reached;
+    std::vector<Pair> costs;
+    for (const auto& [dbid, candies] : meals) {
+        const OwnedPartner* partner = find(dbid);
+        if (!partner) return false;
+        const int cap = levelCap(dbid);
+        const PartnerType type = GetPartnerType(partner->kind);
+        LevelProgress progress = reached.contains(dbid) ? reached[dbid] : LevelProgress{partner->level, partner->exp};
+        for (const Pair candy : candies) {
+            if (!item::candies.contains(candy.x) || candy.y <= 0) return false;
+            for (int fed = 0; fed < candy.y; ++fed) {
+                if (progress.level >= cap) return false;
+                progress.exp += items().GetItemRoleExp(candy.x);
+                progress = carryLevels(progress, cap, [&](int level) { return GetPartnerLevelExp(type, level); });
+            }
+            costs.push_back(candy);
+        }
+        reached[dbid] = progress;
+    }
+    if (!items().pay(costs)) return false;
+    rose = false;
+    for (const auto& [dbid, progress] : reached) {
+        OwnedPartner& partner = *find(dbid);
+        rose = rose || progress.level > partner.level;
+        partner.level = progress.level;
+        partner.exp = progress.exp;
+        localLevels_.forget(dbid);
+        localExp_.forget(dbid);
+    }
+    return true;
+}
+
+void Partners::SendPartnerLevelUpInfo(PartnerDbid partner) {
+    std::vector<Pair> candies;
+    for (const ItemId candy : characters().pendingExpItems()) candies.push_back({candy, 1});
+    const auto levelUp = [=, this] {
+        bool rose = false;
+        if (candies.empty() || !feed({{partner, candies}}, rose)) return false;
+        tasks().progress(Deed::PartnerLevelUp);
+        world.emit(event::partnerLevelupSuccess);
+        return true;
+    };
+    world.request("SendPartnerLevelUpInfo", {partner}, levelUp, [this] { world.emit(event::partnerLevelupFailure); });
+}
+
+void Partners::SendPartnerAKeyLevelUpInfo() {
+    // The targets need not stand in a confirmed slot: the guild-war lineup names its own.
+    const auto levelUpAll = [this](const std::vector<PlanEntry>& plan) {
+        std::vector<std::pair<PartnerDbid, std::vector<Pair>>> meals;
+        for (const PlanEntry& entry : plan) meals.emplace_back(PartnerDbid(entry.dbid), entry.lines);
+        bool rose = false;
+        if (!feed(meals, rose)) return false;
+        if (!plan.empty()) tasks().progress(Deed::PartnerLevelUp);
+        world.emit(rose ? event::cardBatchSuccess : event::cardBatchAddexp);
+        return true;
+    };
+    const auto forgetTargets = [this](const std::vector<PlanEntry>&) {
+        localLevels_.forgetAll();
+        localExp_.forgetAll();
+    };
+    enhancement().sendBatch("SendPartnerAKeyLevelUpInfo", item::candies, false, levelUpAll, forgetTargets,
+                            event::cardBatchFailure);
 }
 
 }  // namespace kiv::standin

@@ -36,11 +36,12 @@ NodePtr createChatRow(const ChatMessage& message, ChatChannel channel, float wid
     row->addText(getTypeString(message.chatType), chatStyle(titleColor(message.chatType)));
     const Color nameColor = isOwnPrivateLine(message) ? purple : chatColor::sender;
     // A call in the match channel names its sender in its own words.
-    if (message.chatType != ChatChannel::Match || message.chatItems.empty()) {
+    const bool sentBy = message.chatType != ChatChannel::Match || message.chatItems.empty();
+    if (sentBy) {
         const std::function<void()> onTap = nameAction(message);
         row->addText(message.fromChat, chatStyle(nameColor, onTap != nullptr), onTap);
     }
-    row->addText(": ", chatStyle(nameColor));
+    row->addText(":", chatStyle(sentBy ? nameColor : chatColor::sender));
     addChatBody(*row, message, channel, message.fromCharId);
     return row;
 }

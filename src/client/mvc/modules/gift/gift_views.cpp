@@ -4,6 +4,7 @@
 #include "client/screen.h"
 #include "client/widgets/badges.h"
 #include "client/widgets/markup.h"
+#include "client/widgets/request_guard.h"
 #include "client/widgets/reward_slots.h"
 #include "client/widgets/rich_text.h"
 
@@ -11,6 +12,13 @@ namespace kiv {
 namespace {
 
 constexpr int rowsPerFrame = 10;
+/// The room of one row in the list; the row stands in it by this tag.
+constexpr Size rowRoom{320, 77};
+constexpr int rowTag = 9999;
+/// The letter's text scrolls in a list of this size.
+constexpr Size letterText{152, 230};
+
+Node* rowIn(Node& room) { return room.childByTag(rowTag); }
 
 NodePtr createMailIcon(const RewardLines& attachments) {
     if (attachments.empty()) return nullptr;
@@ -40,6 +48,7 @@ GiftView::GiftView(const GiftModel& model) : baseView("GiftMain", Place::AsLaidO
     label("lblMailDes").setText(language(5336));
     label("lblGiftDes").setText(language(5337));
     node("nodePartnerTop").setChild(CreateTopAttribute());
+    guardRequests(button("btnAllGet"));
     updateView(MailTab::Letters);
 }
 
@@ -68,14 +77,20 @@ void GiftView::updateView(MailTab tab, bool playTimeline) {
 void GiftView::addRow(int position) {
     const MailEntry* entry = model_.getItemData(tab_, position);
     if (!entry) return;
-    Layout& row = list("nodeGiftList").append(createGiftItemView(tab_, *entry));
+    auto room = makeNode<Node>();
+    room->setSize(rowRoom);
+    Layout& row = room->add(createGiftItemView(tab_, *entry), 0, rowTag);
+    row.setPosition({rowRoom.width / 2, rowRoom.height / 2});
+    list("nodeGiftList").append(std::move(room));
     row.bind("onClickDetail", [this, id = entry->id] { onClickDetail(id); });
     row.bind("onClickGetReward", [this, position] { onClickGetReward(position); });
+    guardRequests(row.button("btnGetAward"));
 }
 
 void GiftView::updateItemView(int row) {
     const std::vector<Node*> rows = list("nodeGiftList").items();
-    if (row < std::ssize(rows)) UiLayoutRunAnimate(*rows[row], "MailRead");
+    if (row >= std::ssize(rows)) return;
+    if (Node* shown = rowIn(*rows[row])) UiLayoutRunAnimate(*shown, "MailRead");
 }
 
 void GiftView::deleteItemView(int row) {
@@ -93,11 +108,12 @@ void GiftView::updateRedPoint() {
 std::unique_ptr<Layout> createGiftTips(const MailEntry& entry) {
     auto tips = makeNode<Dialog>("GiftDetail");
     tips->label("lblTitle").setText(entry.tile);
-    ListView& paper = tips->list("nodeRichText");
-    const float width = paper.size().width;
+    auto paper = makeNode<ListView>(letterText);
     constexpr LiteralStyle plainLetter{.sizeIndex = 5};
-    paper.append(isMarkup(entry.content) ? createRichText(entry.content, width)
-                                         : createLiteralRichText(entry.content, width, false, plainLetter));
+    paper->append(isMarkup(entry.content) ? createRichText(entry.content, letterText.width)
+                                          : createLiteralRichText(entry.content, letterText.width, false, plainLetter));
+    paper->setAnchor({0.5f, 0});
+    tips->node("nodeRichText").add(std::move(paper));
     return tips;
 }
 

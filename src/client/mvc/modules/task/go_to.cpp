@@ -98,7 +98,7 @@ void open(TaskTarget target, CastleUid stage) {
             break;
         case JobChange:
             mountRolePage();
-            showDialog(CreateTeamTransferLayer());
+            showDialog(CreateTeamTransferLayer(director().currentScene()));
             break;
         case RoleLevelUp:
             mountRolePage();

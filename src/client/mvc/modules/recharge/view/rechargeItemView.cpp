@@ -24,7 +24,7 @@ void rechargeItemView::init(const RechargeRow& row) {
 
     if (tab_ == RechargeTab::Normal) {
         label("lblDiaNum").setVisible(row.itemId != item::monthCard && row.itemId != item::foreverCard);
-        label("lblDiaNum").setText(grouped(row.itemNum));
+        label("lblDiaNum").setText(row.itemNum);
         if (row.itemId == item::foreverCard) label("lblTips").setText(language(5494));
     } else {
         const bool gift = tab_ == RechargeTab::Gift;

@@ -76,7 +76,7 @@ void shopBuyView::showEquipment(EquipId equipment) {
 void shopBuyView::updateView() {
     const ShopRow& row = *model_.getCurShopItemData();
     label("lblBuyNum").setText(model_.getBuyNum());
-    label(row.moneyType == item::gold ? "lblCoinNum" : "lblDiamondNum").setText(grouped(row.buyNeedMoney));
+    label(row.moneyType == item::gold ? "lblCoinNum" : "lblDiamondNum").setText(row.buyNeedMoney);
 }
 
 }  // namespace kiv

@@ -45,7 +45,7 @@ void shopItemView::init(const ShopRow& row, ShopTableId table) {
         node("goldNum_normal").hide();
         node("diaNum_normal").hide();
         label(face.price).show();
-        label(face.price).setText(grouped(price));
+        label(face.price).setText(price);
         if (!face.note.empty()) label(face.note).setText(note);
     };
     const auto byCurrency = [&](const Faces& faces) { return gold ? faces.gold : faces.other; };
@@ -54,7 +54,7 @@ void shopItemView::init(const ShopRow& row, ShopTableId table) {
         show(byCurrency(row.isSoldOut ? soldOut : plain), row.buyNeedMoney);
         for (const char* cover : {"spGray1", "spGray2", "sp_soldout_cu1", "sp_soldout_cu2"}) node(cover).hide();
     } else if (row.shopLabel == ShopLabel::Promotion) {
-        show(byCurrency(promotion), row.realPrice, language(5392) + grouped(row.moneyNum));
+        show(byCurrency(promotion), row.realPrice, language(5392) + format("%d", row.moneyNum));
     } else if (row.shopLabel != ShopLabel::Limited) {
         show(gold || token ? plain.gold : plain.other, row.moneyNum);
     } else if (row.isSoldOut) {

@@ -107,9 +107,9 @@ void shopView::updateView() {
     node("refreshItem").setVisible(shopTable::isRestocked(table));
     node("spRefresh").setVisible(table != shopTable::vip);
     node("nodeVipM").setVisible(table == shopTable::vip);
-    label("lblVipMoneyNum").setText(grouped(kivDocInfo->GetItemAmountByType(item::vipCurrency)));
+    label("lblVipMoneyNum").setText(kivDocInfo->GetItemAmountByType(item::vipCurrency));
     node("nodeDragon").setVisible(versus);
-    label("lblDragonNum").setText(grouped(kivDocInfo->GetAccountCrystal()));
+    label("lblDragonNum").setText(kivDocInfo->GetAccountCrystal());
 }
 
 void shopView::pushShopItems() {

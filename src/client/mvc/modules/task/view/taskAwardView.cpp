@@ -30,6 +30,9 @@ public:
         });
     }
 
+    /// The length in seconds of one of its timelines.
+    double getAnimationDuration(std::string_view name) const { return timelineLength(name); }
+
 private:
     void addShine(int slot, Shine shine) {
         Node& holder = node(format("nodeAnim%d%d", slot, slot));
@@ -45,6 +48,11 @@ private:
 
 NodePtr createTaskAwardView(const RewardLines& rewards, std::function<void()> dismissed) {
     return makeNode<taskAwardView>(rewards, std::move(dismissed));
+}
+
+double getAnimationDuration(const Node& awardView, std::string_view name) {
+    const auto* view = dynamic_cast<const taskAwardView*>(&awardView);
+    return view ? view->getAnimationDuration(name) : 0;
 }
 
 }  // namespace kiv

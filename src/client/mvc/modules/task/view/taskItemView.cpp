@@ -2,27 +2,25 @@
 
 #include "client/screen.h"
 #include "client/widgets/icons.h"
+#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
 
 constexpr float rewardIconWidth = 15;
-constexpr float framedIconScale = 0.3f;
-constexpr float iconToCount = 10;
-constexpr float countToIcon = 15;
+constexpr float framedIconScale = 0.25f;
+constexpr float rewardGap = 10;
+constexpr float equipmentShift = 10;
+constexpr float iconToCount = 20;
 
-/// Only the first reward, when it is no currency, gets a frame and shows its details on a tap.
-NodePtr rewardIcon(const RewardLine& reward, bool first) {
-    if (!kivDocInfo->LoadSpritePlist(reward.itemIconName)) return nullptr;
-    NodePtr framed;
-    if (reward.itemType == ItemType::Equipment) {
-        framed = CreateShowEquipIcon(EquipId(reward.itemId));
-    } else if (first && !item::resources.contains(reward.itemId)) {
-        framed = CreateDropIcon(itemDescriptor(reward.itemId));
-    }
-    if (!framed) return makeNode<Sprite>(reward.itemIconName, Size{rewardIconWidth, rewardIconWidth});
-    framed->setScale(framedIconScale);
-    return framed;
+std::string countText(const RewardLine& reward) {
+    return format(reward.itemType == ItemType::Plain ? "%d" : "X%d", reward.itemNum);
+}
+
+NodePtr smallIcon(const std::string& picture) {
+    auto icon = makeNode<Sprite>(picture);
+    icon->setScale(rewardIconWidth / std::max(icon->size().width, 1.0f));
+    return icon;
 }
 
 }  // namespace
@@ -56,26 +54,49 @@ taskItemView::taskItemView(const TaskRecord& record, std::function<void(RowActio
     area.show();
     area.began = [](const Touch&) { globals.GuideIsValid = true; };
     area.ended = [lifted = std::move(lifted), state](const Touch& touch) { lifted(state.action, touch); };
+    if (state.action == RowAction::Claim) guardRequests(area);
 }
 
 void taskItemView::showRewards(const RewardLines& rewards) {
-    Node& strip = node("nodeRewards");
-    const Label& sample = label("lblPropNum");
-    float x = 0;
-    for (const RewardLine& reward : rewards) {
-        const bool first = &reward == &rewards.front();
-        NodePtr icon = rewardIcon(reward, first);
-        if (!icon && !first) continue;
-        if (icon) strip.add(std::move(icon)).setX(x);
+    if (rewards.empty()) return;
+    Sprite& placeholder = sprite("spRewardIcon");
+    Label& firstCount = label("lblPropNum");
+    Node& strip = *placeholder.parent();
 
-        Label& count = first ? label("lblPropNum") : strip.emplace<Label>();
-        count.setStyle(sample.style());
-        count.setColor(sample.color());
-        const bool bare = reward.itemType == ItemType::Plain || item::resources.contains(reward.itemId);
-        count.setText(format(bare ? "%d" : "X%d", reward.itemNum));
-        count.setAnchor({0, 0.5});
-        count.setPosition({x + iconToCount, 0});
-        x += iconToCount + count.textSize().width + countToIcon;
+    const RewardLine& first = rewards.front();
+    if (kivDocInfo->LoadSpritePlist(first.itemIconName)) {
+        if (first.itemType == ItemType::Equipment || !item::resources.contains(first.itemId)) {
+            NodePtr icon = first.itemType == ItemType::Equipment ? CreateShowEquipIcon(EquipId(first.itemId))
+                                                                 : CreateDropIcon(itemDescriptor(first.itemId));
+            icon->setScale(framedIconScale);
+            strip.add(std::move(icon)).setPosition(placeholder.position());
+            placeholder.hide();
+        } else {
+            placeholder.setPicture(first.itemIconName);
+            placeholder.setScale(rewardIconWidth / std::max(placeholder.size().width, 1.0f));
+        }
+    }
+    firstCount.setText(countText(first));
+    float x = firstCount.position().x + firstCount.textSize().width;
+
+    for (auto reward = rewards.begin() + 1; reward != rewards.end(); ++reward) {
+        x += rewardGap;
+        if (!kivDocInfo->LoadSpritePlist(reward->itemIconName)) continue;
+        const bool equipment = reward->itemType == ItemType::Equipment;
+        NodePtr icon = equipment ? CreateShowEquipIcon(EquipId(reward->itemId)) : smallIcon(reward->itemIconName);
+        if (equipment) icon->setScale(framedIconScale);
+        icon->setAnchor({0, 0.5f});
+        strip.add(std::move(icon)).setPosition({equipment ? x + equipmentShift : x, placeholder.position().y});
+        x += iconToCount;
+
+        Label& count = strip.emplace<Label>();
+        count.setStyle(firstCount.style());
+        count.setColor(firstCount.color());
+        count.setAlign(Align::Left);
+        count.setText(countText(*reward));
+        count.setAnchor({0, 0.5f});
+        count.setPosition({x, placeholder.position().y});
+        x += count.textSize().width;
     }
 }
 

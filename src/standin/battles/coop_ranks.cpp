@@ -1,0 +1,72 @@
+// The double challenge's ranking, of pairs, and the details of a ranked player.
+
+#include <algorithm>
+
+#include "core/events.h"
+#include "standin/account.h"
+#include "standin/battles.h"
+#include "standin/campaign.h"
+#include "standin/characters.h"
+#include "standin/friends.h"
+#include "standin/ranks.h"
+
+namespace kiv::standin {
+namespace {
+
+constexpr CastleUid firstCoop = castle::firstDoubleChallenge;
+constexpr CastleUid lastCoop = firstCoop + 18;
+
+}  // namespace
+
+/// Each seeded player is ranked with the next one as teammate; the player by the best co-op run, with the partner of
+/// the last battle if there was one.
+Ranks::List Ranks::coopPairs() const {
+    List list;
+    const std::vector<OtherPlayer>& others = friends().players();
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        const OtherPlayer& other = others[i];
+        const OtherPlayer& second = others[(i + 1) % others.size()];
+        const int score = other.power / 40 * (90 + other.accId % 20) / 100;
+        if (score <= 0 || second.accId == other.accId) continue;
+        list.rows.push_back({other.accId, other.name, other.role, other.level, score, second.name, second.accId});
+    }
+    std::ranges::stable_sort(list.rows, std::greater{}, &Row::value);
+
+    int best = 0;
+    for (CastleUid castle = firstCoop; castle <= lastCoop; ++castle)
+        best = std::max(best, campaign().GetCastleScore(castle));
+    if (best > 0) {
+        const OtherPlayer* partner = battles().teammate();
+        const auto place = std::ranges::upper_bound(list.rows, best, std::greater{}, &Row::value);
+        list.ownPlace = static_cast<int>(place - list.rows.begin()) + 1;
+        list.rows.insert(
+            place, {account().accountId(), characters().playerName(), characters().currentRole(), characters().level(),
+                    best, partner ? partner->name : "", partner ? partner->accId : 0});
+    }
+    return list;
+}
+
+int Ranks::GetPlayerRankValueIndex(RankListType list, int row, int index) {
+    return index == 0 ? rankRow(list, row).secondId : 0;
+}
+
+std::string Ranks::GetPlayerRankValue5(RankListType list, int row) { return rankRow(list, row).secondName; }
+
+void Ranks::SendGetRankPlayerInfo(RankDetail detail, int characterId, int code) {
+    world.request("SendGetRankPlayerInfo", {detail, characterId, code}, [=, this] {
+        if (detail != RankDetail::Player) return false;
+        const auto& others = friends().players();
+        const auto found = std::ranges::find(others, characterId, &OtherPlayer::accId);
+        if (found != others.end()) {
+            otherRole_ = code != 0 ? RoleId(code) : found->role;
+        } else if (characterId == account().accountId()) {
+            otherRole_ = characters().currentRole();
+        } else {
+            return false;
+        }
+        world.emit(event::otherPlayerDetail);
+        return true;
+    });
+}
+
+}  // namespace kiv::standin
