@@ -120,13 +120,20 @@ TEST(Entries, TheMainSceneShowsTheRolePageOnceAfterARoleChange) {
 
 TEST(Entries, TheMapReturnLeavesListStagesForTheLastNormalOne) {
     Game game;
-    const std::pair<CastleUid, CastleUid> cases[] = {{50, 50}, {605, 605}, {1000, 135}, {20016, 135}, {30001, 30000}};
+    const std::pair<CastleUid, CastleUid> cases[] = {{50, 50}, {605, 605}, {1000, 135}, {20016, 135}};
     for (const auto& [fought, selected] : cases) {
         kivDocInfo->SetCastleLastSelect(fought);
         game.client().ToMapScene();
         EXPECT_EQ(globals.DefaultCastleId, selected);
         game.wait(0.5);
     }
+    // The world boss's popup comes back on today's boss, whichever was fought.
+    kivDocInfo->SetCastleLastSelect(castle::worldBoss + 1);
+    game.client().ToMapScene();
+    game.until("MapWorldBossPOPUP");
+    EXPECT_TRUE(kivDocInfo->GetChallengeCastleCanGetIn(globals.DefaultCastleId));
+    EXPECT_EQ(kivDocInfo->GetCastleCatlog(globals.DefaultCastleId), CastleCatalog::WorldBoss);
+    game.wait(0.5);
 
     kivDocInfo->SetCastleLastSelect(50);
     kivDocInfo->SetDoubleEliteFlag(1);

@@ -1,0 +1,81 @@
+#include "modes/mode_game.h"
+
+namespace kiv {
+namespace {
+
+struct Figure {
+    const char* outlet;
+    const char* property;
+    float value;
+};
+
+/// Reads a figure of a node: its global z-order, camera flags or turn about x; of a holder, those of its model.
+float read(Node& node, std::string_view property) {
+    if (property == "globalZ") return node.globalZ();
+    if (property == "turnX") return node.rotation3D().x;
+    if (property == "cameraMask") return static_cast<float>(node.cameraMask());
+    Node& model = *node.children().at(0);
+    if (property == "model.globalZ") return model.globalZ();
+    if (property == "model.cameraMask") return static_cast<float>(model.cameraMask());
+    if (property == "model.turnX") return model.rotation3D().x;
+    return NAN;
+}
+
+void check(ModeGame& game, std::string_view layout, std::initializer_list<Figure> figures) {
+    for (const Figure& figure : figures) {
+        EXPECT_EQ(read(game.layout(layout).node(figure.outlet), figure.property), figure.value)
+            << layout << " " << figure.outlet << " " << figure.property;
+    }
+}
+
+const auto popupCamera = static_cast<float>(userCameraMask(camera::popupModel));
+
+TEST(ModeFigures, TheBossesAndBordersStandAsStated) {
+    ModeGame game({"clock 2026-12-30 13:00"});
+    const std::initializer_list<Figure> camerawise{{"borderLeft", "globalZ", 10000},
+                                                   {"borderRight", "globalZ", 10000},
+                                                   {"bossModel", "model.globalZ", -300},
+                                                   {"bossModel", "model.cameraMask", popupCamera},
+                                                   {"bossModel", "model.turnX", 0}};
+
+    globals.DefaultCastleId = castle::endless;
+    showDialog(CreateMapEndlessLayer(director().currentScene()));
+    game.frames(2);
+    check(game, "MapEndless", camerawise);
+    game.page(raw(PageId::Map));
+
+    showDialog(CreateMapDoubeElitePOPUPLayer(director().currentScene()));
+    game.frames(2);
+    check(game, "MapDoubeElitePOPUP", camerawise);
+    game.page(raw(PageId::Map));
+
+    showDialog(CreateMapVSPOPUPLayer(director().currentScene()));
+    game.frames(2);
+    check(game, "MapVSPOPUP", camerawise);
+    game.page(raw(PageId::Map));
+
+    showDialog(CreateMapWorldBossPOPUPLayer());
+    game.frames(2);
+    check(game, "MapWorldBossPOPUP",
+          {{"borderLeft", "globalZ", 10000},
+           {"bossModel1", "turnX", 180},
+           {"bossModel1", "model.globalZ", 0},
+           {"bossModel1", "model.cameraMask", static_cast<float>(defaultCameraMask)}});
+}
+
+TEST(ModeFigures, TheArenaRulesListStartsAtItsFirstPage) {
+    ModeGame game;
+    showDialog(CreateMapVSQuestionTips());
+    game.frames(2);
+    auto& list = dynamic_cast<ScrollView&>(*game.layout("MapVSQuestionTips").node("nodelist").children().at(0));
+    EXPECT_EQ(list.contentSize().height, 500);
+    EXPECT_EQ(list.offset().y, -140);
+    const std::vector<Node*> pages = list.container().children();
+    ASSERT_EQ(pages.size(), 3u);
+    for (int page = 0; page < 3; ++page) {
+        EXPECT_EQ(pages[page]->position(), (Vec2{110, std::array{475.f, 365.f, 245.f}[page]})) << page;
+    }
+}
+
+}  // namespace
+}  // namespace kiv
