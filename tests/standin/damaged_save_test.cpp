@@ -61,7 +61,14 @@ TEST_F(DamagedSave, ANewGameIsToldWhenNoSaveIsWhole) {
 
 TEST_F(DamagedSave, AFailedSaveTellsThePlayerWhy) {
     start();
-    fs::create_symlink("/dev/full", folder.path() + "/veteran.save.draft");
+    // The writer works beside the game, and its draft of a save may still stand for a moment.
+    std::error_code taken;
+    for (int tries = 0; tries < 100; ++tries) {
+        fs::create_symlink("/dev/full", folder.path() + "/veteran.save.draft", taken);
+        if (!taken) break;
+        game->wait(0.05);
+    }
+    ASSERT_FALSE(taken) << taken.message();
     game->set("gold 5");
     game->until("Your progress could not be saved: No space left on device.");
     const auto warnings = game->takeWarnings();
