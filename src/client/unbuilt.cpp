@@ -2,7 +2,6 @@
 
 #include "client/frame/unbuilt.h"
 
-#include "client/enhance/enhance.h"
 #include "client/equipment/equipment.h"
 #include "client/frame/screen_events.h"
 #include "client/mvc/config/events.h"
@@ -25,12 +24,6 @@ namespace kiv {
 NodePtr CreateAKeyDecomposeLayer() { return unbuiltNotice(); }
 NodePtr createEquipDecompose(EquipDbid) { return unbuiltNotice(); }
 NodePtr CreateEquipSellTips() { return unbuiltNotice(); }
-
-// Enhancement
-
-NodePtr CreateTeamEquipPolishScene(EquipPart) { return unbuiltPage(); }
-NodePtr CreateTeamEquipStrTips() { return unbuiltNotice(); }
-NodePtr CreateTeamEquipUpTips() { return unbuiltNotice(); }
 
 // Partners
 

@@ -16,7 +16,7 @@ NodePtr CreateTeamEquipPolishScene(EquipPart part);
 NodePtr CreateTeamEquipAkeyStrTip();
 NodePtr CreateTeamEquipAkeyUpTip();
 
-/// The help popups of the strengthen and level-up pages.
+/// The help popups of the strengthen and level-up pages; the polish page's is in polish_widgets.h.
 NodePtr CreateTeamEquipStrTips();
 NodePtr CreateTeamEquipUpTips();
 
