@@ -75,7 +75,7 @@ public:
         kivPlayerInfo->setPlayerAttribute();
         redraw();
         label("labelPaoMaDeng").setText(language(5259));
-        if (kivDocInfo->GetIsTutorialComplete(openPolishStep - 1)) completeTutorialStep(openPolishStep);
+        completeTutorialStep(openPolishStep);
 
         bind("pressedTeamEquipPolish", [this](Button& sender) { polish(sender, false); });
         bind("pressedTeamEquipPolishUnlock", [this](Button& sender) { polish(sender, true); });
@@ -276,7 +276,7 @@ private:
 
     static void goBack() {
         removeGuideMask(guideMaskTag);
-        if (kivDocInfo->GetIsTutorialComplete(leavePolishStep - 1)) completeTutorialStep(leavePolishStep);
+        completeTutorialStep(leavePolishStep);
         const EquipPart slot = globals.IndexTeamWeanpon;
         if (isSlot(slot) && kivDocInfo->GetOtherRandomAttributeAmount(wornPiece(slot)) != 0) {
             playSound("UI_error");
