@@ -195,6 +195,9 @@ TEST(PolishPage, TheCostBoxAndTheLightFollowWhatIsHeld) {
     EXPECT_EQ(game.node("labelCandyNum1").color(), costCovered);
     EXPECT_EQ(game.text("labelPolishGold"), format("%d", gold));
     EXPECT_TRUE(game.shows("spriteLight"));
+    const Layout& column = game.layout("TeamEquipPolishEq");
+    EXPECT_TRUE(column.node("nodeRRedDot").visible()) << "the ring can be identified now";
+    EXPECT_FALSE(column.node("nodeWRedDot").visible());
 
     game.set(format("gold %d", gold - 1));
     EXPECT_EQ(game.node("labelPolishGold").color(), costShort);
