@@ -1,6 +1,7 @@
 #include "client/enhance/polish_widgets.h"
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "client/screen.h"
@@ -67,20 +68,25 @@ struct RowLook {
     bool hidden = false;
 };
 
-/// The holder family that a set of that many rows uses.
-std::string holderFamily(std::string_view family, int count) {
-    return format("%s%s", count % 2 == 1 ? "nodeSingular" : "nodeEven", family);
+/// Names the holder of row `index` (from 0) of a set of `count` rows.
+using HolderName = std::function<std::string(int count, int index)>;
+
+/// The centred places of a family: an odd set in the `nodeSingular` holders, an even one in the `nodeEven` ones.
+HolderName centredIn(std::string_view family) {
+    return [family = std::string(family)](int count, int index) {
+        return format("%s%s%d", count % 2 == 1 ? "nodeSingular" : "nodeEven", family, rowPosition(count, index));
+    };
 }
 
-/// Draws a set of rows into `<family><position>` holders; a set of no rows, or of more than six, draws none.
-void drawRows(const Layout& layout, const std::string& family, const std::vector<RandomAttrId>& ids,
-              const PieceGrade& grade, RowLook look) {
+/// Draws a set of rows into its holders; a set of no rows, or of more than six, draws none.
+void drawRows(const Layout& layout, const HolderName& holder, const std::vector<RandomAttrId>& ids,
+              const PieceGrade& grade, RowLook look = {}) {
     const int count = static_cast<int>(ids.size());
     if (count < 1 || count > mostAttributes) return;
     for (int i = 0; i < count; ++i) {
         const auto row = attributeRow(ids[i], grade);
         if (!row) continue;
-        layout.node(format("%s%d", family, rowPosition(count, i)))
+        layout.node(holder(count, i))
             .setChild(CreatePolishAttribute(row->kind, row->value, row->barMax, look.lit, look.hidden));
     }
 }
@@ -104,7 +110,7 @@ public:
         const int count = static_cast<int>(current.size());
         previewMemory = {piece, count};
         play(count % 2 == 1 ? "attribute5" : "attribute6");
-        drawRows(*this, holderFamily("", count), current, grade, {});
+        drawRows(*this, centredIn(""), current, grade);
 
         const bool pending = mode == PolishChangeMode::Pending;
         label("labelTip1").setVisible(pending);
@@ -112,13 +118,13 @@ public:
         if (pending) {
             label("labelTip1").setText(language(5886));
             const std::vector<RandomAttrId> offered = attributeIds(piece, AttributeSet::Pending, true);
-            drawRows(*this, holderFamily("New", static_cast<int>(offered.size())), offered, grade, {.lit = true});
+            drawRows(*this, centredIn("New"), offered, grade, {.lit = true});
             node("nodeButton").setChild(CreateTeamEquipPolishReplace(piece));
             node("nodeAbilityChange").setChild(CreateTeamEquipPolishAttrATK(piece));
             return;
         }
         label("labelTip2").setText(language(5885));
-        drawRows(*this, holderFamily("New", count), current, grade, {});
+        drawRows(*this, centredIn("New"), current, grade);
         every(previewSeconds, [this] { rollPreview(); });
     }
 
@@ -128,13 +134,9 @@ private:
         const auto [piece, count] = previewMemory;
         if (count < 1 || count > mostAttributes) return;
         const PieceGrade grade(piece);
-        const std::string family = holderFamily("New", count);
-        for (int i = 0; i < count; ++i) {
-            const auto row = attributeRow(kivDocInfo->GetPoilshRandomAttribute(grade.part, grade.star), grade);
-            if (!row) continue;
-            node(format("%s%d", family, rowPosition(count, i)))
-                .setChild(CreatePolishAttribute(row->kind, row->value, row->barMax));
-        }
+        std::vector<RandomAttrId> drawn(count);
+        for (RandomAttrId& id : drawn) id = kivDocInfo->GetPoilshRandomAttribute(grade.part, grade.star);
+        drawRows(*this, centredIn("New"), drawn, grade);
     }
 };
 
@@ -195,7 +197,7 @@ NodePtr CreateTeamEquipPolishAtt(EquipDbid piece, PolishAttMode mode) {
     const int count = static_cast<int>(ids.size());
     panel->play(count % 2 == 1 ? "lock5" : "lock6");
     const bool sealed = kivDocInfo->GetEquipIdentify(piece) == 1;
-    drawRows(*panel, holderFamily("", count), ids, PieceGrade(piece), {.hidden = sealed});
+    drawRows(*panel, centredIn(""), ids, PieceGrade(piece), {.hidden = sealed});
 
     Node& lock = panel->node("nodeLock");
     lock.removeChildren();
@@ -263,13 +265,8 @@ NodePtr CreateTeamEquipPolishSuccessAtt(EquipDbid piece) {
     const int count = static_cast<int>(ids.size());
     if (count < 1 || count > mostAttributes) return rows;
     rows->play(format("%d", count));
-    const PieceGrade grade(piece);
-    for (int i = 1; i <= count; ++i) {
-        const auto row = attributeRow(ids[i - 1], grade);
-        if (row)
-            rows->node(format("node%d%d", count, i))
-                .setChild(CreatePolishAttribute(row->kind, row->value, row->barMax));
-    }
+    drawRows(
+        *rows, [](int count, int index) { return format("node%d%d", count, index + 1); }, ids, PieceGrade(piece));
     return rows;
 }
 
