@@ -277,9 +277,12 @@ TEST(PolishPage, TheSuccessPopupNamesThePieceThatWasIdentified) {
     openPage(game);
     game.tap("btnPolishUnlock");
     game.frames(3);
+    EXPECT_FALSE(game.shows("TeamEquipPolishSucce")) << "the revealed rows show first";
     game.tap("btnRing");
     game.until("TeamEquipPolishSucce");
     EXPECT_EQ(game.layout("TeamEquipPolishSuccessAtt").lastTimeline(), format("%d", attributesOf(weapon).size()));
+    game.wait(2);
+    EXPECT_EQ(game.count("TeamEquipPolishSucce"), 1) << "the popup comes once";
 
     game.tap(canvasCenter);
     game.wait(0.5);
