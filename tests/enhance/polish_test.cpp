@@ -118,6 +118,8 @@ TEST(PolishPage, IdentifyRerollAndKeepFromTheTeamPage) {
     EXPECT_TRUE(game.shows("TeamEquipPolish"));
     EXPECT_FALSE(game.shows("btnPolish"));
     EXPECT_EQ(game.count("TeamEquipPolishAtt/nodeLock/TeamEquipPolishUnlock"), 1);
+    EXPECT_EQ(game.count("TeamEquipPolishAtt/PolishAttribute"), kivDocInfo->GetRandomAttributeAmount(weapon))
+        << "each sealed id, less its offset, names a row";
 
     const int gold = kivDocInfo->GetAccountGold();
     game.tap("btnPolishUnlock");
