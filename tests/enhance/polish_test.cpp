@@ -295,6 +295,33 @@ TEST(PolishPage, TheSuccessPopupNamesThePieceThatWasIdentified) {
     EXPECT_FALSE(game.shows("TeamEquipPolishSucce")) << "a page left in time shows no popup";
 }
 
+TEST(PolishPage, ARefusedOrLateReplyLeavesNothingBroken) {
+    Game game;
+    const EquipDbid weapon = gear::wornWeapon;
+    stockUp(game, weapon);
+    openPage(game);
+    const int gold = kivDocInfo->GetAccountGold();
+    game.set("refuse");
+    game.tap("btnPolish");
+    game.frames(3);
+    EXPECT_EQ(kivDocInfo->GetAccountGold(), gold);
+    EXPECT_TRUE(game.enabled("btnPolish"));
+    EXPECT_TRUE(game.enabled("btnQuestion"));
+
+    game.set("hold");
+    game.tap("btnPolish");
+    game.tap("pressedTeamEquipPolishBack");
+    EXPECT_TRUE(game.shows("TeamMain"));
+    game.set("release");
+    game.wait(1.5);
+    EXPECT_EQ(game.logged(request), 2);
+    EXPECT_EQ(kivDocInfo->GetOtherRandomAttributeAmount(weapon), kivDocInfo->GetRandomAttributeAmount(weapon));
+    EXPECT_TRUE(game.shows("TeamMain"));
+    game.tap("pressedEquipPolish");
+    game.wait(0.5);
+    EXPECT_TRUE(game.shows("TeamEquipPolishReplace")) << "the result waits on the next visit";
+}
+
 TEST(PolishPage, TheGuideLeadsIntoThePageAndOutOfIt) {
     Game game;
     game.set(format("polish-pending %d", wornPiece(EquipPart::Ring)));
