@@ -182,6 +182,15 @@ TEST(PolishPage, EachStateDrawsItsPanelAndItsButton) {
     EXPECT_FALSE(game.enabled("btnPolish"));
     EXPECT_FALSE(game.shows("btnPolishUnlock"));
     EXPECT_FALSE(game.shows("spriteLight"));
+
+    game.set("unwear 1");
+    openPage(game);
+    EXPECT_TRUE(game.shows("labelNoPiece"));
+    EXPECT_FALSE(game.shows("btnPolish"));
+    EXPECT_FALSE(game.shows("SpriteBg"));
+    game.tap("btnHead");
+    EXPECT_FALSE(game.shows("labelNoPiece"));
+    EXPECT_TRUE(game.shows("btnPolish"));
 }
 
 TEST(PolishPage, TheCostBoxAndTheLightFollowWhatIsHeld) {

@@ -114,6 +114,11 @@ const ScreenSamples samples(
              game.set("wear 1 1");
              polishPage(game);
          }},
+        {"TeamEquipPolishEmpty",
+         [](Driver& game) {
+             game.set("unwear 1");
+             polishPage(game);
+         }},
         {"TeamEquipPolishSucce", [](Driver&) { showDialog(CreateTeamEquipPolishSucce(wornPiece(EquipPart::Weapon))); }},
         {"TeamPolishExchange",
          [](Driver& game) {
