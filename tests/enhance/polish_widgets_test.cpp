@@ -29,6 +29,8 @@ TEST(PolishAttribute, TheBarIsFullAtItsMaximumAndTheValueStaysBare) {
         }
         widget.remove();
     }
+    Layout& fraction = shown(CreatePolishAttribute(AttrKind::Hp, 12345678.5, 20000000));
+    EXPECT_EQ(fraction.label("txtExp").text(), "12345678.5");
     Layout& sealed = shown(CreatePolishAttribute(AttrKind::Crit, 30, 120, false, true));
     EXPECT_EQ(sealed.lastTimeline(), "other");
     EXPECT_EQ(sealed.label("txtExp").text(), "");

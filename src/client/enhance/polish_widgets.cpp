@@ -1,6 +1,8 @@
 #include "client/enhance/polish_widgets.h"
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -42,6 +44,13 @@ std::optional<AttributeRow> attributeRow(RandomAttrId id, const PieceGrade& grad
     const AttrValue most = kivDocInfo->GetRandomAttributeMax(grade.part, grade.star, id);
     const bool fits = most.kind == details.kind && most.value >= details.value;
     return AttributeRow{details.kind, details.value, fits ? most.value : details.value};
+}
+
+/// A whole value without a decimal point, any other with up to 14 significant digits.
+std::string shortestNumber(double value) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.14g", value);
+    return text.data();
 }
 
 /// A set of n attributes stands centred: its first row at this holder, from 1.
@@ -173,7 +182,7 @@ NodePtr CreatePolishAttribute(AttrKind kind, double value, double barMax, bool l
         return row;
     }
     // Every kind shows its bare value, rates too.
-    row->label("txtExp").setText(value);
+    row->label("txtExp").setText(shortestNumber(value));
     setPicture(row->node("nodeAtt"), format("ic_strengthen_attrib_text%d.png", kind));
     const bool full = value >= barMax;
     row->play(full ? (lit ? "FullLight" : "Full") : (lit ? "NormalLight" : "Normal"));
