@@ -281,6 +281,25 @@ TEST(PolishPage, AWaitingResultHoldsTheSlotsAndBackButNotTheSwipe) {
     EXPECT_EQ(pendingOf(ring), offered);
 }
 
+TEST(PolishPage, BackReopensTheStageThatItWasOpenedFromWithItsOwnSound) {
+    const struct {
+        CastleUid stage;
+        const char* screen;
+        const char* sound;
+    } cases[] = {{0, "TeamMain", "sound UI_close"}, {603, "MapPopupElite", "sound UI_click_pop"}};
+    Game game;
+    for (const auto& [stage, screen, sound] : cases) {
+        openPage(game);
+        globals.ReturnBackIndex = stage;
+        game.clearJournal();
+        game.tap("pressedTeamEquipPolishBack");
+        game.wait(0.5);
+        EXPECT_TRUE(game.shows(screen)) << stage;
+        EXPECT_EQ(game.logged(sound), 1) << stage;
+        EXPECT_EQ(globals.ReturnBackIndex, 0);
+    }
+}
+
 TEST(PolishPage, TheSuccessPopupNamesThePieceThatWasIdentified) {
     Game game;
     const EquipDbid weapon = wearSealed(game, 1, 4);
