@@ -1,3 +1,5 @@
+#include <set>
+
 #include "client/enhance/enhance.h"
 #include "client/enhance/enhanced_piece.h"
 #include "client/enhance/polish_widgets.h"
@@ -106,6 +108,25 @@ TEST(Polish, APendingSetIsKeptOrCancelledAndAnOpInTheWrongStateCostsNothing) {
     EXPECT_EQ(game.logged(event::identifyComfirmSuccess), 1);
     EXPECT_EQ(attributesOf(weapon).at(0), offered);
     EXPECT_EQ(kivDocInfo->GetOtherRandomAttributeAmount(weapon), 0);
+}
+
+TEST(Polish, EveryDrawNamesAKindWithinItsMaximum) {
+    Game game;
+    for (int star = 2; star <= 7; ++star) {
+        std::set<AttrKind> kinds;
+        for (int draw = 0; draw < 200; ++draw) {
+            const RandomAttrId id = kivDocInfo->GetPoilshRandomAttribute(EquipPart::Ring, star);
+            const AttrValue details = kivDocInfo->GetRandomAttributeDetails(id);
+            const AttrValue most = kivDocInfo->GetRandomAttributeMax(EquipPart::Ring, star, id);
+            ASSERT_GE(raw(details.kind), 1) << id;
+            ASSERT_LE(raw(details.kind), 14) << id;
+            EXPECT_EQ(most.kind, details.kind) << id;
+            EXPECT_LE(details.value, most.value) << id;
+            kinds.insert(details.kind);
+        }
+        EXPECT_GT(kinds.size(), 5u) << star;
+    }
+    EXPECT_EQ(kivDocInfo->GetRandomAttributeMax(EquipPart::Ring, 4, 0), AttrValue{});
 }
 
 TEST(PolishPage, IdentifyRerollAndKeepFromTheTeamPage) {
