@@ -22,10 +22,6 @@ namespace kiv {
 
 // Equipment
 
-NodePtr CreateAKeyDecomposeLayer() { return unbuiltNotice(); }
-NodePtr createEquipDecompose(EquipDbid) { return unbuiltNotice(); }
-NodePtr CreateEquipSellTips() { return unbuiltNotice(); }
-
 // Enhancement
 
 NodePtr CreateTeamEquipPolishScene(EquipPart) { return unbuiltPage(); }
