@@ -97,13 +97,15 @@ TEST(BadgeSale, WithoutBadgesYesClosesAndSellsNothing) {
 }
 
 TEST(BadgeSale, NoAndCloseSellNothing) {
-    for (const char* button : {"EquipSellTips/btnNo", "EquipSellTips/btnClose"}) {
+    for (const auto& [button, sound] :
+         {std::pair{"EquipSellTips/btnNo", "sound UI_back"}, std::pair{"EquipSellTips/btnClose", "sound UI_close"}}) {
         Game game;
         holdOnly(game, {{25, 1}});
         openSale(game);
         game.tap(button);
         game.wait(0.4);
         EXPECT_FALSE(game.shows("EquipSellTips")) << button;
+        EXPECT_GE(game.logged(sound), 1) << "as the touch begins";
         EXPECT_EQ(game.logged("sendSellItem"), 0) << button;
         EXPECT_EQ(kivDocInfo->GetItemAmountByType(25), 1);
     }

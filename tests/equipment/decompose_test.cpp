@@ -243,6 +243,22 @@ TEST(BulkDecompose, TakesOnlyTheChosenClassAndStarAndKeepsWornAndLockedPieces) {
     for (const std::string& line : lines) EXPECT_TRUE(names.insert(line.substr(0, line.find('X'))).second) << line;
 }
 
+TEST(BulkDecompose, TheClassCodeAndTheClassesThatItTakes) {
+    struct Case {
+        bool warrior, mage, archer;
+        int code;
+    };
+    for (const Case& test : {Case{false, false, false, 0}, Case{true, false, false, 1}, Case{false, true, false, 2},
+                             Case{false, false, true, 3}, Case{true, true, false, 4}, Case{true, false, true, 5},
+                             Case{false, true, true, 6}, Case{true, true, true, 7}}) {
+        EXPECT_EQ(DecomposeClassCode(test.warrior, test.mage, test.archer), test.code);
+        for (const auto& [role, chosen] :
+             {std::pair{RoleId::Warrior, test.warrior}, {RoleId::Mage, test.mage}, {RoleId::Archer, test.archer}}) {
+            EXPECT_EQ(decomposeCodeTakes(test.code, role), chosen) << test.code << " " << raw(role);
+        }
+    }
+}
+
 TEST(BulkDecompose, NoClassLeavesEveryRowEmptyAndYesCloses) {
     Game game;
     openBulk(game);

@@ -83,8 +83,9 @@ private:
     void decompose() {
         const bool allStars = stars_[allStarsFlag - 1];
         const bool someStar = std::any_of(stars_.begin(), stars_.end() - 1, [](bool on) { return on; });
-        if (code() == 0 || (!allStars && !someStar)) return close();
+        if (code() == 0) return close();
         if (refusedForFullBag()) return;
+        if (!allStars && !someStar) return close();
 
         playSound("UI_fenjie");
         std::array<bool, 7> sent{};
