@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "client/equipment/decompose.h"
 #include "client/screen.h"
 
@@ -38,13 +36,9 @@ DecomposeReturns decomposeReturns(EquipDbid dbid) {
 void addReturnLines(RewardLines& lines, const DecomposeReturns& returns, EmptyItems empty) {
     for (const auto [item, amount] : returns.slots) {
         if (amount <= 0 || (item <= 0 && empty == EmptyItems::Skip)) continue;
-        const auto same = std::ranges::find(lines, item, &RewardLine::itemId);
-        if (same != lines.end()) {
-            same->itemNum += amount;
-        } else {
-            lines.push_back({.itemId = item, .itemNum = amount, .itemName = kivDocInfo->GetItemName(item)});
-        }
+        lines.push_back({.itemId = item, .itemNum = amount, .itemName = kivDocInfo->GetItemName(item)});
     }
+    lines = mergeRewardLines(lines);
 }
 
 bool refusedForFullBag() {
