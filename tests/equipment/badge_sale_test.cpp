@@ -68,6 +68,14 @@ TEST(BadgeSale, ListsTheBadgesRisingFromTheTopInTheirColours) {
         }
         if (name.text() == kivDocInfo->GetItemName(25)) EXPECT_EQ(name.color(), palette::text);
     }
+    std::vector<float> heights;
+    for (int match = 1; match <= 4; ++match)
+        heights.push_back(game.node(format("AllBadgeSale#%d", match)).toScene({}).y);
+    std::ranges::sort(heights);
+    for (int row = 1; row < 4; ++row) EXPECT_NEAR(heights[row] - heights[row - 1], 30, 1e-3) << "rows stand 30 apart";
+    const auto& list = dynamic_cast<const ScrollView&>(*game.node("nodeList").children().at(0));
+    EXPECT_FLOAT_EQ(list.contentSize().height, 4 * 30);
+
     const int value = 2 * kivDocInfo->GetItemSaleValue(25) + kivDocInfo->GetItemSaleValue(26) +
                       3 * kivDocInfo->GetItemSaleValue(27) + kivDocInfo->GetItemSaleValue(28);
     EXPECT_EQ(game.text("labelCoinNum"), std::to_string(value));

@@ -174,19 +174,21 @@ TEST(Decompose, TheCoreTakesNoWornOrLockedPiece) {
     }
 }
 
-TEST(Decompose, TheLessonLeadsFromHomeToTheDecomposedPiece) {
-    Game game;
-    game.set("step 131");
-    game.set("guide on");
-    for (const char* pointer : {"bag tab", "lesson piece", "decompose button", "decompose yes"}) {
-        game.until("GuideMask");
-        EXPECT_EQ(game.logged(format("guide %s", pointer)), 1) << pointer;
-        game.tap(game.node("GuideMask/GuideCycleLight").toScene({}));
-        game.wait(1);
+TEST(Decompose, TheLessonsLeadFromHomeToTheDecomposedPiece) {
+    for (const TutorialFlag step : {79, 131}) {
+        Game game;
+        game.set(format("step %d", step));
+        game.set("guide on");
+        for (const char* pointer : {"bag tab", "lesson piece", "decompose button", "decompose yes"}) {
+            game.until("GuideMask");
+            EXPECT_EQ(game.logged(format("guide %s", pointer)), 1) << step << " " << pointer;
+            game.tap(game.node("GuideMask/GuideCycleLight").toScene({}));
+            game.wait(1);
+        }
+        EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(step));
+        EXPECT_FALSE(CheckIsHaveThisEquip(decomposeTutorialEquip, Whereabouts::InBag));
+        EXPECT_TRUE(game.shows("GeneralGetNew"));
     }
-    EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(131));
-    EXPECT_FALSE(CheckIsHaveThisEquip(decomposeTutorialEquip, Whereabouts::InBag));
-    EXPECT_TRUE(game.shows("GeneralGetNew"));
 }
 
 // Bulk decompose
@@ -285,6 +287,8 @@ TEST(BulkDecompose, AllStarsTicksTheRowsThatHavePiecesAndAClassChangeClearsThem)
     int firstCounted = 0;
     for (int flag = 1; flag <= allStarsFlag; ++flag) {
         const bool counted = game.text(format("labelStar%d", flag)) != "0";
+        const Color white{255, 255, 255};
+        if (counted) EXPECT_EQ(game.layout("AKeyDecompose").label(format("labelStar%d", flag)).color(), white);
         EXPECT_EQ(game.shows(format("ChooseStar%d", flag)), counted) << flag;
         if (counted && firstCounted == 0) firstCounted = flag;
     }
