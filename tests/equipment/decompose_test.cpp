@@ -47,6 +47,8 @@ TEST(Decompose, FromTheBagALockedPieceIsRefusedAndAnUnlockedOneGoes) {
     const int before = ownedCount();
     const int gold = kivDocInfo->GetAccountGold();
     const DecomposeReturns returns = decomposeReturns(gear::betterWeapon);
+    std::map<ItemId, int> held;
+    for (ItemId item = 1; item < 100; ++item) held[item] = kivDocInfo->GetItemAmountByType(item);
 
     tapPiece(game, gear::betterWeapon);
     game.tap("nodeEquip/btnLock");
@@ -71,9 +73,20 @@ TEST(Decompose, FromTheBagALockedPieceIsRefusedAndAnUnlockedOneGoes) {
     EXPECT_EQ(findPieceIcon(game.node("TeamItem"), gear::betterWeapon), nullptr);
     EXPECT_EQ(game.text("labelEquipNum"), format("%d/125", before - 1));
     EXPECT_EQ(kivDocInfo->GetAccountGold(), gold + returns.gold);
-    const std::vector<std::string> lines = received(game);
+    // What the dialog showed is what the core paid, the extras of its reply included.
+    std::map<ItemId, int> gains;
     for (const auto [item, amount] : returns.slots) {
-        if (item > 0 && amount > 0) EXPECT_NE(std::ranges::find(lines, lineOf(item, amount)), lines.end()) << item;
+        if (amount > 0) gains[item] += amount;
+    }
+    for (int i = 0; i < kivDocInfo->GetDecomposeExtraItemAmount(); ++i) {
+        gains[kivDocInfo->GetDecomposeExtraItem(i).x] += kivDocInfo->GetDecomposeExtraItem(i).y;
+    }
+    gains.erase(0);
+    const std::vector<std::string> lines = received(game);
+    EXPECT_EQ(lines.size(), gains.size());
+    for (const auto& [item, amount] : gains) {
+        EXPECT_EQ(kivDocInfo->GetItemAmountByType(item), held.at(item) + amount) << item;
+        EXPECT_NE(std::ranges::find(lines, lineOf(item, amount)), lines.end()) << item;
     }
 }
 
@@ -222,6 +235,10 @@ TEST(BulkDecompose, TakesOnlyTheChosenClassAndStarAndKeepsWornAndLockedPieces) {
     }
     ASSERT_FALSE(locked.empty());
 
+    int gold = kivDocInfo->GetAccountGold();
+    for (const OwnedPiece& piece : decomposablePieces(1)) {
+        if (piece.star == star) gold += decomposeReturns(piece.dbid).gold;
+    }
     game.tap(format("pressedDecompose%dstar", star));
     EXPECT_TRUE(game.shows(format("ChooseStar%d", star)));
     game.tap("AKeyDecompose/btnYes");
@@ -240,6 +257,7 @@ TEST(BulkDecompose, TakesOnlyTheChosenClassAndStarAndKeepsWornAndLockedPieces) {
         taken += chosen;
     }
     EXPECT_GT(taken, 0);
+    EXPECT_EQ(kivDocInfo->GetAccountGold(), gold);
     const std::vector<std::string> lines = received(game);
     std::set<std::string> names;
     for (const std::string& line : lines) EXPECT_TRUE(names.insert(line.substr(0, line.find('X'))).second) << line;
