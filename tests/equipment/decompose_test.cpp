@@ -147,6 +147,31 @@ TEST(Decompose, ClosesWithoutARequestByItsButtonsOrATouchOutside) {
     }
 }
 
+TEST(Decompose, ARefusalLeavesThePieceAndYesCanTryAgain) {
+    Game game;
+    openDecompose(game, gear::betterWeapon);
+    game.set("refuse SendEquipDecomposeInfo");
+    game.tap("EquipDecompose/btnYes");
+    game.wait(0.3);
+    EXPECT_TRUE(owns(gear::betterWeapon));
+    EXPECT_TRUE(game.shows("EquipDecompose"));
+    game.tap("EquipDecompose/btnYes");
+    game.wait(0.3);
+    EXPECT_EQ(game.logged("request SendEquipDecomposeInfo"), 2);
+    EXPECT_FALSE(owns(gear::betterWeapon));
+    EXPECT_TRUE(game.shows("GeneralGetNew"));
+}
+
+TEST(Decompose, ADialogForNoPieceShowsNothingAndSendsNothing) {
+    Game game;
+    openDecompose(game, EquipDbid());
+    for (int i = 1; i <= decomposeSlots; ++i) EXPECT_EQ(game.node(format("nodeBackIcon%d", i)).childCount(), 0);
+    EXPECT_FALSE(game.shows("spriteCoin"));
+    game.tap("EquipDecompose/btnYes");
+    game.wait(0.3);
+    EXPECT_EQ(game.logged("SendEquipDecomposeInfo"), 0);
+}
+
 TEST(Decompose, AFullBagRefusesButTheLessonStillMovesOn) {
     Game game;
     game.set("full-bag");
