@@ -21,9 +21,6 @@ namespace kiv {
 
 // Equipment
 
-NodePtr CreateAKeyDecomposeLayer() { return unbuiltNotice(); }
-NodePtr createEquipDecompose(EquipDbid) { return unbuiltNotice(); }
-NodePtr CreateEquipSellTips() { return unbuiltNotice(); }
 
 // Partners
 

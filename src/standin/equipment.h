@@ -193,12 +193,16 @@ public:
     bool AsyncLoadAllEquipIcon() override { return true; }
     void UnbindAllAsyncLoad() override {}
 
-    // Nothing is decomposed yet, so no reply has had extras.
-    int GetDecomposeExtraItemAmount() override { return 0; }
+    Pair GetDecomposeBackIcon(RoleId role, bool isSuit, EquipPart part, int star, int strengthen, int slot) override;
+    int GetDecomposeLvGold(RoleId role, bool isSuit, EquipPart part, int star, int strengthen) override;
+    int GetDecomposeExtraItemAmount() override { return static_cast<int>(extras_.size()); }
+    Pair GetDecomposeExtraItem(int index) override;
 
     void SendChangeEquipInfo(RoleId role, EquipPart part, EquipDbid piece) override;
     void SendAutoEquipInfo(RoleId role) override;
     void SendEquipLockInfo(EquipDbid piece, bool locked) override;
+    void SendEquipDecomposeInfo(EquipDbid piece) override;
+    void SendAKeyDecomposeInfo(std::array<bool, 7> stars, bool allStars, int classCode) override;
 
 private:
     struct Tables;
@@ -217,6 +221,11 @@ private:
     int localStrengthen(const Piece& piece) const { return localStrengthen_.get(piece.dbid, piece.strengthen); }
     double mainBonus(const Piece& piece) const;
     Attributes attributesOf(const Piece& piece, const std::vector<RandomAttrId>& random) const;
+    /// Unlocked and in the bag, as confirmed.
+    bool decomposable(const Piece& piece) const;
+    /// Takes the pieces apart and pays what they return, with the VIP bonus. False, with nothing done, for no piece
+    /// or a full bag.
+    bool decompose(const std::vector<EquipDbid>& chosen);
 
     std::shared_ptr<const Tables> tables_;
     std::map<EquipId, EquipTemplate> templates_;
@@ -232,6 +241,7 @@ private:
     LocalCopy<EquipDbid> localExp_;
     LocalCopy<EquipDbid> localStrengthen_;
     LocalCopy<EquipDbid, bool> localLocks_;
+    std::vector<Pair> extras_;  ///< What the latest decompose found beside the returns.
 };
 
 }  // namespace kiv::standin

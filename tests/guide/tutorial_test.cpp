@@ -62,7 +62,7 @@ private:
         // The arena's lesson only shows the way into it.
         if (tapFirstOf({"MapEliteOpen", "MapNewOpen", "btnStart", "GameNotice/btnBack", "btnReceive",
                         "AKeyChange/btnYes", "pressedWelcome", "exitContinue", "MapVSPOPUP/pressedVSClosed",
-                        "BattleAddFriendTips/onClickRefreshYes"}))
+                        "BattleAddFriendTips/onClickRefreshYes", "GeneralGetNew/pressedSweepLayerClose"}))
             return;
         // New gear is put on at home.
         if (game.count("exitMap") > 0 && tapFirstOf({CheckKeyChangeEquip().empty() ? "exitMap" : "exitHome"})) return;

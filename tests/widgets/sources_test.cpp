@@ -152,7 +152,7 @@ TEST(SourceRoutes, TheWorldBossClosesThePopupOnlyOnceItIsOpen) {
 TEST(SourceRoutes, PlacesWithoutAGateAreEnteredAtOnce) {
     const std::pair<SourceType, const char*> cases[] = {
         {SourceType::Summon, "btnGoldOne"},     {SourceType::Shop, "ShopSale"},
-        {SourceType::Market, "btnRefresh"},     {SourceType::Decompose, "TeamItem"},
+        {SourceType::Market, "btnRefresh"},     {SourceType::Decompose, "AKeyDecompose"},
         {SourceType::MageExchange, "ShopMain"}, {SourceType::Activity4, "UnbuiltNotice"}};
     Game game;
     for (const auto& [type, screen] : cases) {

@@ -50,13 +50,14 @@ struct LessonStep {
     // What the player is given for it.
     EquipPart gear = EquipPart::None;  ///< A better piece for that slot.
     bool sealedWeapon = false;         ///< The class's weapon for the polish lesson.
+    EquipId piece;                     ///< A piece of that template, to take apart.
     PartnerId piecesOf;                ///< The pieces that summon that partner.
     std::vector<Pair> items;
     /// A player whom the step offers as a friend, as a co-op match would.
     std::string friendOffer;
 
     bool hasGifts() const {
-        return gear != EquipPart::None || sealedWeapon || piecesOf || !items.empty() || !friendOffer.empty();
+        return gear != EquipPart::None || sealedWeapon || piece || piecesOf || !items.empty() || !friendOffer.empty();
     }
 
     void serialize(Archive& a);
