@@ -17,23 +17,18 @@ constexpr std::array<LanguageId, 3> advanceRowCaptions{5453, 5454, 5455};
 /// The advance result is drawn by the camera of the partner details, over the page and the details alike.
 constexpr int advanceResultCameraDepth = 20;
 
-struct StepTexts {
+/// What the confirmation of a step says, and what it asks for.
+struct Step {
     LanguageId question;
     LanguageId explanation;
+    PartnerUpgrade upgrade;
 };
 
-std::optional<StepTexts> textsOf(PartnerStepKind kind) {
+/// None for a kind that is neither step.
+std::optional<Step> stepOf(PartnerStepKind kind) {
     switch (kind) {
-        case PartnerStepKind::Advance: return StepTexts{5090, 5092};
-        case PartnerStepKind::StarUp: return StepTexts{5091, 5093};
-    }
-    return std::nullopt;
-}
-
-std::optional<PartnerUpgrade> upgradeOf(PartnerStepKind kind) {
-    switch (kind) {
-        case PartnerStepKind::Advance: return PartnerUpgrade::Advance;
-        case PartnerStepKind::StarUp: return PartnerUpgrade::StarUp;
+        case PartnerStepKind::Advance: return Step{5090, 5092, PartnerUpgrade::Advance};
+        case PartnerStepKind::StarUp: return Step{5091, 5093, PartnerUpgrade::StarUp};
     }
     return std::nullopt;
 }
@@ -44,9 +39,9 @@ public:
     StepConfirmation(PartnerDbid partner, PartnerStepKind kind) : Dialog("PartnerStarTips"), kind_(kind) {
         play("FullApproach");
         button("btnYes").setTag(raw(partner));
-        if (const auto texts = textsOf(kind)) {
-            label("labelRed").setText(language(texts->question));
-            label("labelWhite").setText(language(texts->explanation));
+        if (const auto step = stepOf(kind)) {
+            label("labelRed").setText(language(step->question));
+            label("labelWhite").setText(language(step->explanation));
             reflow();
         }
         onTouchOutside([this] { close(); }, "nodeReck");
@@ -70,11 +65,11 @@ public:
 
 private:
     void send(PartnerDbid partner) {
-        const auto upgrade = upgradeOf(kind_);
-        if (!partner || !upgrade) return;
+        const auto step = stepOf(kind_);
+        if (!partner || !step) return;
         playSound("UI_shengji");
         kivPlayerInfo->setPlayerAttribute();
-        kivSocket->SendPartnerIntensifyStarUp(partner, *upgrade);
+        kivSocket->SendPartnerIntensifyStarUp(partner, step->upgrade);
     }
 
     void showResult(NodePtr result) {
