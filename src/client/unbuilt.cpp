@@ -22,19 +22,6 @@ namespace kiv {
 // Equipment
 
 
-// Partners
-
-/// The partner details hide their model until the screen over them says that it has closed.
-static NodePtr unbuiltNoticeEndingWith(std::string_view closed) {
-    NodePtr notice = unbuiltNotice();
-    notice->onExit([closed] { dispatch(closed); });
-    return notice;
-}
-
-NodePtr CreateTeamPartnerScreen() { return makeNode<Node>(); }
-NodePtr createTeamPartnerMarquee() { return makeNode<Node>(); }
-NodePtr CreatePartnerStarTips(PartnerDbid, PartnerStepKind) { return unbuiltNoticeEndingWith(event::showCard3d); }
-
 // Rankings
 
 NodePtr CreatePlayerRankScene(RoleId) { return unbuiltPage(); }

@@ -123,6 +123,9 @@ public:
     int GetCardNextStarPiece(PartnerId kind, int star) override;
     Pair GetPartnerIntensifyCost(PartnerId kind, int advance, int index) override;
     int GetPartnerIntensifyLvLimit(PartnerId kind, int advance) override;
+    int GetPartnerIntensifyDrop(PartnerId kind, int advance) override;
+    std::string GetPartnerStarUpDes(CardKeyUid card) override;
+    Pair GetPartnerStarUpAttNum(CardKeyUid card) override;
 
     int GetPartnerLevelExp(PartnerType type, int level) override;
     int GetPartnerLevelAbility(PartnerType type, int level) override;
@@ -134,6 +137,7 @@ public:
     void SendCallNewPartnerInfo(PartnerId kind) override;
     void SendPartnerLevelUpInfo(PartnerDbid partner) override;
     void SendPartnerAKeyLevelUpInfo() override;
+    void SendPartnerIntensifyStarUp(PartnerDbid partner, PartnerUpgrade upgrade) override;
 
 private:
     struct Deployment {
@@ -151,6 +155,9 @@ private:
     /// Feeds candies on the confirmed state: all of them, or none when one would fall on a partner at its cap.
     bool feed(const std::vector<std::pair<PartnerDbid, std::vector<Pair>>>& meals, bool& rose);
     void restoreSlots(const std::vector<Deployment>& lineup);
+    /// Pays for one advance step, or one star, on the confirmed state.
+    bool advance(PartnerDbid partner);
+    bool starUp(PartnerDbid partner);
     void declareKnobs();
 
     std::vector<PartnerKind> kinds_;
