@@ -1,0 +1,31 @@
+#pragma once
+
+#include "client/equipment/parts.h"
+
+/// What the older equipment screens share among themselves.
+namespace kiv {
+
+/// A template's base value of a main attribute kind, and its gain per level; 0 for any other kind.
+double mainAttributeBase(EquipId id, AttrKind kind);
+double mainAttributeGrowth(EquipId id, AttrKind kind);
+bool isMainAttribute(AttrKind kind);
+
+/// The star-up rule of the older panel: fewer than five stars, the level of the present star and the strengthen level
+/// of the next.
+bool meetsStarUpRules(EquipDbid dbid);
+inline constexpr int olderTopStar = 5;
+
+/// Shows the outlets `prefix`1 to `prefix``size` up to `count`, and hides the rest.
+void showFirst(const Layout& screen, std::string_view prefix, int size, int count);
+
+/// A number rounded down, as the older screens write it.
+int floored(double value);
+
+/// Replaces the holder's children by a bar of that picture, filled from the left.
+ProgressBar& placeBar(Node& holder, const std::string& picture, float percent);
+
+/// Opens an enhancement page on a slot in the root scene, which first becomes the running one, and leaves its Back
+/// leading to the role page.
+void openEnhancementOnRoot(NodePtr (*create)(EquipPart), EquipPart part);
+
+}  // namespace kiv
