@@ -35,6 +35,27 @@ std::function<void(Driver&)> panel(OlderEnhanceMode mode, EquipDbid dbid, std::v
     };
 }
 
+/// The feeding screen over the helm, with an entry for each of the first unlocked pieces in the bag.
+std::function<void(Driver&)> feeding(int chosen) {
+    return [=](Driver& game) {
+        constexpr int offered = 3;
+        kivDocInfo->SetEquipUpDbid(wornSuitHelm);
+        kivDocInfo->SetEquipChooseList(wornSuitHelm, ExpListOp::Clear);
+        showWidget(CreateEquipmentStrUp(wornSuitHelm));
+        int shown = 0;
+        for (int i = 0; i < kivDocInfo->GetEquipAmount(RoleId::None, EquipPart::None, 0) && shown < offered; ++i) {
+            const EquipDbid dbid = kivDocInfo->GetEquipDbid(i);
+            if (kivDocInfo->CheckEquipState(dbid) == 1 || kivDocInfo->GetEquipLock(dbid)) continue;
+            showWidget(CreateEquipmentUp(dbid, FodderLook::Plain).node);
+            ++shown;
+        }
+        for (int i = 1; i <= chosen; ++i) {
+            game.tap(format("btnChoose#%d", i));
+            game.wait(0.1);
+        }
+    };
+}
+
 void starUpSuccess(Driver& game) {
     const EquipDbid dbid = starredUpWeapon(game);
     // Identified, so that the attribute gained shows.
@@ -65,6 +86,8 @@ const ScreenSamples samples(
         {"OlderStrengthenMax", panel(OlderEnhanceMode::Strengthen, wornWeapon)},
         {"OlderStarUp", panel(OlderEnhanceMode::Star, EquipDbid{}, {"wear 1 2", "worn 1 20 5"})},
         {"OlderStarUpShort", panel(OlderEnhanceMode::Star, betterWeapon)},
+        {"OlderFeeding", feeding(0)},
+        {"OlderFeedingChosen", feeding(2), Profile::Veteran, 1.5},
         {"OlderArrow", [](Driver&) { showWidget(CreatEquipArrow()); }},
         {"OlderTwoPieces", [](Driver&) { showWidget(CreateKeyEquip(wornWeapon, betterWeapon)); }},
         {"OlderTip", [](Driver&) { showDialog(createEquipTips(weakerWeapon, idOf(weakerWeapon))); }},

@@ -98,6 +98,18 @@ NodePtr CreateEquipmentStr(OlderEnhanceMode mode, EquipDbid dbid);
 /// The light behind a piece that can gain a star.
 NodePtr CreatUpEquipLight();
 
+/// The older level-up, which feeds chosen pieces to the piece recorded by `SetEquipUpDbid`, at 10 gold a point.
+NodePtr CreateEquipmentStrUp(EquipDbid dbid);
+/// A piece that can be chosen to be fed, or taken off the choice again. The handle reaches the entry for its stage.
+struct FodderEntry {
+    NodePtr node;
+    Handle<Layout> entry;
+};
+enum class FodderLook { Plain = 1, Three = 2, Five = 3 };
+FodderEntry CreateEquipmentUp(EquipDbid dbid, FodderLook look);
+/// Stages 1 to 5; any other, or an entry that is gone, does nothing.
+void SetEquipmentUpStage(const Handle<Layout>& entry, int stage);
+
 /// Offers to wear the proposals of `CheckKeyChangeEquip`. It stays until "auto_equip_success_event".
 NodePtr CreateAKeyChangeLayer(const std::vector<KeyChangeProposal>& proposals);
 /// Announces each outfit bonus opened or lost, then the change of power. It is drawn around its origin.
