@@ -56,6 +56,26 @@ std::function<void(Driver&)> feeding(int chosen) {
     };
 }
 
+/// Runs an older scene in place of the home page.
+std::function<void(Driver&)> scene(ScenePtr (*create)(EquipPart), EquipPart filter,
+                                   std::vector<std::string> knobs = {}) {
+    return [=](Driver& game) {
+        for (const std::string& knob : knobs) game.set(knob);
+        director().replaceScene(create(filter));
+        game.wait(0.5);
+    };
+}
+
+/// The older bag page, mounted on a root scene of the team tab.
+std::function<void(Driver&)> bagPage(EquipPart filter, std::vector<std::string> knobs = {}) {
+    return [=](Driver& game) {
+        for (const std::string& knob : knobs) game.set(knob);
+        goToPage(PageId::Team);
+        mountPage(CreateUpTeamEquipScene(filter));
+        game.wait(0.8);
+    };
+}
+
 void starUpSuccess(Driver& game) {
     const EquipDbid dbid = starredUpWeapon(game);
     // Identified, so that the attribute gained shows.
@@ -81,13 +101,25 @@ const ScreenSamples samples(
          }},
         {"OlderLevel", panel(OlderEnhanceMode::Level, wornSuitHelm)},
         {"OlderLevelMax", panel(OlderEnhanceMode::Level, wornWeapon, {"worn 1 50 6"})},
-        {"OlderStrengthen", panel(OlderEnhanceMode::Strengthen, betterWeapon)},
+        {"OlderStrengthen", panel(OlderEnhanceMode::Strengthen, wornWeapon, {"worn 1 12 3"})},
         {"OlderStrengthenShort", panel(OlderEnhanceMode::Strengthen, wornWeapon, {"worn 1 12 3", "gold 10"})},
         {"OlderStrengthenMax", panel(OlderEnhanceMode::Strengthen, wornWeapon)},
         {"OlderStarUp", panel(OlderEnhanceMode::Star, EquipDbid{}, {"wear 1 2", "worn 1 20 5"})},
         {"OlderStarUpShort", panel(OlderEnhanceMode::Star, betterWeapon)},
         {"OlderFeeding", feeding(0)},
         {"OlderFeedingChosen", feeding(2), Profile::Veteran, 1.5},
+        {"OlderEquipmentScene", scene(CreateTeamEquipScene, EquipPart::None)},
+        {"OlderEquipmentSceneOffer", scene(CreateTeamEquipScene, EquipPart::Ring, {"unwear 5", "piece 5 3"})},
+        {"OlderFilteredList", scene(CreateTeamWeaponScene, EquipPart::None)},
+        {"OlderFilteredListWeapons", scene(CreateTeamWeaponScene, EquipPart::Weapon)},
+        {"OlderSlotFilterOpen",
+         [](Driver& game) {
+             scene(CreateTeamWeaponScene, EquipPart::None)(game);
+             game.tap("pressedMainButton");
+         }},
+        {"OlderBagPage", bagPage(EquipPart::None)},
+        {"OlderBagPageWeapons", bagPage(EquipPart{7}, {"full-bag"})},
+        {"OlderMarquee", [](Driver&) { showWidget(CreateUpEquipMarquee()); }},
         {"OlderArrow", [](Driver&) { showWidget(CreatEquipArrow()); }},
         {"OlderTwoPieces", [](Driver&) { showWidget(CreateKeyEquip(wornWeapon, betterWeapon)); }},
         {"OlderTip", [](Driver&) { showDialog(createEquipTips(weakerWeapon, idOf(weakerWeapon))); }},

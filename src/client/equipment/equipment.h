@@ -110,6 +110,18 @@ FodderEntry CreateEquipmentUp(EquipDbid dbid, FodderLook look);
 /// Stages 1 to 5; any other, or an entry that is gone, does nothing.
 void SetEquipmentUpStage(const Handle<Layout>& entry, int stage);
 
+/// The older equipment scenes: every owned piece as a card, worn ones first, and the list in four groups with its slot
+/// filter. `None` lists every slot of every class; a slot lists that slot of the class being played.
+ScenePtr CreateTeamEquipScene(EquipPart filter);
+ScenePtr CreateTeamWeaponScene(EquipPart filter);
+/// The slot filter, which announces each choice by "On_Clicked_Equip_Button".
+NodePtr CreateEquipButton(EquipPart filter);
+/// The older bag page, for the root scene: every piece with `None`, one slot of the class being played, or for any
+/// other value its weapons.
+NodePtr CreateUpTeamEquipScene(EquipPart filter);
+/// A line of hints that runs across.
+NodePtr CreateUpEquipMarquee();
+
 /// Offers to wear the proposals of `CheckKeyChangeEquip`. It stays until "auto_equip_success_event".
 NodePtr CreateAKeyChangeLayer(const std::vector<KeyChangeProposal>& proposals);
 /// Announces each outfit bonus opened or lost, then the change of power. It is drawn around its origin.

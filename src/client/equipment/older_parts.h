@@ -18,6 +18,11 @@ inline constexpr int olderTopStar = 5;
 /// Shows the outlets `prefix`1 to `prefix``size` up to `count`, and hides the rest.
 void showFirst(const Layout& screen, std::string_view prefix, int size, int count);
 
+/// The older lists' order: worn pieces of the class being played by slot; its pieces in the bag by slot, higher stars
+/// first, then lower levels; the bag's pieces of other classes by falling class, then likewise; and the worn pieces of
+/// other classes by rising class and slot.
+std::vector<OwnedPiece> olderListOrder(std::vector<OwnedPiece> pieces, RoleId played);
+
 /// A number rounded down, as the older screens write it.
 int floored(double value);
 
