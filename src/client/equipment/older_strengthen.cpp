@@ -62,14 +62,10 @@ std::string attributeName(AttrKind kind) { return format("ic_strengthen_attrib_t
 
 class OlderEnhancePanel final : public Layout {
 public:
-    OlderEnhancePanel(OlderEnhanceMode mode, EquipDbid dbid) : Layout("EquipmentStr") {
-        const OlderPiece piece(dbid);
+    OlderEnhancePanel(OlderEnhanceMode mode, EquipDbid dbid) : Layout("EquipmentStr"), mode_(mode), dbid_(dbid) {
+        setAnchor({0.5f, 0.5f});
         for (const char* outlet : {"btnLevelUp", "btnIntensify", "btnStarUp"}) button(outlet).setTag(raw(dbid));
-        switch (mode) {
-            case OlderEnhanceMode::Level: drawLevel(piece); break;
-            case OlderEnhanceMode::Strengthen: drawStrengthen(piece); break;
-            case OlderEnhanceMode::Star: drawStar(piece); break;
-        }
+        drawPiece();
         bind("pressedLevelUp", [](Button& sender) { levelUp(EquipDbid(sender.tag())); });
         bind("pressedIntensify", [](Button& sender) { strengthen(EquipDbid(sender.tag())); });
         bind("pressedStarUp", [](Button& sender) { starUp(EquipDbid(sender.tag())); });
@@ -78,10 +74,26 @@ public:
         }
         guardRequests(button("btnIntensify"));
         guardRequests(button("btnStarUp"));
-        listen(event::buyGoldSuccess, [this, dbid] { refreshGold(OlderPiece(dbid)); });
+        listen(event::buyGoldSuccess, [this] { refreshGold(OlderPiece(dbid_)); });
+        // Drawn again in place once the core has strengthened the piece or given it a star, so that the buttons keep
+        // ignoring a bouncing finger.
+        listen(event::equipIntensifySuccess, [this] { drawPiece(); });
+        listen(event::equipStarupSuccess, [this] {
+            drawPiece();
+            showDialog(CreateEquipStarSucce(dbid_));
+        });
     }
 
 private:
+    void drawPiece() {
+        const OlderPiece piece(dbid_);
+        switch (mode_) {
+            case OlderEnhanceMode::Level: drawLevel(piece); break;
+            case OlderEnhanceMode::Strengthen: drawStrengthen(piece); break;
+            case OlderEnhanceMode::Star: drawStar(piece); break;
+        }
+    }
+
     void drawLevel(const OlderPiece& piece) {
         node("sectionLevel").show();
         label("lableNowLevel").setText(piece.level);
@@ -109,6 +121,8 @@ private:
             const Pair material = piece.material(slot - 1);
             Button& button = this->button(format("btnIntensify%d", slot));
             button.setEnabled(material.x != 0);
+            node(format("nodeIntensifyItem%d", slot)).removeChildren();
+            label(format("LabelIntensifyItem%d", slot)).setText("");
             if (material.x == 0) continue;
             button.setTag(material.x);
             setPicture(node(format("nodeIntensifyItem%d", slot)), kivDocInfo->GetItemIcon(material.x), 44);
@@ -126,6 +140,8 @@ private:
         node("sectionStar").show();
         if (piece.star >= olderTopStar) return play("NoStarUpMax");
         if (piece.star < 1) return;
+        node("nodeLight").removeChildren();
+        node("nodeStarItem2").removeChildren();
         if (meetsStarUpRules(piece.dbid)) {
             play("StarUp");
             node("nodeLight").setChild(CreatUpEquipLight());
@@ -193,28 +209,6 @@ private:
         if (slot == materialSlots && item < firstShownOnTwo) return;
         showDialog(createGeneralTips(item, ItemTipsMode::Info));
     }
-};
-
-/// Holds the panel and draws it afresh once the core has strengthened the piece or given it a star, which it then
-/// celebrates.
-class OlderEnhanceHost final : public Node {
-public:
-    OlderEnhanceHost(OlderEnhanceMode mode, EquipDbid dbid) : mode_(mode), dbid_(dbid) {
-        setAnchor({0.5f, 0.5f});
-        redraw();
-        listen(event::equipIntensifySuccess, [this] { redraw(); });
-        listen(event::equipStarupSuccess, [this] {
-            redraw();
-            showDialog(CreateEquipStarSucce(dbid_));
-        });
-    }
-
-private:
-    void redraw() {
-        Layout& panel = setChild(makeNode<OlderEnhancePanel>(mode_, dbid_));
-        setSize(panel.size());
-        panel.setPosition(size().center());
-    }
 
     OlderEnhanceMode mode_;
     EquipDbid dbid_;
@@ -222,7 +216,7 @@ private:
 
 }  // namespace
 
-NodePtr CreateEquipmentStr(OlderEnhanceMode mode, EquipDbid dbid) { return makeNode<OlderEnhanceHost>(mode, dbid); }
+NodePtr CreateEquipmentStr(OlderEnhanceMode mode, EquipDbid dbid) { return makeNode<OlderEnhancePanel>(mode, dbid); }
 
 NodePtr CreatUpEquipLight() { return makeNode<Layout>("UpEquipLight"); }
 
