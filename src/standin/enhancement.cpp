@@ -162,12 +162,22 @@ bool Enhancement::strengthen(EquipDbid dbid) {
     return true;
 }
 
+void Enhancement::raiseLevel(EquipDbid dbid, int exp, std::string_view reply) {
+    const Piece& piece = *equipment().find(dbid);
+    const int star = equipment().templateOf(piece.id).star;
+    const LevelProgress reached = carryLevels({piece.level, piece.exp + exp}, equipment().levelCapOf(piece.id),
+                                              [&](int level) { return GetEquipLevelUpNeedExp(level + 1, star); });
+    Piece& raised = *equipment().edit(dbid);
+    raised.level = reached.level;
+    raised.exp = reached.exp;
+    tasks().progress(Deed::EquipLevelUp);
+    world.emit(reply);
+}
+
 bool Enhancement::levelUp(EquipDbid dbid, const std::vector<QueuedStone>& stones) {
     const Piece* piece = equipment().find(dbid);
     if (!piece || stones.empty() || stones.front().serial <= lastSpent_) return false;
-    const int star = equipment().templateOf(piece->id).star;
-    const int cap = equipment().levelCapOf(piece->id);
-    if (piece->level >= cap) return false;
+    if (piece->level >= equipment().levelCapOf(piece->id)) return false;
 
     int exp = 0;
     std::vector<Pair> costs;
@@ -180,13 +190,7 @@ bool Enhancement::levelUp(EquipDbid dbid, const std::vector<QueuedStone>& stones
     if (!items().pay(costs)) return false;
     lastSpent_ = stones.back().serial;
 
-    const LevelProgress reached = carryLevels({piece->level, piece->exp + exp}, cap,
-                                              [&](int level) { return GetEquipLevelUpNeedExp(level + 1, star); });
-    Piece& raised = *equipment().edit(dbid);
-    raised.level = reached.level;
-    raised.exp = reached.exp;
-    tasks().progress(Deed::EquipLevelUp);
-    world.emit(event::equipLevelupSuccess);
+    raiseLevel(dbid, exp, event::equipLevelupSuccess);
     return true;
 }
 
@@ -398,9 +402,7 @@ bool Enhancement::starUp(EquipDbid dbid) {
 bool Enhancement::feed(EquipDbid dbid, const std::vector<EquipDbid>& fodder) {
     const Piece* piece = equipment().find(dbid);
     if (!piece || fodder.empty()) return false;
-    const int star = equipment().templateOf(piece->id).star;
-    const int cap = equipment().levelCapOf(piece->id);
-    if (piece->level >= cap) return false;
+    if (piece->level >= equipment().levelCapOf(piece->id)) return false;
 
     int exp = 0;
     for (const EquipDbid each : fodder) {
@@ -412,13 +414,7 @@ bool Enhancement::feed(EquipDbid dbid, const std::vector<EquipDbid>& fodder) {
     if (!items().pay({{item::gold, goldPerEquipExp * exp}})) return false;
     for (const EquipDbid each : fodder) equipment().remove(each);
 
-    const LevelProgress reached = carryLevels({piece->level, piece->exp + exp}, cap,
-                                              [&](int level) { return GetEquipLevelUpNeedExp(level + 1, star); });
-    Piece& raised = *equipment().edit(dbid);
-    raised.level = reached.level;
-    raised.exp = reached.exp;
-    tasks().progress(Deed::EquipLevelUp);
-    world.emit(event::equipLevelupAddSuccess);
+    raiseLevel(dbid, exp, event::equipLevelupAddSuccess);
     return true;
 }
 

@@ -73,6 +73,8 @@ private:
     bool strengthen(EquipDbid dbid);
     bool levelUp(EquipDbid dbid, const std::vector<QueuedStone>& stones);
     bool feed(EquipDbid dbid, const std::vector<EquipDbid>& fodder);
+    /// Adds experience to a piece, carries its levels up to its cap, and announces it.
+    void raiseLevel(EquipDbid dbid, int exp, std::string_view reply);
     bool starUp(EquipDbid dbid);
     bool polish(EquipDbid dbid, PolishOp op);
     bool strengthenAll(const OneKeyBatchPlan& plan);

@@ -1,5 +1,6 @@
 #include "client/equipment/older_parts.h"
 #include "client/frame/helpers.h"
+#include "core/enhancement.h"
 #include "driver/registry.h"
 #include "support/gear.h"
 
@@ -153,6 +154,36 @@ TEST(EquipTip, ShowsTheNamesOfUpToFourAttributesOrTheHint) {
     showDialog(createEquipTips(gear::wornWeapon, kivDocInfo->GetEquipIdByDbid(gear::wornWeapon)));
     game.wait(0.4);
     EXPECT_TRUE(game.layout("EquipTips").node("labelTip").visible());
+}
+
+}  // namespace
+}  // namespace kiv
+
+namespace kiv {
+namespace {
+
+TEST(OlderScreens, APieceThatIsNotThereShowsEmptyAndRefusesOrSendsNothingThatPays) {
+    Game game;
+    const std::int64_t gold = kivDocInfo->GetAccountGold();
+    showWidgets(CreateEquipment({}, {}), CreateUnEquipment({}, {}), CreateKeyEquip({}, {}),
+                CreateEquipmentUp({}, FodderLook::Plain).node);
+    showDialog(CreateEquipStarSucce({}));
+    showDialog(createEquipTips({}, {}));
+    game.wait(0.5);
+    for (const OlderEnhanceMode mode :
+         {OlderEnhanceMode::Level, OlderEnhanceMode::Strengthen, OlderEnhanceMode::Star}) {
+        director().replaceScene(sceneAround(CreateEquipmentStr(mode, {})));
+        game.wait(0.2);
+        for (const char* button : {"btnLevelUp", "btnIntensify", "btnStarUp"}) {
+            if (game.shows(button)) game.tap(button);
+        }
+    }
+    director().replaceScene(sceneAround(CreateEquipmentStrUp({})));
+    game.wait(0.2);
+    game.tap("btnUpAdd");
+    game.wait(0.3);
+    EXPECT_EQ(kivDocInfo->GetAccountGold(), gold);
+    EXPECT_EQ(game.logged("request SendEquipLevelUpInfo"), 0);
 }
 
 }  // namespace

@@ -9,24 +9,6 @@ namespace {
 
 constexpr int randomLines = 4;
 
-using TemplateGetter = double (EquipmentData::*)(EquipId);
-
-struct MainAttributeGetters {
-    TemplateGetter base;
-    TemplateGetter growth;
-};
-
-/// In the order of `AttrKind`.
-constexpr MainAttributeGetters mainAttributes[] = {
-    {&EquipmentData::GetEquipPDamage, &EquipmentData::GetEquipPDamageAdd},
-    {&EquipmentData::GetEquipMDamage, &EquipmentData::GetEquipMDamageAdd},
-    {&EquipmentData::GetEquipDespDamage, &EquipmentData::GetEquipDespDamageAdd},
-    {&EquipmentData::GetEquipDesmDamage, &EquipmentData::GetEquipDesmDamageAdd},
-    {&EquipmentData::GetEquipTenacityDamage, &EquipmentData::GetEquipTenacityDamageAdd},
-    {&EquipmentData::GetEquipHp, &EquipmentData::GetEquipHpAdd},
-    {&EquipmentData::GetEquipFatalDamage, &EquipmentData::GetEquipFatalDamageAdd},
-};
-
 /// The colour plate of a main attribute: its background, its mark and the colour of its number.
 struct Plate {
     const char* background;
@@ -236,16 +218,6 @@ public:
 };
 
 }  // namespace
-
-bool isMainAttribute(AttrKind kind) { return kind >= AttrKind::PhysicalAttack && kind <= AttrKind::Fatal; }
-
-double mainAttributeBase(EquipId id, AttrKind kind) {
-    return isMainAttribute(kind) ? (kivDocInfo->*mainAttributes[raw(kind) - 1].base)(id) : 0;
-}
-
-double mainAttributeGrowth(EquipId id, AttrKind kind) {
-    return isMainAttribute(kind) ? (kivDocInfo->*mainAttributes[raw(kind) - 1].growth)(id) : 0;
-}
 
 bool meetsStarUpRules(EquipDbid dbid) {
     const EquipPart part = kivDocInfo->GetEquipPart(kivDocInfo->GetEquipIdByDbid(dbid));

@@ -5,11 +5,6 @@
 /// What the older equipment screens share among themselves.
 namespace kiv {
 
-/// A template's base value of a main attribute kind, and its gain per level; 0 for any other kind.
-double mainAttributeBase(EquipId id, AttrKind kind);
-double mainAttributeGrowth(EquipId id, AttrKind kind);
-bool isMainAttribute(AttrKind kind);
-
 /// The star-up rule of the older panel: fewer than five stars, the level of the present star and the strengthen level
 /// of the next.
 bool meetsStarUpRules(EquipDbid dbid);
