@@ -83,6 +83,8 @@ public:
     PartnerDbid confirmedSlot(PartnerType type) const;
     /// Worked out from the local copy.
     PartnerBonus bonus();
+    /// What the owned partner of a kind adds to the character when deployed; all zero for a kind not owned.
+    double cardAttribute(PartnerId kind, AttrKind attribute);
 
     int GetCardAmount(PartnerType type) override;
     PartnerDbid GetCardDbid(int index) override;
@@ -115,6 +117,7 @@ public:
     PartnerType GetPartnerType(PartnerId kind) override;
     std::string GetCardIcon(PartnerId kind) override;
     RoleId GetCardRole(PartnerId kind) override;
+    int GetCardBattleAbility(PartnerId kind) override;
     int GetPartnerInitialStar(PartnerId kind) override;
     ItemId GetPartnerPieceId(PartnerId kind) override;
     PartnerId GetPartnerIdByPieceId(ItemId piece) override;

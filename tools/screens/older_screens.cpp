@@ -63,6 +63,15 @@ void showPartnerRows(Driver&) {
         showWidget(CreateTeamPartnerAtt(partners[shown], AttSelect::Selectable));
 }
 
+/// The sheet of the first partner of the full list, for the class played.
+Layout& showCardSheet() {
+    kivDocInfo->GetCardAmount(PartnerType::None);
+    NodePtr sheet = CreateCardAttribute(0, kivPlayerInfo->getCurrentPlayerRole());
+    auto& shown = static_cast<Layout&>(*sheet);
+    showWidget(std::move(sheet));
+    return shown;
+}
+
 const ScreenSamples teamSamples(
     "team",
     {
@@ -88,6 +97,13 @@ const ScreenSamples partnerSamples("partners", {
                                                    {"KivCardClasses", showClassTiles},
                                                    {"TeamPartnerCell", showPartnerCells},
                                                    {"TeamPartnerAtt", showPartnerRows},
+                                                   {"CardAttribute", [](Driver&) { showCardSheet(); }},
+                                                   {"CardAttributeUnfolded",
+                                                    [](Driver& game) {
+                                                        showCardSheet();
+                                                        game.wait(0.3);
+                                                        game.tap("btnUp");
+                                                    }},
                                                });
 
 }  // namespace
