@@ -106,6 +106,8 @@ public:
     std::string GetCardSkillName(CardKeyUid card) override;
     std::string GetCardSkillDes(CardKeyUid card) override;
     std::string GetCardSkillUpDes(CardKeyUid card) override;
+    int GetCardSkillType(CardKeyUid card) override;
+    std::string GetPartnerStarDes(CardKeyUid card) override;
     double GetCardGameStats(CardKeyUid card) override;
     double GetCardLvGameStats(CardKeyUid card) override;
     std::string GetCardModel(CardKeyUid card) override;

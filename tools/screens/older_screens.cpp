@@ -93,18 +93,29 @@ const ScreenSamples teamSamples(
          }},
     });
 
-const ScreenSamples partnerSamples("partners", {
-                                                   {"KivCardClasses", showClassTiles},
-                                                   {"TeamPartnerCell", showPartnerCells},
-                                                   {"TeamPartnerAtt", showPartnerRows},
-                                                   {"CardAttribute", [](Driver&) { showCardSheet(); }},
-                                                   {"CardAttributeUnfolded",
-                                                    [](Driver& game) {
-                                                        showCardSheet();
-                                                        game.wait(0.3);
-                                                        game.tap("btnUp");
-                                                    }},
-                                               });
+const ScreenSamples partnerSamples("partners",
+                                   {
+                                       {"KivCardClasses", showClassTiles},
+                                       {"TeamPartnerCell", showPartnerCells},
+                                       {"TeamPartnerAtt", showPartnerRows},
+                                       {"CardAttribute", [](Driver&) { showCardSheet(); }},
+                                       {"TeamPartnerDetails",
+                                        [](Driver&) {
+                                            director().replaceScene(
+                                                CreateTeamPartnerDetailsScene(lineup().partner(PartnerType::Attack)));
+                                        }},
+                                       {"TeamPartnerDetailsTopStar",
+                                        [](Driver& game) {
+                                            game.set("partner 2 60 4 5");
+                                            director().replaceScene(CreateTeamPartnerDetailsScene(ownedOfKind(2)));
+                                        }},
+                                       {"CardAttributeUnfolded",
+                                        [](Driver& game) {
+                                            showCardSheet();
+                                            game.wait(0.3);
+                                            game.tap("btnUp");
+                                        }},
+                                   });
 
 }  // namespace
 }  // namespace kiv

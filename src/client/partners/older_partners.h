@@ -47,6 +47,6 @@ NodePtr CreateTeamPartnerCell(const PartnerCellLook& look);
 NodePtr CreateCardAttribute(int index, RoleId role);
 
 /// The earlier details of an owned partner, as a scene of their own; the caller runs it in place of the running one.
-std::unique_ptr<Scene> CreateTeamPartnerDetailsScene(PartnerDbid partner);
+ScenePtr CreateTeamPartnerDetailsScene(PartnerDbid partner);
 
 }  // namespace kiv
