@@ -1,5 +1,6 @@
 #include "client/partners/detail_sheet.h"
 
+#include "client/partners/partner_rules.h"
 #include "client/partners/partner_tile.h"
 #include "client/screen.h"
 #include "client/widgets/cost_labels.h"
@@ -61,6 +62,22 @@ void drawSheetAdvanceCosts(Layout& sheet, PartnerDbid partner, CardKeyUid card) 
         setPicture(sheet.node(outlet("NodeCostBg")), "ic_icon_under_black.png");
         showHeldAgainstCost(sheet.label(outlet("labelCost")), cost);
     }
+}
+
+void deployFromDetails(PartnerDbid partner) {
+    playSound("UI_choice");
+    kivPlayerInfo->setPlayerAttribute();
+    deployPartner(partner);
+}
+
+void demonstratePartnerSkill(Layout& screen, PartnerDbid partner) {
+    playSound("UI_click_pop");
+    const PartnerType slot = orAttack(partnerType(partner));
+    globals.PartnerSkillDbid = partner;
+    globals.NowPartnerDbid = lineup().partner(slot);
+    lineup().setPartner(slot, partner);
+    screen.ignorePresses(true);
+    director().replaceScene(gameCore->createTalDemoScene(demoTypeOf(slot), lineup().getCurrentPlayerRole()));
 }
 
 }  // namespace kiv

@@ -22,4 +22,10 @@ void drawSheetLevel(Layout& sheet, PartnerDbid partner, CardKeyUid card);
 /// The materials of the next advance step against what is held, or the top-level caption.
 void drawSheetAdvanceCosts(Layout& sheet, PartnerDbid partner, CardKeyUid card);
 
+/// Takes the attribute snapshot for the power change, then deploys the partner.
+void deployFromDetails(PartnerDbid partner);
+/// Stands the partner in its slot, locally, and hands over to the skill demonstration; the screen takes no more
+/// presses meanwhile.
+void demonstratePartnerSkill(Layout& screen, PartnerDbid partner);
+
 }  // namespace kiv

@@ -84,18 +84,14 @@ private:
             if (!partner_) return refuseOverModel(NoCompletedCode::LevelUpNoPartner);
             cover(CreateTeamPartnerLevelUp(partner_));
         });
-        bind("pressedPartnerSkill", [this] { demonstrateSkill(); });
+        bind("pressedPartnerSkill", [this] { demonstratePartnerSkill(*this, partner_); });
         for (int place = 1; place <= partnerAdvanceMaterials; ++place) {
             bind(format("pressedIntensifyCost%d", place), [this](Button& sender) {
                 playSound("UI_click_pop");
                 cover(CreateTeamPartnerGetWay(sender.tag()));
             });
         }
-        bind("pressedPartnerCanBattle", [this] {
-            playSound("UI_choice");
-            kivPlayerInfo->setPlayerAttribute();
-            deployPartner(partner_);
-        });
+        bind("pressedPartnerCanBattle", [this] { deployFromDetails(partner_); });
         bind("onClickedPartnerBattlIng", [] { refuseOverModel(NoCompletedCode::PartnerAlreadyFielded); });
         bind("onClickedPartnerNoBattle", [] { refuseOverModel(NoCompletedCode::FieldNoPartner); });
     }
@@ -128,17 +124,6 @@ private:
         if (!CheckPartnerIntensify(partner_)) return refuseOverModel(NoCompletedCode::AdvanceNoMaterial);
         playSound("UI_click_pop");
         cover(CreatePartnerStarTips(partner_, PartnerStepKind::Advance));
-    }
-
-    /// The partner stands in its slot, locally, until the demonstration is over.
-    void demonstrateSkill() {
-        playSound("UI_click_pop");
-        const PartnerType slot = orAttack(partnerType(partner_));
-        globals.PartnerSkillDbid = partner_;
-        globals.NowPartnerDbid = lineup().partner(slot);
-        lineup().setPartner(slot, partner_);
-        ignorePresses(true);
-        director().replaceScene(gameCore->createTalDemoScene(demoTypeOf(slot), lineup().getCurrentPlayerRole()));
     }
 
     // The model.

@@ -224,24 +224,9 @@ private:
                 showDialog(CreateTeamPartnerGetWay(sender.tag()));
             });
         }
-        bind("pressedPartnerInBattle", [this] {
-            playSound("UI_choice");
-            kivPlayerInfo->setPlayerAttribute();
-            deployPartner(partner_);
-        });
+        bind("pressedPartnerInBattle", [this] { deployFromDetails(partner_); });
         bind("pressedPartnerNoBattle", [] { refuse(NoCompletedCode::PartnerAlreadyFielded); });
-        bind("pressedPartnerSkill", [this] { demonstrateSkill(); });
-    }
-
-    /// The partner stands in its slot, locally, until the demonstration is over.
-    void demonstrateSkill() {
-        playSound("UI_click_pop");
-        const PartnerType slot = orAttack(partnerType(partner_));
-        globals.PartnerSkillDbid = partner_;
-        globals.NowPartnerDbid = lineup().partner(slot);
-        lineup().setPartner(slot, partner_);
-        ignorePresses(true);
-        director().replaceScene(gameCore->createTalDemoScene(demoTypeOf(slot), lineup().getCurrentPlayerRole()));
+        bind("pressedPartnerSkill", [this] { demonstratePartnerSkill(*this, partner_); });
     }
 
     /// The sources of pieces cover the whole window, so the backdrop and the model step aside for them.
