@@ -230,6 +230,16 @@ TEST(SkillRow, RaisesTheSkillLocallyAndAnnouncesItOnce) {
     game.wait(0.2);
     game.restart(Driver::Start::Home);
     EXPECT_EQ(kivDocInfo->GetSkillLevel(skill), step.level);
+
+    // Without a material, only gold is spent.
+    game.pin<&SkillData::GetSkillLevelupItem>(Pair{});
+    const int held = kivDocInfo->GetItemAmountByType(step.material.x);
+    const auto again = counter(event::skillLevelUp);
+    game.tap(showRow(4, skill).button("btnAdd"));
+    EXPECT_EQ(*again, 1);
+    EXPECT_EQ(kivDocInfo->GetSkillLevel(skill), step.level + 1);
+    EXPECT_EQ(kivDocInfo->GetItemAmountByType(step.material.x), held);
+    EXPECT_EQ(game.logged("sound UI_lvup_sup"), 1);
 }
 
 TEST(SkillRow, ShortOfGoldOffersToBuySomeAndTheBodyAndMaterialOpenTheirScreens) {
