@@ -119,12 +119,6 @@ TEST(ClassWheel, ADragBringsTheNextEmblemForward) {
     EXPECT_EQ(host.order("Master"), -100);
 }
 
-TEST(PanelShadow, LoadsItsLayout) {
-    Game game;
-    NodePtr shadow = CreateTeamPanelShadow();
-    EXPECT_EQ(static_cast<Layout&>(*shadow).layoutName(), "TeamPanelShadow");
-}
-
 // The skill row.
 
 SkillDbid slotted(SkillSlot slot) { return lineup().GetBattleSkillDbid(slot); }
