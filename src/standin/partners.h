@@ -83,6 +83,8 @@ public:
     PartnerDbid confirmedSlot(PartnerType type) const;
     /// Worked out from the local copy.
     PartnerBonus bonus();
+    /// What the owned partner of a kind adds to the character when deployed; all zero for a kind not owned.
+    double cardAttribute(PartnerId kind, AttrKind attribute);
 
     int GetCardAmount(PartnerType type) override;
     PartnerDbid GetCardDbid(int index) override;
@@ -104,6 +106,8 @@ public:
     std::string GetCardSkillName(CardKeyUid card) override;
     std::string GetCardSkillDes(CardKeyUid card) override;
     std::string GetCardSkillUpDes(CardKeyUid card) override;
+    int GetCardSkillType(CardKeyUid card) override;
+    std::string GetPartnerStarDes(CardKeyUid card) override;
     double GetCardGameStats(CardKeyUid card) override;
     double GetCardLvGameStats(CardKeyUid card) override;
     std::string GetCardModel(CardKeyUid card) override;
@@ -115,6 +119,7 @@ public:
     PartnerType GetPartnerType(PartnerId kind) override;
     std::string GetCardIcon(PartnerId kind) override;
     RoleId GetCardRole(PartnerId kind) override;
+    int GetCardBattleAbility(PartnerId kind) override;
     int GetPartnerInitialStar(PartnerId kind) override;
     ItemId GetPartnerPieceId(PartnerId kind) override;
     PartnerId GetPartnerIdByPieceId(ItemId piece) override;

@@ -32,6 +32,10 @@ struct OneKeyLevelChange {
     int sumlevel = 0;
 };
 
+/// Leaves a scene of its own for the stage in `ReturnBackIndex`, with its popup open on a new map, or for the
+/// partner collection page.
+void returnFromPartnerScene();
+
 /// The result of a one-key plan. A touch closes it and dispatches "Close_Equip_StrUp".
 NodePtr CreateEquipStrAkeyUpSucce(OneKeyResultKind kind, const std::vector<OneKeyLevelChange>& rows);
 

@@ -87,6 +87,18 @@ std::string Partners::GetCardSkillIcon(CardKeyUid card) { return row(card) ? row
 
 std::string Partners::GetCardSkillName(CardKeyUid card) { return row(card) ? row(card)->skill : ""; }
 
+int Partners::GetCardSkillType(CardKeyUid card) {
+    constexpr int skillKinds = 4;
+    return row(card) ? raw(GetPartnerId(card)) % skillKinds + 1 : 0;
+}
+
+std::string Partners::GetPartnerStarDes(CardKeyUid card) {
+    if (!row(card)) return "";
+    const int star = GetCardStar(card);
+    if (star >= topPartnerStar) return plain("Five stars: it shines at its brightest.");
+    return plain(format("The next star adds %d power.", basePower[star] - basePower[star - 1]));
+}
+
 std::string Partners::GetCardSkillDes(CardKeyUid card) { return row(card) ? aroundFigure(row(card)->effect) : ""; }
 
 std::string Partners::GetCardSkillUpDes(CardKeyUid card) {
