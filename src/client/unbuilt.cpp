@@ -9,7 +9,6 @@
 #include "client/mvc/modules/modules.h"
 #include "client/mvc/modules/task/task.h"
 #include "client/partners/partners.h"
-#include "client/rank/rank.h"
 #include "client/screen.h"
 #include "client/tasks/tasks.h"
 #include "client/team/team.h"
@@ -44,12 +43,6 @@ static NodePtr unbuiltNoticeEndingWith(std::string_view closed) {
 NodePtr CreateTeamPartnerScreen() { return makeNode<Node>(); }
 NodePtr createTeamPartnerMarquee() { return makeNode<Node>(); }
 NodePtr CreatePartnerStarTips(PartnerDbid, PartnerStepKind) { return unbuiltNoticeEndingWith(event::showCard3d); }
-
-// Rankings
-
-NodePtr CreatePlayerRankScene(RoleId) { return unbuiltPage(); }
-NodePtr CreatePlayerRankRRule() { return unbuiltNotice(); }
-NodePtr createPlayerDetailLayer(RoleId) { return unbuiltNotice(); }
 
 // Tasks and activities
 

@@ -80,6 +80,11 @@ NodePtr CreateAKeyChangeLayer(const std::vector<KeyChangeProposal>& proposals);
 /// Announces each outfit bonus opened or lost, then the change of power. It is drawn around its origin.
 NodePtr CreateAttAddOpenTips(const std::vector<SetBonusChange>& changes);
 
+enum class RankedCardMode { Worn = 1, Ranked = 2, Alone = 3, EmptySlot = 4 };
+/// A card of the ranking's equipment popup: no lock and no actions, and the set of the piece alone. A ranked piece
+/// carries arrows against what the class being played wears. For an empty slot, `id` is the slot's number.
+std::unique_ptr<Layout> CreatePlayerRankEquipment(EquipId id, EquipDbid dbid, RoleId classBadge, RankedCardMode mode);
+
 NodePtr CreateAKeyDecomposeLayer();
 NodePtr createEquipDecompose(EquipDbid dbid);
 /// Sells every badge held.

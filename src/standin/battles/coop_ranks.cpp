@@ -47,7 +47,8 @@ Ranks::List Ranks::coopPairs() const {
 }
 
 int Ranks::GetPlayerRankValueIndex(RankListType list, int row, int index) {
-    return index == 0 ? rankRow(list, row).secondId : 0;
+    if (index != 0) return 0;
+    return list == RankListType::DoubleChallenge ? rankRow(list, row).secondId : rankRow(list, row).extra;
 }
 
 std::string Ranks::GetPlayerRankValue5(RankListType list, int row) { return rankRow(list, row).secondName; }
