@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/rank/parts.h"
+#include "client/rank/rank.h"
 #include "client/screen.h"
 #include "support/game.h"
 
