@@ -133,12 +133,17 @@ TEST(RankDetails, ATapBeforeASubTabsReplyFetchesThePieceOnShowAndItsSlot) {
     game.press("pressedEquip");
     const int row = wearableRow(RankListType::Weapon);
     const int id = kivDocInfo->GetPlayerRankCharId(RankListType::Weapon, row);
-    globals.PlayerRankType = RankListType::Ring;  // As if the ring's reply were still on its way.
+    game.set("hold SendGetRankList");
+    game.press("pressedRing");  // Its reply is still on its way.
+    ASSERT_EQ(globals.PlayerRankType, RankListType::Ring);
     game.clearJournal();
     game.tapRow(row);
     EXPECT_EQ(game.logged(format("SendGetRankPlayerInfo(3, %d, %d)", id,
                                  rankedPieceCode(kivPlayerInfo->getCurrentPlayerRole(), EquipPart::Weapon))),
               1);
+    game.set("release");
+    game.wait(0.3);
+    EXPECT_EQ(game.tabPage().lastTimeline(), "Ring") << "the ring's reply came first";
     ASSERT_TRUE(game.shows("PlayerRankEquipLayer"));
     Layout& worn = dynamic_cast<Layout&>(*game.layout("PlayerRankEquipLayer").node("nodeNowEquip").children().at(0));
     EXPECT_EQ(worn.label("AttackValue").text(),

@@ -80,11 +80,15 @@ TEST(RankLists, TheTableKeepsTheListItWasBuiltFromUntilItsReply) {
     game.openRankings();
     const int row = game.otherRow(RankListType::Power);
     const int id = kivDocInfo->GetPlayerRankCharId(RankListType::Power, row);
-    // As if a class sub-tab had been pressed and its reply were still on its way.
-    globals.PlayerRankType = RankListType::MagePower;
+    game.set("hold SendGetRankList");
+    game.press("clickMagic");  // Its reply is still on its way.
+    ASSERT_EQ(globals.PlayerRankType, RankListType::MagePower);
     game.clearJournal();
     game.tapRow(row);
     EXPECT_EQ(game.logged(format("SendGetRankPlayerInfo(2, %d, 0)", id)), 1);
+    game.set("release");
+    game.wait(0.3);
+    EXPECT_EQ(game.table().count(), kivDocInfo->GetPlayerRankSize(RankListType::MagePower)) << "the reply rebuilds it";
     ASSERT_TRUE(game.shows("PlayerRankPlayerDetail"));
     EXPECT_EQ(game.text("playerName"), kivDocInfo->GetPlayerRankName(RankListType::Power, row));
 }

@@ -15,6 +15,7 @@ namespace {
 
 constexpr CastleUid firstCoop = castle::firstDoubleChallenge;
 constexpr CastleUid lastCoop = firstCoop + 18;
+constexpr std::size_t lonePlayer = 17;
 
 }  // namespace
 
@@ -28,7 +29,10 @@ Ranks::List Ranks::coopPairs() const {
         const OtherPlayer& second = others[(i + 1) % others.size()];
         const int score = other.power / 40 * (90 + other.accId % 20) / 100;
         if (score <= 0 || second.accId == other.accId) continue;
-        list.rows.push_back({other.accId, other.name, other.role, other.level, score, second.name, second.accId});
+        // One seeded run was fought without a teammate.
+        const bool lone = i == lonePlayer;
+        list.rows.push_back({other.accId, other.name, other.role, other.level, score, lone ? "" : second.name,
+                             lone ? 0 : second.accId});
     }
     std::ranges::stable_sort(list.rows, std::greater{}, &Row::value);
 
