@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/equipment.h"
@@ -79,6 +80,12 @@ NodePtr CreateEquipArrowNew2(ListArrow direction);
 NodePtr CreateAKeyChangeLayer(const std::vector<KeyChangeProposal>& proposals);
 /// Announces each outfit bonus opened or lost, then the change of power. It is drawn around its origin.
 NodePtr CreateAttAddOpenTips(const std::vector<SetBonusChange>& changes);
+
+/// Puts a card into a popup's holder and returns the card's height.
+float placeEquipCard(Layout& popup, const char* holder, std::unique_ptr<Layout> card);
+/// Centres a popup's `header` and cards of that height on the canvas, shrinking its `stack` when they are taller, and
+/// returns where the cards start.
+float placeCardHeader(Layout& popup, float cards);
 
 enum class RankedCardMode { Worn = 1, Ranked = 2, Alone = 3, EmptySlot = 4 };
 /// A card of the ranking's equipment popup: no lock and no actions, and the set of the piece alone. A ranked piece

@@ -5,7 +5,6 @@
 namespace kiv {
 namespace {
 
-constexpr float headerHeight = 38;
 constexpr float cardGap = 8;
 
 /// A ranked piece, alone or under the piece that the player wears in its slot. Whatever a touch left the player
@@ -45,18 +44,10 @@ public:
     }
 
 private:
-    /// Returns the card's height.
     float place(const char* holder, std::unique_ptr<Layout> card) {
-        return node(holder).setChild(std::move(card)).node("card").size().height;
+        return placeEquipCard(*this, holder, std::move(card));
     }
-
-    /// Centres the header and cards of that height on the canvas, and returns where the cards start.
-    float placeHeader(float cards) {
-        const float top = (canvasSize.height + headerHeight + cards) / 2;
-        node("header").setY(top - headerHeight / 2);
-        node("stack").setScale(std::min(1.0f, canvasSize.height / (headerHeight + cards)));
-        return top - headerHeight;
-    }
+    float placeHeader(float cards) { return placeCardHeader(*this, cards); }
 
     RoleId role_;
 };
