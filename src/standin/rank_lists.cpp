@@ -9,6 +9,7 @@
 #include "standin/characters.h"
 #include "standin/equipment.h"
 #include "standin/friends.h"
+#include "standin/player.h"
 #include "standin/ranks.h"
 
 namespace kiv::standin {
@@ -44,9 +45,10 @@ Ranks::List Ranks::pieceList(EquipPart part) const {
         list.rows.push_back(rowOf(other.accId, other.name, other.role, other.level, equipment().pieceOf(other, part)));
     }
     std::ranges::stable_sort(list.rows, std::greater{}, &Row::value);
-    const RoleId role = characters().currentRole();
-    if (const EquipDbid own = equipment().worn(role, part)) {
-        Row row = rowOf(account().accountId(), characters().playerName(), role, characters().level(), own);
+    // The player's best piece of the slot, of whichever class.
+    if (const EquipDbid own = player().getEquipDbidByUid(part)) {
+        Row row = rowOf(account().accountId(), characters().playerName(), equipment().GetEquipRole(own),
+                        characters().level(), own);
         const auto place = std::ranges::upper_bound(list.rows, row.value, std::greater{}, &Row::value);
         list.ownPlace = static_cast<int>(place - list.rows.begin()) + 1;
         list.rows.insert(place, std::move(row));
@@ -104,7 +106,7 @@ bool Ranks::showRankedPiece(int characterId, EquipPart part) const {
     if (part < EquipPart::Weapon || part > EquipPart::Necklace) return false;
     EquipDbid dbid{};
     if (characterId == account().accountId()) {
-        dbid = equipment().worn(characters().currentRole(), part);
+        dbid = player().getEquipDbidByUid(part);
     } else if (const OtherPlayer* other = friends().findPlayer(characterId)) {
         dbid = equipment().pieceOf(*other, part);
     }
