@@ -157,5 +157,16 @@ TEST(RankLists, TheLevelListAsksForTheTappedRowsClass) {
     EXPECT_EQ(game.layout("PlayerRankPlayerDetail").lastTimeline(), timelines.at(role - 1));
 }
 
+TEST(RankLists, ADoubleTapOnARowOpensOnePopup) {
+    RankGame game;
+    game.openRankings();
+    const int row = game.otherRow(RankListType::Power);
+    game.table().revealCell(row);
+    game.frames(2);
+    game.doubleTap(*game.table().cellAt(row), 0);
+    game.wait(0.5);
+    EXPECT_EQ(game.count("PlayerRankPlayerDetail"), 1);
+}
+
 }  // namespace
 }  // namespace kiv
