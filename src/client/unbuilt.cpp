@@ -8,7 +8,6 @@
 #include "client/mvc/modules/modules.h"
 #include "client/mvc/modules/task/task.h"
 #include "client/partners/partners.h"
-#include "client/rank/rank.h"
 #include "client/screen.h"
 #include "client/tasks/tasks.h"
 #include "client/team/team.h"
@@ -21,12 +20,6 @@ namespace kiv {
 
 // Equipment
 
-
-// Rankings
-
-NodePtr CreatePlayerRankScene(RoleId) { return unbuiltPage(); }
-NodePtr CreatePlayerRankRRule() { return unbuiltNotice(); }
-NodePtr createPlayerDetailLayer(RoleId) { return unbuiltNotice(); }
 
 // Tasks and activities
 
