@@ -11,7 +11,6 @@
 #include "client/partners/partners.h"
 #include "client/rank/rank.h"
 #include "client/screen.h"
-#include "client/tasks/tasks.h"
 #include "client/team/team.h"
 #include "client/widgets/dialog.h"
 #include "engine/scene/director.h"
@@ -50,9 +49,5 @@ NodePtr CreatePartnerStarTips(PartnerDbid, PartnerStepKind) { return unbuiltNoti
 NodePtr CreatePlayerRankScene(RoleId) { return unbuiltPage(); }
 NodePtr CreatePlayerRankRRule() { return unbuiltNotice(); }
 NodePtr createPlayerDetailLayer(RoleId) { return unbuiltNotice(); }
-
-// Tasks and activities
-
-NodePtr createWonderfulActivityScene(int) { return unbuiltPage(); }
 
 }  // namespace kiv
