@@ -24,13 +24,20 @@ constexpr int redDotZ = 20;
 constexpr int tabsWithoutArrow = 7;
 constexpr Vec2 giftCodeShift{110, 250};
 
+/// The scroll hint under the tabs: "Down" while more lie below, "Up" at the end of the list.
+std::unique_ptr<Layout> createWonderfulActivityArrow() {
+    auto arrow = makeNode<Layout>("WonderfulActivityArrow");
+    arrow->play("Down");
+    return arrow;
+}
+
 /// The tabs of the open activities, one under another.
 class ActivityTabs final : public Layout {
 public:
     using Picked = std::function<void(int activity)>;
 
     ActivityTabs(ActivityStamp now, Picked picked) : Layout("WonderfulActivityButton"), picked_(std::move(picked)) {
-        if (find("nodeArrow")) arrow_ = &node("nodeArrow").add(createArrow());
+        if (find("nodeArrow")) arrow_ = &node("nodeArrow").add(createWonderfulActivityArrow());
 
         Node& place = node("nodeList");
         auto made = makeNode<ListView>(place.size());
@@ -74,12 +81,6 @@ public:
     }
 
 private:
-    static std::unique_ptr<Layout> createArrow() {
-        auto arrow = makeNode<Layout>("WonderfulActivityArrow");
-        arrow->play("Down");
-        return arrow;
-    }
-
     void addTab(int activity) {
         auto item = makeNode<Node>();
         item->setSize(tabSize);
@@ -131,6 +132,11 @@ private:
     DragWatch drag_{*this};
 };
 
+/// `picked` hears of each tab that the player picks.
+std::unique_ptr<ActivityTabs> createWonderfulActivityButton(ActivityStamp now, ActivityTabs::Picked picked) {
+    return makeNode<ActivityTabs>(now, std::move(picked));
+}
+
 /// The tab bar of the page on show, for the claim buttons that ask after it.
 Handle<ActivityTabs> shownTabs;
 
@@ -167,7 +173,7 @@ private:
     void build() {
         if (tabs_) return;
         const ActivityStamp now = serverStamp(kivDocInfo->GetInfoGMTTime(), kivDocInfo->GetServerLocalTime());
-        auto tabs = makeNode<ActivityTabs>(now, [this](int activity) { select(activity); });
+        auto tabs = createWonderfulActivityButton(now, [this](int activity) { select(activity); });
         tabs_ = &node("nodeBtn").add(std::move(tabs));
         shownTabs = *tabs_;
 

@@ -160,11 +160,11 @@ NodePtr createActivityVipAtt(int activity, int entry, ActivityUiType) {
         return kivDocInfo->GetShopValueInt(field, shopTable::vipOffers, goods);
     };
     const int listPrice = value("shop_money_value");
-    const int neededLevel = value("shop_limit_Value");
+    const int needLevel = value("shop_limit_Value");
     if (value("shop_limit_type") == vipLimitType) {
-        const std::string badge = format("ic_vip_lv_cn_%d.png", neededLevel);
+        const std::string badge = format("ic_vip_lv_cn_%d.png", needLevel);
         if (kivDocInfo->LoadSpritePlist(badge)) row->sprite("spVipLevel").setPicture(badge);
-        row->label("lblVipLevel").setText(neededLevel);
+        row->label("lblVipLevel").setText(needLevel);
     }
     const int price = offerPrice(listPrice, value("shop_onsale"));
     row->label("lblOrignPrice").setText(listPrice);
@@ -186,8 +186,8 @@ NodePtr createActivityVipAtt(int activity, int entry, ActivityUiType) {
     row->node("btnBuy").hide();
     row->node(value("buy_times") > 0 ? "spBought" : "btnBuy").show();
     takeHeightOfSize(*row);
-    row->bind("onClickBuy", [uid, goods, neededLevel, price] {
-        if (kivDocInfo->GetVipLevel() < neededLevel) {
+    row->bind("onClickBuy", [uid, goods, needLevel, price] {
+        if (kivDocInfo->GetVipLevel() < needLevel) {
             createGeneralTextTips(kivDocInfo->GetGeneralLanguage(5395));
             return;
         }
