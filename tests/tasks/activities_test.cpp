@@ -228,24 +228,25 @@ TEST(ActivitiesPage, ReceivingEveryRungShowsEachRewardAndClearsTheDot) {
     Game game;
     game.tap("pressedActivity");
     game.wait(0.5);
-    ASSERT_TRUE(dotShown(game, ladder));
-    const int diamonds = kivDocInfo->GetAccountDiamond();
+    ASSERT_TRUE(dotShown(game, summons));
+    game.tap("activityTab2");
+    const int tickets = kivDocInfo->GetItemAmountByType(73);
 
-    for (const TaskId rung : {9010, 9011}) {
+    for (const TaskId rung : {9020, 9021}) {
         SCOPED_TRACE(rung);
         game.tap(entry(game, rung).button("btnReceive"));
         game.wait(0.3);
         EXPECT_EQ(globals.RewardUid, -1);
         ASSERT_TRUE(game.shows("GiftIcon2"));
-        EXPECT_EQ(game.logged("sound UI_reward_appear"), rung - 9009);
+        EXPECT_TRUE(game.shows(kivDocInfo->GetItemName(73))) << "the view lists the row's rewards";
+        EXPECT_EQ(game.logged("sound UI_reward_appear"), rung - 9019);
         EXPECT_EQ(entry(game, rung).lastTimeline(), "received") << "the body is built anew";
+        EXPECT_TRUE(dotShown(game, summons) == (rung == 9020)) << "the dot goes with the last reward";
         game.tap(anywhere);
         EXPECT_FALSE(game.shows("GiftIcon2"));
     }
-    EXPECT_EQ(kivDocInfo->GetAccountDiamond(), diamonds + 300);
-    EXPECT_FALSE(dotShown(game, ladder));
-    EXPECT_EQ(entry(game, 9012).lastTimeline(), "receiveUnable");
-    EXPECT_EQ(body(game).label("progressWord").text(), format("%d/60", kivDocInfo->GetTaskDoneCount(9012)));
+    EXPECT_EQ(kivDocInfo->GetItemAmountByType(73), tickets + 4);
+    EXPECT_EQ(title(game), "Summoning Fair");
 }
 
 TEST(ActivityBodies, StacksTheHeaderAndTheRowsDownFromTheTopLine) {
