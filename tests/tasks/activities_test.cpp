@@ -198,6 +198,31 @@ TEST(ActivitiesPage, NoOpenActivityLeavesAnEmptyPageWithAWayBack) {
     EXPECT_TRUE(game.shows("MainHome"));
 }
 
+TEST(ActivitiesPage, ATabWithoutItsPicturesStillWorks) {
+    Game game;
+    game.pin<&SystemData::LoadSpritePlist>([](const std::string& frame) -> std::optional<bool> {
+        if (frame.starts_with("activity_tab")) return false;
+        return std::nullopt;
+    });
+    openOn(game, ladder);
+    EXPECT_EQ(dynamic_cast<Button&>(tab(game, summons)).picture(), nullptr);
+    game.tap("activityTab2");
+    EXPECT_EQ(title(game), "Summoning Fair");
+}
+
+TEST(ActivitiesPage, ASuccessWithNothingStoredShowsNothingButRebuildsTheBody) {
+    Game game;
+    openOn(game, vipOffers);
+    const Handle<Node> before(body(game));
+    globals.WonderfulActivityUid = 12345;
+    dispatch(event::itemBuySucc);
+    game.wait(0.3);
+    EXPECT_FALSE(game.shows("GeneralGetNew"));
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(game.shows("WonderfulActivityType1"));
+    EXPECT_EQ(globals.WonderfulActivityUid, -1);
+}
+
 TEST(ActivitiesPage, ALateSecondTimeReplyBuildsNothingTwice) {
     Game game;
     openOn(game, ladder);

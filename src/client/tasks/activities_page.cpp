@@ -137,8 +137,10 @@ std::unique_ptr<ActivityTabs> createWonderfulActivityButton(ActivityStamp now, A
     return makeNode<ActivityTabs>(now, std::move(picked));
 }
 
-/// The tab bar of the page on show, for the claim buttons that ask after it.
-Handle<ActivityTabs> shownTabs;
+/// The tab bar of the page on show, for those that ask after it.
+struct ShownTabs {
+    Handle<ActivityTabs> tabs;
+};
 
 class ActivitiesPage final : public Page {
 public:
@@ -175,7 +177,7 @@ private:
         const ActivityStamp now = serverStamp(kivDocInfo->GetInfoGMTTime(), kivDocInfo->GetServerLocalTime());
         auto tabs = createWonderfulActivityButton(now, [this](int activity) { select(activity); });
         tabs_ = &node("nodeBtn").add(std::move(tabs));
-        shownTabs = *tabs_;
+        shared<ShownTabs>().tabs = *tabs_;
 
         Node& frame = node("nodeContainer");
         auto view = makeNode<ScrollView>(frame.size(), Direction::Vertical);
@@ -305,10 +307,13 @@ int activityShown(int requested, const std::vector<int>& open, int count) {
     return open.empty() ? 0 : open.front();
 }
 
-ActivityUiType getWonderfulActivityShowType() { return shownTabs ? shownTabs->showType() : ActivityUiType::None; }
+ActivityUiType getWonderfulActivityShowType() {
+    const Handle<ActivityTabs>& tabs = shared<ShownTabs>().tabs;
+    return tabs ? tabs->showType() : ActivityUiType::None;
+}
 
 void WonderfulActivitycheckNew() {
-    if (shownTabs) shownTabs->checkNew();
+    if (const Handle<ActivityTabs>& tabs = shared<ShownTabs>().tabs) tabs->checkNew();
 }
 
 NodePtr createWonderfulActivityScene(int activity) { return makeNode<ActivitiesPage>(activity); }
