@@ -86,6 +86,12 @@ TEST(StandinActivities, AGiftCodeGivesItsItemsOnceCountedFromOne) {
     kivSocket->sendExchangeCode("HARVEST2026");
     game.frames(3);
     EXPECT_EQ(heard, 1) << "a code is redeemed once";
+
+    game.restart(Game::Start::Home);
+    onEvent(event::activeCode, [&] { ++heard; });
+    kivSocket->sendExchangeCode("HARVEST2026");
+    game.frames(3);
+    EXPECT_EQ(heard, 1) << "and the save remembers it";
 }
 
 }  // namespace

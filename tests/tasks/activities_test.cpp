@@ -346,6 +346,7 @@ TEST(ActivityBodies, TheLadderBeginsAtFiveOnItsFirstDay) {
         openOn(game, ladder);
         ASSERT_TRUE(game.shows("nodeProgress")) << time;
         EXPECT_EQ(body(game).label("progressWord").text(), word) << time;
+        EXPECT_EQ(body(game).label("progressWord").zOrder(), 10);
     }
 }
 
