@@ -9,7 +9,6 @@
 #include "client/mvc/modules/task/task.h"
 #include "client/partners/partners.h"
 #include "client/screen.h"
-#include "client/tasks/tasks.h"
 #include "client/team/team.h"
 #include "client/widgets/dialog.h"
 #include "engine/scene/director.h"
@@ -20,9 +19,5 @@ namespace kiv {
 
 // Equipment
 
-
-// Tasks and activities
-
-NodePtr createWonderfulActivityScene(int) { return unbuiltPage(); }
 
 }  // namespace kiv
