@@ -110,18 +110,47 @@ TEST(Tutorial, ANewAccountFollowsTheHandToTheEndOfTheFirstMap) {
         ASSERT_TRUE(player.playToTheEliteCampaign()) << frontier();
         EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(127));
         // The one-key strengthening step waits for a while before it is given up, as the forge is still shut.
-        EXPECT_EQ(frontier(), 49);
+        EXPECT_EQ(frontier(), 50);
         EXPECT_FALSE(globals.IsInGuide);
 
         // A step that is given up closes too, so see that each lesson was really taught.
         const Game& game = player.game;
-        for (const char* pointer :
-             {"first battle tab", "first stage", "first fight", "equip all", "task line", "gold chest", "diamond chest",
-              "raise the skill", "summon the hound", "idle hound", "summon the ape", "idle ape", "summon the cat",
-              "idle cat", "level-up task", "level the piece", "partner button", "elite switch"}) {
+        for (const char* pointer : {"first battle tab",
+                                    "first stage",
+                                    "first fight",
+                                    "equip all",
+                                    "gold chest",
+                                    "diamond chest",
+                                    "raise the skill",
+                                    "summon the hound",
+                                    "idle hound",
+                                    "summon the ape",
+                                    "idle ape",
+                                    "summon the cat",
+                                    "idle cat",
+                                    "level-up task",
+                                    "level the piece",
+                                    "partner button",
+                                    "elite switch",
+                                    "download task",
+                                    "start the download",
+                                    "leave the tasks",
+                                    "seven-stage button",
+                                    "first gate",
+                                    "fight the gate",
+                                    "the gates' chest",
+                                    "leave the gates",
+                                    "exchange at home",
+                                    "piece to trade",
+                                    "confirm the trade",
+                                    "world challenge button",
+                                    "hunts tab",
+                                    "first challenge"}) {
             EXPECT_EQ(game.logged(format("guide %s", pointer)), 1) << pointer;
         }
-        for (const char* reply : {"SendCharSkillUpInfo", "SendEquipLevelUpInfo", "SendAddMatchFriend(0)"}) {
+        EXPECT_EQ(game.logged("guide task line"), 2) << "for the first task and for the download's reward";
+        for (const char* reply :
+             {"SendCharSkillUpInfo", "SendEquipLevelUpInfo", "SendAddMatchFriend(0)", "beginDownloadTask(0, 1)"}) {
             EXPECT_EQ(game.logged(reply), 1) << reply;
         }
         EXPECT_EQ(game.logged("SendGameFightStageInfo(10001, 0)"), 1);
@@ -292,6 +321,52 @@ TEST(Tutorial, TheDownloadIsHandedOutFetchedAndItsRewardTaken) {
     ASSERT_TRUE(player.playUntil([] { return kivDocInfo->GetIsTutorialComplete(10); }));
     expectGuidedOnce(game, {"leave the tasks", "task line"});
     EXPECT_EQ(kivDocInfo->GetTaskIfCanGetAward(task::download), TaskAwardState::Taken);
+}
+
+const ScrollView* firstList(const Node& node) {
+    if (const auto* list = dynamic_cast<const ScrollView*>(&node)) return list;
+    for (const Node* child : node.children()) {
+        if (const ScrollView* list = firstList(*child)) return list;
+    }
+    return nullptr;
+}
+
+TEST(Tutorial, TheExchangeStepsMoveOnAlsoWhenTheGuideWasSkipped) {
+    // Its list is frozen while the steps are guided, until the exchange is confirmed.
+    for (const bool skipped : {false, true}) {
+        SCOPED_TRACE(skipped ? "skipped" : "guided");
+        Game game;
+        rewind(game, 53, 57);
+        if (skipped) game.set("guide skip");
+        game.set("guide on");
+        game.frames(2);
+        for (const TutorialFlag flag : {54, 55, 56}) EXPECT_EQ(kivDocInfo->GetIsTutorialComplete(flag), skipped);
+        game.set("guide off");
+        game.tap("pressedExchange");
+        game.wait(0.5);
+        const ScrollView* list = firstList(game.layout("ShopExchangePan"));
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->scrollEnabled(), skipped);
+    }
+}
+
+TEST(Tutorial, TheDoubleButtonIsShownAndTheDoubleChallengeAnnouncesBothItsModes) {
+    Game game;
+    rewind(game, 150, 151);
+    rewind(game, 155, 156);
+    game.page(raw(PageId::Map));
+    game.set("guide on");
+    game.until("GuideMask");
+    EXPECT_EQ(game.logged("guide double button"), 1);
+    EXPECT_TRUE(game.node("btnRandom").sceneBox().contains(ringCentre(game)));
+    game.tap(ringCentre(game));
+    game.wait(0.5);
+    ASSERT_TRUE(game.shows("MapDoubleChallenge"));
+    EXPECT_EQ(game.count("MapEliteOpen"), 2);
+    for (const TutorialFlag flag : {151, 156}) EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(flag)) << flag;
+    game.wait(2);
+    EXPECT_EQ(game.count("GuideMask"), 0);
+    EXPECT_EQ(game.logged("guide double button"), 1) << "one press takes the player through both lessons";
 }
 
 TEST(Tutorial, TheHandWaitsForTheVictoryToBeSeen) {
