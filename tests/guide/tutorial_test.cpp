@@ -200,9 +200,11 @@ TEST(Tutorial, EveryLaterLessonEndsAndLeavesNoSequenceRunning) {
     for (const char* pointer : {"forge", "last way home", "wear", "team tab for versus", "versus button"}) {
         EXPECT_EQ(player.game.logged(format("guide %s", pointer)), 1) << pointer;
     }
+    EXPECT_EQ(player.game.logged("guide double button"), 2) << "each of the double modes opens at a stage of its own";
     EXPECT_EQ(player.game.logged("SendEquipIntensifyStarUp"), 2);
     EXPECT_EQ(CheckThePolishEquip(kivPlayerInfo->getCurrentPlayerRole()), Whereabouts::Worn);
-    for (const TutorialFlag last : {16, 31, 37, 41, 59, 66, 73, 80, 86, 94, 104, 108, 121, 133, 138, 162, 171, 191}) {
+    for (const TutorialFlag last :
+         {16, 31, 37, 41, 59, 66, 73, 80, 86, 94, 104, 108, 121, 133, 138, 151, 156, 162, 171, 191}) {
         EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(last)) << last;
     }
 }
