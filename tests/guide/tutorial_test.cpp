@@ -36,7 +36,6 @@ private:
     void move() {
         if (game_.count("GuideMask") > 0) {
             movesWithoutTheHand_ = 0;
-            if (getenv("GUIDE_SHOTS")) game_.shot(format("/tmp/guide-pics/%03d.png", shots_++));
             return game_.tap(ringCentre(game_));
         }
         if (game_.count("GeneralAtkUp/plate") > 0) return;  // Worth reading.
@@ -57,7 +56,6 @@ private:
     }
 
     Game& game_;
-    int shots_ = 0;
     int movesWithoutTheHand_ = 0;
 };
 
