@@ -123,6 +123,8 @@ public:
     void update() override;
 
     void progress(Deed deed, int amount = 1);
+    /// Lists a task that is withheld until something gives it, as the download is until its lesson.
+    void handOut(TaskId uid);
 
     int GetAllTaskNum() override;
     TaskId GetTaskItemUid(int position) override;

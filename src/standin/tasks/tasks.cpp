@@ -99,6 +99,12 @@ void Tasks::progress(Deed deed, int amount) {
     world.changed();
 }
 
+void Tasks::handOut(TaskId uid) {
+    if (!granted_.try_emplace(uid, 0).second) return;
+    framesToCheck_ = 0;
+    world.changed();
+}
+
 const Task& Tasks::row(TaskId uid) const {
     static const Task none{.count = 0};
     const auto found = tasks_.find(uid);
