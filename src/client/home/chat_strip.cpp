@@ -8,19 +8,35 @@ namespace kiv {
 namespace {
 
 constexpr float windowHeight = 20;
-constexpr float rightMargin = 7;
+constexpr float noticeRaise = 3;
+/// The line sits this far below the window's bottom, so that its letters stand in the middle.
+constexpr float lineDrop = 2;
+/// Room left after the measured line.
+constexpr float lineSlack = 50;
+constexpr float entryGap = 10;
 constexpr float pointsPerSecond = 100;
 constexpr int passes = 3;
 
-std::string_view stripLayout(int style) {
-    return style == 1 ? "MainHomeChat" : style == 3 ? "MainHomeChat3" : "MainHomeChat2";
+struct StripStyle {
+    std::string_view layout;
+    float width;
+};
+
+StripStyle stripStyle(int style) {
+    if (style == 1) return {"MainHomeChat", 216};
+    if (style == 3) return {"MainHomeChat3", 190};
+    return {"MainHomeChat2", 216};
 }
 
 /// Slides the newest chat lines past, each up to three times, and opens the chat on a tap.
 class ChatStrip final : public Layout {
 public:
-    ChatStrip(int style, bool clickable) : Layout(stripLayout(style)), window_(node("nodeNotice").emplace<Clip>()) {
-        window_.setSize({size().width - node("nodeNotice").position().x - rightMargin, windowHeight});
+    ChatStrip(int style, bool clickable)
+        : Layout(stripStyle(style).layout), window_(node("nodeNotice").emplace<Clip>()) {
+        Node& notice = node("nodeNotice");
+        notice.setPosition(notice.position() + Vec2{0, noticeRaise});
+        window_.setAnchor({0, 0});
+        window_.setSize({stripStyle(style).width, windowHeight});
         setIsEnableClickLink(clickable);
         for (const char* callback : {"pressedChat", "pressedChat2"}) {
             bind(callback, [this, clickable] {
@@ -73,14 +89,23 @@ private:
         line.addText(title, chatStyle(chatColor::white));
         if (message.chatType != ChatChannel::Match) line.addText(message.fromChat + ":", chatStyle(chatColor::sender));
         addChatBody(line, message, message.chatType, 0);
-        line.setAnchor({0, 0.5});
-        scroll(line);
+        const float width = lineWidth(line, message);
+        line.setAnchor({0, 0});
+        line.setWidth(width + lineSlack);
+        scroll(line, width);
     }
 
-    void scroll(RichText& line) {
-        const Vec2 start{window_.size().width + 10, windowHeight / 2};
+    /// The width the line scrolls out by: its words, and the name of its first link once more.
+    static float lineWidth(const RichText& line, const ChatMessage& message) {
+        std::string words = line.text();
+        if (!message.chatItems.empty()) words += message.chatItems.front().name;
+        return measureText(words, chatStyle(chatColor::white)).width;
+    }
+
+    void scroll(RichText& line, float width) {
+        const Vec2 start{window_.size().width + entryGap, -lineDrop};
         const auto slide = [](float distance) { return act::moveBy(distance / pointsPerSecond, {-distance, 0}); };
-        const Action pass = act::sequence({slide(start.x), act::delay(1), slide(line.size().width)});
+        const Action pass = act::sequence({slide(start.x), act::delay(1), slide(width)});
         const Action rewind = act::call([this, &line, start] {
             line.setPosition(start);
             head_ = Head::Repeating;

@@ -10,6 +10,12 @@ constexpr double entranceSeconds = 4.67;
 constexpr int warriorTurnDegrees = 25;
 constexpr int warriorTurnEnd = 55;
 constexpr int idlesAfterShow = 5;
+constexpr int idleRepeats = 90000;
+/// The shadow comes in from the right, runs the class's path and settles where the layout put it.
+constexpr Vec2 shadowStart{380, 150};
+constexpr Vec2 warriorShadowStop{126, 82};
+constexpr Vec2 mageShadowStop{167, 130};
+constexpr Vec2 archerShadowStop{113, 145};
 
 struct ParallaxLayer {
     std::string_view outlet;
@@ -36,7 +42,7 @@ std::optional<Action> figureMotion(int set, RoleId role) {
     const Action idle = Load3DAction(idleFrames, false);
     const Action loop =
         motions == 2 ? act::sequence({idle, Load3DAction(showFrames, false), act::repeat(idle, idlesAfterShow)}) : idle;
-    return act::sequence({Load3DAction(entranceFrames(role), false), act::forever(loop)});
+    return act::sequence({Load3DAction(entranceFrames(role), false), act::repeat(loop, idleRepeats)});
 }
 
 }  // namespace
@@ -99,17 +105,17 @@ void HomeHero::runShadow(RoleId role) {
     Node& shadow = page_.node("spritePlayerShade");
     shadow.stopActions();
     shadow.setScale(role == RoleId::Warrior ? 1.2f : 1);
-    shadow.setPosition(shadowRest_ + Vec2{0, 14});
-    const Vec2 landing = shadowRest_ + Vec2{0, -3};
+    shadow.setPosition(shadowStart);
     if (role == RoleId::Warrior) {
-        shadow.run(act::sequence({act::moveTo(0.8, landing), act::delay(1.2), act::call([this] { turnTo(0); }),
-                                  act::moveTo(0.5, shadowRest_)}));
-    } else if (role == RoleId::Mage) {
         shadow.run(
-            act::sequence({act::moveTo(0.33, landing), act::delay(1.4), act::scaleTo(1, 0.5f), act::scaleTo(0.75, 1)}));
+            act::sequence({act::moveTo(0.8, warriorShadowStop), act::delay(1.2), act::moveTo(0.5, shadowRest_)}));
+        shadow.run(act::sequence({act::delay(2), act::call([this] { turnTo(0); })}));
+    } else if (role == RoleId::Mage) {
+        shadow.run(act::sequence(
+            {act::moveTo(0.33, mageShadowStop), act::delay(1.4), act::scaleTo(1, 0.5f), act::scaleTo(0.75, 1)}));
         shadow.run(act::sequence({act::delay(3.4), act::moveTo(0.3, shadowRest_)}));
     } else {
-        shadow.run(act::sequence({act::moveTo(0.8, landing), act::delay(1.2), act::moveTo(1.2, shadowRest_)}));
+        shadow.run(act::sequence({act::moveTo(0.8, archerShadowStop), act::delay(1.2), act::moveTo(1.2, shadowRest_)}));
     }
 }
 

@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "client/equipment/equipment.h"
 #include "client/home/home.h"
 #include "client/home/home_hero.h"
@@ -28,6 +30,11 @@ constexpr int offerClockFrame = 150;
 constexpr int offerMotions = 131;
 constexpr int chestArrives = 1;
 constexpr int chestIdles = 5;
+/// The spot light's cone, in radians, within which it shines fully and beyond which it is dark.
+constexpr float spotInner = 0.26f;
+constexpr float spotOuter = 0.45f;
+constexpr float degrees(float radians) { return radians * 180 / std::numbers::pi_v<float>; }
+
 /// The offer's button lies on three cameras: behind its chest, on it, and before it.
 constexpr std::array offerParts{"nodeLimitGiftDisc", "nodeLimitGiftModel", "nodeLimitGifts"};
 
@@ -67,7 +74,8 @@ void showNoticeAndCalendar(bool calendarDue) {
 class HomePage final : public Page {
 public:
     HomePage() : Page("MainHome") {
-        addStageLights(*this, userCameraMask(camera::character));
+        addStageLights(*this, userCameraMask(camera::character),
+                       {.spotCone = degrees(spotOuter), .spotInnerCone = degrees(spotInner)});
         director().setTimeScale(1);
         announce(MainTab::Home, SceneType::Home);
         removeGuideMask(homeTabMask);

@@ -10,12 +10,19 @@ namespace {
 constexpr std::string_view referralLayout = "TalSet_rv";
 constexpr std::string_view codeRedeemedKey = "KIV_Invite_Code_str";
 
+/// The dialog's words stand out from its art by a thin black edge.
+Label& outlined(Label& label) {
+    label.setOutline(1, rgb(0x000000));
+    return label;
+}
+
 /// One of the three reminders.
 class TalSetSwitch final : public Layout {
 public:
     explicit TalSetSwitch(int index) : Layout("TalSetSwitch") {
-        label("txtSwitchOn").setText(kivDocInfo->GetLocaleTxt(5307));
-        label("txtSwitchOff").setText(kivDocInfo->GetLocaleTxt(5308));
+        for (const auto& [outlet, id] : {std::pair{"txtSwitchOn", 5307}, std::pair{"txtSwitchOff", 5308}}) {
+            outlined(label(outlet)).setText(kivDocInfo->GetLocaleTxt(id));
+        }
         play(kivDocInfo->GetSysSetting(index) ? "normal" : "inactive");
         bind("pressSwitch", [this, index] {
             const bool on = !kivDocInfo->GetSysSetting(index);
@@ -72,8 +79,8 @@ private:
             {"txtMusic", 5302},  {"txtSound", 5303}, {"txtFatigue", 5304}, {"txtMail", 5305},
             {"txtActive", 5306}, {"txtUsr", 5570},   {"txtCopy", 5711},
         };
-        for (const auto& [outlet, id] : captions) label(outlet).setText(kivDocInfo->GetLocaleTxt(id));
-        label("txtUsrId").setText(kivDocInfo->player_acc_id());
+        for (const auto& [outlet, id] : captions) outlined(label(outlet)).setText(kivDocInfo->GetLocaleTxt(id));
+        outlined(label("txtUsrId")).setText(kivDocInfo->player_acc_id());
     }
 
     void addSliders() {

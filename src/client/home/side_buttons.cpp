@@ -26,7 +26,7 @@ public:
         bind("pressedRechange", [] { openRecharge(); });
         bind("pressedShop", [] {
             playSound("UI_entershop");
-            openShopHub(g_buyMainType::shop);
+            openShopHub(g_buyMainType::shop, raw(g_shopType::base));
         });
         bind("pressedMail", [] {
             playSound("UI_click_b");

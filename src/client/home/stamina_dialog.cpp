@@ -10,8 +10,8 @@ namespace {
 
 class StaminaDialog final : public Dialog {
 public:
-    explicit StaminaDialog(ItemId item)
-        : Dialog("UseVitalityTips"), item_(item), owned_(kivDocInfo->GetItemAmountByType(item)) {
+    explicit StaminaDialog(ItemId item) : Dialog("UseVitalityTips"), owned_(kivDocInfo->GetItemAmountByType(item)) {
+        button("btnUse").setTag(item);
         label("labelName").setText(kivDocInfo->GetItemName(item));
         label("labelDescribleUp").setText(kivDocInfo->GetItemDescrible(item));
         setPicture(node("nodePicture"), kivDocInfo->GetItemIcon(item));
@@ -39,19 +39,19 @@ public:
 private:
     /// A second tap before the reply would use the amount twice.
     void use() {
-        if (!item::staminaItems.contains(item_) || std::exchange(awaitingReply_, true)) return;
-        kivSocket->sendUseItemMessage(item_, amount_, UseMode::Counted);
+        const ItemId item = button("btnUse").tag();
+        if (!item::staminaItems.contains(item) || std::exchange(awaitingReply_, true)) return;
+        kivSocket->sendUseItemMessage(item, amount_, UseMode::Counted);
     }
 
     void setAmount(int amount) {
         amount_ = amount;
         label("labelUseNum1").setText(amount);
-        label("labelUseInfoNum").setText(std::int64_t{amount} * staminaIn(item_));
+        label("labelUseInfoNum").setText(std::int64_t{amount} * staminaIn(button("btnUse").tag()));
     }
 
     void close() { dismissShowing3D(*this); }
 
-    ItemId item_;
     int owned_;
     int amount_ = 1;
     bool awaitingReply_ = false;
