@@ -1,6 +1,7 @@
 #include <numbers>
 
 #include "client/home/home.h"
+#include "client/home/older_controls.h"
 #include "client/mvc/modules/chat/chat.h"
 #include "client/screen.h"
 #include "support/game.h"
@@ -145,6 +146,16 @@ TEST(HomeFigures, SettingsWordsAreOutlinedAndTheStaminaItemIsTheUseButtonsTag) {
     check(game, {{"btnUse", "tag", 19}}, "stamina");
     game.tap("btnUse");
     EXPECT_EQ(game.logged("sendUseItemMessage(19, 1, 1)"), 1);
+}
+
+TEST(HomeFigures, TheConsolesBoxHoldsFiftyCharactersInThreeHundredByThirtyOne) {
+    Game game;
+    showDialog(CreateGMCommond());
+    game.wait(0.3);
+    check(game, {{"nodeInputName", "width", 300}, {"nodeInputName", "height", 31}}, "console");
+    game.tap("nodeInputName");
+    game.type(std::string(60, 'g'));
+    EXPECT_EQ(game.text("nodeInputName"), std::string(50, 'g'));
 }
 
 }  // namespace

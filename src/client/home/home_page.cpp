@@ -99,6 +99,7 @@ public:
 private:
     void decorate() {
         node("nodeTopChat").setChild(CreateMainHomeChat(3));
+        centreFarthestLayer();
         node("nodeBgLight").setChild(CreateMainHomeBgLight());
         node("main_BK_fround").setCameraMask(userCameraMask(camera::backdrop));
         refreshCurrencies();
@@ -113,6 +114,13 @@ private:
         const std::optional<LanguageId> hint = exchangeHint(CouldExchangeMaxEquip());
         node("nodeExchangeTips").setVisible(hint.has_value());
         if (hint) label("labelExchangeTips").setText(language(*hint));
+    }
+
+    /// The sky and what hangs in it stand on the window's middle, whatever its shape.
+    void centreFarthestLayer() {
+        const std::vector<Node*> layers = node("nodeTBg4").children();
+        if (layers.size() < 2) return;
+        for (Node* layer : {layers[0], layers[1]}) layer->setPosition(canvasCenter);
     }
 
     void greet() {
