@@ -148,6 +148,18 @@ TEST(HomeFigures, SettingsWordsAreOutlinedAndTheStaminaItemIsTheUseButtonsTag) {
     EXPECT_EQ(game.logged("sendUseItemMessage(19, 1, 1)"), 1);
 }
 
+TEST(HomeFigures, VipItemRowsStandThirtyApartFromTheLowestId) {
+    Game game;
+    for (const char* knob : {"item 90 3", "item 91 1", "item 92 2"}) game.set(knob);
+    showDialog(CreateItemVipUse());
+    game.wait(0.3);
+    const float ribbon = game.node("Patron's Ribbon").sceneBox().y;
+    const float key = game.node("Patron's Key").sceneBox().y;
+    const float middle = game.node(kivDocInfo->GetItemName(91)).sceneBox().y;
+    EXPECT_NEAR(ribbon - middle, 30, 0.01);
+    EXPECT_NEAR(middle - key, 30, 0.01);
+}
+
 TEST(HomeFigures, TheConsolesBoxHoldsFiftyCharactersInThreeHundredByThirtyOne) {
     Game game;
     showDialog(CreateGMCommond());
