@@ -122,6 +122,13 @@ TEST(ShopFigures, TheShopPageAndItsCellsStandAsStated) {
            {"goodsArea#1", "height", 124},
            {"goodsArea#1", "z", 999}});
 
+    game.tap("goodsArea#1");
+    game.wait(0.25);
+    check(game, "buy dialog", {{"ShopBuy", "z", 21}, {"ShopBuy/lblPropGot", "visible", 0}});
+    game.tap("onClickYes");
+    check(game, "bought", {{"GiftIcon2", "z", 99}, {"GiftIcon2/nodeAnim3", "model.scale", 2.5}});
+    game.tap(Vec2{300, 4});
+
     game.tap("btnRandomShop");
     game.wait(0.3);
     check(game, "market", {{"btnShop", "z", 1}, {"btnRandomShop", "z", 10}});
