@@ -188,6 +188,18 @@ TEST(ShopFigures, TheChestStandsStillWhereItIsPut) {
            {"SummonChest/nodeFlash", "y", 279},
            {"SummonChest/nodeGlow", "x", 169},
            {"SummonChest/nodeGlow", "y", 459}});
+
+    game.until("labelSkip");
+    game.tap(Vec2{160, 110});
+    game.until("btnReturn");
+    check(game, "result", {{"SummonCard/nodeIcon", "model.scale", 0.9}, {"SummonChest/nodeGlow", "model.scale", 2.1}});
+
+    game.open("SummonPartner");
+    check(game, "reveal",
+          {{"SummonPartner/nodeEffect", "scale", 3},
+           {"SummonPartner/nodeEffect", "camera", 2},
+           {"SummonPartner/sprBall", "camera", 2},
+           {"SummonPartner/nodeModel", "camera", 1}});
 }
 
 }  // namespace
