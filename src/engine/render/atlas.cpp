@@ -9,6 +9,7 @@ constexpr int longestSharedSide = 700;
 constexpr std::size_t lonePixelBudget = 3'000'000;
 constexpr std::int64_t framesUntilSettled = 60;
 constexpr std::size_t mostPagesUnsettled = 2;
+constexpr unsigned mostWorkers = 3;
 
 /// Repeats the outermost pixels once, so that filtering never reads a neighbour.
 Bitmap padded(const Bitmap& bitmap) {
@@ -73,7 +74,40 @@ void Atlas::beginFrame() {
 }
 
 void Atlas::insertLater(std::uint64_t key, std::function<Bitmap()> make) {
-    if (!pending_.contains(key)) pending_[key] = std::async(std::launch::async, std::move(make));
+    if (!pending_.contains(key)) pending_[key] = workers_.add(std::move(make));
+}
+
+Atlas::Workers::~Workers() {
+    {
+        const std::scoped_lock lock(mutex_);
+        jobs_.clear();
+    }
+    for (std::jthread& thread : threads_) thread.request_stop();
+}
+
+std::future<Bitmap> Atlas::Workers::add(std::function<Bitmap()> make) {
+    std::packaged_task<Bitmap()> job(std::move(make));
+    std::future<Bitmap> made = job.get_future();
+    const std::scoped_lock lock(mutex_);
+    jobs_.push_back(std::move(job));
+    // Started when first needed, so that a run that rasterises nothing in the background starts no thread.
+    if (threads_.size() < std::min(mostWorkers, std::max(1u, std::thread::hardware_concurrency() - 1)))
+        threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    wake_.notify_one();
+    return made;
+}
+
+void Atlas::Workers::work(const std::stop_token& stop) {
+    for (;;) {
+        std::packaged_task<Bitmap()> job;
+        {
+            std::unique_lock lock(mutex_);
+            if (!wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        job();
+    }
 }
 
 bool Atlas::awaitPending() {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <future>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -50,6 +54,22 @@ private:
         int used = 0;
     };
 
+    /// A few threads that make bitmaps in the order asked. What has not begun when it goes is never made, so that
+    /// closing the window waits only for the pictures already being drawn.
+    class Workers {
+    public:
+        ~Workers();
+        std::future<Bitmap> add(std::function<Bitmap()> make);
+
+    private:
+        void work(const std::stop_token& stop);
+
+        std::mutex mutex_;
+        std::condition_variable_any wake_;
+        std::deque<std::packaged_task<Bitmap()>> jobs_;
+        std::vector<std::jthread> threads_;
+    };
+
     Shelf& shelfFor(int width, int height);
     /// Forgets what the pages hold, and frees all but the first `kept`.
     void dropPages(std::size_t kept = 0);
@@ -64,6 +84,8 @@ private:
     std::int64_t lastInsert_ = 0;
     std::int64_t revision_ = 0;
     std::int64_t overwrites_ = 0;
+    /// Last, so that it goes first: no job outlives what it was made for.
+    Workers workers_;
 };
 
 }  // namespace kiv
