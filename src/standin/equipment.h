@@ -127,6 +127,27 @@ public:
     double GetEquipFatalDamageAdd(EquipId id) override { return growth(id, AttrKind::Fatal); }
     int GetEquipColour(RoleId role, bool isSuit, EquipPart part, int star, int strengthen) override;
 
+    // The figures that the older partner sheet reads, with a card uid for the id. Partners give no recovery,
+    // pick-up range, poison or control resistance.
+    double GetEquipStrength(EquipId id) override { return base(id, AttrKind::Strength); }
+    double GetEquipDexterity(EquipId id) override { return base(id, AttrKind::Dexterity); }
+    double GetEquipIntelligence(EquipId id) override { return base(id, AttrKind::Intelligence); }
+    double GetEquipStamina(EquipId id) override { return base(id, AttrKind::Stamina); }
+    double GetEquipCrit(EquipId id) override { return base(id, AttrKind::Crit); }
+    double GetEquipExcellent(EquipId id) override { return base(id, AttrKind::Excellent); }
+    double GetEquipPerfect(EquipId id) override { return base(id, AttrKind::Perfect); }
+    double GetEquipHpRecover(EquipId) override { return 0; }
+    double GetEquipPickRange(EquipId) override { return 0; }
+    double GetEquipBolt(EquipId id) override { return base(id, AttrKind::Bolt); }
+    double GetEquipResBolt(EquipId id) override { return base(id, AttrKind::ResBolt); }
+    double GetEquipDark(EquipId id) override { return base(id, AttrKind::Dark); }
+    double GetEquipResDark(EquipId id) override { return base(id, AttrKind::ResDark); }
+    double GetEquipPoison(EquipId) override { return 0; }
+    double GetEquipResPoison(EquipId) override { return 0; }
+    double GetEquipResChaosRate(EquipId) override { return 0; }
+    double GetEquipRescSealRate(EquipId) override { return 0; }
+    double GetEquipResFreezeRate(EquipId id) override { return base(id, AttrKind::ResFreeze); }
+
     // The figures are plain boxes: one model for each piece and no flowing textures. The best weapons shed sparks.
     std::string GetEquipModel(EquipId id) override;
     std::string GetEquipModel2(EquipId) override { return {}; }
