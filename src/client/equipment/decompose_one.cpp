@@ -17,7 +17,10 @@ constexpr TutorialFlag partnerLessonSummon = 76;
 /// Decomposes one owned piece, showing what it gives back first.
 class DecomposeOne final : public Dialog {
 public:
-    explicit DecomposeOne(EquipDbid dbid) : Dialog("EquipDecompose"), returns_(decomposeReturns(dbid)) {
+    explicit DecomposeOne(EquipDbid dbid)
+        : Dialog("EquipDecompose"),
+          part_(kivDocInfo->GetEquipPart(kivDocInfo->GetEquipIdByDbid(dbid))),
+          returns_(decomposeReturns(dbid)) {
         label("labelInfo1").setText(language(5877));
         label("labelInfo2").setText(language(5878));
         button("btnYes").setTag(raw(dbid));
@@ -69,14 +72,22 @@ private:
 
     void decomposed() {
         dismissAtOnce();
-        if (kivDocInfo->GetSceneType() == SceneType::Bag) {
-            mountPage(CreateTeamItemScene(BagTab::Equipment));
-            ShowMainUiButtonControls(MainTab::Bag, false);
+        switch (kivDocInfo->GetSceneType()) {
+            case SceneType::Bag:
+                mountPage(CreateTeamItemScene(BagTab::Equipment));
+                ShowMainUiButtonControls(MainTab::Bag, false);
+                break;
+            case SceneType::EquipDetail:
+                mountPage(CreateUpTeamEquipScene(part_));
+                ShowMainUiButtonControls(MainTab::Team, false);
+                break;
+            default: break;
         }
         // The extras belong to this reply, so they are read now.
         showDialog(CreateGeneralGetNewLayer(lines_, true));
     }
 
+    const EquipPart part_;
     const DecomposeReturns returns_;
     RewardLines lines_;
 };
