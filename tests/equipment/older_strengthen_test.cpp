@@ -142,3 +142,23 @@ TEST(OlderLevel, APieceAtItsCapIsRecordedAndRefused) {
 
 }  // namespace
 }  // namespace kiv
+
+namespace kiv {
+namespace {
+
+TEST(OlderStrengthen, BuyingGoldRedrawsTheFirstMaterialsCount) {
+    Game game;
+    game.set("worn 1 12 0");
+    const EquipDbid dbid = wornPiece(EquipPart::Weapon);
+    const Pair first = kivDocInfo->getEquipIntensifyMaterial(RoleId::Warrior, false, EquipPart::Weapon,
+                                                             kivDocInfo->GetEquipStar(dbid), 1, 0);
+    director().replaceScene(sceneAround(CreateEquipmentStr(OlderEnhanceMode::Level, dbid)));
+    game.wait(0.2);
+    game.set(format("item %d 3", first.x));
+    dispatch(event::buyGoldSuccess);
+    EXPECT_EQ(game.layout("EquipmentStr").label("LabelIntensifyItem1").text(), format("3/%d", first.y))
+        << "in every mode";
+}
+
+}  // namespace
+}  // namespace kiv
