@@ -84,8 +84,6 @@ public:
             logInfo("TeamEquip");
             return Claim::Swallow;
         }});
-        bind("pressedEquipButton", [] {});
-        bind("pressedMaterialButton", [] {});
         bind("pressedPieceButton", [] { showDialog(CreateDlgGeneralLayer()); });
         bind("pressedFunctionButton", [] { showDialog(CreateDlgGeneralLayer()); });
         listen(event::autoEquipSuccess, [this] {
