@@ -41,17 +41,22 @@ void strengthenPiece(EquipDbid dbid) {
     openEnhancementOnRoot(CreateTeamEquipStrScene, kivDocInfo->GetEquipPart(kivDocInfo->GetEquipIdByDbid(dbid)));
 }
 
-/// A row of a list: its card, over an area that takes a tap anywhere else on the row.
+/// Fills a row of a list: its card, over an area that takes a tap anywhere else on the row.
+void fillRow(Node& row, NodePtr card, EquipDbid dbid) {
+    row.removeChildren();
+    TapArea& area = row.emplace<TapArea>(row.size());
+    area.setPosition(row.size().center());
+    area.tapped = [dbid] {
+        if (!globals.IsEquipFastMove) strengthenPiece(dbid);
+    };
+    row.add(std::move(card)).setPosition(row.size().center());
+}
+
 NodePtr listRow(NodePtr card, Size size, EquipDbid dbid) {
     auto row = makeNode<Node>();
     row->setSize(size);
     row->setAnchor({0.5f, 0.5f});
-    TapArea& area = row->emplace<TapArea>(size);
-    area.setPosition(size.center());
-    area.tapped = [dbid] {
-        if (!globals.IsEquipFastMove) strengthenPiece(dbid);
-    };
-    row->add(std::move(card)).setPosition(size.center());
+    fillRow(*row, std::move(card), dbid);
     return row;
 }
 
@@ -128,12 +133,10 @@ private:
         Node& holder = node("nodeList");
         auto& list = holder.setChild(makeNode<TableView>(holder.size()));
         const Size cell{holder.size().width, cardRowHeight};
-        list.setSource(
-            {.count = static_cast<int>(rows_.size()),
-             .cell = cell,
-             .make = [this, cell](int index) { return listRow(cardFor(index), cell, rows_[index].dbid); },
-             .refill = [this, cell](Node& row,
-                                    int index) { row.setChild(listRow(cardFor(index), cell, rows_[index].dbid)); }});
+        list.setSource({.count = static_cast<int>(rows_.size()),
+                        .cell = cell,
+                        .make = [this, cell](int index) { return listRow(cardFor(index), cell, rows_[index].dbid); },
+                        .refill = [this](Node& row, int index) { fillRow(row, cardFor(index), rows_[index].dbid); }});
     }
 
     NodePtr cardFor(int index) const {
