@@ -92,6 +92,17 @@ Pair Enhancement::GetEquipIdentifyCost(int star, EquipPart, PolishCost cost) {
     return {};
 }
 
+RandomAttrId Enhancement::GetPoilshRandomAttribute(EquipPart, int star) {
+    // The preview draws from a stream of its own, so that watching it changes no real roll.
+    return Equipment::rollAttribute(star, world.random("polish-preview"));
+}
+
+AttrValue Enhancement::GetRandomAttributeMax(EquipPart, int star, RandomAttrId id) {
+    const AttrKind kind = Equipment::randomAttributeDetails(id).kind;
+    if (kind == AttrKind::None) return {};
+    return {kind, static_cast<double>(Equipment::randomAttributeMax(kind, star))};
+}
+
 void Enhancement::SetAKeyAllInformation(OneKeyPlanOp op, int dbid, int slot, ItemId item, int count) {
     world.note(format("SetAKeyAllInformation(%d, %d, %d, %d, %d)", op, dbid, slot, item, count));
     switch (op) {

@@ -33,6 +33,8 @@ public:
     int GetItemExpListAmount() override;
     ItemId GetItemExpListId(int index) override;
     Pair GetEquipIdentifyCost(int star, EquipPart part, PolishCost cost) override;
+    RandomAttrId GetPoilshRandomAttribute(EquipPart part, int star) override;
+    AttrValue GetRandomAttributeMax(EquipPart part, int star, RandomAttrId id) override;
     void SetAKeyAllInformation(OneKeyPlanOp op, int dbid, int slot, ItemId item, int count) override;
 
     int GetEquipExp(EquipId id) override;

@@ -10,6 +10,8 @@ class Ranks : public Topic, public virtual RankData, public virtual RankRequests
 public:
     explicit Ranks(World& owner) : Topic(owner, "ranks") {}
 
+    void load() override;
+
     int GetPlayerRankSize(RankListType list) override;
     int GetMyRank(RankListType list) override;
     int GetPlayerRankCharId(RankListType list, int row) override;
@@ -40,6 +42,10 @@ private:
         /// The teammate of a pair's run, in the double challenge.
         std::string secondName;
         int secondId = 0;
+        /// The other figure of a row: bosses beaten, the `ServerDate` of a record, or a piece's strengthen level.
+        int extra = 0;
+        /// In the equipment lists, the ranked piece.
+        EquipId piece{};
     };
     struct List {
         std::vector<Row> rows;
@@ -50,10 +56,17 @@ private:
     List gatePasses() const;
     List coopPairs() const;
     List compileGuild() const;
+    List pieceList(EquipPart part) const;
+    List progressList(RankListType type) const;
+    void addRobots(List& list, RankListType type) const;
+    /// Puts the ranked piece of a row under `rankedPiece`; false when there is none.
+    bool showRankedPiece(int characterId, EquipPart part) const;
     int ownValue(RankListType type) const;
     const Row& rankRow(RankListType list, int row) const;
 
     std::map<RankListType, List> received_;
+    /// The player's own pair names the teammate first, as a row of the player's teammate would.
+    bool playerSecondInPair_ = false;
     RoleId otherRole_ = RoleId::None;
 };
 

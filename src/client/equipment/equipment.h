@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "client/widgets/reward_line.h"
@@ -126,6 +127,17 @@ NodePtr CreateUpEquipMarquee();
 NodePtr CreateAKeyChangeLayer(const std::vector<KeyChangeProposal>& proposals);
 /// Announces each outfit bonus opened or lost, then the change of power. It is drawn around its origin.
 NodePtr CreateAttAddOpenTips(const std::vector<SetBonusChange>& changes);
+
+/// Puts a card into a popup's holder and returns the card's height.
+float placeEquipCard(Layout& popup, const char* holder, std::unique_ptr<Layout> card);
+/// Centres a popup's `header` and cards of that height on the canvas, shrinking its `stack` when they are taller, and
+/// returns where the cards start.
+float placeCardHeader(Layout& popup, float cards);
+
+enum class RankedCardMode { Worn = 1, Ranked = 2, Alone = 3, EmptySlot = 4 };
+/// A card of the ranking's equipment popup: no lock and no actions, and the set of the piece alone. A ranked piece
+/// carries arrows against what the class being played wears. For an empty slot, `id` is the slot's number.
+std::unique_ptr<Layout> CreatePlayerRankEquipment(EquipId id, EquipDbid dbid, RoleId classBadge, RankedCardMode mode);
 
 NodePtr CreateAKeyDecomposeLayer();
 NodePtr createEquipDecompose(EquipDbid dbid);

@@ -15,8 +15,16 @@ namespace {
 
 constexpr CastleUid firstCoop = castle::firstDoubleChallenge;
 constexpr CastleUid lastCoop = firstCoop + 18;
+constexpr std::size_t lonePlayer = 17;
 
 }  // namespace
+
+void Ranks::load() {
+    world.knob("coop-row", "first|second", [this](const KnobArgs& args) {
+        if (args.word() != "first" && args.word() != "second") throw Error("the player stands first or second");
+        playerSecondInPair_ = args.word() == "second";
+    });
+}
 
 /// Each seeded player is ranked with the next one as teammate; the player by the best co-op run, with the partner of
 /// the last battle if there was one.
@@ -28,7 +36,10 @@ Ranks::List Ranks::coopPairs() const {
         const OtherPlayer& second = others[(i + 1) % others.size()];
         const int score = other.power / 40 * (90 + other.accId % 20) / 100;
         if (score <= 0 || second.accId == other.accId) continue;
-        list.rows.push_back({other.accId, other.name, other.role, other.level, score, second.name, second.accId});
+        // One seeded run was fought without a teammate.
+        const bool lone = i == lonePlayer;
+        list.rows.push_back({other.accId, other.name, other.role, other.level, score, lone ? "" : second.name,
+                             lone ? 0 : second.accId});
     }
     std::ranges::stable_sort(list.rows, std::greater{}, &Row::value);
 
@@ -39,15 +50,21 @@ Ranks::List Ranks::coopPairs() const {
         const OtherPlayer* partner = battles().teammate();
         const auto place = std::ranges::upper_bound(list.rows, best, std::greater{}, &Row::value);
         list.ownPlace = static_cast<int>(place - list.rows.begin()) + 1;
-        list.rows.insert(
-            place, {account().accountId(), characters().playerName(), characters().currentRole(), characters().level(),
-                    best, partner ? partner->name : "", partner ? partner->accId : 0});
+        if (partner && playerSecondInPair_) {
+            list.rows.insert(place, {partner->accId, partner->name, partner->role, partner->level, best,
+                                     characters().playerName(), account().accountId()});
+        } else {
+            list.rows.insert(place,
+                             {account().accountId(), characters().playerName(), characters().currentRole(),
+                              characters().level(), best, partner ? partner->name : "", partner ? partner->accId : 0});
+        }
     }
     return list;
 }
 
 int Ranks::GetPlayerRankValueIndex(RankListType list, int row, int index) {
-    return index == 0 ? rankRow(list, row).secondId : 0;
+    if (index != 0) return 0;
+    return list == RankListType::DoubleChallenge ? rankRow(list, row).secondId : rankRow(list, row).extra;
 }
 
 std::string Ranks::GetPlayerRankValue5(RankListType list, int row) { return rankRow(list, row).secondName; }
