@@ -10,6 +10,8 @@ class Ranks : public Topic, public virtual RankData, public virtual RankRequests
 public:
     explicit Ranks(World& owner) : Topic(owner, "ranks") {}
 
+    void load() override;
+
     int GetPlayerRankSize(RankListType list) override;
     int GetMyRank(RankListType list) override;
     int GetPlayerRankCharId(RankListType list, int row) override;
@@ -63,6 +65,8 @@ private:
     const Row& rankRow(RankListType list, int row) const;
 
     std::map<RankListType, List> received_;
+    /// The player's own pair names the teammate first, as a row of the player's teammate would.
+    bool playerSecondInPair_ = false;
     RoleId otherRole_ = RoleId::None;
 };
 

@@ -44,7 +44,7 @@ private:
     /// Offers the teammate of the step as a co-op match would, once no battle is on show.
     void offerFriendOutsideBattle();
     bool isAtGoal(const LessonStep& step);
-    bool isFulfilled(const LessonStep& step);
+    bool isFulfilled(const LessonStep& step, const std::set<int>& marks);
 
     std::vector<Lesson> lessons_;
     std::set<TutorialFlag> flags_;

@@ -1,4 +1,7 @@
+#include "client/mvc/modules/task/task.h"
 #include "client/screen.h"
+#include "core/mail.h"
+#include "engine/ui/scroll_view.h"
 #include "support/game.h"
 
 namespace kiv {
@@ -7,6 +10,57 @@ namespace {
 Vec2 ringCentre(const Game& game) { return game.node("GuideMask/GuideCycleLight").toScene({}); }
 
 /// Plays as a newcomer would: wherever the guide's hand points, and otherwise at the obvious button.
+class Follower {
+public:
+    explicit Follower(Game& game) : game_(game) {}
+
+    /// False if the goal is not reached in a reasonable number of moves.
+    bool playUntil(const std::function<bool()>& goal) {
+        for (int moves = 0; moves < 600 && !goal(); ++moves) {
+            game_.wait(1);
+            if (!goal()) move();
+        }
+        return goal();
+    }
+
+private:
+    bool tapFirstOf(std::initializer_list<std::string_view> names) {
+        for (std::string_view name : names) {
+            for (int match = 1; match <= game_.count(name); ++match) {
+                if (game_.tap(format("%s#%d", name, match))) return true;
+            }
+        }
+        return false;
+    }
+
+    void move() {
+        if (game_.count("GuideMask") > 0) {
+            movesWithoutTheHand_ = 0;
+            return game_.tap(ringCentre(game_));
+        }
+        if (game_.count("GeneralAtkUp/plate") > 0) return;  // Worth reading.
+        if (++movesWithoutTheHand_ % 2 == 1) return;        // The guide may be about to speak.
+        // The arena's lesson only shows the way into it, and the lists of modes are left once they are seen.
+        if (tapFirstOf({"MapEliteOpen", "MapNewOpen", "btnStart", "GameNotice/btnBack", "btnReceive",
+                        "AKeyChange/btnYes", "pressedWelcome", "exitContinue", "MapVSPOPUP/pressedVSClosed",
+                        "BattleAddFriendTips/onClickRefreshYes", "pressedbtnClose", "pressedWorldClose",
+                        "GeneralGetNew/pressedSweepLayerClose"}))
+            return;
+        // New gear is put on at home.
+        if (game_.count("exitMap") > 0 && tapFirstOf({CheckKeyChangeEquip().empty() ? "exitMap" : "exitHome"})) return;
+        if (tapFirstOf({"btnFighting", "btnReturn", "pressedPartnerClose", "MapOutAreaOne/btn"})) return;
+        if (kivDocInfo->GetSceneType() != SceneType::Map && game_.count("MainUIBtnBattle") > 0) {
+            game_.tap("MainUIBtnBattle");
+        } else {
+            game_.tap(Vec2{4, 400});  // Story pages, banners and rewards go with a tap anywhere.
+        }
+    }
+
+    Game& game_;
+    int movesWithoutTheHand_ = 0;
+};
+
+/// A new account, from its first login.
 class Newcomer {
 public:
     explicit Newcomer(int turnsOfTheWheel, std::uint64_t seed = 1)
@@ -25,14 +79,7 @@ public:
         game.until("StoryOutline");
     }
 
-    /// False if the goal is not reached in a reasonable number of moves.
-    bool playUntil(const std::function<bool()>& goal) {
-        for (int moves = 0; moves < 600 && !goal(); ++moves) {
-            game.wait(1);
-            if (!goal()) move();
-        }
-        return goal();
-    }
+    bool playUntil(const std::function<bool()>& goal) { return follower_.playUntil(goal); }
 
     bool playToTheEliteCampaign() {
         const bool arrived = playUntil([this] { return game.count("MapPopupElite") > 0; });
@@ -43,38 +90,7 @@ public:
     Game game;
 
 private:
-    bool tapFirstOf(std::initializer_list<std::string_view> names) {
-        for (std::string_view name : names) {
-            for (int match = 1; match <= game.count(name); ++match) {
-                if (game.tap(format("%s#%d", name, match))) return true;
-            }
-        }
-        return false;
-    }
-
-    void move() {
-        if (game.count("GuideMask") > 0) {
-            movesWithoutTheHand_ = 0;
-            return game.tap(ringCentre(game));
-        }
-        if (game.count("GeneralAtkUp/plate") > 0) return;  // Worth reading.
-        if (++movesWithoutTheHand_ % 2 == 1) return;       // The guide may be about to speak.
-        // The arena's lesson only shows the way into it.
-        if (tapFirstOf({"MapEliteOpen", "MapNewOpen", "btnStart", "GameNotice/btnBack", "btnReceive",
-                        "AKeyChange/btnYes", "pressedWelcome", "exitContinue", "MapVSPOPUP/pressedVSClosed",
-                        "BattleAddFriendTips/onClickRefreshYes"}))
-            return;
-        // New gear is put on at home.
-        if (game.count("exitMap") > 0 && tapFirstOf({CheckKeyChangeEquip().empty() ? "exitMap" : "exitHome"})) return;
-        if (tapFirstOf({"btnFighting", "btnReturn", "pressedPartnerClose", "MapOutAreaOne/btn"})) return;
-        if (kivDocInfo->GetSceneType() != SceneType::Map && game.count("MainUIBtnBattle") > 0) {
-            game.tap("MainUIBtnBattle");
-        } else {
-            game.tap(Vec2{4, 400});  // Story pages, banners and rewards go with a tap anywhere.
-        }
-    }
-
-    int movesWithoutTheHand_ = 0;
+    Follower follower_{game};
 };
 
 CastleUid frontier() { return kivDocInfo->GetCastleLastUid(CastleCatalog::Normal); }
@@ -93,18 +109,47 @@ TEST(Tutorial, ANewAccountFollowsTheHandToTheEndOfTheFirstMap) {
         ASSERT_TRUE(player.playToTheEliteCampaign()) << frontier();
         EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(127));
         // The one-key strengthening step waits for a while before it is given up, as the forge is still shut.
-        EXPECT_EQ(frontier(), 49);
+        EXPECT_EQ(frontier(), 50);
         EXPECT_FALSE(globals.IsInGuide);
 
         // A step that is given up closes too, so see that each lesson was really taught.
         const Game& game = player.game;
-        for (const char* pointer :
-             {"first battle tab", "first stage", "first fight", "equip all", "task line", "gold chest", "diamond chest",
-              "raise the skill", "summon the hound", "idle hound", "summon the ape", "idle ape", "summon the cat",
-              "idle cat", "level-up task", "level the piece", "partner button", "elite switch"}) {
+        for (const char* pointer : {"first battle tab",
+                                    "first stage",
+                                    "first fight",
+                                    "equip all",
+                                    "gold chest",
+                                    "diamond chest",
+                                    "raise the skill",
+                                    "summon the hound",
+                                    "idle hound",
+                                    "summon the ape",
+                                    "idle ape",
+                                    "summon the cat",
+                                    "idle cat",
+                                    "level-up task",
+                                    "level the piece",
+                                    "partner button",
+                                    "elite switch",
+                                    "download task",
+                                    "start the download",
+                                    "leave the tasks",
+                                    "seven-stage button",
+                                    "first gate",
+                                    "fight the gate",
+                                    "the gates' chest",
+                                    "leave the gates",
+                                    "exchange at home",
+                                    "piece to trade",
+                                    "confirm the trade",
+                                    "world challenge button",
+                                    "hunts tab",
+                                    "first challenge"}) {
             EXPECT_EQ(game.logged(format("guide %s", pointer)), 1) << pointer;
         }
-        for (const char* reply : {"SendCharSkillUpInfo", "SendEquipLevelUpInfo", "SendAddMatchFriend(0)"}) {
+        EXPECT_EQ(game.logged("guide task line"), 2) << "for the first task and for the download's reward";
+        for (const char* reply :
+             {"SendCharSkillUpInfo", "SendEquipLevelUpInfo", "SendAddMatchFriend(0)", "beginDownloadTask(0, 1)"}) {
             EXPECT_EQ(game.logged(reply), 1) << reply;
         }
         EXPECT_EQ(game.logged("SendGameFightStageInfo(10001, 0)"), 1);
@@ -154,9 +199,11 @@ TEST(Tutorial, EveryLaterLessonEndsAndLeavesNoSequenceRunning) {
     for (const char* pointer : {"forge", "last way home", "wear", "team tab for versus", "versus button"}) {
         EXPECT_EQ(player.game.logged(format("guide %s", pointer)), 1) << pointer;
     }
+    EXPECT_EQ(player.game.logged("guide double button"), 2) << "each of the double modes opens at a stage of its own";
     EXPECT_EQ(player.game.logged("SendEquipIntensifyStarUp"), 2);
     EXPECT_EQ(CheckThePolishEquip(kivPlayerInfo->getCurrentPlayerRole()), Whereabouts::Worn);
-    for (const TutorialFlag last : {16, 31, 37, 41, 59, 66, 73, 80, 86, 94, 104, 108, 121, 133, 138, 162, 171, 191}) {
+    for (const TutorialFlag last :
+         {16, 31, 37, 41, 59, 66, 73, 80, 86, 94, 104, 108, 121, 133, 138, 151, 156, 162, 171, 191}) {
         EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(last)) << last;
     }
 }
@@ -165,6 +212,162 @@ TEST(Tutorial, EveryLaterLessonEndsAndLeavesNoSequenceRunning) {
 void startStep(Game& game, TutorialFlag step) {
     game.set(format("step %d", step));
     game.set("guide on");
+}
+
+/// The veteran put back before a run of steps of one lesson: `first` is set and the flags after it up to `last` are
+/// not.
+void rewind(Game& game, TutorialFlag first, TutorialFlag last) {
+    for (TutorialFlag flag = first + 1; flag <= last; ++flag) game.set(format("flag %d 0", flag));
+    game.set(format("flag %d 1", first));
+}
+
+/// Whether each pointer was followed once.
+void expectGuidedOnce(const Game& game, std::initializer_list<const char*> pointers) {
+    for (const char* pointer : pointers) EXPECT_EQ(game.logged(format("guide %s", pointer)), 1) << pointer;
+}
+
+TEST(Tutorial, TheSevenGatesLeadToTheirChestAndOnToTheExchange) {
+    for (const int role : {1, 2}) {
+        SCOPED_TRACE(format("class %d", role));
+        Game game;
+        game.set(format("character %d", role));
+        game.set("frontier 10");
+        game.set(format("frontier %d", 31001));
+        game.set("battle win");
+        rewind(game, 50, 58);
+        rewind(game, 60, 66);
+        game.page(raw(PageId::Map));
+        game.set("guide on");
+        const ItemId seal = 83 + role;
+        const int seals = kivDocInfo->GetItemAmountByType(seal);
+
+        Follower player(game);
+        ASSERT_TRUE(player.playUntil([] { return isTutorialStep(54); }));
+        expectGuidedOnce(game, {"seven-stage button", "first gate", "fight the gate"});
+        EXPECT_TRUE(game.shows("MapBattleSeven")) << "the gates come back after the battle";
+        EXPECT_EQ(kivDocInfo->GetItemAmountByType(seal), seals + 6);
+
+        ASSERT_TRUE(player.playUntil([] { return kivDocInfo->GetIsTutorialComplete(57); }));
+        expectGuidedOnce(
+            game, {"the gates' chest", "leave the gates", "exchange at home", "piece to trade", "confirm the trade"});
+        EXPECT_EQ(game.logged("guide seals of the class"), role == 1 ? 0 : 1) << "the warrior's seals are shown first";
+        EXPECT_EQ(kivDocInfo->GetGiftValueInt(MailBoxKind::SevenStageChest, 0, "MailNum"), 0);
+        EXPECT_EQ(game.logged(format("sendShopBuyMessage(%d, ", 20 + role)), 1) << "a piece for the class";
+
+        // The core closes the steps that led here, and the next lesson shows the way back to the road.
+        game.frames(2);
+        for (const TutorialFlag flag : {54, 55, 56}) EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(flag)) << flag;
+        EXPECT_TRUE(isTutorialStep(66));
+        ASSERT_TRUE(player.playUntil([&] { return game.logged("guide next stage") > 0; }));
+        EXPECT_GE(game.logged("guide leave the exchange"), 1) << "after the result of the exchange";
+    }
+}
+
+TEST(Tutorial, TheWorldChallengeIsToldAsOneTourOfItsTabsAndThenItsFirstStage) {
+    std::set<int> todaysTabs;
+    for (const int day : {0, 1}) {
+        Game game;
+        game.set(format("clock +%dd", day));
+        for (const CheckPointFlag checkpoint : {6, 7, 8}) game.set(format("checkpoint %d 0", checkpoint));
+        rewind(game, 35, 37);
+        game.page(raw(PageId::Map));
+        game.set("guide on");
+
+        // One banner announces both lessons, which open together.
+        Follower player(game);
+        ASSERT_TRUE(player.playUntil([] { return kivDocInfo->GetCheckPoint(6); }));
+        EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(36));
+
+        ASSERT_TRUE(player.playUntil([&] { return game.shows("MapWorldChallenge"); }));
+        const int today = 1 + raw(CheckTodayIsMoneyorPartner());
+        EXPECT_TRUE(dynamic_cast<Button&>(game.node(format("tab%d", today))).selected())
+            << "the list opens on the day's own tab";
+
+        ASSERT_TRUE(player.playUntil([] { return kivDocInfo->GetCheckPoint(7); }));
+        // From the day's tab the tour goes on to the last tab and back to the first.
+        EXPECT_EQ(game.logged("guide vault tab"), 0);
+        EXPECT_EQ(game.logged("guide grove tab"), today == 2 ? 1 : 0);
+        expectGuidedOnce(game, {"world challenge button", "hunts tab"});
+        EXPECT_TRUE(dynamic_cast<Button&>(game.node("tab1")).selected());
+        const auto& list = dynamic_cast<const ScrollView&>(*game.node("nodeWorldChallengelist").children().front());
+        EXPECT_FALSE(list.scrollEnabled()) << "the first stage stays in view";
+
+        ASSERT_TRUE(player.playUntil([] { return kivDocInfo->GetCheckPoint(8); }));
+        expectGuidedOnce(game, {"first challenge"});
+        EXPECT_TRUE(game.shows("MapPOPUP2"));
+        EXPECT_EQ(globals.DefaultCastleId, kivDocInfo->GetCastleUid(CastleCatalog::WorldChallenge1, 0, 1));
+        EXPECT_FALSE(globals.IsInGuide);
+        game.wait(2);
+        EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(37)) << "the day's tab is needed no longer";
+        todaysTabs.insert(today);
+    }
+    EXPECT_EQ(todaysTabs, (std::set<int>{2, 3}));
+}
+
+TEST(Tutorial, TheDownloadIsHandedOutFetchedAndItsRewardTaken) {
+    Game game;
+    // A new account has nothing else to claim by then.
+    for (int position = 1; position <= kivDocInfo->GetAllTaskNum(); ++position) {
+        const TaskId uid = kivDocInfo->GetTaskItemUid(position);
+        if (kivDocInfo->GetTaskIfCanGetAward(uid) == TaskAwardState::Ready) game.set(format("task %d taken", uid));
+    }
+    rewind(game, 8, 16);
+    ASSERT_FALSE(hasTask(task::download)) << "withheld until its lesson";
+    game.set("guide on");
+    Follower player(game);
+    ASSERT_TRUE(player.playUntil([] { return kivDocInfo->GetIsTutorialComplete(9); }));
+    expectGuidedOnce(game, {"task list", "download task", "start the download"});
+    EXPECT_EQ(game.logged("beginDownloadTask(0, 1)"), 1);
+
+    ASSERT_TRUE(player.playUntil([] { return kivDocInfo->GetIsTutorialComplete(10); }));
+    expectGuidedOnce(game, {"leave the tasks", "task line"});
+    EXPECT_EQ(kivDocInfo->GetTaskIfCanGetAward(task::download), TaskAwardState::Taken);
+}
+
+const ScrollView* firstList(const Node& node) {
+    if (const auto* list = dynamic_cast<const ScrollView*>(&node)) return list;
+    for (const Node* child : node.children()) {
+        if (const ScrollView* list = firstList(*child)) return list;
+    }
+    return nullptr;
+}
+
+TEST(Tutorial, TheExchangeStepsMoveOnAlsoWhenTheGuideWasSkipped) {
+    // Its list is frozen while the steps are guided, until the exchange is confirmed.
+    for (const bool skipped : {false, true}) {
+        SCOPED_TRACE(skipped ? "skipped" : "guided");
+        Game game;
+        rewind(game, 53, 57);
+        if (skipped) game.set("guide skip");
+        game.set("guide on");
+        game.frames(2);
+        for (const TutorialFlag flag : {54, 55, 56}) EXPECT_EQ(kivDocInfo->GetIsTutorialComplete(flag), skipped);
+        game.set("guide off");
+        game.tap("pressedExchange");
+        game.wait(0.5);
+        const ScrollView* list = firstList(game.layout("ShopExchangePan"));
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->scrollEnabled(), skipped);
+    }
+}
+
+TEST(Tutorial, TheDoubleButtonIsShownAndTheDoubleChallengeAnnouncesBothItsModes) {
+    Game game;
+    rewind(game, 150, 151);
+    rewind(game, 155, 156);
+    game.page(raw(PageId::Map));
+    game.set("guide on");
+    game.until("GuideMask");
+    EXPECT_EQ(game.logged("guide double button"), 1);
+    EXPECT_TRUE(game.node("btnRandom").sceneBox().contains(ringCentre(game)));
+    game.tap(ringCentre(game));
+    game.wait(0.5);
+    ASSERT_TRUE(game.shows("MapDoubleChallenge"));
+    EXPECT_EQ(game.count("MapEliteOpen"), 2);
+    for (const TutorialFlag flag : {151, 156}) EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(flag)) << flag;
+    game.wait(2);
+    EXPECT_EQ(game.count("GuideMask"), 0);
+    EXPECT_EQ(game.logged("guide double button"), 1) << "one press takes the player through both lessons";
 }
 
 TEST(Tutorial, TheHandWaitsForTheVictoryToBeSeen) {

@@ -264,5 +264,46 @@ TEST(Coop, ARecordButtonAsksForTheRankedPlayer) {
     EXPECT_TRUE(game.shows("MapDoubleChallenge"));
 }
 
+TEST(Coop, TheRecordButtonsOpenThePersonBesideThemWhicheverOfThePairThePlayerIs) {
+    for (const std::string_view stands : {"first", "second"}) {
+        SCOPED_TRACE(stands);
+        CoopGame game({"battle win", "invite Mira", format("coop-row %s", stands)});
+        game.openPopup(32020);
+        game.tap("pressedFighting");
+        game.until("Skip", 30);
+        game.tap("Skip");
+        game.until("Map");
+        game.wait(1);
+        if (game.shows("BattleAddFriendTips")) game.tap("pressedRefreshClose");
+        game.tap("Map");
+        game.until("MapDoubleChallenge");
+        game.wait(0.5);
+
+        constexpr auto list = RankListType::DoubleChallenge;
+        const int row = kivDocInfo->GetMyRank(list) - 1;
+        ASSERT_GE(row, 0);
+        const bool first = kivDocInfo->GetPlayerRankName(list, row) == kivPlayerInfo->getPlayerName();
+        ASSERT_EQ(first, stands == "first");
+        const int mate =
+            first ? kivDocInfo->GetPlayerRankValueIndex(list, row, 0) : kivDocInfo->GetPlayerRankCharId(list, row);
+        EXPECT_EQ(game.text("txtName"), kivPlayerInfo->getPlayerName());
+        EXPECT_EQ(game.text("txtOtherName"), "Mira");
+
+        // The first of the row is asked for with the class that the row gives, the second with none.
+        const auto ask = [&](std::string_view button, int id, int job) {
+            game.clearJournal();
+            game.tap(button);
+            game.wait(0.3);
+            EXPECT_EQ(game.logged(format("request SendGetRankPlayerInfo(2, %d, %d)", id, job)), 1) << button;
+            // The other player's details go with a tap anywhere.
+            if (game.shows("PlayerRankPlayerDetail")) game.tap(Vec2{160, 300});
+            game.wait(0.5);
+        };
+        const int role = raw(kivPlayerInfo->getCurrentPlayerRole());
+        ask("pressedMyBattle", kivDocInfo->player_acc_id(), first ? role : 0);
+        ask("pressedOtherBattle", mate, first ? 0 : kivDocInfo->GetPlayerRankJob(list, row));
+    }
+}
+
 }  // namespace
 }  // namespace kiv

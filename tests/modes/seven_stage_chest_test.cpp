@@ -1,3 +1,8 @@
+#include <filesystem>
+
+#include "engine/platform/resource.h"
+#include "engine/render/figure.h"
+#include "engine/runtime.h"
 #include "engine/ui/model.h"
 #include "engine/ui/scroll_view.h"
 #include "modes/seven_stage_game.h"
@@ -114,6 +119,56 @@ TEST(SevenStageChest, TheOpeningListsAtMostSixRewardsAndClosesOnceItHasOpened) {
         EXPECT_FALSE(game.shows("MapBattleSevenBox")) << c.castle;
         EXPECT_EQ(game.logged("event CloseSevenBoxes"), 1) << c.castle;
     }
+}
+
+/// Takes a chest's figure out of the resources, as a damaged download would, while it lives.
+class ChestFigureMissing {
+public:
+    explicit ChestFigureMissing(std::string_view figure) {
+        const std::string models = "models/seven_stages.json";
+        Json entries = readJsonObject(models);
+        entries.erase(figure);
+        std::filesystem::create_directories(folder_ / "models");
+        writeFileAtomically((folder_ / models).string(), entries.dump());
+        files().addSearchPath(folder_.string(), true);
+        runtime().figures().purge();
+    }
+    ~ChestFigureMissing() {
+        files().removeSearchPath(folder_.string());
+        runtime().figures().purge();
+        std::filesystem::remove_all(folder_);
+    }
+
+private:
+    std::filesystem::path folder_ = std::filesystem::path(files().writablePath()) / "without-a-chest";
+};
+
+TEST(SevenStageChest, WithoutItsFigureTheChestStillBurstsAndCanBeClosed) {
+    SevenGame game;
+    game.set("mail-gift 3 5 10");
+    game.frames(2);
+    const ChestFigureMissing missing("zybx04");
+    ASSERT_FALSE(Model::create("zybx04"));
+    game.clearJournal();
+    showDialog(CreateBoxBonusLayer(director().currentScene(), 31004));
+    game.frames(1);
+    Layout& box = game.layout("MapBattleSevenBox");
+    EXPECT_EQ(box.node("boxLightNode").childCount(), 0);
+
+    game.wait(0.5);
+    EXPECT_EQ(game.logged("sound UI_viplevelup"), 1) << "the burst comes at once";
+    game.wait(1);
+    EXPECT_EQ(dynamic_cast<Layout&>(*box.node("ShowBoxFrame").children().at(0)).layoutName(),
+              "MapBattleSevenBoxLight2");
+    game.tap(canvasCenter);
+    game.frames(2);
+    EXPECT_TRUE(game.shows("MapBattleSevenBox")) << "the gate is not open yet";
+    game.wait(2);
+    game.tap(canvasCenter);
+    game.tap(canvasCenter);
+    game.frames(2);
+    EXPECT_FALSE(game.shows("MapBattleSevenBox"));
+    EXPECT_EQ(game.logged("event CloseSevenBoxes"), 1);
 }
 
 TEST(SevenStageChest, TheLightFollowsTheGate) {

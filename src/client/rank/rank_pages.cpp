@@ -180,7 +180,7 @@ void powerFooter(RankPage& page, RankListType list) {
     const int n = raw(list);
     const int place = kivDocInfo->GetMyRank(list);
     page.label(format("txtMyBattleAbility%d", n))
-        .setText(static_cast<int>(kivPlayerInfo->getBattleAbilityByRoleId(RoleId(n - 1))));
+        .setText(static_cast<std::int64_t>(kivPlayerInfo->getBattleAbilityByRoleId(RoleId(n - 1))));
     page.showPlace(format("txtRank%d", n).c_str(), format("txtOut%d", n).c_str(), place);
     if (list == RankListType::Power) page.label("diamond").setText(powerReward(place));
 }

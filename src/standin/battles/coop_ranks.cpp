@@ -19,6 +19,13 @@ constexpr std::size_t lonePlayer = 17;
 
 }  // namespace
 
+void Ranks::load() {
+    world.knob("coop-row", "first|second", [this](const KnobArgs& args) {
+        if (args.word() != "first" && args.word() != "second") throw Error("the player stands first or second");
+        playerSecondInPair_ = args.word() == "second";
+    });
+}
+
 /// Each seeded player is ranked with the next one as teammate; the player by the best co-op run, with the partner of
 /// the last battle if there was one.
 Ranks::List Ranks::coopPairs() const {
@@ -43,9 +50,14 @@ Ranks::List Ranks::coopPairs() const {
         const OtherPlayer* partner = battles().teammate();
         const auto place = std::ranges::upper_bound(list.rows, best, std::greater{}, &Row::value);
         list.ownPlace = static_cast<int>(place - list.rows.begin()) + 1;
-        list.rows.insert(
-            place, {account().accountId(), characters().playerName(), characters().currentRole(), characters().level(),
-                    best, partner ? partner->name : "", partner ? partner->accId : 0});
+        if (partner && playerSecondInPair_) {
+            list.rows.insert(place, {partner->accId, partner->name, partner->role, partner->level, best,
+                                     characters().playerName(), account().accountId()});
+        } else {
+            list.rows.insert(place,
+                             {account().accountId(), characters().playerName(), characters().currentRole(),
+                              characters().level(), best, partner ? partner->name : "", partner ? partner->accId : 0});
+        }
     }
     return list;
 }

@@ -11,7 +11,7 @@ Closer closerNamed(const std::string& name) {
         {"stage", Closer::Stage},       {"press", Closer::Press},
         {"page", Closer::Page},         {"shown", Closer::Shown},
         {"deployed", Closer::Deployed}, {"passed over", Closer::PassedOver},
-        {"task", Closer::Task},
+        {"task", Closer::Task},         {"flag", Closer::Flag},
     };
     const auto found = closers.find(name);
     if (found == closers.end()) throw Error(format("nothing called \"%s\" closes a step", name));
@@ -22,7 +22,7 @@ Closer closerNamed(const std::string& name) {
 
 void Pointer::serialize(Archive& a) {
     a("name", name)("target", target)("guideStep", guideStep)("tag", tag)("on", on)("notOn", notOn);
-    a("onceShown", onceShown)("atGift", atGift)("shift", shift)("pause", pause);
+    a("onceShown", onceShown)("whileSelected", whileSelected)("atGift", atGift)("shift", shift)("pause", pause);
 }
 
 void Pointer::check() const {
@@ -33,7 +33,8 @@ void Pointer::check() const {
 void LessonStep::serialize(Archive& a) {
     std::string closedBy;
     a("flag", flag)("closedBy", closedBy)("value", value)("target", target)("needs", needs)("pointers", pointers);
-    a("gear", gear)("sealedWeapon", sealedWeapon)("piecesOf", piecesOf)("items", items)("friendOffer", friendOffer);
+    a("gear", gear)("sealedWeapon", sealedWeapon)("piece", piece)("piecesOf", piecesOf)("items", items);
+    a("classItems", classItems)("task", task)("friendOffer", friendOffer);
     closer = closerNamed(closedBy);
 }
 
@@ -51,6 +52,9 @@ void Lesson::check() const {
     if (first < 1 || last <= first) throw Error("a lesson needs at least two flags");
     for (const LessonStep& step : steps) {
         if (step.flag <= first || step.flag > last) throw Error(format("step %d lies outside its lesson", step.flag));
+        if (step.closer == Closer::Flag && (step.value <= step.flag || step.value > last)) {
+            throw Error(format("step %d waits for a flag that does not follow it in its lesson", step.flag));
+        }
         if ((step.closer == Closer::PassedOver) == step.needs.empty()) {
             throw Error(
                 format("step %d must name the screen that it needs if, and only if, it is passed over", step.flag));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/system.h"
+#include "core/tasks.h"
 #include "core/tutorial.h"
 #include "standin/archive.h"
 
@@ -9,7 +10,8 @@ namespace kiv::standin {
 /// A row of `tutorial_pointers.json`: one control that the guide can point at.
 struct Pointer {
     std::string name;
-    /// Layouts, outlets or button callbacks, each inside the one before, joined by "/".
+    /// Layouts, outlets or button callbacks, each inside the one before, joined by "/". "{class}" stands for the
+    /// player's class: Warrior, Mage or Archer.
     std::string target;
     GuideStep guideStep = 0;
     float shift = 0;  ///< Makes up for a `guideStep` whose ring stands to one side of its target.
@@ -18,8 +20,10 @@ struct Pointer {
     SceneType on = SceneType::None;
     SceneType notOn = SceneType::None;
     std::string onceShown;  ///< It points only while a match of this path is on show too.
-    bool atGift = false;    ///< Of several matches it takes the icon of the piece that was given last.
-    double pause = 0;       ///< Seconds in which the player may first look at what is on show.
+    /// It points only while a match of this path is a selected tab: it leads through tabs in turn.
+    std::string whileSelected;
+    bool atGift = false;  ///< Of several matches it takes the icon of the piece that was given last.
+    double pause = 0;     ///< Seconds in which the player may first look at what is on show.
 
     void serialize(Archive& a);
     void check() const;
@@ -35,6 +39,7 @@ enum class Closer {
     Page,        ///< The player has looked at the page whose scene type is `value`.
     Shown,       ///< The layout `target` has been on show.
     Deployed,    ///< The partner kind `value` stands in a battle slot.
+    Flag,        ///< A screen sets the later flag `value` of the lesson, at the end of the way that this step shows.
     PassedOver,  ///< It `needs` a screen that does not exist yet.
 };
 
@@ -50,13 +55,19 @@ struct LessonStep {
     // What the player is given for it.
     EquipPart gear = EquipPart::None;  ///< A better piece for that slot.
     bool sealedWeapon = false;         ///< The class's weapon for the polish lesson.
+    EquipId piece;                     ///< A piece of that template, to take apart.
     PartnerId piecesOf;                ///< The pieces that summon that partner.
     std::vector<Pair> items;
+    /// Items by the player's class: warrior, mage, archer.
+    std::vector<std::vector<Pair>> classItems;
+    /// A task that the step hands out, which would not be given otherwise.
+    TaskId task = 0;
     /// A player whom the step offers as a friend, as a co-op match would.
     std::string friendOffer;
 
     bool hasGifts() const {
-        return gear != EquipPart::None || sealedWeapon || piecesOf || !items.empty() || !friendOffer.empty();
+        return gear != EquipPart::None || sealedWeapon || piece || piecesOf || !items.empty() || !classItems.empty() ||
+               task != 0 || !friendOffer.empty();
     }
 
     void serialize(Archive& a);

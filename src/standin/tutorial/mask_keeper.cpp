@@ -35,6 +35,20 @@ std::vector<Node*> matchesOf(Scene& scene, const std::string& path) {
     return matches;
 }
 
+bool isSelected(const Node* node) {
+    const auto* button = dynamic_cast<const Button*>(node);
+    return button && button->selected();
+}
+
+/// The path with the player's class put in.
+std::string forClass(const std::string& path, RoleId role) {
+    static constexpr std::array<std::string_view, 3> classes{"Warrior", "Mage", "Archer"};
+    constexpr std::string_view slot = "{class}";
+    const auto at = path.find(slot);
+    if (at == std::string::npos || raw(role) < 1 || raw(role) > std::ssize(classes)) return path;
+    return std::string(path).replace(at, slot.size(), classes[raw(role) - 1]);
+}
+
 /// Whether the node, or something in it, would take a touch at the point: a button, or a dialog as a whole.
 bool intercepts(const Node& node, Vec2 point) {
     if (!node.visible() || node.zOrder() == maskZ) return false;
@@ -91,7 +105,7 @@ bool MaskKeeper::stuck() const {
            std::ranges::any_of(presses_, [](const auto& pressed) { return pressed.second >= maxPresses; });
 }
 
-void MaskKeeper::follow(const LessonStep& step, SceneType page, EquipDbid gift) {
+void MaskKeeper::follow(const LessonStep& step, const Situation& now) {
     Scene* scene = director().runningScene();
     if (!scene || step.pointers.empty()) return;
 
@@ -101,7 +115,7 @@ void MaskKeeper::follow(const LessonStep& step, SceneType page, EquipDbid gift) 
         takeAway();
     }
 
-    const Aim aim = director().sceneChangePending() ? Aim{} : findAim(*scene, step, page, gift);
+    const Aim aim = director().sceneChangePending() ? Aim{} : findAim(*scene, step, now);
     // A control that only bobs in its place keeps its mask.
     const bool same =
         aim.pointer == aim_.pointer && aim.control == aim_.control && (aim.point - aim_.point).length() < 8;
@@ -117,13 +131,15 @@ void MaskKeeper::follow(const LessonStep& step, SceneType page, EquipDbid gift) 
     }
 }
 
-MaskKeeper::Aim MaskKeeper::findAim(Scene& scene, const LessonStep& step, SceneType page, EquipDbid gift) const {
+MaskKeeper::Aim MaskKeeper::findAim(Scene& scene, const LessonStep& step, const Situation& now) const {
     for (const std::string& name : step.pointers) {
         const Pointer& pointer = pointers_.at(name);
-        if (page == pointer.notOn || (pointer.on != SceneType::None && page != pointer.on)) continue;
+        if (now.page == pointer.notOn || (pointer.on != SceneType::None && now.page != pointer.on)) continue;
         if (!pointer.onceShown.empty() && !shows(pointer.onceShown)) continue;
-        for (Node* control : matchesOf(scene, pointer.target)) {
-            if (pointer.atGift && !control->childByTag(raw(gift))) continue;
+        if (!pointer.whileSelected.empty() && std::ranges::none_of(matchesOf(scene, pointer.whileSelected), isSelected))
+            continue;
+        for (Node* control : matchesOf(scene, forClass(pointer.target, now.role))) {
+            if (pointer.atGift && !control->childByTag(raw(now.gift))) continue;
             const Vec2 point = control->sceneBox().center();
             if (isUsable(*control, point)) return {&pointer, control, point};
         }

@@ -6,6 +6,13 @@
 
 namespace kiv::standin {
 
+/// What the guide knows of the player when it looks for the way.
+struct Situation {
+    SceneType page = SceneType::None;
+    EquipDbid gift;  ///< The piece that was given last.
+    RoleId role = RoleId::None;
+};
+
 /// Keeps the client's mask over the control that a step asks for next, and only while the player can use it.
 class MaskKeeper {
 public:
@@ -14,8 +21,8 @@ public:
     /// Throws `Error` if the step names a pointer that the table lacks.
     void check(const LessonStep& step) const;
 
-    /// Once a frame. `gift` is the piece that was given last.
-    void follow(const LessonStep& step, SceneType page, EquipDbid gift);
+    /// Once a frame.
+    void follow(const LessonStep& step, const Situation& now);
     /// Takes the mask away and forgets what the last step has seen.
     void reset();
 
@@ -35,7 +42,7 @@ private:
         bool operator==(const Aim&) const = default;
     };
 
-    Aim findAim(Scene& scene, const LessonStep& step, SceneType page, EquipDbid gift) const;
+    Aim findAim(Scene& scene, const LessonStep& step, const Situation& now) const;
     void place(Scene& scene);
     void takeAway();
 

@@ -112,7 +112,7 @@ void Tutorial::update() {
     if (skipped_ || framesAtGoal_ > 0) {
         masks_->reset();
     } else {
-        masks_->follow(*step, system().GetSceneType(), lastGift_);
+        masks_->follow(*step, {system().GetSceneType(), lastGift_, characters().currentRole()});
     }
 }
 
@@ -145,7 +145,7 @@ const LessonStep* Tutorial::currentStep() {
 
         if (const LessonStep* step = lesson->stepFor(flag)) {
             giveGifts(*step);
-            if (!isFulfilled(*step)) return step;
+            if (!isFulfilled(*step, marks)) return step;
         }
         marks.insert(flag);
         world.changed();
@@ -161,10 +161,15 @@ void Tutorial::giveGifts(const LessonStep& step) {
         lastGift_ = equipment().add(Equipment::polishLesson(role));
         equipment().edit(lastGift_)->isNew = false;  // Or the one-key change would put it on first.
     }
+    if (step.piece) lastGift_ = equipment().add(step.piece);
     if (step.piecesOf) {
         items().grant(Partners::pieceItem(step.piecesOf), partners().GetPartnerCallPieceNum(step.piecesOf));
     }
     for (const auto& [item, amount] : step.items) items().grant(item, amount);
+    if (const int role = raw(characters().currentRole()); role >= 1 && role <= std::ssize(step.classItems)) {
+        for (const auto& [item, amount] : step.classItems[role - 1]) items().grant(item, amount);
+    }
+    if (step.task != 0) tasks().handOut(step.task);
     if (const OtherPlayer* teammate = friends().findPlayer(step.friendOffer)) {
         friends().setTeammate(teammate->accId);
         offerFriendOutsideBattle();
@@ -188,7 +193,7 @@ bool Tutorial::isAtGoal(const LessonStep& step) {
     return !step.target.empty() && MaskKeeper::shows(step.target);
 }
 
-bool Tutorial::isFulfilled(const LessonStep& step) {
+bool Tutorial::isFulfilled(const LessonStep& step, const std::set<int>& marks) {
     if (step.closer == Closer::Banner) return false;
     const bool watched = &step == step_;
     if (skipped_ || step.closer == Closer::PassedOver) return true;
@@ -198,6 +203,7 @@ bool Tutorial::isFulfilled(const LessonStep& step) {
         case Closer::Stage: return campaign().frontier(CastleCatalog::Normal) > step.value;
         case Closer::Task: return tasks().GetTaskIfCanGetAward(TaskId(step.value)) != TaskAwardState::Unfinished;
         case Closer::Press: return watched && masks_->goalPressed();
+        case Closer::Flag: return marks.contains(step.value);
         case Closer::Deployed: {
             const PartnerId kind(step.value);
             return partners().GetCardUid(partners().confirmedSlot(partners().GetPartnerType(kind))) == kind;
