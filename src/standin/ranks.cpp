@@ -53,7 +53,8 @@ int bossesBeaten(int score) {
 
 int Ranks::ownValue(RankListType type) const {
     switch (type) {
-        case RankListType::Power: return player().power();
+        // All classes together, as the list's footer counts the player's power.
+        case RankListType::Power: return static_cast<int>(player().getBattleAbilityByRoleId(RoleId::None));
         case RankListType::WarriorPower:
         case RankListType::MagePower:
         case RankListType::ArcherPower: return player().power(RoleId(raw(type) - 1));
