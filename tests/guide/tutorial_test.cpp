@@ -287,6 +287,17 @@ TEST(Tutorial, TheWorldChallengeIsToldAsOneTourOfItsTabsAndThenItsFirstStage) {
     EXPECT_EQ(todaysTabs, (std::set<int>{2, 3}));
 }
 
+TEST(Tutorial, TheDailyTabAloneWaitsForNoBannerThatHasGone) {
+    Game game;
+    rewind(game, 35, 37);
+    game.page(raw(PageId::Map));
+    game.set("guide on");
+    Follower player(game);
+    ASSERT_TRUE(player.playUntil([] { return kivDocInfo->GetIsTutorialComplete(37); }));
+    EXPECT_EQ(game.logged("guide world challenge button"), 1);
+    EXPECT_TRUE(game.shows("MapWorldChallenge"));
+}
+
 TEST(Tutorial, TheDownloadIsHandedOutFetchedAndItsRewardTaken) {
     Game game;
     // A new account has nothing else to claim by then.
