@@ -73,7 +73,8 @@ protected:
 class EnhancementRequests {
 public:
     /// A strengthen step is answered by "equip_intensify_success_event" and then "kiv_money_event"; a refusal by
-    /// "kiv_money_event" alone.
+    /// "kiv_money_event" alone. A star-up, which costs nothing, is answered by "equip_starup_success_event", and a
+    /// refusal by nothing.
     virtual void SendEquipIntensifyStarUp(EquipDbid piece, EquipUpgrade upgrade) = 0;
     /// Spends the queued stones ("equip_levelup_success_event") or else the chosen pieces
     /// ("equip_LevelupAdd_success_event"). A queued unit is spent once: a double tap sends the same queue twice, and

@@ -175,6 +175,15 @@ protected:
     ~EquipmentData() = default;
 };
 
+/// The classes that a bulk decompose takes, as one code: 1 to 3 a single class, 4 to 6 every class but archer, mage
+/// or warrior, 7 all and 0 none.
+constexpr bool decomposeCodeTakes(int code, RoleId role) {
+    constexpr int all = 7;
+    if (code >= 1 && code <= 3) return static_cast<int>(role) == code;
+    if (code >= 4 && code <= 6) return static_cast<int>(role) != all - code;
+    return code == all;
+}
+
 class EquipmentRequests {
 public:
     /// Confirms what a slot's local setter did: "battle_equip_change_event".
@@ -183,7 +192,7 @@ public:
     virtual void SendAutoEquipInfo(RoleId role) = 0;
     /// Has no reply.
     virtual void SendEquipLockInfo(EquipDbid piece, bool locked) = 0;
-    /// "equip_decompose_success_event".
+    /// Decomposes an unlocked piece in the bag: "equip_decompose_success_event".
     virtual void SendEquipDecomposeInfo(EquipDbid piece) = 0;
     /// Decomposes the unlocked bag pieces of the chosen star grades and classes: "AKey_decompose_success_event".
     virtual void SendAKeyDecomposeInfo(std::array<bool, 7> stars, bool allStars, int classCode) = 0;

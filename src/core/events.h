@@ -60,6 +60,7 @@ inline constexpr std::string_view buttonAllEquip = "Button_All_Equip_Event";
 
 // Enhancement
 inline constexpr std::string_view equipIntensifySuccess = "equip_intensify_success_event";
+inline constexpr std::string_view equipStarupSuccess = "equip_starup_success_event";
 inline constexpr std::string_view equipLevelupSuccess = "equip_levelup_success_event";
 inline constexpr std::string_view equipIdentifySuccess = "equip_identify_success_event";
 inline constexpr std::string_view reidentifySuccess = "reidentify_success_event";

@@ -33,6 +33,7 @@ public:
     virtual CardKeyUid GetCardKeyUid(PartnerDbid partner) = 0;
     /// The partner's kind, in one step.
     virtual PartnerId GetCardUid(PartnerDbid partner) = 0;
+    /// A kind in place of the partner, as the older sheet asks, reads the owned partner of that kind.
     virtual int GetCardLevel(PartnerDbid partner) = 0;
     /// Experience held toward the next level.
     virtual int GetCardExp(PartnerDbid partner) = 0;
@@ -77,6 +78,7 @@ public:
     virtual PartnerType GetPartnerType(PartnerId kind) = 0;
     virtual std::string GetCardIcon(PartnerId kind) = 0;
     virtual RoleId GetCardRole(PartnerId kind) = 0;
+    /// The power of the owned partner of the kind; 0 for a kind not owned.
     virtual int GetCardBattleAbility(PartnerId kind) = 0;
     virtual int GetPartnerInitialStar(PartnerId kind) = 0;
     /// 0 for a kind that has no pieces.

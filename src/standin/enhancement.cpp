@@ -9,6 +9,7 @@
 #include "standin/items.h"
 #include "standin/system.h"
 #include "standin/tasks.h"
+#include "standin/world.h"
 
 namespace kiv::standin {
 namespace {
@@ -25,6 +26,9 @@ constexpr std::array<ItemId, 6> identifyMaterials{75, 77, 79, 81, 83, 96};
 constexpr std::array<ItemId, 6> rerollMaterials{76, 78, 80, 82, 95, 97};
 
 bool isStep(int star, int level) { return level >= 1 && level <= Equipment::strengthenCap(star); }
+
+/// The older star-up leads no further than this.
+constexpr int olderStarUpTop = 5;
 
 bool isArmour(EquipPart part) { return part >= EquipPart::Head && part <= EquipPart::OffHand; }
 
@@ -86,6 +90,17 @@ Pair Enhancement::GetEquipIdentifyCost(int star, EquipPart, PolishCost cost) {
         case PolishCost::IdentifyGold: return {item::gold, 200 * star};
     }
     return {};
+}
+
+RandomAttrId Enhancement::GetPoilshRandomAttribute(EquipPart, int star) {
+    // The preview draws from a stream of its own, so that watching it changes no real roll.
+    return Equipment::rollAttribute(star, world.random("polish-preview"));
+}
+
+AttrValue Enhancement::GetRandomAttributeMax(EquipPart, int star, RandomAttrId id) {
+    const AttrKind kind = Equipment::randomAttributeDetails(id).kind;
+    if (kind == AttrKind::None) return {};
+    return {kind, static_cast<double>(Equipment::randomAttributeMax(kind, star))};
 }
 
 void Enhancement::SetAKeyAllInformation(OneKeyPlanOp op, int dbid, int slot, ItemId item, int count) {
@@ -158,12 +173,22 @@ bool Enhancement::strengthen(EquipDbid dbid) {
     return true;
 }
 
+void Enhancement::raiseLevel(EquipDbid dbid, int exp, std::string_view reply) {
+    const Piece& piece = *equipment().find(dbid);
+    const int star = equipment().templateOf(piece.id).star;
+    const LevelProgress reached = carryLevels({piece.level, piece.exp + exp}, equipment().levelCapOf(piece.id),
+                                              [&](int level) { return GetEquipLevelUpNeedExp(level + 1, star); });
+    Piece& raised = *equipment().edit(dbid);
+    raised.level = reached.level;
+    raised.exp = reached.exp;
+    tasks().progress(Deed::EquipLevelUp);
+    world.emit(reply);
+}
+
 bool Enhancement::levelUp(EquipDbid dbid, const std::vector<QueuedStone>& stones) {
     const Piece* piece = equipment().find(dbid);
     if (!piece || stones.empty() || stones.front().serial <= lastSpent_) return false;
-    const int star = equipment().templateOf(piece->id).star;
-    const int cap = equipment().levelCapOf(piece->id);
-    if (piece->level >= cap) return false;
+    if (piece->level >= equipment().levelCapOf(piece->id)) return false;
 
     int exp = 0;
     std::vector<Pair> costs;
@@ -176,13 +201,7 @@ bool Enhancement::levelUp(EquipDbid dbid, const std::vector<QueuedStone>& stones
     if (!items().pay(costs)) return false;
     lastSpent_ = stones.back().serial;
 
-    const LevelProgress reached = carryLevels({piece->level, piece->exp + exp}, cap,
-                                              [&](int level) { return GetEquipLevelUpNeedExp(level + 1, star); });
-    Piece& raised = *equipment().edit(dbid);
-    raised.level = reached.level;
-    raised.exp = reached.exp;
-    tasks().progress(Deed::EquipLevelUp);
-    world.emit(event::equipLevelupSuccess);
+    raiseLevel(dbid, exp, event::equipLevelupSuccess);
     return true;
 }
 
@@ -311,6 +330,10 @@ void Enhancement::SendEquipAKeyLevelUpInfo() {
 }
 
 void Enhancement::SendEquipIntensifyStarUp(EquipDbid piece, EquipUpgrade upgrade) {
+    if (upgrade == EquipUpgrade::StarUp) {
+        world.request("SendEquipIntensifyStarUp", {piece, upgrade}, [=, this] { return starUp(piece); });
+        return;
+    }
     // Only a redraw enables the page's button again, so a refusal announces the gold although it has not changed.
     world.request(
         "SendEquipIntensifyStarUp", {piece, upgrade},
@@ -319,8 +342,91 @@ void Enhancement::SendEquipIntensifyStarUp(EquipDbid piece, EquipUpgrade upgrade
 }
 
 void Enhancement::SendEquipLevelUpInfo(EquipDbid piece) {
+    // The older level-up fills the list of chosen pieces, the newer one queues stones.
+    if (queuedStones_.empty() && !chosen_.empty()) {
+        world.request("SendEquipLevelUpInfo", {piece}, [=, this, fodder = chosen_] { return feed(piece, fodder); });
+        return;
+    }
     world.request("SendEquipLevelUpInfo", {piece},
                   [=, this, stones = queuedStones_] { return levelUp(piece, stones); });
+}
+
+int Enhancement::GetEquipExp(EquipId id) {
+    constexpr int expPerSquaredStar = 25;
+    const int star = equipment().templateOf(id).star;
+    return expPerSquaredStar * star * star;
+}
+
+void Enhancement::SetEquipChooseList(EquipDbid piece, ExpListOp op) {
+    switch (op) {
+        case ExpListOp::Clear: chosen_.clear(); break;
+        case ExpListOp::Append:
+            if (piece && std::ranges::find(chosen_, piece) == chosen_.end()) chosen_.push_back(piece);
+            break;
+        case ExpListOp::Remove: std::erase(chosen_, piece); break;
+    }
+}
+
+EquipDbid Enhancement::GetEquipChooseListDbid(int index) {
+    return index >= 0 && index < GetEquipChooseListAmount() ? chosen_[index] : EquipDbid{};
+}
+
+int Enhancement::GetEquipStarUpLevel(EquipPart part, int star) {
+    // The piece must be fully levelled at its present star.
+    if (part == EquipPart::None || star < 1 || star >= olderStarUpTop) return 0;
+    return Equipment::levelCap(star);
+}
+
+int Enhancement::GetEquipStarUpIntensify(EquipPart part, int star) {
+    // ... and strengthened as far as the star below the next one allows.
+    if (part == EquipPart::None || star < 2 || star > olderStarUpTop) return 0;
+    return Equipment::strengthenCap(star - 1);
+}
+
+ItemDescriptor Enhancement::GetStarUpId(EquipId id) {
+    const EquipTemplate& kind = equipment().templateOf(id);
+    // Only the plain and suit templates come in every star; the tutorial's pieces do not rise.
+    if (kind.star < 1 || kind.star >= olderStarUpTop ||
+        Equipment::templateFor(kind.role, kind.part, kind.star, kind.suit) != id)
+        return {};
+    const EquipId next = Equipment::templateFor(kind.role, kind.part, kind.star + 1, kind.suit);
+    return equipment().isTemplate(raw(next)) ? ItemDescriptor{0, raw(next)} : ItemDescriptor{};
+}
+
+bool Enhancement::starUp(EquipDbid dbid) {
+    const Piece* piece = equipment().find(dbid);
+    if (!piece || !piece->pending.empty()) return false;
+    const EquipTemplate& kind = equipment().templateOf(piece->id);
+    const EquipId next(GetStarUpId(piece->id).y);
+    if (!next || piece->level < GetEquipStarUpLevel(kind.part, kind.star) ||
+        piece->strengthen < GetEquipStarUpIntensify(kind.part, kind.star + 1))
+        return false;
+    beforeStarUp_ = piece->id;
+    Piece& raised = *equipment().edit(dbid);
+    raised.id = next;
+    // Each star brings one more random attribute.
+    raised.attributes.push_back(Equipment::rollAttribute(kind.star + 1, world.random("equipment")));
+    world.emit(event::equipStarupSuccess);
+    return true;
+}
+
+bool Enhancement::feed(EquipDbid dbid, const std::vector<EquipDbid>& fodder) {
+    const Piece* piece = equipment().find(dbid);
+    if (!piece || fodder.empty()) return false;
+    if (piece->level >= equipment().levelCapOf(piece->id)) return false;
+
+    int exp = 0;
+    for (const EquipDbid each : fodder) {
+        const Piece* eaten = equipment().find(each);
+        // Nothing worn or locked is fed, and no piece to itself.
+        if (!eaten || each == dbid || eaten->locked || equipment().isWorn(each)) return false;
+        exp += GetEquipExp(eaten->id);
+    }
+    if (!items().pay({{item::gold, goldPerEquipExp * exp}})) return false;
+    for (const EquipDbid each : fodder) equipment().remove(each);
+
+    raiseLevel(dbid, exp, event::equipLevelupAddSuccess);
+    return true;
 }
 
 void Enhancement::SendEquipPolishInfo(EquipDbid piece, PolishOp op) {

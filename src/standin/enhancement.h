@@ -33,7 +33,22 @@ public:
     int GetItemExpListAmount() override;
     ItemId GetItemExpListId(int index) override;
     Pair GetEquipIdentifyCost(int star, EquipPart part, PolishCost cost) override;
+    RandomAttrId GetPoilshRandomAttribute(EquipPart part, int star) override;
+    AttrValue GetRandomAttributeMax(EquipPart part, int star, RandomAttrId id) override;
     void SetAKeyAllInformation(OneKeyPlanOp op, int dbid, int slot, ItemId item, int count) override;
+
+    int GetEquipExp(EquipId id) override;
+    void SetEquipChooseList(EquipDbid piece, ExpListOp op) override;
+    int GetEquipChooseListAmount() override { return static_cast<int>(chosen_.size()); }
+    EquipDbid GetEquipChooseListDbid(int index) override;
+    void SetEquipUpDbid(EquipDbid piece) override { fed_ = piece; }
+    EquipDbid GetEquipUpDbid() override { return fed_; }
+    void SetCancelEquipUpDbid(EquipDbid piece) override { unchosen_ = piece; }
+    EquipDbid GetCancelEquipUpDbid() override { return unchosen_; }
+    int GetEquipStarUpLevel(EquipPart part, int star) override;
+    int GetEquipStarUpIntensify(EquipPart part, int star) override;
+    ItemDescriptor GetStarUpId(EquipId id) override;
+    EquipId GetBeforeStarEquipId() override { return beforeStarUp_; }
 
     void SendEquipIntensifyStarUp(EquipDbid piece, EquipUpgrade upgrade) override;
     void SendEquipLevelUpInfo(EquipDbid piece) override;
@@ -59,6 +74,10 @@ private:
 
     bool strengthen(EquipDbid dbid);
     bool levelUp(EquipDbid dbid, const std::vector<QueuedStone>& stones);
+    bool feed(EquipDbid dbid, const std::vector<EquipDbid>& fodder);
+    /// Adds experience to a piece, carries its levels up to its cap, and announces it.
+    void raiseLevel(EquipDbid dbid, int exp, std::string_view reply);
+    bool starUp(EquipDbid dbid);
     bool polish(EquipDbid dbid, PolishOp op);
     bool strengthenAll(const OneKeyBatchPlan& plan);
     bool levelUpAll(const OneKeyBatchPlan& plan);
@@ -70,6 +89,12 @@ private:
     /// Entries as recorded, the last one perhaps still open.
     OneKeyBatchPlan plan_;
     int batchesOut_ = 0;
+
+    /// The older level-up: the pieces chosen to be fed, each once, the piece that they feed and the one taken off last.
+    std::vector<EquipDbid> chosen_;
+    EquipDbid fed_;
+    EquipDbid unchosen_;
+    EquipId beforeStarUp_;
 };
 
 }  // namespace kiv::standin

@@ -127,6 +127,27 @@ public:
     double GetEquipFatalDamageAdd(EquipId id) override { return growth(id, AttrKind::Fatal); }
     int GetEquipColour(RoleId role, bool isSuit, EquipPart part, int star, int strengthen) override;
 
+    // The figures that the older partner sheet reads, with a card uid for the id. Partners give no recovery,
+    // pick-up range, poison or control resistance.
+    double GetEquipStrength(EquipId id) override { return base(id, AttrKind::Strength); }
+    double GetEquipDexterity(EquipId id) override { return base(id, AttrKind::Dexterity); }
+    double GetEquipIntelligence(EquipId id) override { return base(id, AttrKind::Intelligence); }
+    double GetEquipStamina(EquipId id) override { return base(id, AttrKind::Stamina); }
+    double GetEquipCrit(EquipId id) override { return base(id, AttrKind::Crit); }
+    double GetEquipExcellent(EquipId id) override { return base(id, AttrKind::Excellent); }
+    double GetEquipPerfect(EquipId id) override { return base(id, AttrKind::Perfect); }
+    double GetEquipHpRecover(EquipId) override { return 0; }
+    double GetEquipPickRange(EquipId) override { return 0; }
+    double GetEquipBolt(EquipId id) override { return base(id, AttrKind::Bolt); }
+    double GetEquipResBolt(EquipId id) override { return base(id, AttrKind::ResBolt); }
+    double GetEquipDark(EquipId id) override { return base(id, AttrKind::Dark); }
+    double GetEquipResDark(EquipId id) override { return base(id, AttrKind::ResDark); }
+    double GetEquipPoison(EquipId) override { return 0; }
+    double GetEquipResPoison(EquipId) override { return 0; }
+    double GetEquipResChaosRate(EquipId) override { return 0; }
+    double GetEquipRescSealRate(EquipId) override { return 0; }
+    double GetEquipResFreezeRate(EquipId id) override { return base(id, AttrKind::ResFreeze); }
+
     // The figures are plain boxes: one model for each piece and no flowing textures. The best weapons shed sparks.
     std::string GetEquipModel(EquipId id) override;
     std::string GetEquipModel2(EquipId) override { return {}; }
@@ -193,12 +214,16 @@ public:
     bool AsyncLoadAllEquipIcon() override { return true; }
     void UnbindAllAsyncLoad() override {}
 
-    // Nothing is decomposed yet, so no reply has had extras.
-    int GetDecomposeExtraItemAmount() override { return 0; }
+    Pair GetDecomposeBackIcon(RoleId role, bool isSuit, EquipPart part, int star, int strengthen, int slot) override;
+    int GetDecomposeLvGold(RoleId role, bool isSuit, EquipPart part, int star, int strengthen) override;
+    int GetDecomposeExtraItemAmount() override { return static_cast<int>(extras_.size()); }
+    Pair GetDecomposeExtraItem(int index) override;
 
     void SendChangeEquipInfo(RoleId role, EquipPart part, EquipDbid piece) override;
     void SendAutoEquipInfo(RoleId role) override;
     void SendEquipLockInfo(EquipDbid piece, bool locked) override;
+    void SendEquipDecomposeInfo(EquipDbid piece) override;
+    void SendAKeyDecomposeInfo(std::array<bool, 7> stars, bool allStars, int classCode) override;
 
 private:
     struct Tables;
@@ -217,6 +242,11 @@ private:
     int localStrengthen(const Piece& piece) const { return localStrengthen_.get(piece.dbid, piece.strengthen); }
     double mainBonus(const Piece& piece) const;
     Attributes attributesOf(const Piece& piece, const std::vector<RandomAttrId>& random) const;
+    /// Unlocked and in the bag, as confirmed.
+    bool decomposable(const Piece& piece) const;
+    /// Takes the pieces apart and pays what they return, with the VIP bonus. False, with nothing done, for no piece
+    /// or a full bag.
+    bool decompose(const std::vector<EquipDbid>& chosen);
 
     std::shared_ptr<const Tables> tables_;
     std::map<EquipId, EquipTemplate> templates_;
@@ -232,6 +262,7 @@ private:
     LocalCopy<EquipDbid> localExp_;
     LocalCopy<EquipDbid> localStrengthen_;
     LocalCopy<EquipDbid, bool> localLocks_;
+    std::vector<Pair> extras_;  ///< What the latest decompose found beside the returns.
 };
 
 }  // namespace kiv::standin

@@ -83,6 +83,8 @@ public:
     PartnerDbid confirmedSlot(PartnerType type) const;
     /// Worked out from the local copy.
     PartnerBonus bonus();
+    /// What the owned partner of a kind adds to the character when deployed; all zero for a kind not owned.
+    double cardAttribute(PartnerId kind, AttrKind attribute);
 
     int GetCardAmount(PartnerType type) override;
     PartnerDbid GetCardDbid(int index) override;
@@ -104,6 +106,8 @@ public:
     std::string GetCardSkillName(CardKeyUid card) override;
     std::string GetCardSkillDes(CardKeyUid card) override;
     std::string GetCardSkillUpDes(CardKeyUid card) override;
+    int GetCardSkillType(CardKeyUid card) override;
+    std::string GetPartnerStarDes(CardKeyUid card) override;
     double GetCardGameStats(CardKeyUid card) override;
     double GetCardLvGameStats(CardKeyUid card) override;
     std::string GetCardModel(CardKeyUid card) override;
@@ -115,6 +119,7 @@ public:
     PartnerType GetPartnerType(PartnerId kind) override;
     std::string GetCardIcon(PartnerId kind) override;
     RoleId GetCardRole(PartnerId kind) override;
+    int GetCardBattleAbility(PartnerId kind) override;
     int GetPartnerInitialStar(PartnerId kind) override;
     ItemId GetPartnerPieceId(PartnerId kind) override;
     PartnerId GetPartnerIdByPieceId(ItemId piece) override;
@@ -123,6 +128,9 @@ public:
     int GetCardNextStarPiece(PartnerId kind, int star) override;
     Pair GetPartnerIntensifyCost(PartnerId kind, int advance, int index) override;
     int GetPartnerIntensifyLvLimit(PartnerId kind, int advance) override;
+    int GetPartnerIntensifyDrop(PartnerId kind, int advance) override;
+    std::string GetPartnerStarUpDes(CardKeyUid card) override;
+    Pair GetPartnerStarUpAttNum(CardKeyUid card) override;
 
     int GetPartnerLevelExp(PartnerType type, int level) override;
     int GetPartnerLevelAbility(PartnerType type, int level) override;
@@ -134,6 +142,7 @@ public:
     void SendCallNewPartnerInfo(PartnerId kind) override;
     void SendPartnerLevelUpInfo(PartnerDbid partner) override;
     void SendPartnerAKeyLevelUpInfo() override;
+    void SendPartnerIntensifyStarUp(PartnerDbid partner, PartnerUpgrade upgrade) override;
 
 private:
     struct Deployment {
@@ -151,6 +160,9 @@ private:
     /// Feeds candies on the confirmed state: all of them, or none when one would fall on a partner at its cap.
     bool feed(const std::vector<std::pair<PartnerDbid, std::vector<Pair>>>& meals, bool& rose);
     void restoreSlots(const std::vector<Deployment>& lineup);
+    /// Pays for one advance step, or one star, on the confirmed state.
+    bool advance(PartnerDbid partner);
+    bool starUp(PartnerDbid partner);
     void declareKnobs();
 
     std::vector<PartnerKind> kinds_;

@@ -11,6 +11,7 @@
 #include "standin/partners.h"
 #include "standin/skills.h"
 #include "standin/system.h"
+#include "standin/vip.h"
 
 namespace kiv::standin {
 namespace {
@@ -73,6 +74,11 @@ double Player::attribute(AttrKind kind) const {
 }
 
 double Player::getBattleAbility() { return selectedStanding().power; }
+
+double Player::GetPickRange() {
+    constexpr int basePickRange = 150;
+    return basePickRange + vip().GetPickRangebyGameStatsId(vip().right(VipRightKind::PickRange));
+}
 
 void Player::setPlayerAttribute() {
     // The rates take the same way as in a screen's comparison, so that rounding never shows as a change.

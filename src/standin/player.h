@@ -105,6 +105,8 @@ public:
     double GetWind() override { return attribute(AttrKind::Wind); }
     double GetResWind() override { return attribute(AttrKind::ResWind); }
     double getBattleAbility() override;
+    /// The reach within which drops fly to the character: a base, widened by the VIP right.
+    double GetPickRange() override;
     void setPlayerAttribute() override;
     double getPlayerAttribute(int index) override;
 

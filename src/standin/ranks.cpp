@@ -43,6 +43,12 @@ int valueOf(const OtherPlayer& other, RankListType type) {
     }
 }
 
+/// An endless run meets a boss at every step of this many points.
+int bossesBeaten(int score) {
+    constexpr int pointsPerBoss = 1500;
+    return score / pointsPerBoss;
+}
+
 }  // namespace
 
 int Ranks::ownValue(RankListType type) const {
@@ -66,18 +72,24 @@ Ranks::List Ranks::compile(RankListType type) const {
     if (type == RankListType::SevenStagePasses) return gatePasses();
     if (type == RankListType::DoubleChallenge) return coopPairs();
     if (type == RankListType::GuildMembers) return compileGuild();
+    if (raw(type) >= raw(RankListType::Weapon) && raw(type) <= raw(RankListType::Necklace))
+        return pieceList(EquipPart(raw(type) - raw(RankListType::Weapon) + 1));
+    if (type == RankListType::EliteProgress || type == RankListType::SevenStageProgress) return progressList(type);
     List list;
     for (const OtherPlayer& other : friends().players()) {
         if (const int value = valueOf(other, type); value > 0) {
             list.rows.push_back({other.accId, other.name, other.role, other.level, value});
+            if (type == RankListType::Endless) list.rows.back().extra = bossesBeaten(value);
         }
     }
+    addRobots(list, type);
     std::ranges::stable_sort(list.rows, std::greater{}, &Row::value);
     if (const int value = ownValue(type); value > 0) {
         const auto place = std::ranges::upper_bound(list.rows, value, std::greater{}, &Row::value);
         list.ownPlace = static_cast<int>(place - list.rows.begin()) + 1;
-        list.rows.insert(place, {account().accountId(), characters().playerName(), characters().currentRole(),
-                                 characters().level(), value});
+        const auto own = list.rows.insert(place, {account().accountId(), characters().playerName(),
+                                                  characters().currentRole(), characters().level(), value});
+        if (type == RankListType::Endless) own->extra = bossesBeaten(value);
     }
     return list;
 }
@@ -96,6 +108,11 @@ Ranks::List Ranks::compileGuild() const {
 
 void Ranks::SendGetRankPlayerInfo(RankDetail detail, int characterId, int code) {
     world.request("SendGetRankPlayerInfo", {detail, characterId, code}, [this, detail, characterId, code] {
+        if (detail == RankDetail::Equipment) {
+            if (!showRankedPiece(characterId, EquipPart(code % 10))) return false;
+            world.emit(event::otherEquipDetail);
+            return true;
+        }
         if (detail != RankDetail::Player) return false;
         if (characterId == account().accountId()) {
             player().setPlayerRole(characters().currentRole());
@@ -145,7 +162,10 @@ int Ranks::GetMyRank(RankListType list) { return received_[list].ownPlace; }
 int Ranks::GetPlayerRankCharId(RankListType list, int row) { return rankRow(list, row).charId; }
 std::string Ranks::GetPlayerRankName(RankListType list, int row) { return rankRow(list, row).name; }
 int Ranks::GetPlayerRankValue(RankListType list, int row) { return rankRow(list, row).value; }
-int Ranks::GetPlayerRankJob(RankListType list, int row) { return raw(rankRow(list, row).role); }
+int Ranks::GetPlayerRankJob(RankListType list, int row) {
+    const Row& found = rankRow(list, row);
+    return found.piece ? raw(found.piece) : raw(found.role);
+}
 int Ranks::GetPlayerRankLevel(RankListType list, int row) { return rankRow(list, row).level; }
 
 }  // namespace kiv::standin

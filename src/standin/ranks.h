@@ -42,6 +42,10 @@ private:
         /// The teammate of a pair's run, in the double challenge.
         std::string secondName;
         int secondId = 0;
+        /// The other figure of a row: bosses beaten, the `ServerDate` of a record, or a piece's strengthen level.
+        int extra = 0;
+        /// In the equipment lists, the ranked piece.
+        EquipId piece{};
     };
     struct List {
         std::vector<Row> rows;
@@ -52,6 +56,11 @@ private:
     List gatePasses() const;
     List coopPairs() const;
     List compileGuild() const;
+    List pieceList(EquipPart part) const;
+    List progressList(RankListType type) const;
+    void addRobots(List& list, RankListType type) const;
+    /// Puts the ranked piece of a row under `rankedPiece`; false when there is none.
+    bool showRankedPiece(int characterId, EquipPart part) const;
     int ownValue(RankListType type) const;
     const Row& rankRow(RankListType list, int row) const;
 

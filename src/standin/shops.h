@@ -26,6 +26,8 @@ struct ShopGoods {
     /// The skill exchange names its rows itself.
     LanguageId name = 0;
     std::string icon;
+    /// The VIP level that may buy it; 0 for anyone.
+    int vipLevel = 0;
 
     void serialize(Archive& a);
     void check() const;

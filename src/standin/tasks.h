@@ -53,8 +53,9 @@ enum class Goal {
     Level,
     Power,
     Partners,
-    Rival,   ///< More power than the other player whose place is the parameter.
-    Window,  ///< Only being there within the daily window.
+    Rival,          ///< More power than the other player whose place is the parameter.
+    Window,         ///< Only being there within the daily window.
+    RechargeToday,  ///< Diamonds recharged since the day began.
 };
 
 /// A row of `tasks.json`, or the story task of a campaign stage.
@@ -82,13 +83,31 @@ struct Task {
     void check() const;
 };
 
-/// A row of `activities.json`. Its entries are tasks, and each entry's uid is its task's.
+/// A row of `activities.json`. Its entries are tasks, each with its task's uid, or the offers of
+/// `shopTable::vipOffers`, each with `offerUidBase` and its goods uid.
 struct Activity {
     std::string title;
     ActivityUiType type = ActivityUiType::None;
+    std::string tab;  ///< The tab's picture; its selected look adds "_on".
+    std::string content;
+    std::string requirement;
+    Pair days;   ///< The first and the last day, counted from the day that the game began.
+    Pair hours;  ///< The opening time of the first day and the closing time of the last, as `TimeHHMM`.
     std::vector<TaskId> tasks;
+    std::vector<GoodsUid> offers;
 
-    void serialize(Archive& a) { a("title", title)("type", type)("tasks", tasks); }
+    void serialize(Archive& a) {
+        a("title", title)("type", type)("tab", tab)("content", content)("requirement", requirement);
+        a("days", days)("hours", hours)("tasks", tasks)("offers", offers);
+    }
+};
+
+/// A row of `gift_codes.json`.
+struct GiftCode {
+    std::string code;
+    std::vector<Pair> items;
+
+    void serialize(Archive& a) { a("code", code)("items", items); }
 };
 
 /// Tasks, the sign-in calendar, activities and the simulated download.
@@ -145,15 +164,32 @@ public:
     // tasks/activities.cpp
     int GetActivityNum() override { return static_cast<int>(activities_.size()); }
     bool CheckActivityHasCanFinishTask(int activity) override;
-    int GetActivityRewardSize(int activity) override { return static_cast<int>(activityAt(activity).tasks.size()); }
+    int GetActivityRewardSize(int activity) override;
     ActivityUiType GetActivityUIType(int activity, int) override { return activityAt(activity).type; }
     std::string GetActivityTitleName(int activity, int) override { return activityAt(activity).title; }
-    int GetActivityUid(int activity, int entry) override { return GetActivityTaskId(activity, entry); }
+    std::string GetActivityContent(int activity, int) override { return activityAt(activity).content; }
+    std::string GetActivityRequirement(int activity, int) override { return activityAt(activity).requirement; }
+    std::string GetActivityIcon(int activity, int) override { return activityAt(activity).tab; }
+    std::string GetActivityIcon2(int activity, int) override;
+    int GetActivityStartDate(int activity, int, std::string_view part) override;
+    int GetActivityEndDate(int activity, int, std::string_view part) override;
+    TimeHHMM GetActivityStartTime(int activity, int) override { return activityAt(activity).hours.x; }
+    TimeHHMM GetActivityEndTime(int activity, int) override { return activityAt(activity).hours.y; }
+    int GetActivityUid(int activity, int entry) override;
     TaskId GetActivityTaskId(int activity, int entry) override;
+    std::string GetActivityFinishDes(int activity, int entry) override {
+        return row(GetActivityTaskId(activity, entry)).description;
+    }
+    int GetActivityFinishVar(int activity, int entry) override { return row(GetActivityTaskId(activity, entry)).count; }
     Pair GetActivityRewardItem(int activity, int entry, int slot) override {
         return rewardOf(GetActivityTaskId(activity, entry), slot);
     }
+    int GetActivityShop_uid(int activity, int entry) override;
+    int GetCodeAwardItemNum() override { return static_cast<int>(codeAward_.size()); }
+    int GetCodeAwardItemNum(int position) override { return awardAt(position).y; }
+    ItemId GetCodeAwardItemId(int position) override { return awardAt(position).x; }
     void SendActivityReward(int uid) override;
+    void sendExchangeCode(const std::string& code) override;
 
 private:
     struct Rival {
@@ -166,6 +202,11 @@ private:
     /// All zero for an unknown id.
     const Task& row(TaskId uid) const;
     const Activity& activityAt(int activity) const;
+    /// Whether the activity's window holds now, on the server's clock.
+    bool isOpen(const Activity& activity) const;
+    /// The day of the activity's first or last day, from 1970.
+    int dayOf(const Activity& activity, bool last) const;
+    Pair awardAt(int position) const;
     Pair rewardOf(TaskId uid, int slot) const;
     Rival rivalOf(const Task& task) const;
     bool handedOut(const Task& task) const;
@@ -180,6 +221,7 @@ private:
 
     std::map<TaskId, Task> tasks_;
     std::vector<Activity> activities_;
+    std::vector<GiftCode> giftCodes_;
     std::vector<Pair> signInRewards_;
 
     std::map<Deed, int> deedsToday_;
@@ -190,6 +232,11 @@ private:
     int signInDays_ = 0;
     int lastSignIn_ = 0;
     std::int64_t downloadBegan_ = 0;
+    /// The day from which the activities' windows are counted: the game's first.
+    int activitiesFrom_ = 0;
+    std::set<std::string> redeemed_;
+    /// What the last gift code gave.
+    std::vector<Pair> codeAward_;
 
     std::vector<TaskId> listed_;
     std::vector<int> announced_;

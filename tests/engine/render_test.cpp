@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <numbers>
 
 #include "engine/platform/window.h"
 #include "engine/render/art.h"
@@ -172,6 +173,32 @@ TEST_F(Drawing, ARangeOfFramesPlaysExactlyThoseFrames) {
     model.run(act::playFrames(20, 29));
     frames(20);
     EXPECT_NEAR(root.position3D().y, 9, 0.01f);
+}
+
+TEST_F(Drawing, ASpotFadesBetweenItsInnerAndOuterAngles) {
+    Sprite& back = patch(scene(), blue);
+    Model& model = scene().add(Model::create("boss_2"));
+    model.setPosition(canvasCenter - Vec2(0, 80));
+    model.setScale(10);
+    // Aimed straight down the view, from 20 degrees off the golem's middle.
+    Light& spot = scene().emplace<Light>(Light::Kind::Spot, rgb(0xffffff), Vec3{0, 0, -1});
+    spot.range = 100000;
+    spot.setPosition3D({canvasCenter.x + 1000 * std::tan(20 * std::numbers::pi_v<float> / 180), canvasCenter.y, 1000});
+    const auto brightness = [&](float inner, float outer) {
+        spot.innerCone = inner;
+        spot.cone = outer;
+        // A frame draws again only where its quads changed, and a light changes none.
+        back.setColor(back.color() == blue ? rgb(0x0000fe) : blue);
+        // On the golem, above its glowing core.
+        const Color at = colorAt(canvasCenter + Vec2(0, 30));
+        return at.r + at.g + at.b;
+    };
+    const int hardEdge = brightness(-1, 30);
+    const int fading = brightness(10, 30);
+    const int outside = brightness(-1, 15);
+    EXPECT_GT(hardEdge, fading);
+    EXPECT_GT(fading, outside);
+    EXPECT_EQ(brightness(25, 30), hardEdge) << "inside the inner angle it shines fully";
 }
 
 // A screenshot is often shown just after it is written, and is then not decoded again; a file changed since is.

@@ -43,7 +43,8 @@ private:
         // The arena's lesson only shows the way into it, and the lists of modes are left once they are seen.
         if (tapFirstOf({"MapEliteOpen", "MapNewOpen", "btnStart", "GameNotice/btnBack", "btnReceive",
                         "AKeyChange/btnYes", "pressedWelcome", "exitContinue", "MapVSPOPUP/pressedVSClosed",
-                        "BattleAddFriendTips/onClickRefreshYes", "pressedbtnClose", "pressedWorldClose"}))
+                        "BattleAddFriendTips/onClickRefreshYes", "pressedbtnClose", "pressedWorldClose",
+                        "GeneralGetNew/pressedSweepLayerClose"}))
             return;
         // New gear is put on at home.
         if (game_.count("exitMap") > 0 && tapFirstOf({CheckKeyChangeEquip().empty() ? "exitMap" : "exitHome"})) return;

@@ -159,10 +159,10 @@ TEST(SideButtons, GuildGateRankingsAndMailDot) {
     game.wait(2.5);
 
     game.tap("pressedRank");
-    game.untilGone("MainHome");
+    game.until("PlayerRank");
     EXPECT_FALSE(game.shows("MainUIControls"));
     game.wait(0.3);
-    game.tap("pressedClose");
+    game.tap("clickReturn");
     game.until("MainHome");
     game.wait(0.3);
 

@@ -290,7 +290,8 @@ TEST(Coop, TheRecordButtonsOpenThePersonBesideThemWhicheverOfThePairThePlayerIs)
             game.tap(button);
             game.wait(0.3);
             EXPECT_EQ(game.logged(format("request SendGetRankPlayerInfo(2, %d, %d)", id, job)), 1) << button;
-            if (game.shows("UnbuiltNotice")) game.tap("pressedClose");
+            // The other player's details go with a tap anywhere.
+            if (game.shows("PlayerRankPlayerDetail")) game.tap(Vec2{160, 300});
             game.wait(0.5);
         };
         const int role = raw(kivPlayerInfo->getCurrentPlayerRole());

@@ -129,7 +129,7 @@ TEST(Summon, ARefusedPressSendsNothingAndCompletesNoLesson) {
     };
     for (const Case& c : std::vector<Case>{
              {"gold 9999", "item 25 0", "btnGoldOne", "ShopBuyGold"},
-             {"gold 9999", "item 25 1", "btnGoldOne", "UnbuiltNotice"},  // The offer to sell the badges.
+             {"gold 9999", "item 25 1", "btnGoldOne", "EquipSellTips"},
              {"diamonds 2589", "item 73 1", "btnDiamondTen", "GeneralTips2"},
              {"full-bag", "summon-timer gold 0", "btnGoldOne", "GeneralNoCompleted"},
          }) {

@@ -65,7 +65,7 @@ TEST(TaskGoTo, ReachesItsScreenFromTheTaskPage) {
              {BagEquipment, 0, "TeamItem"},
              {JobChange, 0, "TeamMain"},
              {RoleLevelUp, 0, "TeamMain"},
-             {Activities, 0, "UnbuiltNotice"},
+             {Activities, 0, "Race to the Top"},
              {Download, 0, "MissionDownloadTips", true},
              {Invite, 0, "TeamMission", true},
              {Support, 0, "TeamMission", true},

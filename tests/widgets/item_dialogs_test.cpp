@@ -57,8 +57,8 @@ TEST(ItemTips, AnItemWithoutAPriceOrARouteKeepsItsTips) {
 
 TEST(ItemTips, UseLeadsToWhereTheItemIsSpent) {
     const std::pair<ItemId, const char*> cases[] = {
-        {59, "TeamEquipStr"},   {95, "UnbuiltNotice"}, {64, "TeamMain"}, {72, "TeamPartnerGoOutNew"},
-        {88, "TeamSkillGoOut"}, {91, "VipLevelUp"},    {94, "ShopMain"}, {105, "ShopMain"},
+        {59, "TeamEquipStr"},   {95, "TeamEquipPolish"}, {64, "TeamMain"}, {72, "TeamPartnerGoOutNew"},
+        {88, "TeamSkillGoOut"}, {91, "VipLevelUp"},      {94, "ShopMain"}, {105, "ShopMain"},
         {196, "ShopSale"}};
     Game game;
     for (const auto& [item, screen] : cases) {

@@ -152,8 +152,8 @@ TEST(SourceRoutes, TheWorldBossClosesThePopupOnlyOnceItIsOpen) {
 TEST(SourceRoutes, PlacesWithoutAGateAreEnteredAtOnce) {
     const std::pair<SourceType, const char*> cases[] = {
         {SourceType::Summon, "btnGoldOne"},     {SourceType::Shop, "ShopSale"},
-        {SourceType::Market, "btnRefresh"},     {SourceType::Decompose, "TeamItem"},
-        {SourceType::MageExchange, "ShopMain"}, {SourceType::Activity4, "UnbuiltNotice"}};
+        {SourceType::Market, "btnRefresh"},     {SourceType::Decompose, "AKeyDecompose"},
+        {SourceType::MageExchange, "ShopMain"}, {SourceType::Activity4, "First Recharge"}};
     Game game;
     for (const auto& [type, screen] : cases) {
         game.page(raw(PageId::Home));

@@ -1,5 +1,6 @@
 #include "client/enhance/enhance.h"
 #include "client/enhance/page_widgets.h"
+#include "client/enhance/polish_widgets.h"
 #include "client/enhance/result_popups.h"
 #include "client/screen.h"
 #include "driver/registry.h"
@@ -9,6 +10,8 @@ namespace {
 
 void strengthenPage(Driver& game) { game.page(raw(PageId::Strengthen)); }
 void levelUpPage(Driver& game) { game.page(raw(PageId::EquipLevelUp)); }
+void polishPage(Driver& game) { game.page(raw(PageId::Polish)); }
+void pendingWeapon(Driver& game) { game.set(format("polish-pending %d", wornPiece(EquipPart::Weapon))); }
 
 void showOneKeyResult(OneKeyResultKind kind, int pieces) {
     std::vector<OneKeyLevelChange> rows;
@@ -93,6 +96,38 @@ const ScreenSamples samples(
              levelUpPage(game);
              showDialog(CreateTeamEquipAkeyUpTip());
          }},
+        {"TeamEquipPolish", polishPage},
+        {"TeamEquipPolishSealed",
+         [](Driver& game) {
+             game.set("wear 5 4");
+             game.set("gold 100");
+             polishPage(game);
+             game.tap("btnRing");
+         }},
+        {"TeamEquipPolishPending",
+         [](Driver& game) {
+             pendingWeapon(game);
+             polishPage(game);
+         }},
+        {"TeamEquipPolishOneStar",
+         [](Driver& game) {
+             game.set("wear 1 1");
+             polishPage(game);
+         }},
+        {"TeamEquipPolishEmpty",
+         [](Driver& game) {
+             game.set("unwear 1");
+             polishPage(game);
+         }},
+        {"TeamEquipPolishSucce", [](Driver&) { showDialog(CreateTeamEquipPolishSucce(wornPiece(EquipPart::Weapon))); }},
+        {"TeamPolishExchange",
+         [](Driver& game) {
+             pendingWeapon(game);
+             showDialog(CreateTeamPolishExchangeLayer(wornPiece(EquipPart::Weapon)));
+         }},
+        {"PolishDetailsTips", [](Driver&) { showDialog(createPolishDetailsTips()); }},
+        {"TeamEquipStrTips", [](Driver&) { showDialog(CreateTeamEquipStrTips()); }},
+        {"TeamEquipUpTips", [](Driver&) { showDialog(CreateTeamEquipUpTips()); }},
         {"TeamEquipStrAdd",
          [](Driver&) {
              showWidgets(CreateTeamEquipStrAdd(CostRowLook::Normal, EquipPart::Weapon, 4, 3, false),

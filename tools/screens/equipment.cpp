@@ -59,5 +59,17 @@ const ScreenSamples samples(
                      {"BonusLost", banner(SetBonusChange::Kind::Lost, 6), Profile::Veteran, 0.9},
                  });
 
+const ScreenSamples decomposeSamples(
+    "equipment", {
+                     {"Decompose", [](Driver&) { showDialog(createEquipDecompose(betterWeapon)); }},
+                     {"DecomposeSuit", [](Driver&) { showDialog(createEquipDecompose(mageSuitAmulet)); }},
+                     {"DecomposeBulk", [](Driver&) { showDialog(CreateAKeyDecomposeLayer()); }},
+                     {"SellBadges",
+                      [](Driver& game) {
+                          for (const char* knob : {"item 25 12", "item 26 3", "item 27 1", "item 28 2"}) game.set(knob);
+                          showDialog(CreateEquipSellTips());
+                      }},
+                 });
+
 }  // namespace
 }  // namespace kiv

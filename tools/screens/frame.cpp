@@ -1,4 +1,3 @@
-#include "client/frame/unbuilt.h"
 #include "client/screen.h"
 #include "driver/registry.h"
 
@@ -11,8 +10,6 @@ const ScreenSamples samples("frame", {
                                               game.tap(Vec2{60, 300});
                                           },
                                           Profile::Veteran, 0.1},
-                                         {"UnbuiltNotice", [](Driver&) { showDialog(unbuiltNotice()); }},
-                                         {"UnbuiltScene", [](Driver&) { director().replaceScene(unbuiltScene()); }},
                                          {"ActivityIndicatorLayer", [](Driver& game) { game.set("busy 1"); }},
                                          {"TalDemoScene",
                                           [](Driver&) {

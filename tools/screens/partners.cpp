@@ -99,6 +99,35 @@ const ScreenSamples samples(
          [](Driver&) {
              showWidgets(createPartnerGoOutMarquee(TeamHint::Partners), createPartnerGoOutMarquee(TeamHint::Skills));
          }},
+        {"PartnerStarTips",
+         [](Driver& game) {
+             for (const char* knob : {"partner 5 20 0", "item 30 10", "item 49 2", "item 32 3"}) game.set(knob);
+             showPartnerDetails(attacker());
+             game.wait(0.4);
+             game.tap("bthIntensify");
+         }},
+        {"PartnerStarTipsStarUp",
+         [](Driver& game) {
+             game.set("item 305 40");
+             showDialog(CreatePartnerStarTips(attacker(), PartnerStepKind::StarUp));
+         }},
+        {"TeamPartnerAdvanceSucce",
+         [](Driver& game) {
+             game.set("partner 5 40 2");
+             showDialog(CreateTeamPartnerAdvanceSucce(attacker()));
+         }},
+        {"TeamPartnerStarSucce",
+         [](Driver& game) {
+             game.set("partner 5 38 1 3");
+             showDialog(CreateTeamPartnerStarSucce(attacker()));
+         }},
+        {"TeamPartnerScreen",
+         [](Driver& game) {
+             teamPage(game);
+             game.wait(1);
+             game.tap("pressedTeamPartnerChoose");
+         }},
+        {"TeamPartnerMarquee", [](Driver&) { showWidgets(createTeamPartnerMarquee()); }},
     });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "client/tasks/tasks.h"
 
+#include "client/frame/root_scene.h"
 #include "client/mvc/modules/task/task.h"
 #include "client/mvc/modules/task/view/taskView.h"
 #include "client/screen.h"
@@ -13,6 +14,19 @@ void taskPage(Driver& game, std::string_view tab = {}) {
     game.frames(2);
     if (!tab.empty()) game.tap(tab);
     game.wait(1);
+}
+
+/// The activities page, opened on one activity as the home page's side button would.
+void activitiesOn(Driver& game, int activity) {
+    game.page(raw(PageId::Home));
+    mountPage(createWonderfulActivityScene(activity));
+    ShowMainUiButtonControls(MainTab::None);
+    game.wait(0.5);
+}
+
+template <int activity>
+void activities(Driver& game) {
+    activitiesOn(game, activity);
 }
 
 const ScreenSamples samples("tasks",
@@ -50,6 +64,22 @@ const ScreenSamples samples("tasks",
                                 {"WeeklyLoginView", [](Driver&) { ShowWeeklyLoginLayer(); }},
                                 {"MissionDownloadTips", [](Driver&) { showDialog(createDownloadTips()); }},
                                 {"MissionDownloadTipsScene", [](Driver&) { brik::send(g_Event.task.download); }},
+                                {"WonderfulActivity", [](Driver& game) { game.page(raw(PageId::Activities)); }},
+                                {"WonderfulActivityLadder", activities<2>},
+                                {"WonderfulActivityGoToTask", activities<3>},
+                                {"WonderfulActivityFirstRecharge",
+                                 [](Driver& game) {
+                                     game.set("task 9040 ready");
+                                     activitiesOn(game, 4);
+                                 }},
+                                {"WonderfulActivityRecharge",
+                                 [](Driver& game) {
+                                     game.set("task 9050 ready");
+                                     activitiesOn(game, 5);
+                                 }},
+                                {"WonderfulActivityVip", activities<6>},
+                                {"WonderfulActivityExchg", activities<7>},
+                                {"WonderfulActivityTwoTasks", activities<8>},
                                 {"WonderfulActivityVipTip",
                                  [](Driver&) { showDialog(CreateWonderfulActivityVipTip()); }},
                                 {"WonderfulActivityVipTipNone",

@@ -16,7 +16,7 @@ NodePtr CreateTeamEquipPolishScene(EquipPart part);
 NodePtr CreateTeamEquipAkeyStrTip();
 NodePtr CreateTeamEquipAkeyUpTip();
 
-/// The help popups of the strengthen and level-up pages.
+/// The help popups of the strengthen and level-up pages; the polish page's is in polish_widgets.h.
 NodePtr CreateTeamEquipStrTips();
 NodePtr CreateTeamEquipUpTips();
 
@@ -31,6 +31,10 @@ struct OneKeyLevelChange {
     int nlevel = 0;
     int sumlevel = 0;
 };
+
+/// Leaves a scene of its own for the stage in `ReturnBackIndex`, with its popup open on a new map, or for the
+/// partner collection page.
+void returnFromPartnerScene();
 
 /// The result of a one-key plan. A touch closes it and dispatches "Close_Equip_StrUp".
 NodePtr CreateEquipStrAkeyUpSucce(OneKeyResultKind kind, const std::vector<OneKeyLevelChange>& rows);

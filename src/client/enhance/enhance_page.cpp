@@ -25,8 +25,8 @@ bool hasCoopPopup(CastleUid stage) {
     return offset >= 0 && offset < runs * idsPerRun && offset % idsPerRun < stagesPerRun;
 }
 
-void reopenStage(CastleUid stage) {
-    Scene& scene = director().currentScene();
+/// Opens the stage's popup over the map of `scene`, which may not be running yet.
+void reopenStage(CastleUid stage, Scene& scene) {
     switch (kivDocInfo->GetCastleCatlog(stage)) {
         case CastleCatalog::WorldChallenge1:
         case CastleCatalog::WorldChallenge2:
@@ -129,9 +129,22 @@ void returnFromEnhancement() {
     }
     globals.DefaultCastleId = stage;
     NodePtr map = CreateMapMainScene();
-    reopenStage(stage);
+    reopenStage(stage, director().currentScene());
     mountPage(std::move(map));
     ShowMainUiButtonControls(MainTab::Battle, false);
+}
+
+void returnFromPartnerScene() {
+    const CastleUid stage = std::exchange(globals.ReturnBackIndex, 0);
+    if (stage == 0) {
+        director().replaceScene(CreateGameRootScene(PageId::PartnerCollection));
+        return;
+    }
+    globals.DefaultCastleId = stage;
+    ScenePtr root = CreateGameRootScene(PageId::Map);
+    Scene& scene = *root;
+    director().replaceScene(std::move(root));
+    reopenStage(stage, scene);
 }
 
 }  // namespace kiv

@@ -6,31 +6,6 @@
 namespace kiv {
 namespace {
 
-using TemplateGetter = double (EquipmentData::*)(EquipId);
-
-struct MainAttributeGetters {
-    TemplateGetter base;
-    TemplateGetter gainPerLevel;
-};
-
-/// In the order of `AttrKind`.
-constexpr MainAttributeGetters mainAttributes[] = {
-    {&EquipmentData::GetEquipPDamage, &EquipmentData::GetEquipPDamageAdd},
-    {&EquipmentData::GetEquipMDamage, &EquipmentData::GetEquipMDamageAdd},
-    {&EquipmentData::GetEquipDespDamage, &EquipmentData::GetEquipDespDamageAdd},
-    {&EquipmentData::GetEquipDesmDamage, &EquipmentData::GetEquipDesmDamageAdd},
-    {&EquipmentData::GetEquipTenacityDamage, &EquipmentData::GetEquipTenacityDamageAdd},
-    {&EquipmentData::GetEquipHp, &EquipmentData::GetEquipHpAdd},
-    {&EquipmentData::GetEquipFatalDamage, &EquipmentData::GetEquipFatalDamageAdd},
-};
-
-bool isMainAttribute(AttrKind kind) { return kind >= AttrKind::PhysicalAttack && kind <= AttrKind::Fatal; }
-
-double templateFigure(const EnhancedPiece& piece, TemplateGetter MainAttributeGetters::*figure) {
-    if (!isMainAttribute(piece.attribute)) return 0;
-    return (kivDocInfo->*(mainAttributes[raw(piece.attribute) - 1].*figure))(piece.id);
-}
-
 /// A sum of fractions that is meant to be whole may fall just short of it.
 int wholePart(double value) { return static_cast<int>(std::floor(value + 1e-9)); }
 
@@ -51,15 +26,14 @@ EnhancedPiece::EnhancedPiece(EquipDbid piece)
                  kivDocInfo->GetEquipMainAttributeAdd(dbid, attribute)) {}
 
 int EnhancedPiece::valueAtLevel(int level) const {
-    return wholePart(exactValue +
-                     (level - progress.level) * templateFigure(*this, &MainAttributeGetters::gainPerLevel));
+    return wholePart(exactValue + (level - progress.level) * mainAttributeGrowth(id, attribute));
 }
 
 int EnhancedPiece::valueAtStrengthen(int level) const {
     const auto percentAt = [this](int at) {
         return kivDocInfo->GetEquipIntensifyAddValue(kivPlayerInfo->getCurrentPlayerRole(), suit, part, star, at);
     };
-    const double base = templateFigure(*this, &MainAttributeGetters::base);
+    const double base = mainAttributeBase(id, attribute);
     return wholePart(exactValue + base * 0.01 * (percentAt(level) - percentAt(strengthen)));
 }
 

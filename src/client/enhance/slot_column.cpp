@@ -7,6 +7,7 @@
 #include "client/team/team.h"
 #include "client/widgets/badges.h"
 #include "client/widgets/icons.h"
+#include "client/widgets/toasts.h"
 
 namespace kiv {
 namespace {
@@ -86,21 +87,31 @@ void strengthenAll() {
     }
 }
 
+/// The polish page's column marks the pieces that can be identified, and keeps a piece whose polish result waits
+/// selected until the player decides.
+enum class ColumnKind { Enhance, Polish };
+
 class SlotColumn final : public Layout {
 public:
-    SlotColumn(EquipPart selected, SlotColumnMode mode) : Layout("TeamEquipUpEq") {
-        selectOwnCharacter();
-        showOneKeyButton(mode);
+    SlotColumn(EquipPart selected, SlotColumnMode mode, ColumnKind kind)
+        : Layout(kind == ColumnKind::Polish ? "TeamEquipPolishEq" : "TeamEquipUpEq"), kind_(kind) {
+        if (kind == ColumnKind::Enhance) {
+            selectOwnCharacter();
+            showOneKeyButton(mode);
+        }
         const auto* found = std::ranges::find(slots, selected, &SlotOutlets::part);
         mark(found == std::end(slots) ? slots[0] : *found);
+        if (kind == ColumnKind::Polish) selectOwnCharacter();
 
-        const EquipPart recommended = recommendedSlot();
+        const EquipPart recommended = kind == ColumnKind::Polish ? EquipPart::None : recommendedSlot();
         for (const SlotOutlets& slot : slots) {
             drawSlot(slot, slot.part == recommended);
             bind(slot.handler, [this, &slot] { choose(slot); });
         }
-        bind("pressAKeyLevelUp", levelUpAll);
-        bind("pressedAKeyStr", strengthenAll);
+        if (kind == ColumnKind::Enhance) {
+            bind("pressAKeyLevelUp", levelUpAll);
+            bind("pressedAKeyStr", strengthenAll);
+        }
     }
 
 private:
@@ -129,23 +140,41 @@ private:
         const bool suit = kivDocInfo->GetEquipSuitId(id) > 0;
         node(format("nodeShape%d", slot.part))
             .setChild(CreateTeamMainLight(suit ? SlotGlow::OtherSuit : SlotGlow::Other));
-        node(format("sprite%d", slot.part)).setVisible(recommended);
+        node(slot.icon).setVisible(piece != EquipDbid{});
         if (piece) node(slot.icon).setChild(CreateMainEquipment(id, piece));
+        if (kind_ == ColumnKind::Polish) {
+            setBadge(node(slot.redDot), piece && CheckEquipIdentify(piece), BadgeKind::RedDot);
+            return;
+        }
+        node(format("sprite%d", slot.part)).setVisible(recommended);
         setBadge(node(slot.redDot), piece && canImproveNow(piece));
     }
 
     void choose(const SlotOutlets& slot) {
         selectOwnCharacter();
         if (!wornPiece(slot.part)) return;
+        if (kind_ == ColumnKind::Polish && CheckEquipingOtherAttribute() != EquipPart::None) {
+            showCentred(createGeneralNoCompleted(NoCompletedCode::PolishPending), DlgLayerZ);
+            return;
+        }
         mark(slot);
         globals.IndexTeamWeanpon = slot.part;
+        if (kind_ == ColumnKind::Polish) return dispatch(event::chooseEquipmentPolish);
         clearStoneQueue();
         dispatch(event::chooseUpEquipment);
     }
+
+    const ColumnKind kind_;
 };
 
 }  // namespace
 
-NodePtr CreateTeamEquipUpEq(EquipPart slot, SlotColumnMode mode) { return makeNode<SlotColumn>(slot, mode); }
+NodePtr CreateTeamEquipUpEq(EquipPart slot, SlotColumnMode mode) {
+    return makeNode<SlotColumn>(slot, mode, ColumnKind::Enhance);
+}
+
+NodePtr CreateTeamEquipPolishEq(EquipPart slot) {
+    return makeNode<SlotColumn>(slot, SlotColumnMode::None, ColumnKind::Polish);
+}
 
 }  // namespace kiv

@@ -74,19 +74,10 @@ private:
         node("nodeEquip").setY(top - upper - cardGap - lower / 2);
     }
 
-    /// Returns the card's height.
     float place(const char* holder, std::unique_ptr<Layout> card) {
-        return node(holder).setChild(std::move(card)).node("card").size().height;
+        return placeEquipCard(*this, holder, std::move(card));
     }
-
-    /// Centres the header and cards of that height on the canvas, and returns where the cards start.
-    float placeHeader(float cards) {
-        const float top = (canvasSize.height + headerHeight + cards) / 2;
-        node("header").setY(top - headerHeight / 2);
-        // Two suit pieces with every line filled are a little taller than the canvas.
-        node("stack").setScale(std::min(1.0f, canvasSize.height / (headerHeight + cards)));
-        return top - headerHeight;
-    }
+    float placeHeader(float cards) { return placeCardHeader(*this, cards); }
 
     void showNewOutfit() {
         const bool onRootScene = globals.GameScene && globals.GameScene.get() == scene();
@@ -107,6 +98,18 @@ private:
 };
 
 }  // namespace
+
+float placeEquipCard(Layout& popup, const char* holder, std::unique_ptr<Layout> card) {
+    return popup.node(holder).setChild(std::move(card)).node("card").size().height;
+}
+
+float placeCardHeader(Layout& popup, float cards) {
+    const float top = (canvasSize.height + headerHeight + cards) / 2;
+    popup.node("header").setY(top - headerHeight / 2);
+    // Two suit pieces with every line filled are a little taller than the canvas.
+    popup.node("stack").setScale(std::min(1.0f, canvasSize.height / (headerHeight + cards)));
+    return top - headerHeight;
+}
 
 NodePtr CreateUpTeamEquipChange(EquipDbid dbid, EquipCompareMode mode) { return makeNode<ComparePopup>(dbid, mode); }
 

@@ -27,6 +27,15 @@ const char* timelineOf(EquipCardMode mode, bool suit) {
     }
 }
 
+const char* timelineOf(RankedCardMode mode) {
+    switch (mode) {
+        case RankedCardMode::Worn: return "equiping";
+        case RankedCardMode::Ranked: return "equip";
+        case RankedCardMode::EmptySlot: return "NoEquip";
+        default: return "Normal";
+    }
+}
+
 const char* classPicture(RoleId role) {
     if (role == RoleId::Mage) return "ic_backpack_role_master.png";
     return role == RoleId::Archer ? "ic_backpack_role_archer.png" : "ic_backpack_role_warrior.png";
@@ -44,7 +53,7 @@ bool sameSet(EquipId left, EquipId right) {
 /// The frame of a card. It is as tall as what its timeline shows.
 class CardFrame : public Layout {
 public:
-    CardFrame() : Layout("UPEquipment") {}
+    explicit CardFrame(std::string_view layout = "UPEquipment") : Layout(layout) {}
 
     void settle(int grade) {
         reflow();
@@ -64,6 +73,28 @@ protected:
 /// One piece in full and, for a candidate, how it compares with the worn one.
 class DetailCard final : public CardFrame {
 public:
+    /// A ranked piece, or the player's own beside it: no lock and no actions, and the set of the piece alone.
+    DetailCard(EquipId id, EquipDbid dbid, RoleId classBadge, RankedCardMode mode)
+        : CardFrame("PlayerRankEquipment"), id_(id), dbid_(dbid), ranked_(true) {
+        const bool suit = kivDocInfo->GetEquipSuitId(id) > 0;
+        play(timelineOf(mode));
+        node("moreAtt").setVisible(kivDocInfo->GetRandomAttributeAmount(dbid) > linesPerRow);
+        node("morePreAtt").setVisible(kivDocInfo->GetEquipPreFixAmount(dbid) > linesPerRow);
+        node("NodeSuitNode").setVisible(suit && mode != RankedCardMode::EmptySlot);
+        settle(equipFrameGrade(id, kivDocInfo->GetEquipIntensify(dbid)));
+
+        drawHeading(classBadge);
+        drawMainAttribute();
+        drawAttributeLists();
+        if (suit) drawSuit();
+        if (mode == RankedCardMode::Worn) drawEdges();
+        if (mode == RankedCardMode::EmptySlot) {
+            for (const EquipPart part : allEquipParts)
+                node(format("spriteNo%d", part)).setVisible(raw(part) == raw(id));
+        }
+        if (mode == RankedCardMode::Ranked) drawVerdicts();
+    }
+
     DetailCard(EquipId id, EquipDbid dbid, RoleId classBadge, EquipCardMode mode, bool lockEnabled)
         : id_(id), dbid_(dbid) {
         const bool suit = kivDocInfo->GetEquipSuitId(id) > 0 && mode != EquipCardMode::Plain;
@@ -80,10 +111,7 @@ public:
         drawMainAttribute();
         drawAttributeLists();
         if (suit) drawSuit();
-        if (mode == EquipCardMode::Worn) {
-            setPicture(node("nodeLeft"), format("icon_backpack_bg_%d_L.png", grade_));
-            setPicture(node("nodeRight"), format("icon_backpack_bg_%d_R.png", grade_));
-        }
+        if (mode == EquipCardMode::Worn) drawEdges();
         if (mode == EquipCardMode::Candidate) drawVerdicts();
         drawLock(kivDocInfo->GetEquipLock(dbid));
         button("btnLock").setEnabled(lockEnabled);
@@ -95,12 +123,19 @@ public:
     }
 
 private:
+    void drawEdges() {
+        setPicture(node("nodeLeft"), format("icon_backpack_bg_%d_L.png", grade_));
+        setPicture(node("nodeRight"), format("icon_backpack_bg_%d_R.png", grade_));
+    }
+
     void drawHeading(RoleId classBadge) {
-        Label& name = label("labelUPEName");
+        // The ranking names a piece of a set only in its set's heading.
+        const bool suitName = ranked_ && kivDocInfo->GetEquipSuitId(id_) > 0;
+        Label& name = label(suitName ? "labelUpNameSuit" : "labelUPEName");
         name.setText(kivDocInfo->GetEquipPreFixText(kivDocInfo->GetEquipPreFix(dbid_)) + kivDocInfo->GetEquipName(id_));
         // The card behind it has the grade's colour too.
         name.setColor(mix(palette::grades[grade_ - 1], palette::text, 0.4f));
-        setPicture(node("nodeUPEPicture"), "l_" + kivDocInfo->GetEquipIcon(id_));
+        setPicture(node("nodeUPEPicture"), (ranked_ ? "" : "l_") + kivDocInfo->GetEquipIcon(id_));
         setPicture(node("nodeRolePic"), classPicture(classBadge));
         setEquipStars(*this, kivDocInfo->GetLocalEquipStar(id_));
 
@@ -143,6 +178,7 @@ private:
     }
 
     void drawSuit() {
+        if (ranked_) return drawPieceSuit();
         const SuitId suit = kivDocInfo->GetEquipSuitId(id_);
         const bool blue = kivDocInfo->GetEquipSuitColor(id_) == SuitColour::Blue;
         const bool worn = kivDocInfo->CheckEquipState(dbid_) == 1;
@@ -159,15 +195,47 @@ private:
         drawSuitParts(worn, blue);
     }
 
-    void drawTier(SuitId suit, int tier, bool active) {
-        node(format("labelNumSuit%d", piecesPerTier * tier)).setVisible(!active);
-        node(format("nodeNumSuit%d", piecesPerTier * tier)).setVisible(active);
-        const AttributeLine look = active ? AttributeLine::SuitActive : AttributeLine::SuitInactive;
+    /// The set of the piece alone: every bonus dimmed, and only the piece's own slot lit.
+    void drawPieceSuit() {
+        static constexpr std::array names{"weapon", "head", "body", "treasure", "ring", "neckless"};
+        const SuitId suit = kivDocInfo->GetEquipSuitId(id_);
+        const SuitColour colour = kivDocInfo->GetEquipSuitColor(id_);
+        const bool blue = colour == SuitColour::Blue;
+        const std::string suitName = language(kivDocInfo->GetEquipGroupAttName(suit));
+        label("labelSuitName").setText(suitName);
+        label("labelEquipSuitName").setText(suitName);
+        node("labelSuitBlue").setVisible(blue);
+        node("labelSuitRed").setVisible(!blue);
+        setPicture(node("nodeSuitBg"), format("ic_backpack_suit_plus_%d.png", grade_));
+        const RoleId wearer = kivDocInfo->GetEquipRoleLimit(id_);
+        const char* role = wearer == RoleId::Mage ? "master" : wearer == RoleId::Archer ? "archer" : "warrior";
+        setPicture(node("nodeSuitPic"), format("ic_equip_suit_icon_%s_%s.png", blue ? "blue" : "red", role));
+        for (int tier = 1; tier <= suitTiers; ++tier) {
+            node(format("nodeNumSuit%d", piecesPerTier * tier)).hide();
+            fillTier(suit, tier, AttributeLine::SuitInactive);
+        }
+        const EquipPart own = kivDocInfo->GetEquipPart(id_);
+        const bool coloured = colour == SuitColour::Red || colour == SuitColour::Blue;
+        for (const EquipPart part : allEquipParts) {
+            const char* look = part != own || !coloured ? "1" : blue ? "2_b" : "2_r";
+            const std::string picture = format("ic_bp_part_show_%s_%s.png", names[raw(part) - 1], look);
+            if (kivDocInfo->LoadSpritePlist(picture))
+                node(format("nodeSuit%d", part)).setChild(makeNode<Sprite>(picture));
+        }
+    }
+
+    void fillTier(SuitId suit, int tier, AttributeLine look) {
         for (int line = 0; line < std::min(kivDocInfo->GetSuitAttAmount(suit, tier), linesPerRow); ++line) {
             const RandomAttrId attribute = kivDocInfo->GetSuitAttDetail(suit, tier, line);
             if (attribute)
                 node(format("nodeSuitAtt%d%d", tier, line + 1)).setChild(CreateEquipAttribute(attribute, 0, look));
         }
+    }
+
+    void drawTier(SuitId suit, int tier, bool active) {
+        node(format("labelNumSuit%d", piecesPerTier * tier)).setVisible(!active);
+        node(format("nodeNumSuit%d", piecesPerTier * tier)).setVisible(active);
+        fillTier(suit, tier, active ? AttributeLine::SuitActive : AttributeLine::SuitInactive);
     }
 
     /// A worn piece lights the slots in which its own wearer has the rest of the set.
@@ -193,12 +261,13 @@ private:
         setCompareArrow(node("nodeMainAttArrow"), mainAttributeVerdict(dbid_));
         node("nodeMainAttArrow").setX(endOf("labelMainAdd") + valueGap);
         drawArrows("nodeAttArrow", randomAttributeVerdicts(dbid_));
-        drawArrows("nodePreAttArrow", prefixVerdicts(dbid_));
+        drawArrows(ranked_ ? "NodePrefixe" : "nodePreAttArrow", prefixVerdicts(dbid_));
     }
 
+    /// A line without a holder for its arrow is passed over.
     void drawArrows(const char* holders, const std::vector<CompareVerdict>& verdicts) {
-        for (int line = 0; line < std::min<int>(std::ssize(verdicts), cardLines); ++line) {
-            setCompareArrow(node(format("%s%d", holders, line + 1)), verdicts[line]);
+        for (int line = 0; line < std::ssize(verdicts); ++line) {
+            if (Node* holder = find(format("%s%d", holders, line + 1))) setCompareArrow(*holder, verdicts[line]);
         }
     }
 
@@ -240,6 +309,7 @@ private:
 
     EquipId id_;
     EquipDbid dbid_;
+    bool ranked_ = false;
 };
 
 }  // namespace
@@ -247,6 +317,10 @@ private:
 std::unique_ptr<Layout> CreateUPEquipment(EquipId id, EquipDbid dbid, RoleId classBadge, EquipCardMode mode,
                                           bool lockEnabled) {
     return makeNode<DetailCard>(id, dbid, classBadge, mode, lockEnabled);
+}
+
+std::unique_ptr<Layout> CreatePlayerRankEquipment(EquipId id, EquipDbid dbid, RoleId classBadge, RankedCardMode mode) {
+    return makeNode<DetailCard>(id, dbid, classBadge, mode);
 }
 
 std::unique_ptr<Layout> createEmptySlotCard(EquipPart part) {

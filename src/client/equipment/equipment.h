@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "client/widgets/reward_line.h"
 #include "core/equipment.h"
 #include "core/tutorial.h"
 #include "engine/scene/node.h"
@@ -75,10 +77,67 @@ NodePtr CreateUpTeamEquipChange(EquipDbid dbid, EquipCompareMode mode);
 enum class ListArrow { Right = 1, Left = 2 };
 NodePtr CreateEquipArrowNew2(ListArrow direction);
 
+// The older equipment screens, which no other screen opens yet.
+
+/// The cards of the older equipment list: a worn piece, and a piece in the bag, with a button that wears it.
+NodePtr CreateEquipment(EquipId id, EquipDbid dbid);
+NodePtr CreateUnEquipment(EquipId id, EquipDbid dbid);
+/// The crit, excellence, pick-up range and light of the character being played.
+NodePtr CreatEquipmentAttribute();
+/// Celebrates the latest star-up of a piece, until a tap on its panel.
+NodePtr CreateEquipStarSucce(EquipDbid dbid);
+/// Up to three received items, until a tap anywhere.
+NodePtr CreateEquipBackReward(const std::vector<RewardLine>& lines);
+/// An arrow that bobs upward.
+NodePtr CreatEquipArrow();
+/// Two owned pieces side by side, each of which opens its tip when tapped.
+NodePtr CreateKeyEquip(EquipDbid first, EquipDbid second);
+NodePtr createEquipTips(EquipDbid dbid, EquipId id);
+enum class OlderEnhanceMode { Level = 1, Strengthen = 2, Star = 3 };
+/// The older panel that levels, strengthens (up to level 5) or stars up one piece.
+NodePtr CreateEquipmentStr(OlderEnhanceMode mode, EquipDbid dbid);
+/// The light behind a piece that can gain a star.
+NodePtr CreatUpEquipLight();
+
+/// The older level-up, which feeds chosen pieces to the piece recorded by `SetEquipUpDbid`, at 10 gold a point.
+NodePtr CreateEquipmentStrUp(EquipDbid dbid);
+/// A piece that can be chosen to be fed, or taken off the choice again. The handle reaches the entry for its stage.
+struct FodderEntry {
+    NodePtr node;
+    Handle<Layout> entry;
+};
+enum class FodderLook { Plain = 1, Three = 2, Five = 3 };
+FodderEntry CreateEquipmentUp(EquipDbid dbid, FodderLook look);
+/// Stages 1 to 5; any other, or an entry that is gone, does nothing.
+void SetEquipmentUpStage(const Handle<Layout>& entry, int stage);
+
+/// The older equipment scenes: every owned piece as a card, worn ones first, and the list in four groups with its slot
+/// filter. `None` lists every slot of every class; a slot lists that slot of the class being played.
+ScenePtr CreateTeamEquipScene(EquipPart filter);
+ScenePtr CreateTeamWeaponScene(EquipPart filter);
+/// The slot filter, which announces each choice by "On_Clicked_Equip_Button".
+NodePtr CreateEquipButton(EquipPart filter);
+/// The older bag page, for the root scene: every piece with `None`, one slot of the class being played, or for any
+/// other value its weapons.
+NodePtr CreateUpTeamEquipScene(EquipPart filter);
+/// A line of hints that runs across.
+NodePtr CreateUpEquipMarquee();
+
 /// Offers to wear the proposals of `CheckKeyChangeEquip`. It stays until "auto_equip_success_event".
 NodePtr CreateAKeyChangeLayer(const std::vector<KeyChangeProposal>& proposals);
 /// Announces each outfit bonus opened or lost, then the change of power. It is drawn around its origin.
 NodePtr CreateAttAddOpenTips(const std::vector<SetBonusChange>& changes);
+
+/// Puts a card into a popup's holder and returns the card's height.
+float placeEquipCard(Layout& popup, const char* holder, std::unique_ptr<Layout> card);
+/// Centres a popup's `header` and cards of that height on the canvas, shrinking its `stack` when they are taller, and
+/// returns where the cards start.
+float placeCardHeader(Layout& popup, float cards);
+
+enum class RankedCardMode { Worn = 1, Ranked = 2, Alone = 3, EmptySlot = 4 };
+/// A card of the ranking's equipment popup: no lock and no actions, and the set of the piece alone. A ranked piece
+/// carries arrows against what the class being played wears. For an empty slot, `id` is the slot's number.
+std::unique_ptr<Layout> CreatePlayerRankEquipment(EquipId id, EquipDbid dbid, RoleId classBadge, RankedCardMode mode);
 
 NodePtr CreateAKeyDecomposeLayer();
 NodePtr createEquipDecompose(EquipDbid dbid);

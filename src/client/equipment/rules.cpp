@@ -32,10 +32,13 @@ std::vector<AttrValue> randomAttributes(EquipDbid dbid) {
     return lines;
 }
 
+/// The kinds that a random attribute is compared by; a line of any other kind gets no arrow.
+bool comparedKind(AttrKind kind) { return kind >= AttrKind::PhysicalAttack && kind <= AttrKind::Excellent; }
+
 double sumOf(const std::vector<AttrValue>& lines, AttrKind kind) {
     double sum = 0;
     for (const AttrValue& line : lines) {
-        if (line.kind == kind && kind != AttrKind::None) sum += line.value;
+        if (line.kind == kind && comparedKind(kind)) sum += line.value;
     }
     return sum;
 }
@@ -88,8 +91,9 @@ std::vector<CompareVerdict> randomAttributeVerdicts(EquipDbid dbid) {
     const std::vector<AttrValue> worn = randomAttributes(rivalOf(dbid));
     std::vector<CompareVerdict> verdicts;
     for (const AttrValue& line : own) {
-        verdicts.push_back(worn.empty() ? CompareVerdict::Better
-                                        : compareVerdict(sumOf(own, line.kind), sumOf(worn, line.kind)));
+        verdicts.push_back(worn.empty()               ? CompareVerdict::Better
+                           : !comparedKind(line.kind) ? CompareVerdict::Equal
+                                                      : compareVerdict(sumOf(own, line.kind), sumOf(worn, line.kind)));
     }
     return verdicts;
 }

@@ -9,6 +9,36 @@
 namespace kiv {
 namespace {
 
+using TemplateGetter = double (EquipmentData::*)(EquipId);
+
+struct MainAttributeGetters {
+    TemplateGetter base;
+    TemplateGetter growth;
+};
+
+/// In the order of `AttrKind`.
+constexpr MainAttributeGetters mainAttributes[] = {
+    {&EquipmentData::GetEquipPDamage, &EquipmentData::GetEquipPDamageAdd},
+    {&EquipmentData::GetEquipMDamage, &EquipmentData::GetEquipMDamageAdd},
+    {&EquipmentData::GetEquipDespDamage, &EquipmentData::GetEquipDespDamageAdd},
+    {&EquipmentData::GetEquipDesmDamage, &EquipmentData::GetEquipDesmDamageAdd},
+    {&EquipmentData::GetEquipTenacityDamage, &EquipmentData::GetEquipTenacityDamageAdd},
+    {&EquipmentData::GetEquipHp, &EquipmentData::GetEquipHpAdd},
+    {&EquipmentData::GetEquipFatalDamage, &EquipmentData::GetEquipFatalDamageAdd},
+};
+
+}  // namespace
+
+double mainAttributeBase(EquipId id, AttrKind kind) {
+    return isMainAttribute(kind) ? (kivDocInfo->*mainAttributes[raw(kind) - 1].base)(id) : 0;
+}
+
+double mainAttributeGrowth(EquipId id, AttrKind kind) {
+    return isMainAttribute(kind) ? (kivDocInfo->*mainAttributes[raw(kind) - 1].growth)(id) : 0;
+}
+
+namespace {
+
 constexpr std::array recommendOrder{EquipPart::Weapon, EquipPart::Ring, EquipPart::OffHand,
                                     EquipPart::Head,   EquipPart::Body, EquipPart::Necklace};
 constexpr int wholeOutfit = allEquipParts.size();

@@ -7,6 +7,12 @@
 /// What can be done with the equipment right now. Every check reads the game core afresh and changes nothing.
 namespace kiv {
 
+/// The kinds that a piece's main attribute can be: physical attack to fatal.
+constexpr bool isMainAttribute(AttrKind kind) { return kind >= AttrKind::PhysicalAttack && kind <= AttrKind::Fatal; }
+/// A template's base value of a main attribute kind, and its gain per level; 0 for any other kind.
+double mainAttributeBase(EquipId id, AttrKind kind);
+double mainAttributeGrowth(EquipId id, AttrKind kind);
+
 /// Whether a catalogue's frontier lies beyond the stage at that place.
 bool hasPassedStage(CastleCatalog catalog, int map, int position);
 /// Strengthening opens past elite stage 1-1, polishing past 1-2.

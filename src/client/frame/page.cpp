@@ -81,7 +81,8 @@ void addStageLights(Node& parent, unsigned cameraMask, StageLights colors) {
 
     Light& spot = parent.emplace<Light>(Light::Kind::Spot, colors.spot, Vec3{642, -66, -230});
     spot.setPosition3D({-432, 271, 185});
-    spot.cone = 26;
+    spot.cone = colors.spotCone;
+    spot.innerCone = colors.spotInnerCone;
     spot.range = 10000;
     spot.setCameraMask(cameraMask);
 }

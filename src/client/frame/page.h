@@ -44,6 +44,9 @@ struct StageLights {
     Color ambient{235, 235, 235};
     Color directional{255, 255, 255};
     Color spot{5, 3, 15};
+    /// The spot's half angle in degrees, and the one within which it shines fully; a negative one, a hard edge.
+    float spotCone = 26;
+    float spotInnerCone = -1;
 };
 
 /// Adds the three lights of a page that shows 3D figures, unless the device renders without lighting.

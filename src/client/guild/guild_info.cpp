@@ -103,7 +103,7 @@ GuildInfoPage::GuildInfoPage(GuildModel& model, Node& scene) : Layout("GuildInfo
 void GuildInfoPage::updateBattleGod() {
     label("lblPlayerLevel").setText(kivPlayerInfo->getLevel());
     label("lblPlayerLevel").setCameraMask(userCameraMask(seatCamera));
-    label("lblPlayerPower").setText(static_cast<int>(kivPlayerInfo->getBattleAbility()));
+    label("lblPlayerPower").setText(static_cast<std::int64_t>(kivPlayerInfo->getBattleAbility()));
     label("lblPlayerName").setText(kivPlayerInfo->getCharName());
 
     Node& model = node("nodeModel");

@@ -1,5 +1,8 @@
 #include "client/modes/match_cards.h"
 
+#include <algorithm>
+
+#include "client/modes/modes.h"
 #include "client/screen.h"
 
 namespace kiv {
@@ -27,7 +30,7 @@ void fillCard(Layout& card, const CardOutlets& outlets, const std::string& name,
     card.label("labelLevelTip").setText(language(5499));
     card.label(outlets.name).setText(name);
     card.label(outlets.level).setText(kivPlayerInfo->getLevel());
-    card.label(outlets.power).setText(static_cast<int>(kivPlayerInfo->getBattleAbility()));
+    card.label(outlets.power).setText(static_cast<std::int64_t>(kivPlayerInfo->getBattleAbility()));
 
     Node& figure = card.node(outlets.figure);
     LoadPlayerModel(figure, {.scale = 7, .globalZ = figureGlobalZ, .alt = altShow});
@@ -91,7 +94,10 @@ void showClassColour(Layout& layout, RoleId role, std::string_view ending) {
 std::string matchedPlayerName(const std::string& name) {
     const std::size_t mark = name.find(g_languageIdTag);
     if (mark == std::string::npos) return name;
-    const auto id = parseWhole(std::string_view(name).substr(mark + g_languageIdTag.size()));
+    // Names come from other players too: only digits after the tag make a reference.
+    const std::string_view digits = std::string_view(name).substr(mark + g_languageIdTag.size());
+    if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) return name;
+    const auto id = parseWhole(digits);
     return id && std::in_range<LanguageId>(*id) ? language(static_cast<LanguageId>(*id)) : name;
 }
 

@@ -17,8 +17,6 @@ bool isInvitingMatch();
 
 /// Shows one of the outlets `spriteRed`, `spriteBlue` and `spriteYellow`, each with that ending, for a class.
 void showClassColour(Layout& layout, RoleId role, std::string_view ending = {});
-/// A name that carries a language id stands for that text.
-std::string matchedPlayerName(const std::string& name);
 
 enum class OtherName { AsGiven, Expanded };
 /// Fills the other side's card (`playerOtherName`, `OtherLevel`, `OtherValue`, `node3DOtherModel`) with the summoning

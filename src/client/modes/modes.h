@@ -7,6 +7,8 @@
 
 namespace kiv {
 
+class Label;
+
 /// Stands between a fight button and the battle of `DefaultCastleId`. For a campaign or co-op stage it sends the
 /// fight request while it is built.
 ScenePtr CreateMapBattleMatchNetScene();
@@ -79,5 +81,12 @@ NodePtr createMapDoublePOPUP(CastleUid castle);
 NodePtr createCoopPopupOfCard(int index);
 /// Opens that popup over the map. With `from` 2 its Fight only answers a chat invitation.
 void addDoubleChallengeLayer(CastleUid castle, int from);
+
+/// A name that carries a language id after its tag stands for that text; any other is shown as received.
+std::string matchedPlayerName(const std::string& name);
+
+/// A place in a list that shows at most `limit` places: beyond them, or unranked (0 or less), the label reads the
+/// limit and the out-of-list mark `out` shows.
+void showOwnPlace(Label& place, Node& out, int rank, int limit);
 
 }  // namespace kiv

@@ -1,6 +1,7 @@
 #include "client/modes/rank_strip.h"
 
 #include "client/modes/match_cards.h"
+#include "client/modes/modes.h"
 #include "client/screen.h"
 
 namespace kiv {

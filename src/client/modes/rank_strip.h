@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "client/modes/modes.h"
 #include "core/ranks.h"
 #include "engine/layout/layout.h"
 
@@ -21,9 +22,5 @@ struct TopThreeStyle {
 
 /// The top three of a ranking list, as it was received last.
 NodePtr createTopThree(const TopThreeStyle& style);
-
-/// A place in a list that shows at most `limit` places: beyond them, or unranked (0 or less), the label reads the
-/// limit and the out-of-list mark `out` shows.
-void showOwnPlace(Label& place, Node& out, int rank, int limit);
 
 }  // namespace kiv

@@ -1,3 +1,4 @@
+#include "client/partners/detail_sheet.h"
 #include "client/partners/partner_rules.h"
 #include "client/partners/partner_tile.h"
 #include "client/screen.h"
@@ -30,12 +31,7 @@ void showPowerChangeOverModel() {
     kivPlayerInfo->setPlayerAttribute();
 }
 
-/// Hangs a text from the top left corner of its holder.
-void showMarkup(Node& holder, const std::string& markup) {
-    RichText& text = holder.setChild(createRichText(markup, holder.size().width));
-    text.setAnchor({0, 1});
-    text.setPosition({0, holder.size().height});
-}
+void showMarkup(Node& holder, const std::string& markup) { showSheetMarkup(holder, markup, holder.size().width); }
 
 /// A screen that takes touches, and so is more than a toast, lies over this dialog.
 bool isCovered(const Node& dialog) {
@@ -72,8 +68,8 @@ public:
 
 private:
     PartnerType type() const { return kivDocInfo->GetCardType(card_); }
-    int level() const { return partner_ ? kivDocInfo->GetCardLevel(partner_) : 1; }
-    int advance() const { return partner_ ? kivDocInfo->GetCardIntensify(partner_) : 0; }
+    int level() const { return sheetLevel(partner_); }
+    int advance() const { return sheetAdvance(partner_); }
 
     void bindButtons(SceneType restore) {
         bind("pressedDetailsNewBack", [this, restore] {
@@ -88,18 +84,14 @@ private:
             if (!partner_) return refuseOverModel(NoCompletedCode::LevelUpNoPartner);
             cover(CreateTeamPartnerLevelUp(partner_));
         });
-        bind("pressedPartnerSkill", [this] { demonstrateSkill(); });
+        bind("pressedPartnerSkill", [this] { demonstratePartnerSkill(*this, partner_); });
         for (int place = 1; place <= partnerAdvanceMaterials; ++place) {
             bind(format("pressedIntensifyCost%d", place), [this](Button& sender) {
                 playSound("UI_click_pop");
                 cover(CreateTeamPartnerGetWay(sender.tag()));
             });
         }
-        bind("pressedPartnerCanBattle", [this] {
-            playSound("UI_choice");
-            kivPlayerInfo->setPlayerAttribute();
-            deployPartner(partner_);
-        });
+        bind("pressedPartnerCanBattle", [this] { deployFromDetails(partner_); });
         bind("onClickedPartnerBattlIng", [] { refuseOverModel(NoCompletedCode::PartnerAlreadyFielded); });
         bind("onClickedPartnerNoBattle", [] { refuseOverModel(NoCompletedCode::FieldNoPartner); });
     }
@@ -132,17 +124,6 @@ private:
         if (!CheckPartnerIntensify(partner_)) return refuseOverModel(NoCompletedCode::AdvanceNoMaterial);
         playSound("UI_click_pop");
         cover(CreatePartnerStarTips(partner_, PartnerStepKind::Advance));
-    }
-
-    /// The partner stands in its slot, locally, until the demonstration is over.
-    void demonstrateSkill() {
-        playSound("UI_click_pop");
-        const PartnerType slot = orAttack(partnerType(partner_));
-        globals.PartnerSkillDbid = partner_;
-        globals.NowPartnerDbid = lineup().partner(slot);
-        lineup().setPartner(slot, partner_);
-        ignorePresses(true);
-        director().replaceScene(gameCore->createTalDemoScene(demoTypeOf(slot), lineup().getCurrentPlayerRole()));
     }
 
     // The model.
@@ -184,29 +165,12 @@ private:
     }
 
     void drawHeader() {
-        const int star = kivDocInfo->GetCardStar(card_);
-        showPartnerStars(*this, "Star", star < 1 || star > topPartnerStar + 1 ? 1 : star);
-        label("labelPartnerName").setText(kivDocInfo->GetCardName(card_));
+        drawSheetTitle(*this, partner_, card_);
         setPicture(node("nodeCardTypeInfo"), format("ic_partner_type_%d.png", orAttack(type())));
-        showAdvanceBadge(node("nodeIntensify"), advance());
         label("labelPartnerAbility").setText(cardAbility(card_, type(), level(), advance()));
     }
 
-    void drawLevel() {
-        if (partner_) selectOwnCharacter();
-        const int cap = partner_ ? GlobalPartnerMaxLevel(partner_) : kivPlayerInfo->getHighestLevel();
-        const bool atCap = level() >= cap;
-        label("txtCurrentLevel").setText(level());
-        label("txtSumLevel").setText(cap);
-
-        const int exp = partner_ ? kivDocInfo->GetCardExp(partner_) : 0;
-        const int need = kivDocInfo->GetPartnerLevelExp(type(), level());
-        label("txtExp").setText(format("%d/%d", exp, need));
-        node("txtExp").setVisible(!atCap);
-        bar("nodeBarLevel").setPercent(barPoint({level(), exp}, need).percent);
-        node("nodeBarLevel").setVisible(partner_ && !atCap);
-        node("SpriteBarLevel").setVisible(partner_ && atCap);
-    }
+    void drawLevel() { drawSheetLevel(*this, partner_, card_); }
 
     void drawSkill() {
         const std::string name = kivDocInfo->GetCardSkillName(card_);
@@ -220,25 +184,7 @@ private:
         showMarkup(node("nodelabelUpDes"), kivDocInfo->GetPartnerIntensifyDes(type(), advance()));
     }
 
-    void drawAdvanceCosts() {
-        const bool atTop = advance() >= topPartnerAdvance;
-        node("labelIntMax").setVisible(atTop);
-        node("labelCostDes").setVisible(!atTop);
-        if (!partner_ || atTop) kivDocInfo->SpriteNormalToGray(node("spriteIntensify"));
-        for (int place = 1; place <= partnerAdvanceMaterials; ++place) {
-            const auto outlet = [place](std::string_view name) { return format("%s%d", name, place); };
-            const Pair cost =
-                kivDocInfo->GetPartnerIntensifyCost(kivDocInfo->GetPartnerId(card_), advance(), place - 1);
-            for (const char* name : {"NodeCost", "NodeCostBg", "labelCost"}) node(outlet(name)).setVisible(cost.x != 0);
-            button(outlet("btncost")).setEnabled(cost.x != 0);
-            if (cost.x == 0) continue;
-
-            button(outlet("btncost")).setTag(cost.x);
-            setPicture(node(outlet("NodeCost")), kivDocInfo->GetItemIcon(cost.x));
-            setPicture(node(outlet("NodeCostBg")), "ic_icon_under_black.png");
-            showHeldAgainstCost(label(outlet("labelCost")), cost);
-        }
-    }
+    void drawAdvanceCosts() { drawSheetAdvanceCosts(*this, partner_, card_); }
 
     void drawMarks() {
         setStreamer(sprite("spriteIntensifyButton"), partner_ && CheckPartnerIntensify(partner_), "duang_zhuru_", 14,

@@ -80,6 +80,8 @@ void deployPartner(PartnerDbid partner) {
                              slots.partner(PartnerType::Disturb));
 }
 
+std::string percentOfTenths(int tenths) { return shortest(tenths / 10.0) + "%"; }
+
 std::string withFigure(std::string_view markup, double figure) {
     std::string text(markup);
     if (const auto place = text.rfind('%'); place != std::string::npos) {

@@ -41,6 +41,9 @@ void planPartnerLevelUp();
 /// Puts the partner into the slot of its type, and asks the game core to confirm it.
 void deployPartner(PartnerDbid partner);
 
+/// A figure in tenths of a percent, in its shortest form: 120 is "12%" and 125 "12.5%".
+std::string percentOfTenths(int tenths);
+
 /// Replaces the last '%' of a skill's markup by a segment that shows the figure.
 std::string withFigure(std::string_view markup, double figure);
 

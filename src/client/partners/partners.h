@@ -50,7 +50,12 @@ NodePtr CreateTeamPartnerLevelUp(PartnerDbid partner);
 NodePtr CreateTeamPartnerAkeyUpTip();
 
 enum class PartnerStepKind { Advance = 1, StarUp = 2 };
-/// Asks before an advance or a star-up.
+/// Asks before an advance or a star-up, sends it, and gives way to its result once it is granted. It dispatches
+/// "show_card_3d" as it closes.
 NodePtr CreatePartnerStarTips(PartnerDbid partner, PartnerStepKind kind);
+/// The result of a granted advance: the figures of the advance level before it and of the one reached.
+NodePtr CreateTeamPartnerAdvanceSucce(PartnerDbid partner);
+/// The result of a granted star-up: the stars before it and after, and the attribute that it raised.
+NodePtr CreateTeamPartnerStarSucce(PartnerDbid partner);
 
 }  // namespace kiv

@@ -59,6 +59,14 @@ void showFigures(Layout& screen, std::span<const Reading> figures) {
     }
 }
 
+}  // namespace
+
+void showCharacterFigures(Layout& screen, CharacterFigures figures) {
+    showFigures(screen, figures == CharacterFigures::Main ? std::span<const Reading>(mainFigures) : secondaryFigures);
+}
+
+namespace {
+
 NodePtr CreateAttribute() {
     auto block = makeNode<Layout>("Attribute");
     selectOwnCharacter();

@@ -101,7 +101,10 @@ std::vector<BagStack> bagStacks(int filter) {
 }
 
 SkillStep nextSkillStep(SkillDbid skill) {
-    const SkillSlot kind = kivDocInfo->GetSkillActiveEnergy(kivDocInfo->GetSkillUid(skill));
+    return nextSkillStep(skill, kivDocInfo->GetSkillActiveEnergy(kivDocInfo->GetSkillUid(skill)));
+}
+
+SkillStep nextSkillStep(SkillDbid skill, SkillSlot kind) {
     const int level = kivDocInfo->GetSkillLevel(skill) + 1;
     return {level, kivDocInfo->GetSkillLevelupCharLevel(kind, level), kivDocInfo->GetSkillLevelupCost(kind, level),
             kivDocInfo->GetSkillLevelupItem(kind, level)};

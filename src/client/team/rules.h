@@ -30,6 +30,8 @@ struct SkillStep {
     Pair material;  ///< {item, count}; item 0 for none.
 };
 SkillStep nextSkillStep(SkillDbid skill);
+/// The same by the level-up tables of another kind.
+SkillStep nextSkillStep(SkillDbid skill, SkillSlot kind);
 
 enum class SkillRefusal { None, LevelTooLow, GoldShort, MaterialShort };
 /// The first reason, in the order the player should hear of them, not to take the step.

@@ -51,8 +51,13 @@ bool hasNotice(TeamTab tab) {
     return tab == TeamTab::Skill ? CheckSkillLevelUp() : partnersNeedAttention();
 }
 
-void switchTo(NodePtr (*createPage)()) {
+/// Shows a team page in the root scene. A bar on a scene of its own first makes a root scene the running one.
+void switchTo(const Node& bar, NodePtr (*createPage)(), PageId page) {
     playSound("UI_zhucaidanqiehuan");
+    if (bar.scene() != globals.GameScene.get()) {
+        goToPage(page);
+        return;
+    }
     mountPage(createPage());
 }
 
@@ -73,16 +78,17 @@ NodePtr CreateTeamReturnLayer(TeamTab current) {
         bar->button(tab.button).setEnabled(tab.page != current);
         bar->node(tab.holder).setChild(CreateTeamReturnButton(tab.kind, hasNotice(tab.page), tab.page == current));
     }
-    bar->bind("pressedRole", [] { switchTo(CreateTeamMainScene); });
-    bar->bind("pressedCard", [] {
+    const Node& self = *bar;
+    bar->bind("pressedRole", [&self] { switchTo(self, CreateTeamMainScene, PageId::Team); });
+    bar->bind("pressedCard", [&self] {
         guidedPress(cardTabMask);
         completeTutorialStep(versusPartnerStep);
-        switchTo(CreateTeamPartnerGoOutNewLayer);
+        switchTo(self, CreateTeamPartnerGoOutNewLayer, PageId::PartnerTeam);
     });
-    bar->bind("pressedSkill", [] {
+    bar->bind("pressedSkill", [&self] {
         if (guideHooksOn() && std::ranges::any_of(partnerSteps, isTutorialStep)) return;
         guidedPress(skillTabMask);
-        switchTo(CreateTeamSkillGoOutNew);
+        switchTo(self, CreateTeamSkillGoOutNew, PageId::Skills);
     });
     return bar;
 }

@@ -6,6 +6,8 @@
 
 namespace kiv {
 
+class Layout;
+
 /// The role page: the character in its gear, its six slots and its attributes.
 NodePtr CreateTeamMainScene();
 
@@ -72,5 +74,10 @@ ScenePtr CreateTeamTransferSucceScene(CareerId career);
 /// The one-key skill planner, and a skill's row of its result.
 NodePtr CreateTeamSkillAkeyUpTip();
 NodePtr CreateSkillAkeyUpAtt(int style, SkillDbid skill, int oldLevel, int newLevel, int cap);
+
+/// The attribute figures of the character that the player service answers for now: the main ones (power, hit points,
+/// attacks, defences and the four stats), or the rates in per cent and the elements.
+enum class CharacterFigures { Main, Secondary };
+void showCharacterFigures(Layout& screen, CharacterFigures figures);
 
 }  // namespace kiv

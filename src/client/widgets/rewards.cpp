@@ -111,6 +111,8 @@ NodePtr createGiftButton(int uid) {
         logInfo("onClickGetAward");
         if (uid == 0) return;
         globals.WonderfulActivityUid = uid;
+        // A row's claim that got no answer must not show its rewards for this one.
+        globals.RewardUid = -1;
         kivSocket->SendActivityReward(uid);
     });
     guardRequests(claim->button("btnGetAward"));

@@ -49,8 +49,10 @@ public:
     Vec3 direction;
     unsigned flag = 1;
     float intensity = 1;
-    /// A spot's half angle in degrees, and its reach.
+    /// A spot's half angle in degrees, and its reach. Within `innerCone` it shines fully, and it fades out toward
+    /// `cone`; a negative inner angle gives a hard edge at `cone`.
     float cone = 30;
+    float innerCone = -1;
     float range = 2000;
 
 protected:

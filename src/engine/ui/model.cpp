@@ -21,9 +21,14 @@ float shareFrom(const PlacedLight& placed, Vec3 point, Vec3 normal) {
     if (light.kind == Light::Kind::Ambient) return 1;
     if (light.kind == Light::Kind::Directional) return std::max(0.0f, -normal.dot(light.direction.unit()));
     const Vec3 ray = point - placed.position;
-    const bool inCone =
-        ray.unit().dot(light.direction.unit()) >= std::cos(light.cone * std::numbers::pi_v<float> / 180);
-    return inCone && ray.dot(ray) <= light.range * light.range ? std::max(0.0f, -normal.dot(ray.unit())) : 0;
+    if (ray.dot(ray) > light.range * light.range) return 0;
+    const auto cosine = [](float degrees) { return std::cos(degrees * std::numbers::pi_v<float> / 180); };
+    const float along = ray.unit().dot(light.direction.unit());
+    const float outer = cosine(light.cone);
+    if (along < outer) return 0;
+    const float inner = light.innerCone >= 0 ? cosine(std::min(light.innerCone, light.cone)) : outer;
+    const float edge = inner > outer ? std::min(1.0f, (along - outer) / (inner - outer)) : 1.0f;
+    return edge * std::max(0.0f, -normal.dot(ray.unit()));
 }
 
 /// The studio light keeps every figure readable; the scene's lights have a third of the say.

@@ -15,6 +15,7 @@ namespace {
 
 constexpr CastleUid firstCoop = castle::firstDoubleChallenge;
 constexpr CastleUid lastCoop = firstCoop + 18;
+constexpr std::size_t lonePlayer = 17;
 
 }  // namespace
 
@@ -35,7 +36,10 @@ Ranks::List Ranks::coopPairs() const {
         const OtherPlayer& second = others[(i + 1) % others.size()];
         const int score = other.power / 40 * (90 + other.accId % 20) / 100;
         if (score <= 0 || second.accId == other.accId) continue;
-        list.rows.push_back({other.accId, other.name, other.role, other.level, score, second.name, second.accId});
+        // One seeded run was fought without a teammate.
+        const bool lone = i == lonePlayer;
+        list.rows.push_back({other.accId, other.name, other.role, other.level, score, lone ? "" : second.name,
+                             lone ? 0 : second.accId});
     }
     std::ranges::stable_sort(list.rows, std::greater{}, &Row::value);
 
@@ -59,7 +63,8 @@ Ranks::List Ranks::coopPairs() const {
 }
 
 int Ranks::GetPlayerRankValueIndex(RankListType list, int row, int index) {
-    return index == 0 ? rankRow(list, row).secondId : 0;
+    if (index != 0) return 0;
+    return list == RankListType::DoubleChallenge ? rankRow(list, row).secondId : rankRow(list, row).extra;
 }
 
 std::string Ranks::GetPlayerRankValue5(RankListType list, int row) { return rankRow(list, row).secondName; }

@@ -3,6 +3,7 @@
 
 #include "engine/ui/particles.h"
 #include "standin/equipment/tables.h"
+#include "standin/partners.h"
 
 namespace kiv::standin {
 namespace {
@@ -122,6 +123,8 @@ int Equipment::levelCapOf(EquipId id) const {
 int Equipment::strengthenCap(int star) { return star < 2 ? 0 : 5 * (star - 1); }
 
 double Equipment::base(EquipId id, AttrKind kind) const {
+    // Template ids start above the partner kinds, so the older partner sheet can ask with a card uid.
+    if (!templateOf(id).id) return partners().cardAttribute(PartnerId(raw(id)), kind);
     return templateOf(id).main.kind == kind ? templateOf(id).main.value : 0;
 }
 

@@ -16,6 +16,8 @@ constexpr int topLevel = levelsPerAdvance * (topPartnerAdvance + 1);
 constexpr std::array<int, topPartnerStar> piecesToSummon{10, 20, 30, 50, 80};
 constexpr std::array<int, topPartnerStar> piecesForStar{0, 20, 40, 80, 150};
 constexpr std::array<int, topPartnerStar> basePower{80, 140, 220, 320, 450};
+/// The figure of each advance level, from 0, in tenths of a percent.
+constexpr std::array<int, topPartnerAdvance + 1> advanceFigures{0, 50, 125, 200, 300};
 
 /// By advance level, from 0. A step costs a common material, a shard and a rarer material.
 constexpr std::array<std::array<Pair, partnerAdvanceMaterials>, topPartnerAdvance> advanceCosts{{
@@ -85,6 +87,18 @@ std::string Partners::GetCardSkillIcon(CardKeyUid card) { return row(card) ? row
 
 std::string Partners::GetCardSkillName(CardKeyUid card) { return row(card) ? row(card)->skill : ""; }
 
+int Partners::GetCardSkillType(CardKeyUid card) {
+    constexpr int skillKinds = 4;
+    return row(card) ? raw(GetPartnerId(card)) % skillKinds + 1 : 0;
+}
+
+std::string Partners::GetPartnerStarDes(CardKeyUid card) {
+    if (!row(card)) return "";
+    const int star = GetCardStar(card);
+    if (star >= topPartnerStar) return plain("Five stars: it shines at its brightest.");
+    return plain(format("The next star adds %d power.", basePower[star] - basePower[star - 1]));
+}
+
 std::string Partners::GetCardSkillDes(CardKeyUid card) { return row(card) ? aroundFigure(row(card)->effect) : ""; }
 
 std::string Partners::GetCardSkillUpDes(CardKeyUid card) {
@@ -145,6 +159,20 @@ Pair Partners::GetPartnerIntensifyCost(PartnerId kind, int advance, int index) {
 
 int Partners::GetPartnerIntensifyLvLimit(PartnerId kind, int advance) {
     return row(kind) && advance >= 0 && advance <= topPartnerAdvance ? levelsPerAdvance * (advance + 1) : 0;
+}
+
+int Partners::GetPartnerIntensifyDrop(PartnerId kind, int advance) {
+    return row(kind) && advance >= 0 && advance <= topPartnerAdvance ? advanceFigures[advance] : 0;
+}
+
+std::string Partners::GetPartnerStarUpDes(CardKeyUid card) {
+    return row(card) && GetCardStar(card) > GetPartnerInitialStar(GetPartnerId(card)) ? "Base power" : "";
+}
+
+Pair Partners::GetPartnerStarUpAttNum(CardKeyUid card) {
+    if (GetPartnerStarUpDes(card).empty()) return {};
+    const int star = GetCardStar(card);
+    return {basePower[star - 2], basePower[star - 1]};
 }
 
 int Partners::GetPartnerLevelExp(PartnerType type, int level) {

@@ -201,7 +201,28 @@ PartnerDbid Partners::GetPartnerDbidByItemId(ItemId piece) {
 PartnerId Partners::GetCardUid(PartnerDbid partner) { return find(partner) ? find(partner)->kind : PartnerId(); }
 
 int Partners::GetCardLevel(PartnerDbid partner) {
-    return find(partner) ? localLevels_.get(partner, find(partner)->level) : 0;
+    if (!find(partner)) {
+        // The older sheet asks with a kind in place of the partner; dbids never fall among the kinds.
+        const OwnedPartner* ofKind = find(PartnerId(raw(partner)));
+        return ofKind ? GetCardLevel(ofKind->dbid) : 0;
+    }
+    return localLevels_.get(partner, find(partner)->level);
+}
+
+int Partners::GetCardBattleAbility(PartnerId kind) {
+    const OwnedPartner* partner = find(kind);
+    return partner ? power(partner->dbid) : 0;
+}
+
+double Partners::cardAttribute(PartnerId kind, AttrKind attribute) {
+    const OwnedPartner* partner = find(kind);
+    if (!partner) return 0;
+    double sum = 0;
+    for (const Share& share : shares) {
+        if (share.attribute == attribute && share.type == GetPartnerType(kind))
+            sum += share.perPower * power(partner->dbid);
+    }
+    return sum;
 }
 
 int Partners::GetCardExp(PartnerDbid partner) { return find(partner) ? localExp_.get(partner, find(partner)->exp) : 0; }

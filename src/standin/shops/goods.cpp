@@ -13,6 +13,8 @@ namespace {
 constexpr int stockSize = 6;
 /// Keeps every product of a price or an amount and a count within an `int`.
 constexpr int largestCount = 9999;
+/// "shop_limit_type" of goods that only a VIP level may buy.
+constexpr int vipLimit = 3;
 
 /// The tables name equipment by what it is, since template ids are the equipment topic's.
 struct Gear {
@@ -30,7 +32,7 @@ int discounted(int price, int tenths) { return tenths > 0 ? (price * tenths + 5)
 void ShopGoods::serialize(Archive& a) {
     Gear gear;
     a("table", table)("uid", uid)("goods", goods)("equipment", gear)("costs", costs);
-    a("onSale", onSale)("limitKind", limitKind)("limit", limit)("name", name)("icon", icon);
+    a("onSale", onSale)("limitKind", limitKind)("limit", limit)("name", name)("icon", icon)("vipLevel", vipLevel);
     if (gear.star > 0) goods = {{raw(Equipment::templateFor(gear.role, gear.part, gear.star, gear.suit)), 1}};
 }
 
@@ -58,6 +60,8 @@ int Shops::goodsValue(std::string_view key, const ShopGoods& row, int index) con
     if (key == "shop_resource_name") return row.name;
     if (key == "shop_limit_time") return raw(row.limitKind);
     if (key == "shop_limit_num") return row.limit;
+    if (key == "shop_limit_type") return row.vipLevel > 0 ? vipLimit : 0;
+    if (key == "shop_limit_Value") return row.vipLevel;
     if (key == "shop_is_sold_out") return markedSoldOut_.get({row.table, row.uid}, purchasesLeft(row) <= 0);
     return 0;
 }
@@ -84,6 +88,7 @@ bool Shops::buyGoods(ShopTableId table, GoodsUid uid, int count) {
     if (!row || std::count(onShelf.begin(), onShelf.end(), uid) == 0) return false;
     if (count > purchasesLeft(*row) || items().bagFull()) return false;
     if (table == shopTable::vip && vip().level() < vipShopLevel) return false;
+    if (vip().level() < row->vipLevel) return false;
 
     std::vector<Pair> costs;
     std::vector<Pair> pieces;

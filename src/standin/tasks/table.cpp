@@ -11,7 +11,7 @@ constexpr int tableOrderBase = 1000;
 
 const std::map<std::string, Goal> stateGoals{
     {"Level", Goal::Level}, {"Power", Goal::Power},   {"Partners", Goal::Partners},
-    {"Rival", Goal::Rival}, {"Window", Goal::Window},
+    {"Rival", Goal::Rival}, {"Window", Goal::Window}, {"RechargeToday", Goal::RechargeToday},
 };
 
 const std::map<std::string, Deed> deedGoals{

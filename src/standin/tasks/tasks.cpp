@@ -31,6 +31,7 @@ void Tasks::load() {
     addStoryTasks(CastleCatalog::Normal);
     addStoryTasks(CastleCatalog::Elite);
     activities_ = loadTable<Activity>("activities.json");
+    giftCodes_ = loadTable<GiftCode>("gift_codes.json");
     signInRewards_ = loadTable<Pair>("sign_in.json");
     if (signInRewards_.empty()) throw Error("tables/sign_in.json is empty");
     declareKnobs();
@@ -54,6 +55,7 @@ void Tasks::declareKnobs() {
 void Tasks::serialize(Archive& a) {
     a("deedsToday", deedsToday_)("deedsEver", deedsEver_)("taken", taken_)("granted", granted_);
     a("signInDays", signInDays_)("lastSignIn", lastSignIn_)("downloadBegan", downloadBegan_);
+    a("activitiesFrom", activitiesFrom_)("redeemed", redeemed_);
 }
 
 void Tasks::seed(Profile profile) {
@@ -65,11 +67,15 @@ void Tasks::seed(Profile profile) {
                   {Deed::SellItem, 25},     {Deed::PartnerDeploy, 9}};
     deedsToday_ = {{Deed::NormalStage, 6}, {Deed::EliteStage, 3}, {Deed::SkillLevelUp, 1}};
     for (const auto& [uid, task] : tasks_) {
-        if (task.kind != TaskKind::Daily && !task.withheld && measure(task) >= task.count) taken_.insert(uid);
+        const bool kept = task.kind == TaskKind::Daily || task.kind > TaskKind::Beyond || task.withheld;
+        if (!kept && measure(task) >= task.count) taken_.insert(uid);
     }
 }
 
-void Tasks::start() { announced_ = fingerprint(); }
+void Tasks::start() {
+    if (activitiesFrom_ == 0) activitiesFrom_ = world.today();
+    announced_ = fingerprint();
+}
 
 void Tasks::newDay() {
     deedsToday_.clear();
@@ -141,6 +147,7 @@ int Tasks::measure(const Task& task) const {
             const TimeHHMM now = minutes / 60 * 100 + minutes % 60;
             return now >= task.window.x && now < task.window.y;
         }
+        case Goal::RechargeToday: return countIn(deedsToday_, Deed::Recharge);
     }
     return 0;
 }

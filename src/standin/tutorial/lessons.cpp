@@ -33,8 +33,8 @@ void Pointer::check() const {
 void LessonStep::serialize(Archive& a) {
     std::string closedBy;
     a("flag", flag)("closedBy", closedBy)("value", value)("target", target)("needs", needs)("pointers", pointers);
-    a("gear", gear)("sealedWeapon", sealedWeapon)("piecesOf", piecesOf)("items", items)("classItems", classItems);
-    a("task", task)("friendOffer", friendOffer);
+    a("gear", gear)("sealedWeapon", sealedWeapon)("piece", piece)("piecesOf", piecesOf)("items", items);
+    a("classItems", classItems)("task", task)("friendOffer", friendOffer);
     closer = closerNamed(closedBy);
 }
 

@@ -55,6 +55,7 @@ struct LessonStep {
     // What the player is given for it.
     EquipPart gear = EquipPart::None;  ///< A better piece for that slot.
     bool sealedWeapon = false;         ///< The class's weapon for the polish lesson.
+    EquipId piece;                     ///< A piece of that template, to take apart.
     PartnerId piecesOf;                ///< The pieces that summon that partner.
     std::vector<Pair> items;
     /// Items by the player's class: warrior, mage, archer.
@@ -65,7 +66,7 @@ struct LessonStep {
     std::string friendOffer;
 
     bool hasGifts() const {
-        return gear != EquipPart::None || sealedWeapon || piecesOf || !items.empty() || !classItems.empty() ||
+        return gear != EquipPart::None || sealedWeapon || piece || piecesOf || !items.empty() || !classItems.empty() ||
                task != 0 || !friendOffer.empty();
     }
 

@@ -161,6 +161,7 @@ void Tutorial::giveGifts(const LessonStep& step) {
         lastGift_ = equipment().add(Equipment::polishLesson(role));
         equipment().edit(lastGift_)->isNew = false;  // Or the one-key change would put it on first.
     }
+    if (step.piece) lastGift_ = equipment().add(step.piece);
     if (step.piecesOf) {
         items().grant(Partners::pieceItem(step.piecesOf), partners().GetPartnerCallPieceNum(step.piecesOf));
     }
