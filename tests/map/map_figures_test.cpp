@@ -78,5 +78,20 @@ TEST(MapFigures, TheHeroAndLightSitByTheKindOfStage) {
     }
 }
 
+TEST(MapFigures, TheCrushPromptCarriesItsStageInItsButtons) {
+    MapGame game({"power 99000"});
+    game.openStage(135);
+    game.press("pressedFighting");
+    for (const char* outlet : {"btnOver", "btnBattle"})
+        EXPECT_EQ(game.layout("MapNianyaTip").button(outlet).tag(), 135);
+    game.press("pressedMapNianyaTipClose");
+
+    showDialog(CreateMapNianyaTip(0));
+    game.press("pressedMapNianyaTipWellOver");
+    game.press("pressedMapNianyaTipBattle");
+    EXPECT_EQ(game.logged("SendGameNianYaInfo"), 0);
+    EXPECT_TRUE(game.shows("MapPOPUP")) << "no stage, no battle";
+}
+
 }  // namespace
 }  // namespace kiv
