@@ -1,3 +1,4 @@
+#include "client/map/dialogs.h"
 #include "map/map_game.h"
 
 namespace kiv {
@@ -91,6 +92,35 @@ TEST(MapFigures, TheCrushPromptCarriesItsStageInItsButtons) {
     game.press("pressedMapNianyaTipBattle");
     EXPECT_EQ(game.logged("SendGameNianYaInfo"), 0);
     EXPECT_TRUE(game.shows("MapPOPUP")) << "no stage, no battle";
+}
+
+TEST(MapFigures, SweepResultsStandInRowsAndGlideUpToTheLast) {
+    MapGame game({"item 29 10"});
+    game.openStage(7);
+    game.press("pressedSweepTen");
+    auto& list = dynamic_cast<ScrollView&>(*game.node("nodeSweepList").children().at(0));
+    const std::vector<Node*> rows = list.container().children();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(list.contentSize().height, 600);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]->position(), Vec2(125, 540 - 120 * static_cast<float>(i))) << i;
+    }
+    const float start = list.offset().y;
+    game.wait(0.5);
+    EXPECT_EQ(list.offset().y, start) << "it waits a second";
+    game.wait(4);
+    EXPECT_NEAR(list.offset().y, start + 120 * (5 - 1.7f), 0.5);
+}
+
+TEST(MapFigures, ASweepIconCarriesItsPieceInItsButton) {
+    MapGame game;
+    const EquipDbid piece = wornPiece(EquipPart::Weapon);
+    for (const bool tappable : {true, false}) {
+        const NodePtr icon = CreateSweepIcon(kivDocInfo->GetEquipIdByDbid(piece), piece, tappable, true);
+        const Button& button = dynamic_cast<Layout&>(*icon).button("btnEquipIconClicked");
+        if (tappable) EXPECT_EQ(button.tag(), raw(piece));
+        EXPECT_EQ(button.enabled(), tappable);
+    }
 }
 
 }  // namespace
