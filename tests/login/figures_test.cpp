@@ -1,0 +1,177 @@
+#include <sstream>
+
+#include "client/UI/layouts/game_login_update.h"
+#include "client/login/login.h"
+#include "client/login/login_scenes.h"
+#include "client/screen.h"
+#include "support/game.h"
+
+// The figures that the login's screens are built with: places, sizes, anchors, depths and colours.
+namespace kiv {
+namespace {
+
+/// One figure of a node, written the way the table writes it.
+std::string figure(const Node& node, std::string_view property) {
+    std::ostringstream out;
+    if (property == "position") out << node.position().x << " " << node.position().y;
+    if (property == "position3D")
+        out << node.position3D().x << " " << node.position3D().y << " " << node.position3D().z;
+    if (property == "size") out << node.size().width << " " << node.size().height;
+    if (property == "anchor") out << node.anchor().x << " " << node.anchor().y;
+    if (property == "z") out << node.zOrder();
+    if (property == "globalZ") out << node.globalZ();
+    if (property == "rotation3D")
+        out << node.rotation3D().x << " " << node.rotation3D().y << " " << node.rotation3D().z;
+    if (property == "color") out << int(node.color().r) << " " << int(node.color().g) << " " << int(node.color().b);
+    if (property == "parent") out << node.parent()->name();
+    if (property == "outline") {
+        const TextStyle& style = dynamic_cast<const Label&>(node).style();
+        out << style.outline << " " << int(style.outlineColor.r) << " " << int(style.outlineColor.g) << " "
+            << int(style.outlineColor.b);
+    }
+    return out.str();
+}
+
+struct Figure {
+    std::string_view outlet;
+    std::string_view property;
+    std::string_view value;
+};
+
+void expectFigures(const std::function<Node&(std::string_view)>& find, std::initializer_list<Figure> figures) {
+    for (const auto& [outlet, property, value] : figures) {
+        EXPECT_EQ(figure(find(outlet), property), value) << outlet << " " << property;
+    }
+}
+
+TEST(LoginFigures, TheLoginScreenItsPanelAndSideBars) {
+    Game game{Profile::Veteran, Driver::Start::Login};
+    game.until("btnStart");
+    GameLoginUpdate* found = nullptr;
+    for (Node* child : game.layout("GameLogin").children()) {
+        if (auto* panel = dynamic_cast<GameLoginUpdate*>(child)) found = panel;
+    }
+    ASSERT_TRUE(found) << "the panel waits, hidden, for a download";
+    GameLoginUpdate& panel = *found;
+    expectFigures([&](std::string_view) -> Node& { return panel; },
+                  {{"GameLoginUpdate", "position", "160 60"}, {"GameLoginUpdate", "z", "10"}});
+    expectFigures([&](std::string_view name) -> Node& { return panel.node(name); },
+                  {{"barDownload", "parent", "nodeProgress"},
+                   {"barDownload", "position", "10.5 0"},
+                   {"barDownload", "z", "99"},
+                   {"barUnpack", "parent", "nodeProgress2"},
+                   {"barUnpack", "position", "10.5 0"},
+                   {"barUnpack", "z", "99"}});
+    expectFigures([&](std::string_view name) -> Node& { return game.node(name); },
+                  {{"sideBarLeft", "position", "-80 0"},
+                   {"sideBarLeft", "size", "80 568"},
+                   {"sideBarLeft", "z", "9999999"},
+                   {"sideBarLeft", "color", "0 0 0"},
+                   {"sideBarRight", "position", "320 0"},
+                   {"sideBarRight", "size", "80 568"},
+                   {"sideBarRight", "z", "9999999"},
+                   {"sideBarRight", "color", "0 0 0"},
+                   {"lblStrMain", "outline", "1 0 0 0"},
+                   {"lblStrRes", "outline", "1 0 0 0"},
+                   {"lblResversion", "outline", "1 0 0 0"},
+                   {"lblMainVersion", "outline", "1 0 0 0"}});
+}
+
+TEST(LoginFigures, ThePickersRowsTabsAndThumb) {
+    Game game{Profile::Veteran, Driver::Start::Login};
+    game.set("servers 120");
+    for (const char* server : {"server 7 1 1", "server 9 2 1"}) game.set(server);
+    brik::send(g_Event.login.open);
+    game.frames(2);
+    game.until("btnChangeServer");
+    game.tap("btnChangeServer");
+    const Layout& picker = game.layout("GameLogChange");
+
+    Node& recommended = picker.node("nodeRecomend");
+    ASSERT_EQ(recommended.childCount(), 3);
+    EXPECT_EQ(recommended.children()[0]->position(), (Vec2{0, 0}));
+    EXPECT_EQ(recommended.children()[1]->position(), (Vec2{-116, -50}));
+    EXPECT_EQ(recommended.children()[2]->position(), (Vec2{0, -50}));
+
+    ListView& list = picker.list(picker.node("nodeListView").visible() ? "nodeListView" : "nodeListView2");
+    Node& row = *list.items().front();
+    Layout& entry = dynamic_cast<Layout&>(*row.children().front());
+    EXPECT_EQ(row.size(), (Size{250, 40}));
+    ASSERT_EQ(row.childCount(), 2);
+    EXPECT_EQ(row.children()[0]->position(), (Vec2{62.5, 20}));
+    EXPECT_EQ(row.children()[1]->position(), (Vec2{187.5, 20}));
+    EXPECT_EQ(entry.node("btnClick").zOrder(), 999);
+
+    const Layout& tab = game.layout("GameTabButton");
+    EXPECT_EQ(tab.size(), (Size{53, 25}));
+    expectFigures([&](std::string_view name) -> Node& { return tab.node(name); },
+                  {{"btnTab2", "size", "51 24"}, {"btnTab2", "anchor", "0.5 1"}, {"btnTab2", "position", "26.5 24.5"}});
+
+    // The thumb travels the bar's height less 15, whatever the thumb's own height.
+    const float start = picker.node("spPoint").position().y;
+    list.scrollTo(Edge::Bottom);
+    game.frames(1);
+    EXPECT_FLOAT_EQ(picker.node("spPoint").position().y, start - (picker.node("spBar").size().height - 15));
+}
+
+TEST(LoginFigures, TheNoticeThumbWaitsForTheFirstStretch) {
+    Game game;
+    std::string text = "notice Long";
+    for (int line = 0; line < 30; ++line) text += "<fs=4 con=A line></p>";
+    game.set(text);
+    showDialog(createGameNotice(false));
+    game.wait(0.3);
+    const Layout& notice = game.layout("GameNotice");
+    ScrollView& view = notice.scroll("nodeList");
+    const Node& thumb = notice.node("spPoint");
+    const float start = thumb.position().y;
+    const float bar = notice.node("sprScroll").size().height;
+    const float hidden = view.contentSize().height - view.size().height;
+    ASSERT_GT(hidden, 0);
+
+    const struct {
+        float shown;  // the share of the hidden height scrolled past
+        float place;
+    } stops[]{{0, start}, {0.05f, start}, {0.5f, start - bar * 0.5f + 15}, {1, start - (bar - 15)}};
+    for (const auto& [shown, place] : stops) {
+        view.setOffset({0, -hidden * (1 - shown)});
+        game.frames(1);
+        EXPECT_NEAR(thumb.position().y, place, 0.01) << shown;
+    }
+}
+
+TEST(LoginFigures, TheNamingBoxAndTheCamp) {
+    Game game;
+    showDialog(CreateChoiceRoleNameFrame());
+    game.wait(0.5);
+    expectFigures(
+        [&](std::string_view name) -> Node& { return game.node(name); },
+        {{"EditName", "parent", "nodeInputName"}, {"EditName", "position", "-6 0"}, {"EditName", "size", "160 31"}});
+
+    game.open("CampMainUI");
+    expectFigures([&](std::string_view name) -> Node& { return game.node(name); },
+                  {{"spriteBg1", "globalZ", "-2000"},
+                   {"spriteBg2", "globalZ", "-2000"},
+                   {"nodeModelRight", "position3D", "100 24 -530"},
+                   {"nodeModelRight", "globalZ", "-530"},
+                   {"nodeModelRight", "rotation3D", "0 -45 0"},
+                   {"nodeModelLeft", "position3D", "-100 24 -530"},
+                   {"nodeModelLeft", "globalZ", "-530"},
+                   {"nodeModelLeft", "rotation3D", "0 45 0"}});
+}
+
+TEST(LoginFigures, TheOlderServerListStandsOnItsRows) {
+    Game game;
+    showDialog(CreateGameLogChange());
+    game.wait(0.5);
+    Node& list = game.node("lvServer");
+    EXPECT_EQ(list.size(), (Size{300, 200}));
+    const Node& row = *game.layout("GameLogServer").parent();
+    EXPECT_EQ(row.size(), (Size{300, 25}));
+    ASSERT_EQ(row.childCount(), 2);
+    EXPECT_EQ(row.children()[0]->position(), (Vec2{70, 0}));
+    EXPECT_EQ(row.children()[1]->position(), (Vec2{235, 0}));
+}
+
+}  // namespace
+}  // namespace kiv
