@@ -160,6 +160,37 @@ TEST(LoginFigures, TheNamingBoxAndTheCamp) {
                    {"nodeModelLeft", "rotation3D", "0 45 0"}});
 }
 
+TEST(LoginFigures, TheRoleWheelAndItsPages) {
+    Game game;
+    const struct {
+        const char* screen;
+        float demoScale;
+    } pages[]{{"ChoiceRoleWarrior", 2}, {"ChoiceRoleMaster", 1.05f}, {"ChoiceRoleArcher", 1.2f}};
+    for (const auto& [screen, demoScale] : pages) {
+        game.open(screen);
+        const Layout& wheel = game.layout("ChoiceRolePointer");
+        expectFigures(
+            [&](std::string_view name) -> Node& { return wheel.node(name); },
+            {{"bgLayer", "z", "-99"}, {"borderLeft", "globalZ", "10000"}, {"borderRight", "globalZ", "10000"}});
+        Node* page = wheel.childByTag(1101);
+        ASSERT_TRUE(page) << screen;
+        EXPECT_EQ(page->zOrder(), -1) << screen;
+        EXPECT_FLOAT_EQ(dynamic_cast<Layout&>(*page).node("sprDemo").scale(), demoScale) << screen;
+
+        Node& roles = wheel.node("nodeRoles");
+        EXPECT_FLOAT_EQ(roles.rotation(), -45) << screen;
+        const auto badges = roles.children();
+        ASSERT_EQ(badges.size(), 9u) << screen;
+        for (int i = 0; i < 9; ++i) {
+            const float angle = static_cast<float>(i) * 40 * 3.14159265f / 180;
+            EXPECT_NEAR(badges[i]->position().x, 150 * std::cos(angle), 1e-3) << screen << " " << i;
+            EXPECT_NEAR(badges[i]->position().y, 150 * std::sin(angle), 1e-3) << screen << " " << i;
+            EXPECT_FLOAT_EQ(badges[i]->rotation(), 45) << screen << " " << i;
+            EXPECT_FLOAT_EQ(badges[i]->scale(), i == 0 ? 1 : 0.7f) << screen << " " << i;
+        }
+    }
+}
+
 TEST(LoginFigures, TheOlderServerListStandsOnItsRows) {
     Game game;
     showDialog(CreateGameLogChange());
