@@ -102,6 +102,16 @@ TEST(LoginFigures, ThePickersRowsTabsAndThumb) {
     EXPECT_EQ(row.children()[1]->position(), (Vec2{187.5, 20}));
     EXPECT_EQ(entry.node("btnClick").zOrder(), 999);
 
+    // Two rows of recommended servers push the tabs, the bar and the thumb 35 down from where the layout has them.
+    expectFigures([&](std::string_view name) -> Node& { return picker.node(name); },
+                  {{"nodeTab", "position", "160 367"},
+                   {"spBar", "size", "3 297"},
+                   {"spPoint", "position", "289 333.5"},
+                   {"nodeListView2", "size", "250 305"}});
+    EXPECT_TRUE(picker.node("nodeListView2").visible());
+    EXPECT_TRUE(picker.node("spBg2").visible());
+    EXPECT_FALSE(picker.node("nodeListView").visible());
+
     const Layout& tab = game.layout("GameTabButton");
     EXPECT_EQ(tab.size(), (Size{53, 25}));
     expectFigures([&](std::string_view name) -> Node& { return tab.node(name); },
@@ -158,6 +168,33 @@ TEST(LoginFigures, TheNamingBoxAndTheCamp) {
                    {"nodeModelLeft", "position3D", "-100 24 -530"},
                    {"nodeModelLeft", "globalZ", "-530"},
                    {"nodeModelLeft", "rotation3D", "0 45 0"}});
+
+    // Lights: ambient, directional and a spot whose angles are given in radians.
+    std::vector<const Light*> lights;
+    for (const Node* child : game.layout("CampMainUI").children()) {
+        if (const auto* light = dynamic_cast<const Light*>(child)) lights.push_back(light);
+    }
+    ASSERT_EQ(lights.size(), 3u);
+    EXPECT_EQ(lights[0]->color(), (Color{200, 200, 200}));
+    EXPECT_EQ(lights[1]->direction, (Vec3{1007, 64, 1007}));
+    EXPECT_EQ(lights[1]->color(), (Color{255, 255, 255}));
+    const Light& spot = *lights[2];
+    EXPECT_EQ(spot.color(), (Color{7, 5, 30}));
+    EXPECT_EQ(spot.direction, (Vec3{642, -66, -230}));
+    EXPECT_EQ(spot.position3D(), (Vec3{-432, 271, 185}));
+    EXPECT_NEAR(spot.innerCone, 0.26 * 180 / 3.14159265, 1e-3);
+    EXPECT_NEAR(spot.cone, 0.45 * 180 / 3.14159265, 1e-3);
+    EXPECT_FLOAT_EQ(spot.range, 10000);
+
+    auto* eye = dynamic_cast<Camera*>(director().currentScene().childByTag(9001));
+    ASSERT_TRUE(eye);
+    EXPECT_EQ(eye->position3D(), (Vec3{0, 230, 0}));
+    ASSERT_TRUE(eye->perspective());
+    EXPECT_FLOAT_EQ(eye->perspective()->aspect, 640.0f / 1136);
+    EXPECT_FLOAT_EQ(eye->perspective()->nearest, 1);
+    EXPECT_FLOAT_EQ(eye->perspective()->farthest, 2000);
+    EXPECT_EQ(eye->perspective()->target, (Vec3{0, 230, -400}));
+    EXPECT_TRUE(director().currentScene().childByTag(9002));
 }
 
 TEST(LoginFigures, TheRoleWheelAndItsPages) {
