@@ -117,6 +117,18 @@ TEST(LoginFigures, ThePickersRowsTabsAndThumb) {
     expectFigures([&](std::string_view name) -> Node& { return tab.node(name); },
                   {{"btnTab2", "size", "51 24"}, {"btnTab2", "anchor", "0.5 1"}, {"btnTab2", "position", "26.5 24.5"}});
 
+    // Held down, a tab shows the current tab's frame; once chosen it keeps that frame and the old one loses it.
+    auto& second = dynamic_cast<Sprite&>(*game.node("51-100").parent());
+    const Vec2 point = second.sceneBox().center();
+    director().touchDown(point);
+    game.frames(1);
+    EXPECT_EQ(second.pictureName(), "ic_post_svr_button_ylw1");
+    director().touchUp(point);
+    game.frames(1);
+    EXPECT_EQ(second.pictureName(), "ic_post_svr_button_ylw1");
+    EXPECT_EQ(dynamic_cast<Sprite&>(*game.node("1-50").parent()).pictureName(), "ic_post_svr_button_ylw2");
+    game.tap("1-50");
+
     // The thumb travels the bar's height less 15, whatever the thumb's own height.
     const float start = picker.node("spPoint").position().y;
     list.scrollTo(Edge::Bottom);
