@@ -1,6 +1,7 @@
 #include "standin/ranks.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/events.h"
 #include "standin/account.h"
@@ -49,11 +50,17 @@ int bossesBeaten(int score) {
     return score / pointsPerBoss;
 }
 
+/// A list holds whole numbers; a power beyond them stands at the largest.
+int listValue(double value) {
+    return static_cast<int>(std::clamp(value, 0.0, static_cast<double>(std::numeric_limits<int>::max())));
+}
+
 }  // namespace
 
 int Ranks::ownValue(RankListType type) const {
     switch (type) {
-        case RankListType::Power: return player().power();
+        // All classes together, as the list's footer counts the player's power.
+        case RankListType::Power: return listValue(player().getBattleAbilityByRoleId(RoleId::None));
         case RankListType::WarriorPower:
         case RankListType::MagePower:
         case RankListType::ArcherPower: return player().power(RoleId(raw(type) - 1));

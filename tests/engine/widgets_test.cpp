@@ -65,6 +65,26 @@ TEST_F(Lists, ATableHoldsOnlyTheCellsInViewAndRefillsThem) {
     EXPECT_EQ(table.cellAt(0)->toScene({}), Vec2(25, 75));
 }
 
+TEST_F(Lists, ATableReportsATapByItsCellButNotADragNorWhatACellsButtonTook) {
+    auto& table = scene().emplace<TableView>(Size(100, 100));
+    table.setSource({.count = 20,
+                     .cell = {100, 25},
+                     .make =
+                         [&](int index) {
+                             auto cell = makeNode<Node>();
+                             cell->setSize({100, 25});
+                             if (index == 1) addButton(*cell, {80, 12}, "button");
+                             return cell;
+                         },
+                     .tapped = [&](int index) { note(format("cell%d", index))(); }});
+    tap({20, 90});
+    tap({20, 60});
+    tap({80, 62});
+    EXPECT_EQ(noted(), "cell0 cell1 button");
+    drag({20, 20}, {20, 90}, 5);
+    EXPECT_EQ(noted(), "");
+}
+
 using Texts = Stage;
 
 TEST_F(Texts, ALabelWrapsThenShrinksThenOwnsUpToOverflowing) {

@@ -131,6 +131,22 @@ TEST(Decompose, TheReceivedListMergesEqualItemsAndTheExtrasOfItsOwnReply) {
     EXPECT_TRUE(game.shows("MainHome")) << "the home page is not rebuilt as a bag";
 }
 
+TEST(Decompose, OnTheOlderBagPageItBuildsThatPageAgainForTheSlot) {
+    Game game;
+    goToPage(PageId::Team);
+    mountPage(CreateUpTeamEquipScene(EquipPart::None));
+    game.wait(0.8);
+    openDecompose(game, gear::betterWeapon);
+    game.tap("EquipDecompose/btnYes");
+    game.wait(0.8);
+    EXPECT_TRUE(game.shows("GeneralGetNew"));
+    ASSERT_TRUE(game.shows("UpTeamEquip"));
+    EXPECT_EQ(game.layout("UpTeamEquip").table("nodeEquipList").count(),
+              kivDocInfo->GetEquipAmount(RoleId::Warrior, EquipPart::Weapon, 0))
+        << "the page lists the piece's slot";
+    EXPECT_EQ(globals.ActiveMainUIBtn, MainTab::Team);
+}
+
 TEST(Decompose, ClosesWithoutARequestByItsButtonsOrATouchOutside) {
     for (const char* way : {"EquipDecompose/btnNo", "EquipDecompose/btnClose", "outside"}) {
         Game game;

@@ -73,3 +73,37 @@ TEST(OlderBagPage, HoldsStillWhileThePolishLessonPointsAtItsPiece) {
 
 }  // namespace
 }  // namespace kiv
+
+namespace kiv {
+namespace {
+
+TEST(OlderBagPage, ADecomposeFromItsCardBuildsItAgainWithoutThePiece) {
+    Game game;
+    constexpr EquipDbid looseWeapon{100013};
+    mountBag(game, EquipPart::Weapon);
+    const int before = grid(game).count();
+    tapPiece(game, looseWeapon);
+    game.tap("nodeEquip/btnDecompose");
+    game.wait(0.3);
+    game.tap("btnYes");
+    game.wait(0.8);
+    EXPECT_EQ(kivDocInfo->GetEquipIdByDbid(looseWeapon), EquipId{});
+    EXPECT_TRUE(game.shows("UpTeamEquip"));
+    EXPECT_EQ(grid(game).count(), before - 1) << "the weapons again, one fewer";
+}
+
+TEST(OlderBagPage, ADecomposeFromTheOlderListSceneOpensItOnARootScene) {
+    Game game;
+    constexpr EquipDbid looseWeapon{100013};
+    director().replaceScene(CreateTeamEquipScene(EquipPart::None));
+    game.wait(0.5);
+    showDialog(createEquipDecompose(looseWeapon));
+    game.wait(0.3);
+    game.tap("btnYes");
+    game.wait(0.8);
+    EXPECT_TRUE(game.shows("UpTeamEquip"));
+    EXPECT_EQ(director().runningScene(), globals.GameScene.get());
+}
+
+}  // namespace
+}  // namespace kiv

@@ -56,6 +56,30 @@ TEST(OlderEquipmentScene, ListsWornPiecesFirstAndOffersNoChangeWithoutABetterPie
     EXPECT_EQ(names[1], nameOf(gear::wornWeapon));
 }
 
+TEST(OlderEquipmentScene, APieceWornByAnotherClassIsListedWithTheOtherClasses) {
+    Game game;
+    runScene(game, CreateTeamEquipScene(EquipPart::None));
+    constexpr EquipDbid mageWornWeapon{100007};
+    ASSERT_EQ(kivDocInfo->CheckEquipState(mageWornWeapon), 1);
+    TableView& list = listOf(game);
+    std::vector<int> groups;
+    for (int i = 0; i < list.count(); ++i) {
+        list.revealCell(i);
+        game.frames(1);
+        const Layout* card = nullptr;
+        for (Node* child : list.cellAt(i)->children()) {
+            if (auto* layout = dynamic_cast<Layout*>(child)) card = layout;
+        }
+        ASSERT_NE(card, nullptr) << "a reused row holds the card of its new piece";
+        const std::string& look = card->lastTimeline();
+        const int group = look == "Noequip" ? 2 : look == "Equip" ? 1 : 0;
+        groups.push_back(group);
+        if (card->label("EquipedName").text() == nameOf(mageWornWeapon)) EXPECT_EQ(group, 2);
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(groups)) << "worn, then the class's own, then the others";
+    EXPECT_EQ(std::ranges::count(groups, 0), 6);
+}
+
 TEST(OlderEquipmentScene, AfterTheOneKeyChangeItListsEverySlotAndShowsThePower) {
     Game offered;
     for (const char* knob : {"unwear 5", "piece 5 3"}) offered.set(knob);

@@ -188,3 +188,27 @@ TEST(OlderScreens, APieceThatIsNotThereShowsEmptyAndRefusesOrSendsNothingThatPay
 
 }  // namespace
 }  // namespace kiv
+
+namespace kiv {
+namespace {
+
+TEST(OlderScreens, TheCoreAnswersNothingForNoPieceAndNoTemplate) {
+    Game game;
+    EXPECT_EQ(kivDocInfo->GetEquipExp({}), 0);
+    EXPECT_EQ(kivDocInfo->GetStarUpId({}).y, 0);
+    EXPECT_EQ(kivDocInfo->GetStarUpId(EquipId(9988)).y, 0) << "the tutorial's pieces do not rise";
+    EXPECT_EQ(kivDocInfo->GetEquipStarUpLevel(EquipPart::None, 2), 0);
+    EXPECT_EQ(kivDocInfo->GetEquipStarUpIntensify(EquipPart::Weapon, 0), 0);
+    EXPECT_EQ(kivDocInfo->GetBeforeStarEquipId(), EquipId{});
+    EXPECT_EQ(kivDocInfo->GetEquipChooseListDbid(-1), EquipDbid{});
+    EXPECT_EQ(kivDocInfo->GetEquipChooseListDbid(0), EquipDbid{});
+    kivDocInfo->SetEquipChooseList(EquipDbid{}, ExpListOp::Append);
+    EXPECT_EQ(kivDocInfo->GetEquipChooseListAmount(), 0);
+    kivDocInfo->SetEquipChooseList(gear::weakerWeapon, ExpListOp::Append);
+    kivDocInfo->SetEquipChooseList(gear::weakerWeapon, ExpListOp::Append);
+    EXPECT_EQ(kivDocInfo->GetEquipChooseListAmount(), 1) << "a piece is chosen once";
+    EXPECT_EQ(kivDocInfo->GetStarUpId(kivDocInfo->GetEquipIdByDbid(gear::wornWeapon)).y, 0) << "no star-up past five";
+}
+
+}  // namespace
+}  // namespace kiv

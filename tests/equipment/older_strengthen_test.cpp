@@ -142,3 +142,50 @@ TEST(OlderLevel, APieceAtItsCapIsRecordedAndRefused) {
 
 }  // namespace
 }  // namespace kiv
+
+namespace kiv {
+namespace {
+
+TEST(OlderStrengthen, BuyingGoldRedrawsTheFirstMaterialsCount) {
+    Game game;
+    game.set("worn 1 12 0");
+    const EquipDbid dbid = wornPiece(EquipPart::Weapon);
+    const Pair first = kivDocInfo->getEquipIntensifyMaterial(RoleId::Warrior, false, EquipPart::Weapon,
+                                                             kivDocInfo->GetEquipStar(dbid), 1, 0);
+    director().replaceScene(sceneAround(CreateEquipmentStr(OlderEnhanceMode::Level, dbid)));
+    game.wait(0.2);
+    game.set(format("item %d 3", first.x));
+    dispatch(event::buyGoldSuccess);
+    EXPECT_EQ(game.layout("EquipmentStr").label("LabelIntensifyItem1").text(), format("3/%d", first.y))
+        << "in every mode";
+}
+
+}  // namespace
+}  // namespace kiv
+
+namespace kiv {
+namespace {
+
+TEST(OlderStrengthen, ShowsTheGainOfTheStepAndLooksAtThreeMaterialsOnly) {
+    Game game;
+    game.set("worn 1 12 2");
+    game.set("gold 999999");
+    const EquipDbid dbid = wornPiece(EquipPart::Weapon);
+    constexpr ItemId neverHeld = 58;
+    game.set(format("item %d 0", neverHeld));
+    game.pin<&EnhancementData::GetEquipIntensifyAddValue>(
+        [](RoleId, bool, EquipPart, int, int level) -> std::optional<double> { return 10.0 * level; });
+    game.pin<&EquipmentData::GetEquipPDamage>(200.0);
+    game.pin<&EnhancementData::getEquipIntensifyMaterial>(
+        [](RoleId, bool, EquipPart, int, int, int index) -> std::optional<Pair> {
+            return index == 3 ? std::optional(Pair{neverHeld, 1}) : std::optional(Pair{});
+        });
+    showPanel(game, OlderEnhanceMode::Strengthen, dbid);
+    EXPECT_EQ(game.text("labelIntensifyAddNum"), "+20") << "10% more of a base of 200";
+    EXPECT_EQ(game.layout("EquipmentStr").lastTimeline(), "Strengthen");
+    game.tap("btnIntensify");
+    EXPECT_EQ(game.logged(format("request SendEquipIntensifyStarUp(%d, 0)", dbid)), 1);
+}
+
+}  // namespace
+}  // namespace kiv

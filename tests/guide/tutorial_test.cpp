@@ -114,40 +114,19 @@ TEST(Tutorial, ANewAccountFollowsTheHandToTheEndOfTheFirstMap) {
 
         // A step that is given up closes too, so see that each lesson was really taught.
         const Game& game = player.game;
-        for (const char* pointer : {"first battle tab",
-                                    "first stage",
-                                    "first fight",
-                                    "equip all",
-                                    "gold chest",
-                                    "diamond chest",
-                                    "raise the skill",
-                                    "summon the hound",
-                                    "idle hound",
-                                    "summon the ape",
-                                    "idle ape",
-                                    "summon the cat",
-                                    "idle cat",
-                                    "level-up task",
-                                    "level the piece",
-                                    "partner button",
-                                    "elite switch",
-                                    "download task",
-                                    "start the download",
-                                    "leave the tasks",
-                                    "seven-stage button",
-                                    "first gate",
-                                    "fight the gate",
-                                    "the gates' chest",
-                                    "leave the gates",
-                                    "exchange at home",
-                                    "piece to trade",
-                                    "confirm the trade",
-                                    "world challenge button",
-                                    "hunts tab",
-                                    "first challenge"}) {
+        for (const char* pointer :
+             {"first battle tab", "first stage",        "first fight",       "gold chest",
+              "diamond chest",    "raise the skill",    "summon the hound",  "idle hound",
+              "summon the ape",   "idle ape",           "summon the cat",    "idle cat",
+              "level-up task",    "level the piece",    "partner button",    "elite switch",
+              "download task",    "start the download", "leave the tasks",   "seven-stage button",
+              "first gate",       "fight the gate",     "the gates' chest",  "leave the gates",
+              "exchange at home", "piece to trade",     "confirm the trade", "world challenge button",
+              "hunts tab",        "first challenge"}) {
             EXPECT_EQ(game.logged(format("guide %s", pointer)), 1) << pointer;
         }
         EXPECT_EQ(game.logged("guide task line"), 2) << "for the first task and for the download's reward";
+        EXPECT_EQ(game.logged("guide equip all"), 2) << "for the first gear and for the piece from the exchange";
         for (const char* reply :
              {"SendCharSkillUpInfo", "SendEquipLevelUpInfo", "SendAddMatchFriend(0)", "beginDownloadTask(0, 1)"}) {
             EXPECT_EQ(game.logged(reply), 1) << reply;
@@ -254,12 +233,17 @@ TEST(Tutorial, TheSevenGatesLeadToTheirChestAndOnToTheExchange) {
         EXPECT_EQ(kivDocInfo->GetGiftValueInt(MailBoxKind::SevenStageChest, 0, "MailNum"), 0);
         EXPECT_EQ(game.logged(format("sendShopBuyMessage(%d, ", 20 + role)), 1) << "a piece for the class";
 
-        // The core closes the steps that led here, and the next lesson shows the way back to the road.
-        game.frames(2);
+        // The core closes the steps that led here, and the new piece is put on at home: here in an empty slot, as the
+        // veteran's own gear would be better.
+        game.set("unwear 1");
         for (const TutorialFlag flag : {54, 55, 56}) EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(flag)) << flag;
-        EXPECT_TRUE(isTutorialStep(66));
-        ASSERT_TRUE(player.playUntil([&] { return game.logged("guide next stage") > 0; }));
+        EXPECT_TRUE(isTutorialStep(58));
+        ASSERT_TRUE(player.playUntil([] { return kivDocInfo->GetIsTutorialComplete(58); }));
+        EXPECT_EQ(game.logged("event ExChangeGuideInfo"), 1) << "as the result of the exchange is put away";
         EXPECT_GE(game.logged("guide leave the exchange"), 1) << "after the result of the exchange";
+        expectGuidedOnce(game, {"equip all"});
+        EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(59));
+        ASSERT_TRUE(player.playUntil([&] { return game.logged("guide next stage") > 0; })) << "the next lesson comes";
     }
 }
 
@@ -302,6 +286,17 @@ TEST(Tutorial, TheWorldChallengeIsToldAsOneTourOfItsTabsAndThenItsFirstStage) {
         todaysTabs.insert(today);
     }
     EXPECT_EQ(todaysTabs, (std::set<int>{2, 3}));
+}
+
+TEST(Tutorial, TheDailyTabAloneWaitsForNoBannerThatHasGone) {
+    Game game;
+    rewind(game, 35, 37);
+    game.page(raw(PageId::Map));
+    game.set("guide on");
+    Follower player(game);
+    ASSERT_TRUE(player.playUntil([] { return kivDocInfo->GetIsTutorialComplete(37); }));
+    EXPECT_EQ(game.logged("guide world challenge button"), 1);
+    EXPECT_TRUE(game.shows("MapWorldChallenge"));
 }
 
 TEST(Tutorial, TheDownloadIsHandedOutFetchedAndItsRewardTaken) {

@@ -123,6 +123,7 @@ TEST(Sweep, BuysTheMissingTicketsAndListsEverySweep) {
     const int before = stamina();
     game.press("pressedSweepTen");
     EXPECT_EQ(game.text("labelSweep1"), "3");
+    EXPECT_EQ(game.layout("BuySweep").button("btnYes").tag(), item::sweepTicket);
     game.press("pressedBuySweepYes");
     EXPECT_EQ(game.logged("SendGameSweepInfo(7, 5, 0)"), 1);
     EXPECT_EQ(game.layout("MapPopupSweep").node("nodeSweepList").children().at(0)->children().at(0)->childCount(), 5);

@@ -257,6 +257,11 @@ TEST(Coop, ARecordButtonAsksForTheRankedPlayer) {
               1);
     EXPECT_EQ(game.logged("event kiv_other_player_detail_event"), 1);
     EXPECT_EQ(globals.PlayerRankType, RankListType::DoubleChallenge);
+    ASSERT_TRUE(game.shows("PlayerRankPlayerDetail"));
+    EXPECT_EQ(game.text("playerName"), kivPlayerInfo->getPlayerName());
+    game.tap(Vec2{160, 284});
+    EXPECT_FALSE(game.shows("PlayerRankPlayerDetail"));
+    EXPECT_TRUE(game.shows("MapDoubleChallenge"));
 }
 
 TEST(Coop, TheRecordButtonsOpenThePersonBesideThemWhicheverOfThePairThePlayerIs) {

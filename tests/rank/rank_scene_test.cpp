@@ -25,6 +25,8 @@ TEST(RankScene, FromHomeThePowerListShowsTheOwnRowAndPlaceThenBackLeadsHome) {
     EXPECT_EQ(game.text("diamond"), powerReward(own + 1));
     EXPECT_EQ(game.text("txtMyBattleAbility1"),
               format("%d", static_cast<int>(kivPlayerInfo->getBattleAbilityByRoleId(RoleId::None))));
+    EXPECT_EQ(cell.label("txtBattleAbility").text(), game.text("txtMyBattleAbility1"))
+        << "the row and the footer agree";
 
     game.clearJournal();
     game.press("clickMagic");

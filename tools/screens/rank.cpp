@@ -21,8 +21,16 @@ std::function<void(Driver&)> rankings(std::vector<std::string> taps = {}, std::v
     };
 }
 
+/// The battle-power list scrolled to the player's own row.
+void ownRow(Driver& game) {
+    rankings()(game);
+    auto& table = dynamic_cast<TableView&>(*game.layout("PlayerRankAtk").node("nodeList").childByTag(11));
+    table.revealCell(kivDocInfo->GetMyRank(RankListType::Power) - 1);
+}
+
 const ScreenSamples samples("rank", {
                                         {"PlayerRank", rankings()},
+                                        {"PlayerRankOwnRow", ownRow},
                                         {"PlayerRankWarriors", rankings({"clickFighter"})},
                                         {"PlayerRankLV", rankings({"pressedLevel"})},
                                         {"PlayerRankEquip", rankings({"pressedEquip"})},

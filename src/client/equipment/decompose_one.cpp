@@ -17,7 +17,10 @@ constexpr TutorialFlag partnerLessonSummon = 76;
 /// Decomposes one owned piece, showing what it gives back first.
 class DecomposeOne final : public Dialog {
 public:
-    explicit DecomposeOne(EquipDbid dbid) : Dialog("EquipDecompose"), returns_(decomposeReturns(dbid)) {
+    explicit DecomposeOne(EquipDbid dbid)
+        : Dialog("EquipDecompose"),
+          returns_(decomposeReturns(dbid)),
+          part_(kivDocInfo->GetEquipPart(kivDocInfo->GetEquipIdByDbid(dbid))) {
         label("labelInfo1").setText(language(5877));
         label("labelInfo2").setText(language(5878));
         button("btnYes").setTag(raw(dbid));
@@ -72,12 +75,19 @@ private:
         if (kivDocInfo->GetSceneType() == SceneType::Bag) {
             mountPage(CreateTeamItemScene(BagTab::Equipment));
             ShowMainUiButtonControls(MainTab::Bag, false);
+        } else if (kivDocInfo->GetSceneType() == SceneType::EquipDetail) {
+            // The older equipment scene is a scene of its own, so the older bag page needs a root scene that runs.
+            if (!globals.GameScene || globals.GameScene.get() != director().runningScene()) goToPage(PageId::Team);
+            mountPage(CreateUpTeamEquipScene(part_));
+            ShowMainUiButtonControls(MainTab::Team, false);
         }
         // The extras belong to this reply, so they are read now.
         showDialog(CreateGeneralGetNewLayer(lines_, true));
     }
 
     const DecomposeReturns returns_;
+    /// The slot of the piece, which is gone once the reply comes.
+    const EquipPart part_;
     RewardLines lines_;
 };
 

@@ -78,15 +78,8 @@ public:
         : CardFrame("PlayerRankEquipment"), id_(id), dbid_(dbid), ranked_(true) {
         const bool suit = kivDocInfo->GetEquipSuitId(id) > 0;
         play(timelineOf(mode));
-        node("moreAtt").setVisible(kivDocInfo->GetRandomAttributeAmount(dbid) > linesPerRow);
-        node("morePreAtt").setVisible(kivDocInfo->GetEquipPreFixAmount(dbid) > linesPerRow);
         node("NodeSuitNode").setVisible(suit && mode != RankedCardMode::EmptySlot);
-        settle(equipFrameGrade(id, kivDocInfo->GetEquipIntensify(dbid)));
-
-        drawHeading(classBadge);
-        drawMainAttribute();
-        drawAttributeLists();
-        if (suit) drawSuit();
+        drawPiece(classBadge, suit);
         if (mode == RankedCardMode::Worn) drawEdges();
         if (mode == RankedCardMode::EmptySlot) {
             for (const EquipPart part : allEquipParts)
@@ -103,14 +96,7 @@ public:
             node("suitActions").show();
             node("btnCan1").hide();
         }
-        node("moreAtt").setVisible(kivDocInfo->GetRandomAttributeAmount(dbid) > linesPerRow);
-        node("morePreAtt").setVisible(kivDocInfo->GetEquipPreFixAmount(dbid) > linesPerRow);
-        settle(equipFrameGrade(id, kivDocInfo->GetEquipIntensify(dbid)));
-
-        drawHeading(classBadge);
-        drawMainAttribute();
-        drawAttributeLists();
-        if (suit) drawSuit();
+        drawPiece(classBadge, suit);
         if (mode == EquipCardMode::Worn) drawEdges();
         if (mode == EquipCardMode::Candidate) drawVerdicts();
         drawLock(kivDocInfo->GetEquipLock(dbid));
@@ -123,6 +109,17 @@ public:
     }
 
 private:
+    /// What every card of a piece shows, once its timeline has chosen the blocks.
+    void drawPiece(RoleId classBadge, bool suit) {
+        node("moreAtt").setVisible(kivDocInfo->GetRandomAttributeAmount(dbid_) > linesPerRow);
+        node("morePreAtt").setVisible(kivDocInfo->GetEquipPreFixAmount(dbid_) > linesPerRow);
+        settle(equipFrameGrade(id_, kivDocInfo->GetEquipIntensify(dbid_)));
+        drawHeading(classBadge);
+        drawMainAttribute();
+        drawAttributeLists();
+        if (suit) drawSuit();
+    }
+
     void drawEdges() {
         setPicture(node("nodeLeft"), format("icon_backpack_bg_%d_L.png", grade_));
         setPicture(node("nodeRight"), format("icon_backpack_bg_%d_R.png", grade_));

@@ -7,6 +7,7 @@
 #include "client/screen.h"
 #include "client/team/team.h"
 #include "client/widgets/badges.h"
+#include "client/widgets/drop_down.h"
 #include "client/widgets/message_boxes.h"
 #include "client/widgets/power_change.h"
 #include "client/widgets/toasts.h"
@@ -41,17 +42,22 @@ void strengthenPiece(EquipDbid dbid) {
     openEnhancementOnRoot(CreateTeamEquipStrScene, kivDocInfo->GetEquipPart(kivDocInfo->GetEquipIdByDbid(dbid)));
 }
 
-/// A row of a list: its card, over an area that takes a tap anywhere else on the row.
+/// Fills a row of a list: its card, over an area that takes a tap anywhere else on the row.
+void fillRow(Node& row, NodePtr card, EquipDbid dbid) {
+    row.removeChildren();
+    TapArea& area = row.emplace<TapArea>(row.size());
+    area.setPosition(row.size().center());
+    area.tapped = [dbid] {
+        if (!globals.IsEquipFastMove) strengthenPiece(dbid);
+    };
+    row.add(std::move(card)).setPosition(row.size().center());
+}
+
 NodePtr listRow(NodePtr card, Size size, EquipDbid dbid) {
     auto row = makeNode<Node>();
     row->setSize(size);
     row->setAnchor({0.5f, 0.5f});
-    TapArea& area = row->emplace<TapArea>(size);
-    area.setPosition(size.center());
-    area.tapped = [dbid] {
-        if (!globals.IsEquipFastMove) strengthenPiece(dbid);
-    };
-    row->add(std::move(card)).setPosition(size.center());
+    fillRow(*row, std::move(card), dbid);
     return row;
 }
 
@@ -84,8 +90,6 @@ public:
             logInfo("TeamEquip");
             return Claim::Swallow;
         }});
-        bind("pressedEquipButton", [] {});
-        bind("pressedMaterialButton", [] {});
         bind("pressedPieceButton", [] { showDialog(CreateDlgGeneralLayer()); });
         bind("pressedFunctionButton", [] { showDialog(CreateDlgGeneralLayer()); });
         listen(event::autoEquipSuccess, [this] {
@@ -130,12 +134,10 @@ private:
         Node& holder = node("nodeList");
         auto& list = holder.setChild(makeNode<TableView>(holder.size()));
         const Size cell{holder.size().width, cardRowHeight};
-        list.setSource(
-            {.count = static_cast<int>(rows_.size()),
-             .cell = cell,
-             .make = [this, cell](int index) { return listRow(cardFor(index), cell, rows_[index].dbid); },
-             .refill = [this, cell](Node& row,
-                                    int index) { row.setChild(listRow(cardFor(index), cell, rows_[index].dbid)); }});
+        list.setSource({.count = static_cast<int>(rows_.size()),
+                        .cell = cell,
+                        .make = [this, cell](int index) { return listRow(cardFor(index), cell, rows_[index].dbid); },
+                        .refill = [this](Node& row, int index) { fillRow(row, cardFor(index), rows_[index].dbid); }});
     }
 
     NodePtr cardFor(int index) const {
@@ -197,55 +199,6 @@ private:
     std::vector<OwnedPiece> pieces_;
 };
 
-/// The slot filter: a toggle whose choices open below it.
-class SlotFilter final : public Layout {
-public:
-    explicit SlotFilter(EquipPart filter) : Layout("EquipButton") {
-        // The first caption is the older screen's own, in its own script.
-        static constexpr std::array firstCaptions{"全部", "武器", "头饰", "服装", "宝物", "戒指", "项链"};
-        globals.EquipButtonIndex = slotFilter::closed;
-        play("Normal");
-        label("labelMainButton").setText(firstCaptions.at(isSlot(filter) ? raw(filter) : 0));
-        bind("pressedMainButton", [this] { toggle(); });
-        struct Choice {
-            const char* callback;
-            EquipPart part;
-            LanguageId caption;
-        };
-        static constexpr std::array<Choice, 7> choices{{{"pressedAllButton", EquipPart::None, 5554},
-                                                        {"pressedWeaponButton", EquipPart::Weapon, 5425},
-                                                        {"pressedHeadButton", EquipPart::Head, 5426},
-                                                        {"pressedBodyButton", EquipPart::Body, 5427},
-                                                        {"pressedOffhandButton", EquipPart::OffHand, 5428},
-                                                        {"pressedRingButton", EquipPart::Ring, 5429},
-                                                        {"pressedNeckButton", EquipPart::Necklace, 5430}}};
-        for (const Choice& choice : choices) {
-            bind(choice.callback, [this, choice] { choose(choice.part, choice.caption); });
-        }
-    }
-
-private:
-    void toggle() {
-        if (globals.EquipButtonIndex != slotFilter::open) {
-            play("Hit");
-            globals.EquipButtonIndex = slotFilter::open;
-            playSound("UI_click_pop");
-        } else {
-            play("DisAppear");
-            globals.EquipButtonIndex = slotFilter::closed;
-            playSound("UI_close");
-        }
-    }
-
-    void choose(EquipPart part, LanguageId caption) {
-        play("DisAppear");
-        globals.EquipButtonIndex = slotFilter::chosen + raw(part);
-        playSound("UI_close");
-        label("labelMainButton").setText(language(caption));
-        dispatch(event::onClickedEquipButton);
-    }
-};
-
 }  // namespace
 
 std::vector<OwnedPiece> olderListOrder(std::vector<OwnedPiece> pieces, RoleId played) {
@@ -276,6 +229,28 @@ ScenePtr CreateTeamWeaponScene(EquipPart filter) {
     return scene;
 }
 
-NodePtr CreateEquipButton(EquipPart filter) { return makeNode<SlotFilter>(filter); }
+NodePtr CreateEquipButton(EquipPart filter) {
+    auto dropDown = makeNode<DropDown>(DropDownKind{"EquipButton",
+                                                    "pressedMainButton",
+                                                    &Globals::EquipButtonIndex,
+                                                    slotFilter::closed,
+                                                    slotFilter::open,
+                                                    true,
+                                                    event::onClickedEquipButton,
+                                                    {"Normal", "Hit", "DisAppear"},
+                                                    {{"pressedAllButton", slotFilter::chosen, 5554},
+                                                     {"pressedWeaponButton", slotFilter::chosen + 1, 5425},
+                                                     {"pressedHeadButton", slotFilter::chosen + 2, 5426},
+                                                     {"pressedBodyButton", slotFilter::chosen + 3, 5427},
+                                                     {"pressedOffhandButton", slotFilter::chosen + 4, 5428},
+                                                     {"pressedRingButton", slotFilter::chosen + 5, 5429},
+                                                     {"pressedNeckButton", slotFilter::chosen + 6, 5430}},
+                                                    "labelMainButton"});
+    // Until the first choice the toggle names the filter in the older screen's own script.
+    static constexpr std::array firstCaptions{"全部", "武器", "头饰", "服装", "宝物", "戒指", "项链"};
+    globals.EquipButtonIndex = slotFilter::closed;
+    dropDown->label("labelMainButton").setText(firstCaptions.at(isSlot(filter) ? raw(filter) : 0));
+    return dropDown;
+}
 
 }  // namespace kiv

@@ -10,7 +10,8 @@ namespace {
 class BuyMissingDialog final : public Dialog {
 public:
     BuyMissingDialog(int count, ItemId item, EquipDbid equipment)
-        : Dialog("BuySweep"), count_(count), item_(item), equipment_(equipment) {
+        : Dialog("BuySweep"), count_(count), equipment_(equipment) {
+        button("btnYes").setTag(item);
         label("labelItemName").setText(kivDocInfo->GetItemName(item));
         label("labelSweepNum").setText(kivDocInfo->GetItemAmountByType(item));
         label("labelDiamond1").setText(price());
@@ -26,7 +27,8 @@ public:
     }
 
 private:
-    int price() const { return count_ * kivDocInfo->GetItemEffectTypeandValue(item_).y; }
+    ItemId item() const { return button("btnYes").tag(); }
+    int price() const { return count_ * kivDocInfo->GetItemEffectTypeandValue(item()).y; }
 
     void buy() {
         playSound("UI_duihuan");
@@ -36,8 +38,8 @@ private:
             return;
         }
         button("btnYes").setEnabled(false);
-        kivSocket->sendShopBuyMessage(shopTable::direct, item_, count_);
-        if (item_ == item::sweepTicket) {
+        kivSocket->sendShopBuyMessage(shopTable::direct, item(), count_);
+        if (item() == item::sweepTicket) {
             sweep();
         } else {
             polish();
@@ -47,13 +49,14 @@ private:
     void sweep() const {
         const CastleUid castle = globals.DefaultCastleId;
         const bool elite = kivDocInfo->GetCastleCatlog(castle) == CastleCatalog::Elite;
-        requestSweep(castle, count_ + kivDocInfo->GetItemAmountByType(item_), elite ? globals.EliteChooseIndex : 0);
+        requestSweep(castle, count_ + kivDocInfo->GetItemAmountByType(item()), elite ? globals.EliteChooseIndex : 0);
     }
 
     void polish() const {
-        if (kivDocInfo->GetEquipIdentify(equipment_) == 1) {
+        const int identify = kivDocInfo->GetEquipIdentify(equipment_);
+        if (identify == 1) {
             kivSocket->SendEquipPolishInfo(equipment_, PolishOp::Identify);
-        } else if (kivDocInfo->GetOtherRandomAttributeAmount(equipment_) == 0) {
+        } else if (identify == 0 && kivDocInfo->GetOtherRandomAttributeAmount(equipment_) == 0) {
             kivSocket->SendEquipPolishInfo(equipment_, PolishOp::Reroll);
         }
     }
@@ -65,7 +68,6 @@ private:
     }
 
     int count_;
-    ItemId item_;
     EquipDbid equipment_;
 };
 

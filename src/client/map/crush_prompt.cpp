@@ -10,7 +10,10 @@ namespace {
 /// Offers to clear an outclassed stage at once instead of fighting it.
 class CrushPrompt final : public Dialog {
 public:
-    explicit CrushPrompt(CastleUid castle) : Dialog("MapNianyaTip"), castle_(castle) {
+    explicit CrushPrompt(CastleUid castle) : Dialog("MapNianyaTip") {
+        // Either button does nothing for no stage.
+        button("btnOver").setTag(castle);
+        button("btnBattle").setTag(castle);
         bind("pressedMapNianyaTipWellOver", [this] { crush(); });
         bind("pressedMapNianyaTipBattle", [this] { fight(); });
         bind("pressedMapNianyaTipClose", [this] { cancel(); });
@@ -22,7 +25,7 @@ public:
 
 private:
     void crush() {
-        if (castle_ == 0 || awaitingReply_.active()) return;
+        if (button("btnOver").tag() == 0 || awaitingReply_.active()) return;
         if (vipRight(VipRightKind::Crush) == 0) {
             playSound("UI_error");
             showDialog(CreateGeneralVipTips(VipTipsKind::Crush));
@@ -39,7 +42,7 @@ private:
 
     void fight() {
         playSound("UI_zhandoukaishi");
-        if (castle_ != 0) director().replaceScene(CreateMapBattleMatchNetScene());
+        if (button("btnBattle").tag() != 0) director().replaceScene(CreateMapBattleMatchNetScene());
         globals.IsNianYa = false;
     }
 
@@ -50,7 +53,6 @@ private:
         dismissAtOnce();
     }
 
-    CastleUid castle_;
     Ticket awaitingReply_;
 };
 

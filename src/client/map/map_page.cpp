@@ -22,6 +22,8 @@ constexpr std::array sheetBuilders{CreateNodeMap2, CreateNodeMap3, CreateNodeMap
 constexpr float flickStep = 20;
 constexpr float dragStep = 3;
 constexpr int dimArrowOpacity = 125;
+/// The map scrolls no further left than this, however wide its picture.
+constexpr float farthestScroll = -500;
 constexpr int framesPerTaskUnlock = 5;
 
 // Tags of the tutorial's masks.
@@ -218,7 +220,12 @@ void MapPage::showMap(int map) {
     scroll.setClipBleeding(true);
     scroll.setContentSize(sheet.size);
     scroll.container().add(std::move(sheet.root));
-    scroll.setOffset(isTutorialStep(eliteLesson) ? Vec2{} : scroll.clamped(sheet.startOffset));
+    const Vec2 start = scroll.clamped(sheet.startOffset);
+    const auto held = [start](Vec2 offset) { return Vec2{std::clamp(offset.x, farthestScroll, 0.f), start.y}; };
+    scroll.onScroll([&scroll, held] {
+        if (const Vec2 offset = held(scroll.offset()); offset != scroll.offset()) scroll.setOffset(offset);
+    });
+    scroll.setOffset(isTutorialStep(eliteLesson) ? Vec2{0, start.y} : held(start));
     scroll.setScrollEnabled(!isTutorialStep(stillMapLesson) && !isTutorialStep(eliteLesson));
 }
 

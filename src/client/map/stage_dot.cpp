@@ -9,6 +9,7 @@ namespace {
 
 constexpr double heroArrivalDelay = 1;
 constexpr double openingDelay = 0.5;
+/// The hero stands this far above a main stage's dot and as far below a sub-stage's.
 constexpr float heroLift = 10;
 /// A sub-stage's light is smaller, but its badge keeps the size of the others.
 constexpr float subLightScale = 0.45f;
@@ -91,7 +92,7 @@ NodePtr createDot(CastleUid castle, CastleCatalog catalog, int number, CastleDot
         const double heroDelay = look.hero == HeroMotion::Appear ? heroArrivalDelay : 0;
         Node& hero =
             dot->add(CreateMapOutAreaOne(kivPlayerInfo->getCurrentPlayerRole(), heroDelay, *look.hero, castle), 1);
-        hero.setY(hero.position().y + (main ? heroLift : heroLift / 2));
+        hero.setY(hero.position().y + (main ? heroLift : -heroLift));
     }
     if (state == DotState::NewlyReached) dot->play(main ? "Dot1" : "Dot3");
 

@@ -9,6 +9,8 @@ namespace kiv {
 namespace {
 
 constexpr int rowHeight = 120;
+/// The list glides up by this many rows fewer than it holds, bringing the last sweeps into view.
+constexpr float rowsLeftInView = 1.7f;
 constexpr ItemId experienceItem = 8;
 
 /// How a dropped piece compares with the one worn in its slot. Another class's piece has no verdict.
@@ -88,7 +90,10 @@ private:
         for (int sweep = 0; sweep < count; ++sweep) rows.push_back(CreateMapSweepSpoils(sweep));
         ScrollView& list =
             fillRowList(node("nodeSweepList"), std::move(rows), {.rowHeight = rowHeight, .rowX = 125, .top = 60});
-        list.after(1, [&list, count] { list.scrollTo(Edge::Bottom, (count + 1) / 2.0); });
+        list.after(1, [&list, count] {
+            list.setOffset(list.offset() + Vec2{0, rowHeight * (static_cast<float>(count) - rowsLeftInView)},
+                           (count + 1) / 2.0);
+        });
     }
 };
 
@@ -146,10 +151,12 @@ NodePtr CreateSweepIcon(EquipId id, EquipDbid piece, bool tappable, bool compare
     icon->node("labelMax").setVisible(atCap);
     if (!atCap && level != 0) icon->label("txtEquipLevel").setText(level);
 
-    icon->button("btnEquipIconClicked").setEnabled(tappable);
-    icon->bind("pressedSweepIconClicked", [piece] {
+    Button& tap = icon->button("btnEquipIconClicked");
+    tap.setEnabled(tappable);
+    if (tappable) tap.setTag(raw(piece));
+    icon->bind("pressedSweepIconClicked", [](Button& sender) {
         playSound("UI_click_pop");
-        showDialog(CreateUpTeamEquipChange(piece, EquipCompareMode::ViewOnly));
+        showDialog(CreateUpTeamEquipChange(EquipDbid(sender.tag()), EquipCompareMode::ViewOnly));
     });
     return icon;
 }

@@ -7,7 +7,6 @@
 #include "client/rank/parts.h"
 #include "client/rank/rank.h"
 #include "client/screen.h"
-#include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
 
 namespace kiv {
@@ -94,24 +93,19 @@ private:
         TableView& table = holder.setChild(makeNode<TableView>(holder.size()), 0, tableTag);
         table.setCameraMask(holder.cameraMask());
         table.onScroll([this, &table] { moveThumb(table); });
-        table.setSource(
-            {.count = globals.PlayerRankSize, .cell = rowSize, .make = [this, list = shown_, kind = tab.kind](int row) {
-                 return makeCell(list, row, kind);
-             }});
+        table.setSource({.count = globals.PlayerRankSize,
+                         .cell = rowSize,
+                         .make = [this, list = shown_, kind = tab.kind](int row) { return makeCell(list, row, kind); },
+                         .tapped = [this, list = shown_](int row) { tapRow(list, row); }});
         moveThumb(table);
         if (*tab.timeline) play(tab.timeline);
         spec_.footer(*this, shown_);
     }
 
-    NodePtr makeCell(RankListType list, int row, RankCellKind kind) {
+    NodePtr makeCell(RankListType list, int row, RankCellKind kind) const {
         static constexpr NodePtr (*creators[])(RankListType, int, const std::string&, RankCellKind){
             CreatePlayerRankCell1, CreatePlayerRankCell2, CreatePlayerRankCell3, CreatePlayerRankCellOther};
-        NodePtr cell = creators[std::min(row, 3)](list, row, playerName_, kind);
-        TapArea& area = cell->add(makeNode<TapArea>(rowSize));
-        area.setAnchor({0.5f, 0.5f});
-        area.setPosition({rowSize.width / 2, rowSize.height / 2});
-        area.tapped = [this, list, row] { tapRow(list, row); };
-        return cell;
+        return creators[std::min(row, 3)](list, row, playerName_, kind);
     }
 
     void moveThumb(const TableView& table) {

@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "client/screen.h"
 #include "client/shop/summon_rules.h"
 
@@ -8,6 +10,15 @@ constexpr int framesBeforeSkip = 100;
 constexpr double chestSoundDelay = 3;
 constexpr int lastEffectFrame = 29;
 constexpr float chestScale = 4.5;
+constexpr float chestDepth = -300;
+constexpr float chestGlobalZ = -10;
+constexpr float flashScale = 3;
+constexpr float glowScale = 2.1f;
+constexpr double flashFrameSeconds = 0.1;
+constexpr double glowFrameSeconds = 0.05;
+/// Half angles of the spot's cone, in degrees: full light within the inner one.
+constexpr float radiansToDegrees = 180 / std::numbers::pi_v<float>;
+constexpr StageLights chestLights{.spotCone = 0.45f * radiansToDegrees, .spotInnerCone = 0.26f * radiansToDegrees};
 
 /// How a chest opens: three ranges of its frames in turn, and then a loop.
 struct ChestShow {
@@ -33,7 +44,10 @@ public:
         std::unique_ptr<KivSprite3D> model = KivSprite3D::create(show_.model);
         if (model) {
             model->setDefaultScale(chestScale);
+            model->setGlobalZ(chestGlobalZ);
             chest_ = node("nodeChest").add(std::move(model));
+            const Vec2 place = node("nodeChest").position();
+            node("nodeChest").setPosition3D({place.x, place.y, chestDepth});
             chest_->run(act::sequence({Load3DAction(show_.arrive, false), Load3DAction(show_.shake, false),
                                        act::call([this] { flash(); }), Load3DAction(show_.open, false),
                                        act::call([this] { finish(); })}));
@@ -42,7 +56,6 @@ public:
         } else {
             after(0, [this] { finish(); });
         }
-        play("arrive");
 
         everyFrame([this] {
             if (++frames_ == framesBeforeSkip && !finished_) node("labelSkip").show();
@@ -62,10 +75,10 @@ private:
 
     void flash() {
         const std::string prefix = "duang_ui_a_choujiang_1_";
-        Sprite* effect = addEffect("nodeFlash", prefix, 3);
+        Sprite* effect = addEffect("nodeFlash", prefix, flashScale);
         if (!effect) return;
         const FrameAnimationPtr frames = GetCacheAnimation("", prefix, lastEffectFrame);
-        frames->delay = 0.1;
+        frames->delay = flashFrameSeconds;
         effect->run(act::sequence({act::animate(*frames), act::removeSelf()}));
         playSound("UI_viplevelup");
     }
@@ -82,10 +95,9 @@ private:
         skip_.cancel();
         node("labelSkip").hide();
         const std::string prefix = "duang_ui_a_choujiang_2_";
-        Sprite* glow = addEffect("nodeGlow", prefix, 2.1f);
-        if (glow) loopCacheAnimation(*glow, prefix, lastEffectFrame, 0.05);
+        Sprite* glow = addEffect("nodeGlow", prefix, glowScale);
+        if (glow) loopCacheAnimation(*glow, prefix, lastEffectFrame, glowFrameSeconds);
         if (chest_) chest_->run(Load3DAction(show_.idle, true));
-        play("rise");
         parent()->add(createSummonResults(kind_));
     }
 
@@ -102,7 +114,7 @@ private:
 
 ScenePtr createSummonCardScene(SummonKind kind) {
     ScenePtr scene = makeNode<Scene>();
-    addStageLights(*scene, defaultCameraMask);
+    addStageLights(*scene, defaultCameraMask, chestLights);
     // For the models of whatever a result's details show.
     addCamera(*scene, camera::backdrop, -100);
     addCamera(*scene, camera::character, -90);

@@ -48,7 +48,8 @@ void GoodsList::addCell(std::unique_ptr<Layout> cell, const Tapped& tapped) {
         cell->setX(place.x - canvasSize.width);
         cell->run(act::sequence({act::delay(stagger * (position + 1)), act::moveTo(slide, place)}));
     }
-    cells_.emplace_back(lastRow_->add(std::move(cell)));
+    const int tag = geometry_.cellTag == noTag ? cell->tag() : geometry_.cellTag;
+    cells_.emplace_back(lastRow_->add(std::move(cell), 0, tag));
 }
 
 void GoodsList::attachThumb(const Node& track, Node& thumb) {

@@ -21,6 +21,8 @@ public:
         Size touchArea;
         /// The first cells of a fill slide in from the left, one after another.
         int slideIn = 0;
+        /// What each cell is tagged with inside its row; with none, a cell keeps its own tag.
+        int cellTag = noTag;
     };
     /// Cells count from 1.
     using MakeCell = std::function<std::unique_ptr<Layout>(int index)>;

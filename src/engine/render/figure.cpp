@@ -84,7 +84,10 @@ Figure::Motion motionOf(const Figure& figure, const Json& tracks) {
 }
 
 Figure figureOf(std::string_view name, const Json& entry) {
-    Figure figure{.name = std::string(name), .scale = entry["scale"].asFloat(1), .turn = vec3Of(entry["turn"])};
+    Figure figure{.name = std::string(name),
+                  .scale = entry["scale"].asFloat(1),
+                  .turn = vec3Of(entry["turn"]),
+                  .lift = vec3Of(entry["lift"])};
     const Json& bones = entry["bones"];
     for (std::size_t i = 0; i < bones.size(); ++i) {
         // "parent x,y,z", and perhaps a resting turn.
@@ -143,13 +146,15 @@ std::vector<Transform> Figure::pose(int firstFrame, int lastFrame, float share) 
         }
         for (const Track& track : motion.tracks) joints[track.bone][track.channel] = smoothlyAlong(track.keys, along);
     }
+    Transform root = Transform::turned(turn);
+    root.origin = lift;
     std::vector<Transform> places;
     places.reserve(bones.size());
     for (std::size_t i = 0; i < bones.size(); ++i) {
         const auto& joint = joints[i];
         Transform local = Transform::turned(bones[i].turn + Vec3{joint[0], joint[1], joint[2]});
         local.origin = bones[i].at + Vec3{joint[3], joint[4], joint[5]};
-        places.push_back((bones[i].parent < 0 ? Transform::turned(turn) : places[bones[i].parent]) * local);
+        places.push_back((bones[i].parent < 0 ? root : places[bones[i].parent]) * local);
     }
     return places;
 }

@@ -46,6 +46,8 @@ struct Figure {
     std::string name;
     float scale = 1;
     Vec3 turn;
+    /// Where the figure stands from its node, in its own units.
+    Vec3 lift;
     std::vector<Bone> bones;
     std::vector<Face> faces;
     /// By their first frames; each lasts until the next begins.

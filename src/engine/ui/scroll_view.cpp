@@ -179,6 +179,24 @@ void ListView::arrange() {
     }
 }
 
+TableView::TableView(Size view, Direction direction) : ScrollView(view, direction) {
+    onTouch(
+        {.began =
+             [this](const Touch& touch) { return source_.tapped && hit(touch.position) ? Claim::Watch : Claim::Pass; },
+         .ended =
+             [this](const Touch& touch) {
+                 if (!source_.tapped || dragging() || !hit(touch.position)) return;
+                 const Vec2 point = container().fromScene(touch.position);
+                 for (const auto& [index, cell] : cells_) {
+                     if (!cell || !cellBox(index).contains(point)) continue;
+                     // The handler may well build the table anew.
+                     const auto tapped = source_.tapped;
+                     tapped(index);
+                     return;
+                 }
+             }});
+}
+
 void TableView::setSource(Source source) {
     source_ = std::move(source);
     source_.columns = std::max(source_.columns, 1);

@@ -107,9 +107,11 @@ public:
         std::function<void(Node& cell, int index)> refill;
         /// If given, each row's own height.
         std::function<float(int row)> rowHeight;
+        /// If given, hears of a tap on a cell that none of the cell's own controls took, and not of a drag.
+        std::function<void(int index)> tapped;
     };
 
-    using ScrollView::ScrollView;
+    explicit TableView(Size view = {}, Direction direction = Direction::Vertical);
 
     /// Starts at the top, or at the left.
     void setSource(Source source);

@@ -15,6 +15,7 @@ void rechargeItemView::init(const RechargeRow& row) {
     if (kivDocInfo->LoadSpritePlist(row.icon)) sprite("spIcon").setPicture(row.icon);
     showBonus(row.bonusName);
     label("lblPrice").setText(priceText(row));
+    label("lblPrice").setColor(*g_colorType(1));
 
     const bool counted = row.buylimittime == RechargeLimit::Count;
     node("spLimit").setVisible(counted);
@@ -42,8 +43,8 @@ void rechargeItemView::showBonus(const std::string& markup) {
     const Node& place = node("lblGive");
     place.parent()->removeChildByTag(g_viewTag::generalTag);
     Node& line = place.parent()->add(createRichText(markup, 0, true), 0, g_viewTag::generalTag);
-    line.setAnchor({0.5, 0.5});
-    line.setPosition(place.position());
+    line.setAnchor({0, 0.5});
+    line.setPosition(place.position() - Vec2{line.size().width / 2, 0});
 }
 
 }  // namespace kiv

@@ -16,8 +16,10 @@ struct Placement {
     float rightNodeShift;
 };
 
-constexpr Placement normalPlacement{{.rowHeight = 135, .firstCell = {57, 66}, .columnStep = 106}, 110};
-constexpr Placement giftPlacement{{.rowHeight = 185, .firstCell = {74, 95}, .columnStep = 156}, 190};
+/// A cell stands at its first place plus its column times the step and the gap.
+constexpr float cellGap = 20;
+constexpr Placement normalPlacement{{.rowHeight = 135, .firstCell = {60, 65}, .columnStep = 86 + cellGap}, 110};
+constexpr Placement giftPlacement{{.rowHeight = 185, .firstCell = {75, 95}, .columnStep = 130 + cellGap}, 190};
 
 }  // namespace
 
@@ -46,7 +48,11 @@ rechargeView::rechargeView(RechargeTab tab) : Page("ShopSale"), model_(tab) {
 void rechargeView::pushItems() {
     listView_->fill(
         model_.getItemsNum(),
-        [this](int index) { return makeNode<rechargeItemView>(*model_.getItemData(index), model_.viewTag()); },
+        [this](int index) {
+            auto cell = makeNode<rechargeItemView>(*model_.getItemData(index), model_.viewTag());
+            cell->setTag(g_viewTag::listViewItemTag + index);
+            return cell;
+        },
         [this](int index, const Touch& touch) { onClickedRecharge(index, touch); });
 }
 

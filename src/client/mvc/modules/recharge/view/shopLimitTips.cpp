@@ -44,6 +44,7 @@ private:
         Node& tips = node("nodeTips");
         tips.show();
         Node& tip = tips.add(createRichText(row ? row->tipsStr : "", 0, true));
+        tip.setAnchor({0, 0.5});
         tip.setY(tips.size().height / 2);
         runLine(tip, tipStart, tipStart);
 

@@ -23,6 +23,7 @@ shopBuyView::shopBuyView(shopModel& model, std::function<void()> confirm) : Dial
     label("lblBuyNumWord").setVisible(!several);
     label("lblBuyNumWord").setText(format(language(5374), model.getBuyNum()));
     fillItemBox(nested("itemBox"), row);
+    node("lblPropGot").hide();
     label("lblStrGotNum").setText(format(language(5373), row.itemAmount));
     label("lblName").setText(row.itemName);
     label("lblDes").setText(row.des);

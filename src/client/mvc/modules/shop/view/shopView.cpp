@@ -40,11 +40,10 @@ ShopTabs tabsOf(ShopTableId table) {
 std::unique_ptr<GoodsList> makeList(ShopTableId table) {
     // The VIP shop has no tabs, so its list is taller.
     const bool tall = table == shopTable::vip;
-    auto list =
-        makeNode<GoodsList>(Size{250, tall ? 410 : 389}, GoodsList::Geometry{.rowHeight = tall ? 135 : 131.3f,
-                                                                             .firstCell = {57, tall ? 73 : 69.3f},
-                                                                             .columnStep = 106,
-                                                                             .touchArea = {98, 124}});
+    auto list = makeNode<GoodsList>(
+        Size{250, tall ? 410 : 389},
+        GoodsList::Geometry{
+            .rowHeight = tall ? 135 : 131.3f, .firstCell = {60, 65}, .columnStep = 106, .touchArea = {98, 124}});
     list->setAnchor({0, 0});
     list->setPosition({0, 9});
     return list;
@@ -96,7 +95,13 @@ void shopView::updateView() {
     const ShopTableId table = model_.type();
     if (tabBar_) {
         const ShopTabs tabs = tabsOf(table);
-        selectTab(*tabBar_, tabs.buttons, table - tabs.first + 1, /*raisedZ=*/10);
+        const int chosen = table - tabs.first + 1;
+        selectTab(*tabBar_, tabs.buttons, chosen, /*raisedZ=*/10);
+        // The others keep the order in which they stand.
+        int place = 0;
+        for (const std::string_view button : tabs.buttons) {
+            if (++place != chosen) tabBar_->node(button).setZOrder(place);
+        }
     }
     pushShopItems();
 

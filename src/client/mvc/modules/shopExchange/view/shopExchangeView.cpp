@@ -20,6 +20,7 @@ constexpr int cellsSlidingIn = 8;
 /// A tap that ends above this line, over the table buttons and the hub, opens nothing.
 constexpr float tapCeiling = 410;
 constexpr Size cellSize{230, 65};
+constexpr int cellTag = 9999999;
 constexpr float listWiderBy = 20;
 constexpr int guideMaskTag = 6;
 constexpr float redPointInset = 3;
@@ -58,7 +59,8 @@ std::unique_ptr<GoodsList> makeList(const Node& holder) {
                                                               .rowHeight = cellSize.height,
                                                               .firstCell = cellSize.center(),
                                                               .touchArea = {cellSize.width, cellSize.height},
-                                                              .slideIn = cellsSlidingIn});
+                                                              .slideIn = cellsSlidingIn,
+                                                              .cellTag = cellTag});
     list->setAnchor({0, 0});
     list->setPosition(holder.position());
     return list;

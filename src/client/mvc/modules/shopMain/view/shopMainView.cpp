@@ -14,6 +14,11 @@ constexpr int backgroundCamera = 4;
 constexpr int backdropCamera = 5;
 constexpr int guideMaskTag = 6;
 constexpr float shopkeeperScale = 4.5;
+constexpr Vec3 shopkeeperTurn{90, 0, 0};
+
+constexpr int saleWindowTag = 199999;
+/// The widest window; a narrower one keeps its left edge.
+constexpr float saleBandWidth = 320;
 
 constexpr int tablesPerRedPoint = 3;
 /// The first of the exchange tables behind each tab's red point.
@@ -25,11 +30,16 @@ constexpr std::array redPointTables{g_shopExchangeType::warrior, g_shopExchangeT
 class shopSaleMarqueeView final : public Layout {
 public:
     shopSaleMarqueeView(LanguageId text, float windowWidth) : Layout("ShopSaleMarquee") {
+        node("lblNotice").hide();
         Node& window = node("nodeWindow");
+        window.setTag(saleWindowTag);
         window.setSize({windowWidth, window.size().height});
+        window.setAnchor({0.5, 0});
+        window.setX(-(saleBandWidth - windowWidth) / 2);
         node("spStrip").setSize({windowWidth, node("spStrip").size().height});
         RichText& line = window.emplace<RichTextUI>();
-        line.addText(language(text), {.size = 12, .color = rgb(0x6694c5)});
+        // The system font is the bold one.
+        line.addText(language(text), {.size = 12, .bold = true, .color = Color{102, 148, 197}});
         line.setY(window.size().height / 2);
         runLine(line, windowWidth, windowWidth);
     }
@@ -46,6 +56,8 @@ shopMainView::shopMainView(const shopMainModel& page, Node& scene, const TabPres
     for (const HubTab& tab : tabBarOf(mainPage_).tabs) {
         tabBar_.bind(tab.handler, [tabPressed, to = shopMainModel{mainPage_, ++number, tab.table}] { tabPressed(to); });
     }
+    // The skill books have no tab of their own yet: their button stays hidden and does nothing.
+    if (mainPage_ == g_buyMainType::exchange) tabBar_.bind("pressedSkill", [] {});
     node("nodeShopMainTop").add(CreateTopAttribute());
     node("nodeTopChat").add(CreateMainHomeChat(2), DlgLayerZ);
 
@@ -58,6 +70,9 @@ shopMainView::shopMainView(const shopMainModel& page, Node& scene, const TabPres
         removeGuideMask(guideMaskTag);
         goToPage(PageId::HomeAgain);
     });
+    for (const Shopkeeper& keeper : allShopkeepers()) {
+        holderY_.at(keeper.number - 1) = node(format("nodeModel%d", keeper.number)).position().y;
+    }
     updateView(page);
 }
 
@@ -77,12 +92,14 @@ void shopMainView::showShopkeeper(const Shopkeeper& keeper) {
     node(format("spModelBg%d", keeper.number)).setCameraMask(userCameraMask(backdropCamera));
     Node& holder = node(format("nodeModel%d", keeper.number));
     holder.removeChildren();
+    holder.setRotation3D(shopkeeperTurn);
+    holder.setY(holderY_.at(keeper.number - 1) - keeper.lowered);
+    holder.show();
     std::unique_ptr<KivSprite3D> model = KivSprite3D::create(keeper.model);
     if (!model) return;
 
     model->setCameraMask(userCameraMask(modelCamera));
     model->setScale(shopkeeperScale);
-    model->setY(-keeper.lowered);
     const Action loop = act::sequence({Load3DAction(keeper.firstLoop, false), Load3DAction(keeper.secondLoop, false)});
     model->run(act::sequence({Load3DAction(keeper.greeting, false), act::forever(loop)}));
     holder.add(std::move(model));

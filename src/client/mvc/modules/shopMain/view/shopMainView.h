@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "client/mvc/modules/base/base.h"
@@ -26,6 +27,8 @@ private:
 
     g_buyMainType mainPage_;
     Layout& tabBar_;
+    /// Where the model holders stand in the layout.
+    std::array<float, 4> holderY_{};
 };
 
 }  // namespace kiv
