@@ -53,6 +53,7 @@ TEST(Notice, ScrollsOnlyALongTextAndRemembersItsBox) {
     game.wait(0.3);
     const float start = game.node("spPoint").position().y;
     game.layout("GameNotice").scroll("nodeList").scrollTo(Edge::Bottom);
+    game.frames(1);
     EXPECT_FLOAT_EQ(game.node("spPoint").position().y, start - (game.node("sprScroll").size().height - 15));
     game.tap("pressedAccpet");
     EXPECT_TRUE(settings().getBool("kiv_show_notice"));

@@ -39,6 +39,9 @@ private:
 NodePtr CreateCampCastle() { return makeNode<Layout>("CampCastle"); }
 
 constexpr float figureDepth = -530;
+constexpr float radiansPerDegree = 3.14159265f / 180;
+constexpr float spotInnerRadians = 0.26f;
+constexpr float spotOuterRadians = 0.45f;
 /// Where the core keeps the two champions among the other characters.
 constexpr int rightChampion = 100;
 constexpr int leftChampion = 101;
@@ -48,7 +51,11 @@ class Camp final : public Layout {
 public:
     Camp() : Layout("CampMainUI") {
         everyFrame(answerMemoryWarning);
-        addStageLights(*this, userCameraMask(camera::character), {.ambient = {200, 200, 200}, .spot = {7, 5, 30}});
+        addStageLights(*this, userCameraMask(camera::character),
+                       {.ambient = {200, 200, 200},
+                        .spot = {7, 5, 30},
+                        .spotCone = spotOuterRadians / radiansPerDegree,
+                        .spotInnerCone = spotInnerRadians / radiansPerDegree});
         node("nodeCastle").add(CreateCampCastle());
         for (const char* backdrop : {"spriteBg1", "spriteBg2", "nodeCastle"})
             node(backdrop).setCameraMask(userCameraMask(camera::backdrop));
@@ -75,9 +82,10 @@ private:
         label("txt" + side + "Atk").setText(static_cast<int>(kivPlayerInfo->getBattleAbility()));
 
         Node& figure = node("nodeModel" + side);
-        LoadPlayerModel(figure, {.scale = 8, .pattern = pattern});
+        LoadPlayerModel(figure, {.scale = 8, .globalZ = figureDepth, .pattern = pattern});
         figure.setCameraMask(userCameraMask(camera::character));
         figure.setPosition3D({100 * sign, 24, figureDepth});
+        figure.setGlobalZ(figureDepth);
         figure.setRotation3D({0, -45 * sign, 0});
     }
 };

@@ -43,8 +43,8 @@ public:
         for (int number = 1; number <= 10; number += 2) {
             auto row = makeNode<Node>();
             row->setSize(rowSize);
-            addEntry(*row, number).setPosition({70, rowSize.height / 2});
-            addEntry(*row, number + 1).setPosition({235, rowSize.height / 2});
+            addEntry(*row, number).setPosition({70, 0});
+            addEntry(*row, number + 1).setPosition({235, 0});
             list("lvServer").append(std::move(row));
         }
     }
@@ -57,6 +57,8 @@ private:
         entry.node("lblNewServer").show();
         entry.label("lblNewServer").setText(format("108区－雷霆万钧       新服%d", number));
         entry.tapArea("btnClick").tapped = [this] { dismissAtOnce(); };
+        // Standing on the row's foot keeps the whole entry within its row.
+        entry.setAnchor({0.5, 0});
         return entry;
     }
 };

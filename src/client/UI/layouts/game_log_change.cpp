@@ -15,6 +15,8 @@ constexpr float CellHeight = 40;
 constexpr Vec2 recommendedPlaces[] = {{0, 0}, {-116, -50}, {0, -50}};
 /// What a second row of recommended servers takes from the list.
 constexpr float secondRowRoom = 35;
+/// The thumb travels the bar's height less this.
+constexpr float thumbShortfall = 15;
 
 void lower(Node& node, float points) { node.setY(node.position().y - points); }
 
@@ -62,7 +64,7 @@ void GameLogChange::placeList(bool shortened, int servers) {
     }
     scrollBar.setVisible(servers >= fewestForScrollBar);
     thumb.setVisible(servers >= fewestForScrollBar);
-    followScroll(*listView_, thumb, scrollBar.size().height - thumb.size().height);
+    followScroll(*listView_, thumb, scrollBar.size().height - thumbShortfall);
 }
 
 void GameLogChange::addTabs(const loginModel& model) {

@@ -61,6 +61,12 @@ GameTabButton::GameTabButton(int first, int last, int index, std::function<void(
     bind("onClickTab", [handler = std::move(handler), index] {
         if (handler) handler(index);
     });
+    // Held down, the tab takes the look of the current one.
+    Button& tab = button("btnTab2");
+    tab.onEvent([&tab](ControlEvent event) {
+        const bool held = event == ControlEvent::Down || event == ControlEvent::DragEnter;
+        tab.setPicture(held || !tab.enabled() ? "ic_post_svr_button_ylw1" : "ic_post_svr_button_ylw2");
+    });
 }
 
 void GameTabButton::setCurrent(bool current) { button("btnTab2").setEnabled(!current); }

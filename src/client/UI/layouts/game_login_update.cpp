@@ -41,7 +41,7 @@ void GameLoginUpdate::beginUnpacking() {
 }
 
 void GameLoginUpdate::onDownloadProgress() {
-    showPercent("nodeProgress", "lblPercent", showStyle_ ? downloadPercent_ : kivDocInfo->getObbDownLoadInfo().x);
+    showPercent("barDownload", "lblPercent", showStyle_ ? downloadPercent_ : kivDocInfo->getObbDownLoadInfo().x);
 }
 
 void GameLoginUpdate::onUncompressProgress() {
@@ -53,7 +53,7 @@ void GameLoginUpdate::onUncompressProgress() {
     }
     Random random(static_cast<std::uint64_t>(director().wallClock()));
     last_file_index_ = creepUnpackBar(last_file_index_.value_or(index), index, total, random);
-    showPercent("nodeProgress2", "lblPercent2", std::clamp(*last_file_index_ / total * 100, 0.0, 100.0));
+    showPercent("barUnpack", "lblPercent2", std::clamp(*last_file_index_ / total * 100, 0.0, 100.0));
 }
 
 void GameLoginUpdate::showPercent(std::string_view barOutlet, std::string_view labelOutlet, double percent) {

@@ -1,12 +1,13 @@
 #include "client/login/login.h"
 #include "client/screen.h"
-#include "client/widgets/lists.h"
 #include "client/widgets/rich_text.h"
 
 namespace kiv {
 namespace {
 
 constexpr float textWidth = 210;
+/// The thumb's lowest place lies the bar's height less this below its start.
+constexpr float thumbShortfall = 15;
 
 /// The announcement, with a box that keeps it from showing after later logins.
 class GameNotice final : public Dialog {
@@ -47,7 +48,26 @@ private:
         const bool scrolls = height > view.size().height;
         node("sprScroll").setVisible(scrolls);
         node("spPoint").setVisible(scrolls);
-        followScroll(view, node("spPoint"), node("sprScroll").size().height - node("spPoint").size().height);
+        followThumb(view, height);
+    }
+
+    /// The thumb keeps still for the first stretch of the text, then runs at the bar's own pace to its lowest place.
+    void followThumb(const ScrollView& view, float ScrollViewHeight) {
+        Node& thumb = node("spPoint");
+        const float barHeight = node("sprScroll").size().height;
+        const float start = thumb.position().y;
+        const float lowest = start - (barHeight - thumbShortfall);
+        everyFrame([&view, &thumb, start, lowest, barHeight, ScrollViewHeight] {
+            const float y = view.offset().y;
+            const float hidden = ScrollViewHeight - view.size().height;
+            float place = lowest;
+            if (y <= -ScrollViewHeight) {
+                place = start;
+            } else if (y < 0 && hidden > 0) {
+                place = start - barHeight * (1 - -y / hidden) + thumbShortfall;
+            }
+            thumb.setY(std::clamp(place, lowest, start));
+        });
     }
 };
 

@@ -15,6 +15,19 @@ namespace {
 constexpr ChannelCode socialLoginChannel = 8;
 constexpr double channelLoginDelay = 0.2;
 constexpr int mostPackages = 5;
+constexpr int sideBarsZ = 9999999;
+constexpr float sideBarWidth = 80;
+
+/// Black strips beside the central column, above everything, so a wide window shows nothing past the login's art.
+void addSideBars(Scene& scene) {
+    for (const float left : {canvasCenter.x - 240, canvasCenter.x + 160}) {
+        Sprite& bar = scene.add(makeNode<Sprite>("white", Size{sideBarWidth, canvasSize.height}), sideBarsZ);
+        bar.setName(left < canvasCenter.x ? "sideBarLeft" : "sideBarRight");
+        bar.setColor({0, 0, 0});
+        bar.setAnchor({0, 0});
+        bar.setPosition({left, 0});
+    }
+}
 
 bool usesSocialLogin() { return kivDocInfo->getInfoBySelector(InfoSelector::Channel) == socialLoginChannel; }
 
@@ -72,6 +85,7 @@ private:
         });
         screen.listen(event::gameLoginFailure, [this] { allowStart(); });
 
+        addSideBars(*scene);
         director().replaceScene(std::move(scene));
     }
 
