@@ -30,7 +30,7 @@ struct SubTab {
 /// A row was tapped: what to ask the core for.
 enum class TapRequest { ClassOfList, ClassOfRow, AnyClass, Piece };
 
-struct RankPageSpec {
+struct RankPageForm {
     const char* layout;
     std::vector<SubTab> tabs;  ///< The first is shown on opening.
     bool requestOnOpening;
@@ -46,24 +46,24 @@ struct RankPageSpec {
 /// One tab of the ranking scene: the rows of one list at a time in a table, and the player's own place under them.
 class RankPage final : public Layout {
 public:
-    explicit RankPage(const RankPageSpec& spec)
-        : Layout(spec.layout), spec_(spec), playerName_(kivPlayerInfo->getPlayerName()) {
-        for (const auto& [outlet, text] : spec.fixedTexts) label(outlet).setText(language(text));
-        for (const SubTab& tab : spec.tabs) {
+    explicit RankPage(const RankPageForm& form)
+        : Layout(form.layout), form_(form), playerName_(kivPlayerInfo->getPlayerName()) {
+        for (const auto& [outlet, text] : form.fixedTexts) label(outlet).setText(language(text));
+        for (const SubTab& tab : form.tabs) {
             if (*tab.press) bind(tab.press, [this, list = tab.list] { chooseList(list); });
         }
-        globals.PlayerRankType = spec.tabs.front().list;
-        if (spec.requestOnOpening) kivSocket->SendGetRankList(globals.PlayerRankType);
+        globals.PlayerRankType = form.tabs.front().list;
+        if (form.requestOnOpening) kivSocket->SendGetRankList(globals.PlayerRankType);
         rebuild();
         listen(event::playerRank, [this] { rebuild(); });
-        listen(spec.tap == TapRequest::Piece ? event::otherEquipDetail : event::otherPlayerDetail,
+        listen(form.tap == TapRequest::Piece ? event::otherEquipDetail : event::otherPlayerDetail,
                [this] { showDetail(); });
     }
 
     /// Shows the place, or the limit with the out mark beyond it.
     void showPlace(const char* place, const char* out, int rank) {
-        const bool listed = rank >= 1 && rank <= spec_.footerLimit;
-        showOwnPlace(label(place), node(out), rank, spec_.footerLimit);
+        const bool listed = rank >= 1 && rank <= form_.footerLimit;
+        showOwnPlace(label(place), node(out), rank, form_.footerLimit);
         if (listed) node(place).show();
         if (!listed) label(out).setText(language(5263));
     }
@@ -73,15 +73,15 @@ public:
 private:
     void chooseList(RankListType list) {
         globals.PlayerRankType = list;
-        if (spec_.subTabSound) playSound("UI_zhucaidanqiehuan");
+        if (form_.subTabSound) playSound("UI_zhucaidanqiehuan");
         kivSocket->SendGetRankList(list);
     }
 
     const SubTab& tabOf(RankListType list) const {
-        for (const SubTab& tab : spec_.tabs) {
+        for (const SubTab& tab : form_.tabs) {
             if (tab.list == list) return tab;
         }
-        return spec_.tabs.front();
+        return form_.tabs.front();
     }
 
     /// The table keeps the list that it was built from, whatever another sub-tab asks for meanwhile.
@@ -99,7 +99,7 @@ private:
                          .tapped = [this, list = shown_](int row) { tapRow(list, row); }});
         moveThumb(table);
         if (*tab.timeline) play(tab.timeline);
-        spec_.footer(*this, shown_);
+        form_.footer(*this, shown_);
     }
 
     NodePtr makeCell(RankListType list, int row, RankCellKind kind) const {
@@ -111,7 +111,7 @@ private:
     void moveThumb(const TableView& table) {
         Node& thumb = node("scrollThumb");
         const float y = table.offset().y, low = table.minOffset().y, high = table.maxOffset().y;
-        const float top = spec_.thumbTop;
+        const float top = form_.thumbTop;
         if (y <= low || high <= low) return thumb.setY(top);
         if (y >= high) return thumb.setY(thumbBottom);
         thumb.setY(top + (y - low) / (high - low) * (thumbBottom - top));
@@ -123,7 +123,7 @@ private:
         tappedRow_ = row;
         const int id = kivDocInfo->GetPlayerRankCharId(list, row);
         const int job = kivDocInfo->GetPlayerRankJob(list, row);
-        switch (spec_.tap) {
+        switch (form_.tap) {
             case TapRequest::ClassOfList: {
                 // The list of all classes lets the core choose; each class list names its class.
                 const int role = list == RankListType::Power ? 0 : raw(list) - raw(RankListType::Power);
@@ -153,7 +153,7 @@ private:
     /// Only the reply to this page's own tap opens a popup, once.
     void showDetail() {
         if (!std::exchange(awaiting_, false)) return;
-        if (spec_.tap != TapRequest::Piece) {
+        if (form_.tap != TapRequest::Piece) {
             const RoleId role = detailRole_ == RoleId::None ? kivDocInfo->GetOtherRole() : detailRole_;
             showDialog(createPlayerDetailLayer(role, tappedRow_));
             return;
@@ -165,7 +165,7 @@ private:
         showDialog(CreatePlayerRankEquipDetail(rankedPiece, mode, tappedList_));
     }
 
-    const RankPageSpec& spec_;
+    const RankPageForm& form_;
     std::string playerName_;
     RankListType shown_ = RankListType::Power;
     RankListType tappedList_ = RankListType::Power;
@@ -242,7 +242,7 @@ void versusFooter(RankPage& page, RankListType list) {
     page.label("labelLongJing").setText(ConvertScoreAndCrystal(score, place));
 }
 
-const RankPageSpec powerPage{
+const RankPageForm powerPage{
     .layout = "PlayerRankAtk",
     .tabs = {{"clickAll", RankListType::Power, "AllAtk", RankCellKind::Power},
              {"clickFighter", RankListType::WarriorPower, "Warrior", RankCellKind::Power},
@@ -257,7 +257,7 @@ const RankPageSpec powerPage{
     .footer = powerFooter,
 };
 
-const RankPageSpec levelPage{
+const RankPageForm levelPage{
     .layout = "PlayerRankLV",
     .tabs = {{"", RankListType::Level, "", RankCellKind::Level}},
     .requestOnOpening = true,
@@ -269,7 +269,7 @@ const RankPageSpec levelPage{
     .footer = levelFooter,
 };
 
-const RankPageSpec equipmentPage{
+const RankPageForm equipmentPage{
     .layout = "PlayerRankEquip",
     .tabs = {{"pressedWeapon", RankListType::Weapon, "Weapon", RankCellKind::Equipment},
              {"pressedHead", RankListType::Head, "Head", RankCellKind::Equipment},
@@ -291,7 +291,7 @@ const RankPageSpec equipmentPage{
     .footer = equipmentFooter,
 };
 
-const RankPageSpec stagePage{
+const RankPageForm stagePage{
     .layout = "PlayerRankStage",
     .tabs = {{"pressedEliteRank", RankListType::EliteProgress, "Elite", RankCellKind::Elite},
              {"pressedEndlessRank", RankListType::Endless, "Endless", RankCellKind::Endless},
@@ -306,7 +306,7 @@ const RankPageSpec stagePage{
     .footer = stageFooter,
 };
 
-const RankPageSpec versusPage{
+const RankPageForm versusPage{
     .layout = "PlayerRankVs",
     .tabs = {{"", RankListType::Versus, "", RankCellKind::Versus}},
     .requestOnOpening = true,
