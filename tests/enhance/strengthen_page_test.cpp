@@ -95,6 +95,59 @@ TEST(StrengthenPage, WhatIsMissingDecidesTheAnswer) {
     EXPECT_EQ(game.logged(request), 0);
 }
 
+/// What an outlet shows for one of its properties: "text", "colour", "tag" or "picture".
+std::string figureOf(Node& outlet, std::string_view property) {
+    if (property == "text") return static_cast<Label&>(outlet).text();
+    if (property == "tag") return format("%d", outlet.tag());
+    if (property == "picture") {
+        return outlet.childCount() ? static_cast<Sprite&>(*outlet.children().at(0)).pictureName() : "";
+    }
+    const Color colour = outlet.color();
+    return format("%d, %d, %d", colour.r, colour.g, colour.b);
+}
+
+TEST(StrengthenPage, TheFiguresOfThePage) {
+    struct Figure {
+        const char* outlet;
+        const char* property;
+        std::string value;
+    };
+    const auto check = [](Game& game, const std::vector<Figure>& figures) {
+        Layout& page = game.layout("TeamEquipStr");
+        for (const Figure& figure : figures) {
+            EXPECT_EQ(figureOf(page.node(figure.outlet), figure.property), figure.value)
+                << figure.outlet << " " << figure.property;
+        }
+    };
+    Game game;
+    const EnhancedPiece weapon(wornPiece(EquipPart::Weapon));
+    const Pair material = weapon.stepMaterials()[0];
+    game.set(format("gold %d", weapon.stepGold()));
+    game.set(format("item %d %d", material.x, material.y - 1));
+    openPage(game);
+    check(game,
+          {
+              {"labelStrTips", "text", language(5689)},
+              {"labelPaoMaDeng", "text", language(5257)},
+              {"labelStrGold", "text", format("%d", weapon.stepGold())},
+              {"labelStrGold", "colour", "255, 255, 255"},
+              {"labelCost1", "text", format("%d/%d", material.y - 1, material.y)},
+              {"labelCost1", "colour", "230, 0, 0"},
+              {"btnCost1", "tag", format("%d", material.x)},
+              {"NodeCostBg1", "picture", "ic_icon_under_black.png"},
+              {"nodeAttPic", "picture", format("ic_strengthen_attrib_text%d.png", static_cast<int>(weapon.attribute))},
+          });
+
+    game.set(format("gold %d", weapon.stepGold() - 1));
+    game.set(format("item %d %d", material.x, material.y));
+    openPage(game);
+    check(game, {{"labelStrGold", "colour", "230, 0, 0"}, {"labelCost1", "colour", "255, 255, 255"}});
+
+    game.set(format("worn 1 1 %d", weapon.strengthenCap));
+    openPage(game);
+    check(game, {{"labelMax", "text", language(5880)}, {"labelMaxLevel", "text", format("%d", weapon.strengthenCap)}});
+}
+
 TEST(StrengthenPage, OneRequestIsOutAtATimeAndARefusalFreesTheButton) {
     Game game;
     openPage(game);
