@@ -217,6 +217,7 @@ TEST(OneKeyLevelUp, SixPassesFeedTheLargestAffordableStoneAndCancelResetsThePlan
     EXPECT_EQ(game.text("labelCandyNum1"), "4/4");
     EXPECT_EQ(game.text("labelCandyNum5"), "0/2");
     EXPECT_EQ(game.text("labelCandyNum2"), "0/0");
+    EXPECT_EQ(game.node("TeamEquipAkeyUpTip/labelCandyNum2").color(), (Color{237, 17, 140}));
     EXPECT_TRUE(game.node("TeamEquipAkeyUpTip/spriteShade2").visible());
     EXPECT_EQ(game.logged("SetAKeyAllInformation(1, 0, 0, 0, 0)"), 6);
     EXPECT_EQ(game.logged("SetAKeyAllInformation(3, 0, 0, 0, 0)"), 6);

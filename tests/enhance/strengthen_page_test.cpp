@@ -1,5 +1,6 @@
 #include "client/enhance/enhance.h"
 #include "client/enhance/enhanced_piece.h"
+#include "client/enhance/result_popups.h"
 #include "client/screen.h"
 #include "client/widgets/cost_labels.h"
 #include "support/game.h"
@@ -313,6 +314,31 @@ TEST(SlotColumn, TheOneKeyButtonsPassTheirTutorialSteps) {
         game.tap(page == PageId::Strengthen ? "btnKeyStr" : "btnKeyUp");
         EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(step));
         EXPECT_FALSE(globals.IsInGuide);
+    }
+}
+
+TEST(ResultPopups, DrawThroughTheirOwnCameraAndBurstAfterAPause) {
+    struct Case {
+        bool single;
+        int cameraTag;
+    };
+    for (const Case& each : {Case{true, 9003}, Case{false, 9008}}) {
+        Game game;
+        const EquipDbid weapon = wornPiece(EquipPart::Weapon);
+        showDialog(each.single ? CreateEquipStrUpSucce(EnhanceKind::Strengthen, weapon, 5)
+                               : CreateEquipStrAkeyUpSucce(OneKeyResultKind::Strengthen, {{raw(weapon), 5, 6, 20}}));
+        const auto* camera = dynamic_cast<Camera*>(director().currentScene().childByTag(each.cameraTag));
+        ASSERT_NE(camera, nullptr) << each.cameraTag;
+        EXPECT_EQ(camera->depth(), 0);
+        EXPECT_EQ(camera->flag(), userCameraMask(each.cameraTag - 9000)) << "the third or the eighth user flag";
+        if (!each.single) continue;
+
+        Node& burst = game.node("spriteEffect");
+        game.wait(1.0);
+        EXPECT_EQ(burst.childCount(), 0u);
+        game.wait(0.4);
+        ASSERT_EQ(burst.childCount(), 1u);
+        EXPECT_EQ(burst.children().at(0)->zOrder(), 10);
     }
 }
 
