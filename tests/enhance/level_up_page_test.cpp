@@ -45,6 +45,40 @@ TEST(LevelUpPage, FromTheTaskStonesAreQueuedTakenBackAndSpent) {
     EXPECT_TRUE(game.shows("TeamMain"));
 }
 
+TEST(LevelUpPage, TheFiguresOfThePanel) {
+    struct Figure {
+        const char* outlet;
+        std::string text;
+        std::optional<Color> colour;  ///< Only where a colour of its own is stated.
+    };
+    const auto check = [](Game& game, const std::vector<Figure>& figures) {
+        Layout& page = game.layout("TeamEquipUp");
+        for (const Figure& figure : figures) {
+            EXPECT_EQ(page.label(figure.outlet).text(), figure.text) << figure.outlet;
+            if (figure.colour) EXPECT_EQ(page.node(figure.outlet).color(), *figure.colour) << figure.outlet;
+        }
+    };
+    constexpr Color white{255, 255, 255};
+    constexpr Color red{230, 0, 0};
+    Game game;
+    game.set("item 61 9");
+    game.set("gold 2000");
+    openPage(game);
+    check(game, {{"labelLv", language(5499)},
+                 {"labelMax", language(5501)},
+                 {"labelMaxDown", language(5501)},
+                 {"labelGoldNum", "0", white},
+                 {"lableCostNum3", "9"}});
+
+    game.tap(keenArea);
+    check(game, {{"labelGoldNum", "2000", white}, {"lableCostNum3", "1/9"}});
+    game.tap(keenArea);
+    check(game, {{"labelGoldNum", "4000", red}, {"lableCostNum3", "2/9"}});
+    game.tap("btnMinus");
+    game.tap("btnMinus");
+    check(game, {{"labelGoldNum", "0", white}});
+}
+
 TEST(LevelUpPage, AHeldStoneFeedsEverFasterUntilNoneIsLeft) {
     Game game;
     game.set("item 59 400");
