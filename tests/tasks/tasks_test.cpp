@@ -171,6 +171,40 @@ TEST(TaskPage, AClaimShowsOnePopupAndIsNotOfferedAgain) {
     EXPECT_TRUE(game.tap("Bag"));
 }
 
+TEST(TaskPage, StandsItsPartsAsStated) {
+    Game game;
+    openTasks(game, "");
+    const Layout& page = game.layout("TeamMission");
+    const Layout& bar = game.layout("MissionButton");
+    const Layout& row = game.layout("TeamMissionCell");
+    const Node& place = *row.parent();
+    struct Figure {
+        const char* outlet;
+        const char* property;
+        float value, stated;
+    };
+    for (const Figure& figure : {
+             Figure{"nodeMissionTop", "currency bar's z",
+                    float(page.node("nodeMissionTop").children().front()->zOrder()), 99999},
+             Figure{"btnStory", "z", float(bar.node("btnStory").zOrder()), 2},
+             Figure{"btnDaily", "z", float(bar.node("btnDaily").zOrder()), 1},
+             Figure{"btnAchievement", "z", float(bar.node("btnAchievement").zOrder()), 1},
+             Figure{"spRedPoint1", "z", float(bar.node("spRedPoint1").zOrder()), 10},
+             Figure{"spRedPoint2", "z", float(bar.node("spRedPoint2").zOrder()), 10},
+             Figure{"spRedPoint3", "z", float(bar.node("spRedPoint3").zOrder()), 10},
+             Figure{"TeamMissionCell", "place's width", place.size().width, 320},
+             Figure{"TeamMissionCell", "place's height", place.size().height, 80},
+             Figure{"TeamMissionCell", "anchor x", row.anchor().x, 0.5f},
+             Figure{"TeamMissionCell", "anchor y", row.anchor().y, 0},
+             Figure{"TeamMissionCell", "x", row.position().x, 160},
+             Figure{"TeamMissionCell", "y", row.position().y, 34},
+             Figure{"btnGo", "z", float(row.node("btnGo").zOrder()), 999},
+             Figure{"btnGetAward", "z", float(row.node("btnGetAward").zOrder()), 999},
+         }) {
+        EXPECT_FLOAT_EQ(figure.value, figure.stated) << figure.outlet << " " << figure.property;
+    }
+}
+
 TEST(TaskPage, EachLateReplyShowsTheRewardsOfItsOwnClaim) {
     Game game;
     game.set("task 210 ready");
@@ -191,12 +225,33 @@ TEST(TaskPage, EachLateReplyShowsTheRewardsOfItsOwnClaim) {
     EXPECT_FALSE(game.shows("GiftIcon2"));
 }
 
-TEST(TaskPage, TheRewardPopupShowsTheFirstThreeOfMoreLines) {
+TEST(TaskPage, TheRewardPopupHoldsOneToThreeLinesAndLeavesMoreUnshown) {
     Game game;
     showDialog(createTaskAwardView(GetItemInfoByItemInfo({{item::gold, 500}, {30, 2}, {301, 4}, {29, 1}}), [] {}));
-    EXPECT_EQ(game.layout("GiftIcon2").lastTimeline(), "get3");
-    EXPECT_EQ(game.text("lblDetail1"), "Gold x 500");
-    EXPECT_EQ(game.text("lblDetail3"), kivDocInfo->GetItemName(301) + " x 4");
+    const Layout& popup = game.layout("GiftIcon2");
+    EXPECT_NE(popup.lastTimeline(), "get3");
+    for (const char* slot : {"nodeAnim11", "nodeAnim22", "nodeAnim33"}) EXPECT_EQ(popup.node(slot).childCount(), 0);
+    EXPECT_NE(popup.label("lblDetail1").text(), "Gold x 500");
+}
+
+TEST(TaskPage, EachRewardLoopsTheShineOfItsKind) {
+    Game game;
+    struct Case {
+        RewardLine reward;
+        const char* shine;
+    };
+    for (const Case& c : {
+             Case{{.itemId = item::gold, .itemNum = 500}, "duang_ui_a_liuguang_2_0.png"},
+             Case{{.itemId = 30, .itemNum = 2}, "duang_ui_t_sq_1_0.png"},
+             Case{{.itemId = 301, .itemNum = 4, .itemType = ItemType::PartnerPiece}, "duang_ui_a_liuguang_1_0.png"},
+             Case{{.itemId = item::gold, .itemNum = 1, .itemType = ItemType::Goods}, "duang_ui_t_sq_1_0.png"},
+         }) {
+        const NodePtr popup = createTaskAwardView({c.reward}, {});
+        const Node& holder = static_cast<const Layout&>(*popup).node("nodeAnim33");
+        EXPECT_EQ(holder.zOrder(), 999);
+        ASSERT_EQ(holder.childCount(), 1) << c.shine;
+        EXPECT_EQ(static_cast<const Sprite&>(*holder.children().front()).pictureName(), c.shine);
+    }
 }
 
 TEST(TaskPage, ADragThatEndsOnGoStartsNothing) {

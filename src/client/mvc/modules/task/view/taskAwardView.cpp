@@ -6,6 +6,8 @@
 namespace kiv {
 namespace {
 
+constexpr std::size_t maxRewards = 3;
+
 struct Shine {
     std::string_view sheet;
     int lastFrame;
@@ -15,15 +17,18 @@ Shine shineOf(const RewardLine& reward) {
     constexpr Shine res{"duang_ui_a_liuguang_2", 8};
     constexpr Shine fragment{"duang_ui_a_liuguang_1", 8};
     constexpr Shine prop{"duang_ui_t_sq_1", 11};
-    if (item::resources.contains(reward.itemId)) return res;
+    if (reward.itemType == ItemType::Plain && item::resources.contains(reward.itemId)) return res;
     return reward.itemType == ItemType::PartnerPiece ? fragment : prop;
 }
 
 class taskAwardView final : public Dialog {
 public:
     taskAwardView(const RewardLines& rewards, std::function<void()> dismissed) : Dialog("GiftIcon2") {
-        auto reward = rewards.begin();
-        for (const int slot : showRewardLines(*this, rewards, {.iconZ = 0})) addShine(slot, shineOf(*reward++));
+        // The popup has room for one to three rewards; any other count leaves it empty.
+        if (!rewards.empty() && rewards.size() <= maxRewards) {
+            auto reward = rewards.begin();
+            for (const int slot : showRewardLines(*this, rewards, {.iconZ = 0})) addShine(slot, shineOf(*reward++));
+        }
         onTapAnywhere([this, dismissed = std::move(dismissed)] {
             dismissAtOnce();
             dismissed();

@@ -9,7 +9,10 @@ namespace kiv {
 namespace {
 
 constexpr Size rowSize{320, 80};
+/// Where a row's bottom centre stands in its place in the list.
+constexpr Vec2 rowStand{160, 34};
 constexpr int slidingRows = 8;
+constexpr int currencyBarZ = 99999;
 /// A touch that ends above this line, over the page's own controls, is no tap on a row.
 constexpr float tapCeiling = 480;
 
@@ -22,7 +25,7 @@ taskView::taskView(RowHandler pressedGo, RowHandler pressedGetReward)
       pressedGo_(std::move(pressedGo)),
       pressedGetReward_(std::move(pressedGetReward)),
       tabBar_(node("nodeButton").add(makeNode<Layout>("MissionButton"))) {
-    node("nodeMissionTop").add(CreateTopAttribute());
+    node("nodeMissionTop").add(CreateTopAttribute(), currencyBarZ);
     node("nodeTopChat").add(CreateMainHomeChat(2), DlgLayerZ);
     const auto bindTab = [this](std::string_view handler, TaskKind kind) {
         tabBar_.bind(handler, [this, kind] {
@@ -65,10 +68,11 @@ void taskView::addRow(int index) {
     Node& row = holder->add(makeNode<taskItemView>(
         *model_.getItemData(index),
         [this, index](RowAction action, const Touch& touch) { onRowLifted(index, action, touch); }));
-    row.setPosition(rowSize.center());
+    row.setAnchor({0.5f, 0});
+    row.setPosition(rowStand);
     if (index <= slidingRows) {
-        row.setX(rowSize.center().x - getSceneSize().width);
-        row.run(act::sequence({act::delay(index * 0.08), act::moveTo(0.1, rowSize.center())}));
+        row.setX(rowStand.x - getSceneSize().width);
+        row.run(act::sequence({act::delay(index * 0.08), act::moveTo(0.1, rowStand)}));
     }
     list("nodeTaskList").append(std::move(holder));
 }
