@@ -46,10 +46,13 @@ NodePtr CreateTeamPartnerEquip(PartnerDbid partner, PartnerPanelMode mode) {
     panel->node("btnSmall").setVisible(!globals.GuideSkillCard);
     panel->play(timelines[raw(mode) - 1]);
 
-    panel->bind("pressedTeamPartnerEquipEquip", [partner] { deploy(partner); });
-    panel->bind("pressedTeamPartnerEquipAllInfo", [partner] { openDetails(partner); });
-    panel->bind("pressedTeamPartnerEquipInfo", [partner] {
-        if (std::ranges::none_of(deploySteps, isTutorialStep)) openDetails(partner);
+    // Each button carries the partner that it acts on.
+    for (const char* outlet : {"btnEquip", "btnInfo", "btnSmall"}) panel->button(outlet).setTag(raw(partner));
+    const auto tagged = [](const Button& sender) { return PartnerDbid(sender.tag()); };
+    panel->bind("pressedTeamPartnerEquipEquip", [tagged](Button& sender) { deploy(tagged(sender)); });
+    panel->bind("pressedTeamPartnerEquipAllInfo", [tagged](Button& sender) { openDetails(tagged(sender)); });
+    panel->bind("pressedTeamPartnerEquipInfo", [tagged](Button& sender) {
+        if (std::ranges::none_of(deploySteps, isTutorialStep)) openDetails(tagged(sender));
     });
     return panel;
 }

@@ -18,6 +18,11 @@ constexpr unsigned toastMask = userCameraMask(camera::partnerDetails);
 constexpr int modelDepth = 100;
 constexpr int toastDepth = 20;
 
+/// The width of the skill and advance texts, and how far right of its place the skill text stands.
+constexpr float markupWidth = 125;
+constexpr float skillTextShift = 5;
+constexpr Vec3 modelTurn{90, 0, 0};
+
 /// In the order of `PartnerType`.
 constexpr std::array typeColours{"red", "blue", "yellow", "green"};
 
@@ -31,7 +36,7 @@ void showPowerChangeOverModel() {
     kivPlayerInfo->setPlayerAttribute();
 }
 
-void showMarkup(Node& holder, const std::string& markup) { showSheetMarkup(holder, markup, holder.size().width); }
+void showMarkup(Node& holder, const std::string& markup) { showSheetMarkup(holder, markup, markupWidth); }
 
 /// A screen that takes touches, and so is more than a toast, lies over this dialog.
 bool isCovered(const Node& dialog) {
@@ -56,12 +61,14 @@ public:
         label("labelCostDes").setText(language(5684));
         label("labelIntMax").setText(language(5685));
         if (!partner_) kivDocInfo->SpriteNormalToGray(node("spriteAdd"));
+        skillTextX_ = node("nodelabelSkillDes").position().x + skillTextShift;
+        tagButtons(restore);
         drawPartner();
         drawDeployArea();
         loadModel();
         play("normal");
 
-        bindButtons(restore);
+        bindButtons();
         listenForChanges();
         everyFrame([this] { updateModel(); });
     }
@@ -71,10 +78,17 @@ private:
     int level() const { return sheetLevel(partner_); }
     int advance() const { return sheetAdvance(partner_); }
 
-    void bindButtons(SceneType restore) {
-        bind("pressedDetailsNewBack", [this, restore] {
+    /// The buttons carry what they act on: the close button the scene type to restore, the others the partner.
+    void tagButtons(SceneType restore) {
+        button("btnClose").setTag(raw(restore));
+        for (const char* outlet : {"bthIntensify", "btnLevel", "btnCanBattle"}) button(outlet).setTag(raw(partner_));
+        if (partner_) button("btnSkill").setTag(raw(partner_));
+    }
+
+    void bindButtons() {
+        bind("pressedDetailsNewBack", [this](Button& sender) {
             playSound("UI_close");
-            kivDocInfo->SetSceneType(std::max(restore, SceneType::Login));
+            kivDocInfo->SetSceneType(std::max(SceneType{sender.tag()}, SceneType::Login));
             --globals.CardDetailsTime;
             dismissAtOnce();
         });
@@ -134,7 +148,7 @@ private:
         if (!model_) return;
         const Node& pose = node("modelPose");
         model_->setScale(pose.scale());
-        model_->setRotation3D(pose.rotation3D());
+        model_->setRotation3D(modelTurn);
         model_->setCameraMask(modelMask);
     }
 
@@ -178,7 +192,10 @@ private:
         const double figure = kivDocInfo->GetCardGameStats(card_) + level() * gain;
         setPicture(node("nodeSkillPic"), kivDocInfo->GetCardSkillIcon(card_));
         label("labelSkillName").setText(name);
-        showMarkup(node("nodelabelSkillDes"), withFigure(kivDocInfo->GetCardSkillDes(card_), figure));
+        Node& skillText = node("nodelabelSkillDes");
+        // The header's stars settle the layout again, which brings the text back to its place.
+        skillText.setX(skillTextX_);
+        showMarkup(skillText, withFigure(kivDocInfo->GetCardSkillDes(card_), figure));
         showMarkup(node("nodelabelUpDesName"),
                    format("<cl=7 fs=1 fn=1 con=[%s]>", name) + withFigure(kivDocInfo->GetCardSkillUpDes(card_), gain));
         showMarkup(node("nodelabelUpDes"), kivDocInfo->GetPartnerIntensifyDes(type(), advance()));
@@ -204,6 +221,7 @@ private:
     CardKeyUid card_;
     /// `CardDetailsTime` as this popup left it. Another value means that other details lie over these.
     int openCount_;
+    float skillTextX_ = 0;
     Handle<Model> model_;
     bool modelWanted_ = true;
 };

@@ -145,7 +145,8 @@ void LineupScreen::togglePanel() {
 void LineupScreen::placePanel(const PartnerGrid::Cell& cell, PartnerPanelMode mode) {
     closePanel();
     // Above the tiles, those still to be laid included.
-    panel_ = grid_->container().add(CreateTeamPartnerEquip(cell.partner, mode), 1);
+    constexpr int panelTag = 1;
+    panel_ = grid_->container().add(CreateTeamPartnerEquip(cell.partner, mode), 1, panelTag);
     panel_->setPosition(cell.position - deployPanelTileOffset);
     if (mode == PartnerPanelMode::EquipAppearing) opened_ = cell.partner;
 }
@@ -178,7 +179,8 @@ Handle<Node> LineupScreen::fly(PartnerDbid partner, Vec2 gridPoint, bool intoSlo
     NodePtr made = createPartnerTile(partner);
     if (!made) return {};
     const Vec2 slotPoint = fromScene(node(slotOutlet("node", partnerType(partner))).toScene({}));
-    Node& tile = add(std::move(made), DlgLayerZ);
+    // The partner that leaves its slot flies as tag 1, the one that enters it as tag 2.
+    Node& tile = add(std::move(made), DlgLayerZ, intoSlot ? 2 : 1);
     tile.setPosition(intoSlot ? gridPoint : slotPoint);
     tile.setScale(intoSlot ? 1 : flightSlotScale);
     tile.run(act::sequence({

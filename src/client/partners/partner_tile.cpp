@@ -13,6 +13,8 @@ namespace {
 constexpr int guideMaskTag = 1;
 constexpr TutorialFlag firstSummonStep = 29;
 constexpr std::array<TutorialFlag, 3> summonSteps{firstSummonStep, 69, 76};
+/// Touch areas stand above everything else on the tile.
+constexpr int touchAreaZOrder = 999;
 /// The names by which the tutorial finds a tile to point at.
 constexpr std::string_view summonTarget = "summonable";
 constexpr std::string_view deployTarget = "idlePartner";
@@ -45,9 +47,10 @@ public:
             drawPieces();
             if (!tappable) return;
             TapArea& head = onTap("btnHead", [this] { summonOrShow(); });
+            head.setTag(raw(kind_));
             guardRequests(head);
             if (mode == PartnerTileMode::Summonable && guided()) head.setName(summonTarget);
-            onTap("btnPiece", [this] { showPieceSources(); });
+            onTap("btnPiece", [this] { showPieceSources(); }).setTag(raw(kind_));
         }
     }
 
@@ -95,6 +98,7 @@ private:
     TapArea& onTap(std::string_view outlet, std::function<void()> act) {
         TapArea& area = tapArea(outlet);
         area.show();
+        area.setZOrder(touchAreaZOrder);
         area.ended = [act = std::move(act)](const Touch&) {
             if (globals.IsEquipFastMove) return;
             playSound("UI_click_pop");

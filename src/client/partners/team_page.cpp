@@ -24,7 +24,7 @@ public:
               .listsMissing = true,
               .thumbTop = 265,
               .thumbBottom = 75,
-              .flightEase = Ease::InOut,
+              .flightEase = Ease::SineInOut,
               .flightRest = 0.1,
           }) {
         runPageDuties(*this);

@@ -29,10 +29,10 @@ void addTweens(std::vector<Apply>& list, Attributes& attributes) {
              node.setCascadeOpacity(true);
              node.setOpacity(static_cast<int>(std::lround(value)));
          }}};
-    const Ease curve =
-        attributes
-            .choice<Ease>("ease", {"linear", "in", "out", "inOut", "backIn", "backOut", "bounceOut", "elasticOut"})
-            .value_or(Ease::Linear);
+    const Ease curve = attributes
+                           .choice<Ease>("ease", {"linear", "in", "out", "inOut", "backIn", "backOut", "bounceOut",
+                                                  "elasticOut", "sineInOut"})
+                           .value_or(Ease::Linear);
     for (const auto& [name, setter] : properties) {
         std::vector<float> keys = attributes.numbers(name);
         if (keys.empty()) continue;

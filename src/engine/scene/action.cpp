@@ -84,6 +84,7 @@ float ease(Ease curve, float t) {
         case Ease::BounceOut: return bounce(t);
         case Ease::ElasticOut:
             return 1 + std::exp2(-10 * t) * std::sin((t - 0.075f) * std::numbers::pi_v<float> / 0.15f);
+        case Ease::SineInOut: return (1 - std::cos(t * std::numbers::pi_v<float>)) / 2;
     }
     return t;
 }

@@ -10,7 +10,7 @@ namespace kiv {
 
 class Node;
 
-enum class Ease { Linear, In, Out, InOut, BackIn, BackOut, BounceOut, ElasticOut };
+enum class Ease { Linear, In, Out, InOut, BackIn, BackOut, BounceOut, ElasticOut, SineInOut };
 
 float ease(Ease curve, float share);
 

@@ -1,0 +1,169 @@
+#include "client/partners/partner_rules.h"
+#include "client/partners/partner_tile.h"
+#include "client/partners/partners.h"
+#include "client/screen.h"
+#include "support/game.h"
+
+namespace kiv {
+namespace {
+
+struct Figure {
+    const char* outlet;
+    const char* property;
+    float value;
+};
+
+/// Reads a figure of a node: its tag, size, z-order or place; for a holder, the width of what it holds or the turn of
+/// the model inside that.
+float read(Node& node, std::string_view property) {
+    if (property == "tag") return static_cast<float>(node.tag());
+    if (property == "width") return node.size().width;
+    if (property == "height") return node.size().height;
+    if (property == "z") return static_cast<float>(node.zOrder());
+    if (property == "x") return node.position().x;
+    if (property == "y") return node.position().y;
+    if (node.children().empty()) return NAN;
+    Node& held = *node.children().at(0);
+    if (property == "child.width") return held.size().width;
+    if (property == "grandchild.turnX") return held.children().at(0)->rotation3D().x;
+    return NAN;
+}
+
+void check(Layout& layout, std::initializer_list<Figure> figures) {
+    for (const Figure& figure : figures) {
+        EXPECT_EQ(read(layout.node(figure.outlet), figure.property), figure.value)
+            << layout.layoutName() << " " << figure.outlet << " " << figure.property;
+    }
+}
+
+PartnerDbid firstOwned() {
+    kivDocInfo->GetCardAmount(PartnerType::None);
+    return kivDocInfo->GetCardDbid(0);
+}
+
+/// A partner that the player does not own and could gather pieces of.
+PartnerId firstMissing() {
+    for (int kind = 1; kind <= 100; ++kind) {
+        const ItemId piece = kivDocInfo->GetPartnerPieceId(PartnerId(kind));
+        if (piece > 0 && !kivDocInfo->GetPartnerDbidByItemId(piece)) return PartnerId(kind);
+    }
+    return {};
+}
+
+TEST(PartnerFigures, TilesCarryTheirIdsOnTouchAreasAboveTheArt) {
+    Game game;
+    const PartnerDbid partner = firstOwned();
+    NodePtr owned = createTileOfType(partnerType(partner), PartnerTileMode::Owned, partner, partnerKind(partner),
+                                     PartnerTileTouch::Tappable);
+    const auto id = static_cast<float>(raw(partner));
+    check(dynamic_cast<Layout&>(*owned),
+          {{"btnDetals", "tag", id}, {"btnDetals", "width", 60}, {"btnDetals", "height", 60}, {"btnDetals", "z", 999}});
+
+    const PartnerId kind = firstMissing();
+    ASSERT_TRUE(kind);
+    NodePtr missing = createTileOfType(kivDocInfo->GetPartnerType(kind), PartnerTileMode::PiecesShort, {}, kind,
+                                       PartnerTileTouch::Tappable);
+    const auto kindId = static_cast<float>(raw(kind));
+    check(dynamic_cast<Layout&>(*missing), {{"btnHead", "tag", kindId},
+                                            {"btnHead", "width", 60},
+                                            {"btnHead", "height", 60},
+                                            {"btnHead", "z", 999},
+                                            {"btnPiece", "tag", kindId},
+                                            {"btnPiece", "width", 60},
+                                            {"btnPiece", "height", 20},
+                                            {"btnPiece", "z", 999}});
+}
+
+TEST(PartnerFigures, TheDetailsTagTheirButtonsTurnTheModelAndShiftTheSkillTextOnce) {
+    Game game;
+    const PartnerDbid partner = firstOwned();
+    kivDocInfo->SetSceneType(SceneType::Partners);
+    showPartnerDetails(partner);
+    game.wait(0.3);
+    Layout& details = game.layout("TeamPartnerDetailsNew");
+    const auto id = static_cast<float>(raw(partner));
+    const std::initializer_list<Figure> figures{
+        {"btnClose", "tag", static_cast<float>(raw(SceneType::Partners))},
+        {"bthIntensify", "tag", id},
+        {"btnLevel", "tag", id},
+        {"btnSkill", "tag", id},
+        {"btnCanBattle", "tag", id},
+        {"nodelabelSkillDes", "x", 67},
+        {"nodelabelSkillDes", "child.width", 125},
+        {"nodelabelUpDesName", "child.width", 125},
+        {"nodelabelUpDes", "child.width", 125},
+        {"nodeModel", "grandchild.turnX", 90},
+    };
+    check(details, figures);
+    dispatch(event::closePartnerIntensifyStar);
+    game.wait(0.3);
+    check(details, {{"nodelabelSkillDes", "x", 67}});
+
+    Scene& scene = director().currentScene();
+    EXPECT_EQ(dynamic_cast<Camera&>(*scene.childByTag(9004)).depth(), 20);
+    EXPECT_EQ(dynamic_cast<Camera&>(*scene.childByTag(9003)).depth(), 100);
+}
+
+TEST(PartnerFigures, TheDeployPanelStandsTaggedUnderItsTileAndTheSwapFliesTaggedTiles) {
+    Game game;
+    globals.DefaultCastleId = 131;
+    game.page(raw(PageId::StagePopup));
+    game.tap("pressedPartnerChangeSet");
+    game.wait(0.5);
+    game.tap("Elder Bear");
+    game.wait(0.4);
+
+    auto& grid = dynamic_cast<ScrollView&>(*game.node("nodeCardList").children().at(0));
+    Node* panel = grid.container().childByTag(1);
+    ASSERT_TRUE(panel);
+    const PartnerDbid bear = globals.ClickPartnerHead;
+    const auto id = static_cast<float>(raw(bear));
+    check(dynamic_cast<Layout&>(*panel), {{"btnEquip", "tag", id}, {"btnInfo", "tag", id}, {"btnSmall", "tag", id}});
+    const std::vector<Node*> laid = grid.container().children();
+    const auto tile = std::ranges::find_if(laid, [](const Node* child) { return child->name() == "Elder Bear"; });
+    ASSERT_NE(tile, laid.end());
+    EXPECT_EQ(panel->position(), (*tile)->position() - Vec2(0, 13));
+
+    game.tap("btnEquip");
+    game.frames(2);
+    Node& popup = game.node("TeamPartnerGoOut");
+    ASSERT_TRUE(popup.childByTag(1));
+    ASSERT_TRUE(popup.childByTag(2));
+    EXPECT_EQ(popup.childByTag(1)->name(), "Frost Wolf");
+    EXPECT_EQ(popup.childByTag(2)->name(), "Elder Bear");
+}
+
+TEST(PartnerFigures, TheCollectionGridStandsOnItsColumnsRowsAndDivider) {
+    Game game;
+    game.page(raw(PageId::PartnerCollection));
+    game.wait(0.5);
+    auto& grid = dynamic_cast<ScrollView&>(*game.node("nodePartnerList").children().at(0));
+    const int owned = kivDocInfo->GetCardAmount(PartnerType::None);
+    const int rowsOwned = (owned + 3) / 4;
+    std::vector<Vec2> tiles;
+    const Sprite* divider = nullptr;
+    for (Node* child : grid.container().children()) {
+        if (auto* layout = dynamic_cast<Layout*>(child); layout && layout->layoutName().starts_with("KivCard")) {
+            tiles.push_back(child->position());
+        } else if (auto* sprite = dynamic_cast<Sprite*>(child)) {
+            divider = sprite;
+        }
+    }
+    const int missing = static_cast<int>(tiles.size()) - owned;
+    ASSERT_GT(missing, 0);
+    const float height = 70.f * rowsOwned + 90.f * ((missing + 3) / 4) + 70;
+    const float top = height - 40;
+    EXPECT_EQ(grid.contentSize().height, height);
+    ASSERT_TRUE(divider);
+    EXPECT_EQ(divider->pictureName(), "ic_partner_sleep_div_cn.png");
+    EXPECT_EQ(divider->position(), (Vec2{160, top - 70 * rowsOwned + 10}));
+    for (int k = 0; k < std::ssize(tiles); ++k) {
+        const bool isOwned = k < owned;
+        const int index = isOwned ? k : k - owned;
+        const float y = isOwned ? top - 70 * (index / 4) : top - 70 * rowsOwned - 50 - 90 * (index / 4);
+        EXPECT_EQ(tiles[k], (Vec2{55 + 70.f * (index % 4), y})) << k;
+    }
+}
+
+}  // namespace
+}  // namespace kiv
