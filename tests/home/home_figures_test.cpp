@@ -4,37 +4,13 @@
 #include "client/home/older_controls.h"
 #include "client/mvc/modules/chat/chat.h"
 #include "client/screen.h"
-#include "support/game.h"
+#include "support/figures.h"
 
 namespace kiv {
 namespace {
 
-struct Figure {
-    const char* outlet;
-    const char* property;
-    float value;
-};
-
-/// Reads a figure of a node; "part." reads that of the node's first child.
-float read(Node& node, std::string_view property) {
-    if (property.starts_with("part.")) return read(*node.children().at(0), property.substr(5));
-    if (property == "x") return node.position3D().x;
-    if (property == "y") return node.position3D().y;
-    if (property == "depth") return node.position3D().z;
-    if (property == "width") return node.size().width;
-    if (property == "height") return node.size().height;
-    if (property == "scale") return node.scale();
-    if (property == "globalZ") return node.globalZ();
-    if (property == "tag") return static_cast<float>(node.tag());
-    if (property == "outline") return dynamic_cast<Label&>(node).style().outline;
-    return NAN;
-}
-
 void check(Game& game, std::initializer_list<Figure> figures, std::string_view where = {}) {
-    for (const Figure& figure : figures) {
-        EXPECT_NEAR(read(game.node(figure.outlet), figure.property), figure.value, 0.01f)
-            << where << " " << figure.outlet << " " << figure.property;
-    }
+    checkFigures(game, where, figures);
 }
 
 float degrees(float radians) { return radians * 180 / std::numbers::pi_v<float>; }

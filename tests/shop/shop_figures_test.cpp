@@ -1,58 +1,13 @@
 #include "client/mvc/modules/shopMain/shopMain.h"
 #include "client/screen.h"
 #include "client/shop/shop.h"
-#include "support/game.h"
+#include "support/figures.h"
 
 namespace kiv {
 namespace {
 
-struct Figure {
-    const char* node;
-    const char* property;
-    double value;
-};
-
-/// Reads a figure of a node; "model." reads it of the first child, the model that a holder holds.
-double read(Node& node, std::string_view property) {
-    if (property.starts_with("model.")) return read(*node.children().at(0), property.substr(6));
-    if (property == "x") return node.position3D().x;
-    if (property == "y") return node.position3D().y;
-    if (property == "depth") return node.position3D().z;
-    if (property == "width") return node.size().width;
-    if (property == "height") return node.size().height;
-    if (property == "anchorX") return node.anchor().x;
-    if (property == "anchorY") return node.anchor().y;
-    if (property == "scale") return node.scale();
-    if (property == "turnX") return node.rotation3D().x;
-    if (property == "turnY") return node.rotation3D().y;
-    if (property == "z") return node.zOrder();
-    if (property == "globalZ") return node.globalZ();
-    if (property == "tag") return node.tag();
-    if (property == "visible") return node.visible() ? 1 : 0;
-    if (property == "camera") {
-        for (int flag = 1; flag <= 8; ++flag) {
-            if (node.cameraMask() == userCameraMask(flag)) return flag;
-        }
-        return 0;
-    }
-    if (property == "row.width") return node.parent()->size().width;
-    if (property == "row.height") return node.parent()->size().height;
-    ADD_FAILURE() << "no property " << property;
-    return NAN;
-}
-
-/// "Layout/outlet" finds an outlet whether it is shown or not; a bare name, what is shown.
-Node& find(Game& game, std::string_view name) {
-    const auto slash = name.find('/');
-    if (slash == std::string_view::npos) return game.node(name);
-    return game.layout(name.substr(0, slash)).node(name.substr(slash + 1));
-}
-
 void check(Game& game, std::string_view screen, std::initializer_list<Figure> figures) {
-    for (const Figure& figure : figures) {
-        EXPECT_NEAR(read(find(game, figure.node), figure.property), figure.value, 0.01)
-            << screen << ": " << figure.node << " " << figure.property;
-    }
+    checkFigures(game, screen, figures);
 }
 
 void openHub(Game& game, g_buyMainType page, int tab = 0, int table = 0) {
