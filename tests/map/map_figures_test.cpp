@@ -1,29 +1,13 @@
 #include "client/map/dialogs.h"
 #include "map/map_game.h"
 
+#include "support/figures.h"
+
 namespace kiv {
 namespace {
 
-struct Figure {
-    const char* outlet;
-    const char* property;
-    float value;
-};
-
-/// Reads a figure of a node; "child.z" is the z-order of what it holds.
-float read(const Node& node, std::string_view property) {
-    if (property == "opacity") return static_cast<float>(node.opacity());
-    if (property == "y") return node.position().y;
-    if (property == "scale") return node.scale();
-    if (property == "child.z") return static_cast<float>(node.children().at(0)->zOrder());
-    return NAN;
-}
-
 void check(const Layout& layout, std::initializer_list<Figure> figures, std::string_view where = "") {
-    for (const Figure& figure : figures) {
-        EXPECT_EQ(read(layout.node(figure.outlet), figure.property), figure.value)
-            << figure.outlet << " " << figure.property << " " << where;
-    }
+    checkFigures(layout, where, figures);
 }
 
 TEST(MapFigures, ThePageStandsAsStatedOnEveryMap) {

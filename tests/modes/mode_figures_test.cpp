@@ -1,31 +1,12 @@
 #include "modes/mode_game.h"
 
+#include "support/figures.h"
+
 namespace kiv {
 namespace {
 
-struct Figure {
-    const char* outlet;
-    const char* property;
-    float value;
-};
-
-/// Reads a figure of a node: its global z-order, camera flags or turn about x; of a holder, those of its model.
-float read(Node& node, std::string_view property) {
-    if (property == "globalZ") return node.globalZ();
-    if (property == "turnX") return node.rotation3D().x;
-    if (property == "cameraMask") return static_cast<float>(node.cameraMask());
-    Node& model = *node.children().at(0);
-    if (property == "model.globalZ") return model.globalZ();
-    if (property == "model.cameraMask") return static_cast<float>(model.cameraMask());
-    if (property == "model.turnX") return model.rotation3D().x;
-    return NAN;
-}
-
 void check(ModeGame& game, std::string_view layout, std::initializer_list<Figure> figures) {
-    for (const Figure& figure : figures) {
-        EXPECT_EQ(read(game.layout(layout).node(figure.outlet), figure.property), figure.value)
-            << layout << " " << figure.outlet << " " << figure.property;
-    }
+    checkFigures(game.layout(layout), layout, figures);
 }
 
 const auto popupCamera = static_cast<float>(userCameraMask(camera::popupModel));

@@ -2,38 +2,13 @@
 #include "client/partners/partner_tile.h"
 #include "client/partners/partners.h"
 #include "client/screen.h"
-#include "support/game.h"
+#include "support/figures.h"
 
 namespace kiv {
 namespace {
 
-struct Figure {
-    const char* outlet;
-    const char* property;
-    float value;
-};
-
-/// Reads a figure of a node: its tag, size, z-order or place; for a holder, the width of what it holds or the turn of
-/// the model inside that.
-float read(Node& node, std::string_view property) {
-    if (property == "tag") return static_cast<float>(node.tag());
-    if (property == "width") return node.size().width;
-    if (property == "height") return node.size().height;
-    if (property == "z") return static_cast<float>(node.zOrder());
-    if (property == "x") return node.position().x;
-    if (property == "y") return node.position().y;
-    if (node.children().empty()) return NAN;
-    Node& held = *node.children().at(0);
-    if (property == "child.width") return held.size().width;
-    if (property == "grandchild.turnX") return held.children().at(0)->rotation3D().x;
-    return NAN;
-}
-
 void check(Layout& layout, std::initializer_list<Figure> figures) {
-    for (const Figure& figure : figures) {
-        EXPECT_EQ(read(layout.node(figure.outlet), figure.property), figure.value)
-            << layout.layoutName() << " " << figure.outlet << " " << figure.property;
-    }
+    checkFigures(layout, layout.layoutName(), figures);
 }
 
 PartnerDbid firstOwned() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "client/screen.h"
@@ -17,10 +18,11 @@ struct Figure {
     double value;
 };
 
-/// Reads a figure of a node. "part." or "model." reads it of the node's first child, the piece that a holder holds;
-/// "row." reads it of the node's parent.
-inline double readFigure(Node& node, std::string_view property) {
-    for (const std::string_view child : {"part.", "model."}) {
+/// Reads a figure of a node. "child.", "part." or "model." reads it of the node's first child, the piece that a holder
+/// holds, and "grandchild." of that one's first child; "row." reads it of the node's parent.
+inline double readFigure(const Node& node, std::string_view property) {
+    if (property.starts_with("grandchild.")) return readFigure(node, "child.child." + std::string(property.substr(11)));
+    for (const std::string_view child : {"child.", "part.", "model."}) {
         if (property.starts_with(child)) return readFigure(*node.children().at(0), property.substr(child.size()));
     }
     if (property.starts_with("row.")) return readFigure(*node.parent(), property.substr(4));
@@ -38,7 +40,9 @@ inline double readFigure(Node& node, std::string_view property) {
     if (property == "globalZ") return node.globalZ();
     if (property == "tag") return node.tag();
     if (property == "visible") return node.visible() ? 1 : 0;
-    if (property == "outline") return dynamic_cast<Label&>(node).style().outline;
+    if (property == "opacity") return node.opacity();
+    if (property == "cameraMask") return node.cameraMask();
+    if (property == "outline") return dynamic_cast<const Label&>(node).style().outline;
     if (property == "camera") {
         for (int flag = 1; flag <= 8; ++flag) {
             if (node.cameraMask() == userCameraMask(flag)) return flag;
@@ -59,6 +63,14 @@ inline Node& findFigureNode(Game& game, std::string_view name) {
 inline void checkFigures(Game& game, std::string_view where, std::initializer_list<Figure> figures) {
     for (const Figure& figure : figures) {
         EXPECT_NEAR(readFigure(findFigureNode(game, figure.node), figure.property), figure.value, 0.01)
+            << where << ": " << figure.node << " " << figure.property;
+    }
+}
+
+/// The same for the outlets of one loaded layout.
+inline void checkFigures(const Layout& layout, std::string_view where, std::initializer_list<Figure> figures) {
+    for (const Figure& figure : figures) {
+        EXPECT_NEAR(readFigure(layout.node(figure.node), figure.property), figure.value, 0.01)
             << where << ": " << figure.node << " " << figure.property;
     }
 }
