@@ -226,7 +226,7 @@ private:
             scroll_->setContentSize({scroll_->size().width, height});
             scroll_->setOffset(made.offset);
         }
-        if (tabs_) tabs_->checkNew();
+        WonderfulActivitycheckNew();
     }
 
     void claimed() {
@@ -237,7 +237,7 @@ private:
             globals.RewardUid = -1;
         } else {
             std::optional<RewardLines> lines = storedLines();
-            if (lines && tabs_ && tabs_->showType() == ActivityUiType::FirstRecharge) {
+            if (lines && getWonderfulActivityShowType() == ActivityUiType::FirstRecharge) {
                 createGetNewSkillIcon([lines] { showReceived(*lines); });
             } else if (lines) {
                 showReceived(*lines);
