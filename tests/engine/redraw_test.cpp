@@ -94,6 +94,7 @@ protected:
             const Damage& damage = renderer_.damage();
             partial_ += !damage.whole && !damage.empty();
             renderer_.submit(GetParam());
+            underlaid_ += renderer_.underlaid() > 0;
         });
     }
     ~Redrawing() override { game_.afterEachFrame({}); }
@@ -112,6 +113,8 @@ protected:
     Renderer renderer_;
     Game game_;
     int partial_ = 0;
+    /// Frames whose still layers were copied from the underlay instead of drawn.
+    int underlaid_ = 0;
 };
 
 TEST_P(Redrawing, LeavesTheWindowAsAWholeRedrawWouldOverManyFramesOfAMovingScreen) {
@@ -126,6 +129,7 @@ TEST_P(Redrawing, LeavesTheWindowAsAWholeRedrawWouldOverManyFramesOfAMovingScree
     game_.wait(2);
     expectWholePicture("with the welcome box open");
     EXPECT_GT(partial_, 100) << "most frames drew only a part";
+    EXPECT_GT(underlaid_, 50) << "the backdrops under the hero and under the box were kept apart";
 }
 
 // 1: the window's buffer keeps its picture and is drawn in. 2: it holds the picture before last, so the renderer

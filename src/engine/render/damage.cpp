@@ -9,8 +9,6 @@ namespace {
 
 /// More areas than this cost more in passes over the list than they save in pixels.
 constexpr std::size_t mostAreas = 8;
-/// Past this share of the window, one pass over all of it is cheaper than several over parts.
-constexpr float mostDamagedShare = 0.5f;
 /// Areas closer than this many pixels are drawn as one.
 constexpr float joiningGap = 16;
 
@@ -180,7 +178,7 @@ Rect boundsOf(const Vertex* quad, const BatchState& state, Size pixels) {
     return wholePixels(Rect{left, bottom, right - left, top - bottom}.grown(1)).intersection(scissor);
 }
 
-Damage damageBetween(const DrawList& before, const DrawList& after) {
+Damage damageBetween(const DrawList& before, const DrawList& after, float mostShare) {
     if (before.pixels != after.pixels) return Damage::all();
     const std::vector<Mark> old = marksOf(before), fresh = marksOf(after);
     // Most frames change a few quads, or none: what both begin and end with is alike.
@@ -203,7 +201,7 @@ Damage damageBetween(const DrawList& before, const DrawList& after) {
     Damage damage{.areas = areas.take()};
     float damaged = 0;
     for (const Rect& area : damage.areas) damaged += areaOf(area);
-    if (damaged > mostDamagedShare * areaOf(Rect::of(after.pixels))) return Damage::all();
+    if (damaged > mostShare * areaOf(Rect::of(after.pixels))) return Damage::all();
     return damage;
 }
 

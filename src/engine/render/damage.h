@@ -23,7 +23,8 @@ struct Damage {
     void add(const Damage& other);
 };
 
-Damage damageBetween(const DrawList& before, const DrawList& after);
+/// Past `mostShare` of the window, all of it.
+Damage damageBetween(const DrawList& before, const DrawList& after, float mostShare = 0.5f);
 
 /// The pixels that the quad of four vertices may touch, within the batch's scissor.
 Rect boundsOf(const Vertex* quad, const BatchState& state, Size pixels);

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstring>
@@ -123,7 +124,8 @@ Gpu::Gpu() : program_(link("")) {
 }
 
 Gpu::~Gpu() {
-    dropTarget();
+    target_.drop();
+    underlay_.drop();
     glDeleteBuffers(1, &coverBuffer_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
@@ -181,55 +183,52 @@ void Gpu::apply(const BatchState& state, const BatchState& before, Rect area) {
     glStencilOp(GL_KEEP, GL_KEEP, writing ? GL_REPLACE : GL_KEEP);
 }
 
-void Gpu::makeTarget(Size pixels) {
-    if (target_ && pixels == targetSize_) return;
-    dropTarget();
-    targetSize_ = pixels;
+bool Gpu::Target::make(Size pixels, bool withLayers) {
+    if (framebuffer && pixels == size && withLayers == layered) return true;
+    drop();
+    size = pixels;
+    layered = withLayers;
     const auto width = static_cast<GLsizei>(pixels.width), height = static_cast<GLsizei>(pixels.height);
-    glGenTextures(1, &targetColor_);
-    glBindTexture(GL_TEXTURE_2D, targetColor_);
+    glGenTextures(1, &color);
+    glBindTexture(GL_TEXTURE_2D, color);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
         glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
     for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
 
-    glGenFramebuffers(1, &target_);
-    glBindFramebuffer(GL_FRAMEBUFFER, target_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targetColor_, 0);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
     // Depth and stencil in one buffer where the driver can, as the window has them.
-    constexpr GLenum depth24Stencil8 = 0x88F0;
-    const bool packed = hasExtension("GL_OES_packed_depth_stencil");
-    targetDepth_ = makeRenderbuffer(packed ? depth24Stencil8 : GL_DEPTH_COMPONENT16, pixels);
-    targetStencil_ = packed ? 0 : makeRenderbuffer(GL_STENCIL_INDEX8, pixels);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, targetDepth_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                              packed ? targetDepth_ : targetStencil_);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        logInfo("The graphics driver keeps no picture between frames, so each is drawn whole");
-        dropTarget();
-        keeps_ = false;
+    if (layered) {
+        constexpr GLenum depth24Stencil8 = 0x88F0;
+        const bool packed = hasExtension("GL_OES_packed_depth_stencil");
+        depth = makeRenderbuffer(packed ? depth24Stencil8 : GL_DEPTH_COMPONENT16, pixels);
+        stencil = packed ? 0 : makeRenderbuffer(GL_STENCIL_INDEX8, pixels);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, packed ? depth : stencil);
     }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
+    drop();
+    return false;
 }
 
-void Gpu::dropTarget() {
-    if (!target_) return;
+void Gpu::Target::drop() {
+    if (!framebuffer) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &target_);
-    glDeleteTextures(1, &targetColor_);
-    for (GLuint* buffer : {&targetDepth_, &targetStencil_}) {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &color);
+    for (GLuint* buffer : {&depth, &stencil}) {
         if (*buffer) glDeleteRenderbuffers(1, buffer);
         *buffer = 0;
     }
-    target_ = targetColor_ = 0;
+    framebuffer = color = 0;
 }
 
-void Gpu::draw(const DrawList& list, const std::vector<Rect>& areas, bool whole, bool offscreen) {
-    offscreen &= keeps_;
-    if (offscreen) makeTarget(list.pixels);
-    offscreen &= keeps_;
-    glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? target_ : 0);
-    glViewport(0, 0, list.pixels.width, list.pixels.height);
+void Gpu::begin(unsigned framebuffer, Size pixels) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, pixels.width, pixels.height);
     glEnable(GL_SCISSOR_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -238,24 +237,64 @@ void Gpu::draw(const DrawList& list, const std::vector<Rect>& areas, bool whole,
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+}
 
-    if (whole || !keeps_) {
-        const Rect all = Rect::of(list.pixels);
-        glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof(Vertex), list.vertices.data(), GL_STREAM_DRAW);
-        scissor(all);
-        glClear(GL_COLOR_BUFFER_BIT);
-        BatchState before;
-        std::size_t first = 0;
-        for (const DrawList::Batch& batch : list.batches) {
-            apply(batch.state, before, all);
-            pointAtVertices(first);
-            glDrawElements(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_SHORT, nullptr);
-            first += batch.quads * 4;
-            before = batch.state;
-        }
-        return;
+void Gpu::drawBatches(const DrawList& list, std::size_t batches) {
+    const Rect all = Rect::of(list.pixels);
+    std::size_t quads = 0;
+    for (std::size_t b = 0; b < batches; ++b) quads += list.batches[b].quads;
+    glBufferData(GL_ARRAY_BUFFER, quads * 4 * sizeof(Vertex), list.vertices.data(), GL_STREAM_DRAW);
+    scissor(all);
+    glClear(GL_COLOR_BUFFER_BIT);
+    BatchState before;
+    std::size_t first = 0;
+    for (std::size_t b = 0; b < batches; ++b) {
+        const DrawList::Batch& batch = list.batches[b];
+        apply(batch.state, before, all);
+        pointAtVertices(first);
+        glDrawElements(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_SHORT, nullptr);
+        first += batch.quads * 4;
+        before = batch.state;
     }
+}
 
+void Gpu::copy(const Target& from, const std::vector<Rect>& areas) {
+    glViewport(0, 0, from.size.width, from.size.height);
+    for (const GLenum feature : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST}) glDisable(feature);
+    glEnable(GL_SCISSOR_TEST);
+    glColorMask(true, true, true, true);
+    glUseProgram(program_);
+    glBindTexture(GL_TEXTURE_2D, from.color);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, coverBuffer_);
+    pointAtVertices(0);
+    for (const Rect& area : areas) {
+        scissor(area);
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    }
+}
+
+bool Gpu::drawUnderlay(const DrawList& list, int batches) {
+    const bool layered = std::any_of(
+        list.batches.begin(), list.batches.begin() + batches,
+        [](const DrawList::Batch& b) { return b.state.depth || b.state.stencil != BatchState::Stencil::Off; });
+    if (!keeps_ || !underlay_.make(list.pixels, layered)) return false;
+    begin(underlay_.framebuffer, list.pixels);
+    drawBatches(list, batches);
+    return true;
+}
+
+void Gpu::draw(const DrawList& list, const std::vector<Rect>& areas, bool whole, bool offscreen, int underlaid) {
+    offscreen &= keeps_;
+    if (offscreen && !target_.make(list.pixels)) {
+        logInfo("The graphics driver keeps no picture between frames, so each is drawn whole");
+        keeps_ = false;
+        offscreen = false;
+    }
+    begin(offscreen ? target_.framebuffer : 0, list.pixels);
+    if (whole || !keeps_) return drawBatches(list, list.batches.size());
+
+    underlaid = underlay_.framebuffer && underlay_.size == list.pixels ? underlaid : 0;
     // Only the quads that reach an area are sent, so that the driver does not work through the others' corners.
     // Every batch that may reach an area still sets its state there, and clears its depth or stencil, even if none of
     // its own quads fall in it.
@@ -270,7 +309,7 @@ void Gpu::draw(const DrawList& list, const std::vector<Rect>& areas, bool whole,
         std::size_t first = 0;
         for (std::size_t b = 0; b < list.batches.size(); ++b) {
             const DrawList::Batch& batch = list.batches[b];
-            if (batch.state.scissor.overlaps(areas[a])) {
+            if (b >= static_cast<std::size_t>(underlaid) && batch.state.scissor.overlaps(areas[a])) {
                 Run run{b, partVertices_.size() / 4 * 4, 0};
                 for (int quad = 0; quad < batch.quads; ++quad) {
                     const Vertex* corners = list.vertices.data() + first + quad * 4;
@@ -285,10 +324,15 @@ void Gpu::draw(const DrawList& list, const std::vector<Rect>& areas, bool whole,
     }
     glBufferData(GL_ARRAY_BUFFER, partVertices_.size() * sizeof(Vertex), partVertices_.data(), GL_STREAM_DRAW);
     for (std::size_t a = 0; a < areas.size(); ++a) {
-        scissor(areas[a]);
-        glColorMask(true, true, true, true);
-        // A clear within a scissor costs the driver as much as a quad; most screens begin with an opaque backdrop.
-        if (!coversOpaquely(list, areas[a])) glClear(GL_COLOR_BUFFER_BIT);
+        if (underlaid > 0) {
+            copy(underlay_, {areas[a]});
+            glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+        } else {
+            scissor(areas[a]);
+            glColorMask(true, true, true, true);
+            // A clear within a scissor costs the driver as much as a quad; most screens begin with an opaque backdrop.
+            if (!coversOpaquely(list, areas[a])) glClear(GL_COLOR_BUFFER_BIT);
+        }
         for (const Run& run : runs[a]) {
             // The batch before it in the whole frame decides the clears.
             apply(list.batches[run.batch].state, run.batch > 0 ? list.batches[run.batch - 1].state : BatchState{},
@@ -301,28 +345,15 @@ void Gpu::draw(const DrawList& list, const std::vector<Rect>& areas, bool whole,
 }
 
 void Gpu::show(const std::vector<Rect>& areas, bool whole) {
-    if (!keeps_ || !target_) return;
+    if (!keeps_ || !target_.framebuffer) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, targetSize_.width, targetSize_.height);
-    for (const GLenum feature : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST}) glDisable(feature);
-    glEnable(GL_SCISSOR_TEST);
-    glColorMask(true, true, true, true);
-    glUseProgram(program_);
-    glBindTexture(GL_TEXTURE_2D, targetColor_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, coverBuffer_);
-    pointAtVertices(0);
-    const std::vector<Rect> all{Rect::of(targetSize_)};
-    for (const Rect& area : whole ? all : areas) {
-        scissor(area);
-        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
-    }
+    copy(target_, whole ? std::vector<Rect>{Rect::of(target_.size)} : areas);
 }
 
 void Gpu::finish() { glFinish(); }
 
 Bitmap Gpu::readPixels(int width, int height, bool offscreen) {
-    glBindFramebuffer(GL_FRAMEBUFFER, offscreen && keeps_ ? target_ : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen && keeps_ ? target_.framebuffer : 0);
     Bitmap bitmap(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     for (int y = 0; y < height / 2; ++y)
