@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cstring>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/render/damage.h"
@@ -163,7 +164,7 @@ void Gpu::destroyTexture(TextureId texture) {
     uploadSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void Gpu::apply(const BatchState& state, const BatchState& before, Rect area) {
+void Gpu::apply(const BatchState& state, Rect area, bool clearDepth, bool clearStencil) {
     using Stencil = BatchState::Stencil;
     const bool writing = state.stencil == Stencil::Write;
     if (writing && !cutoutProgram_) cutoutProgram_ = link("#define CUTOUT\n");
@@ -174,10 +175,10 @@ void Gpu::apply(const BatchState& state, const BatchState& before, Rect area) {
 
     enable(GL_BLEND, !state.opaque);
     enable(GL_DEPTH_TEST, state.depth);
-    if (state.depth && !before.depth) glClear(GL_DEPTH_BUFFER_BIT);
+    if (clearDepth) glClear(GL_DEPTH_BUFFER_BIT);
 
     enable(GL_STENCIL_TEST, state.stencil != Stencil::Off);
-    if (writing && before.stencil != Stencil::Write) glClear(GL_STENCIL_BUFFER_BIT);
+    if (clearStencil) glClear(GL_STENCIL_BUFFER_BIT);
     glColorMask(!writing, !writing, !writing, !writing);
     glStencilFunc(writing ? GL_ALWAYS : state.stencil == Stencil::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 1);
     glStencilOp(GL_KEEP, GL_KEEP, writing ? GL_REPLACE : GL_KEEP);
@@ -250,7 +251,8 @@ void Gpu::drawBatches(const DrawList& list, std::size_t batches) {
     std::size_t first = 0;
     for (std::size_t b = 0; b < batches; ++b) {
         const DrawList::Batch& batch = list.batches[b];
-        apply(batch.state, before, all);
+        apply(batch.state, all, batch.state.depth && !before.depth,
+              batch.state.stencil == BatchState::Stencil::Write && before.stencil != BatchState::Stencil::Write);
         pointAtVertices(first);
         glDrawElements(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_SHORT, nullptr);
         first += batch.quads * 4;
@@ -333,11 +335,17 @@ void Gpu::draw(const DrawList& list, const std::vector<Rect>& areas, bool whole,
             // A clear within a scissor costs the driver as much as a quad; most screens begin with an opaque backdrop.
             if (!coversOpaquely(list, areas[a])) glClear(GL_COLOR_BUFFER_BIT);
         }
+        // The batch before it in the whole frame decides the clears. A clear within a scissor costs the driver a quad's
+        // pixels, so it waits for the first run that draws in the area and needs it.
+        bool depthDue = false, stencilDue = false;
         for (const Run& run : runs[a]) {
-            // The batch before it in the whole frame decides the clears.
-            apply(list.batches[run.batch].state, run.batch > 0 ? list.batches[run.batch - 1].state : BatchState{},
-                  areas[a]);
+            const BatchState& state = list.batches[run.batch].state;
+            const BatchState& before = run.batch > 0 ? list.batches[run.batch - 1].state : BatchState{};
+            depthDue = state.depth && (depthDue || !before.depth);
+            stencilDue |= state.stencil == BatchState::Stencil::Write && before.stencil != BatchState::Stencil::Write;
             if (run.quads == 0) continue;
+            const bool stencils = state.stencil != BatchState::Stencil::Off;
+            apply(state, areas[a], std::exchange(depthDue, false), stencils && std::exchange(stencilDue, false));
             pointAtVertices(run.first);
             glDrawElements(GL_TRIANGLES, run.quads * 6, GL_UNSIGNED_SHORT, nullptr);
         }

@@ -97,7 +97,7 @@ private:
         void drop();
     };
 
-    void apply(const BatchState& state, const BatchState& before, Rect area);
+    void apply(const BatchState& state, Rect area, bool clearDepth, bool clearStencil);
     /// Sets what every list's drawing starts from, in the given framebuffer.
     void begin(unsigned framebuffer, Size pixels);
     void drawBatches(const DrawList& list, std::size_t batches);
