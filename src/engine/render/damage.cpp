@@ -163,6 +163,16 @@ void Damage::add(const Damage& other) {
     areas.insert(areas.end(), other.areas.begin(), other.areas.end());
 }
 
+std::vector<bool> stencilLeftFromBefore(const DrawList& list) {
+    using Stencil = BatchState::Stencil;
+    std::vector<bool> left(list.batches.size() + 1, false);
+    for (std::size_t b = list.batches.size(); b-- > 0;) {
+        const Stencil stencil = list.batches[b].state.stencil;
+        left[b] = stencil == Stencil::Off ? left[b + 1] : stencil != Stencil::Write;
+    }
+    return left;
+}
+
 Rect boundsOf(const Vertex* quad, const BatchState& state, Size pixels) {
     const Rect scissor = state.scissor.intersection(Rect::of(pixels));
     float left = pixels.width, bottom = pixels.height, right = 0, top = 0;

@@ -75,24 +75,80 @@ bool hasExtension(const char* name) {
     return extensions && std::strstr(extensions, name);
 }
 
-/// Whether the list's first quad is opaque, upright and covers the area, so that nothing of an earlier picture shows.
-bool coversOpaquely(const DrawList& list, Rect area) {
-    if (list.batches.empty() || !list.batches.front().state.opaque) return false;
-    const Vertex* quad = list.vertices.data();
+/// The whole pixels that the quad alone decides if it is opaque and upright, or nothing.
+Rect opaqueCover(const Vertex* quad, const BatchState& state, Size pixels) {
+    if (!state.opaque || state.depth || state.stencil != BatchState::Stencil::Off) return {};
     float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
     for (int corner = 0; corner < 4; ++corner) {
-        if (quad[corner].w != 1) return false;
+        if (quad[corner].w != 1) return {};
         left = std::min(left, quad[corner].x), right = std::max(right, quad[corner].x);
         bottom = std::min(bottom, quad[corner].y), top = std::max(top, quad[corner].y);
     }
     for (int corner = 0; corner < 4; ++corner) {
         if ((quad[corner].x != left && quad[corner].x != right) || (quad[corner].y != bottom && quad[corner].y != top))
-            return false;
+            return {};
     }
-    const Size pixels = list.pixels;
-    const Rect covered{(left + 1) * pixels.width / 2, (bottom + 1) * pixels.height / 2,
-                       (right - left) * pixels.width / 2, (top - bottom) * pixels.height / 2};
-    return covered.intersection(list.batches.front().state.scissor) == covered && covered.intersection(area) == area;
+    // Only pixels wholly inside, so that rounding cannot matter.
+    const float x0 = std::ceil((left + 1) * pixels.width / 2), x1 = std::floor((right + 1) * pixels.width / 2);
+    const float y0 = std::ceil((bottom + 1) * pixels.height / 2), y1 = std::floor((top + 1) * pixels.height / 2);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return Rect{x0, y0, x1 - x0, y1 - y0}.intersection(state.scissor);
+}
+
+bool holds(Rect outer, Rect inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() && outer.top() >= inner.top();
+}
+
+/// Where drawing within an area may begin: at the last opaque quad that covers it, unless a later batch tests a stencil
+/// written before it.
+struct Start {
+    std::size_t batch = 0;
+    int quad = 0;
+    bool covered = false;
+};
+
+Start startWithin(const DrawList& list, Rect area, const std::vector<bool>& stencilLeft) {
+    Start start;
+    const Vertex* quad = list.vertices.data();
+    for (std::size_t b = 0; b < list.batches.size(); ++b) {
+        const DrawList::Batch& batch = list.batches[b];
+        for (int i = 0; i < batch.quads; ++i, quad += 4) {
+            if (!stencilLeft[b + 1] && holds(opaqueCover(quad, batch.state, list.pixels), area)) start = {b, i, true};
+        }
+    }
+    return start;
+}
+
+/// Areas cut where the last opaque quad that reaches them covers much of them but not all: inside, drawing can begin
+/// at that quad. Quads among the first `from` batches are passed over.
+std::vector<Rect> piecesOf(const std::vector<Rect>& areas, const DrawList& list, const std::vector<bool>& stencilLeft,
+                           std::size_t from) {
+    std::vector<Rect> pieces;
+    for (const Rect& area : areas) {
+        Rect inside;
+        const Vertex* quad = list.vertices.data();
+        for (std::size_t b = 0; b < list.batches.size(); ++b) {
+            const DrawList::Batch& batch = list.batches[b];
+            for (int i = 0; i < batch.quads; ++i, quad += 4) {
+                if (b < from || stencilLeft[b + 1]) continue;
+                const Rect covered = opaqueCover(quad, batch.state, list.pixels).intersection(area);
+                if (covered.width * covered.height >= area.width * area.height / 4) inside = covered;
+            }
+        }
+        if (inside.empty() || inside == area) {
+            pieces.push_back(area);
+            continue;
+        }
+        pieces.push_back(inside);
+        // Below and above it across the whole area, and to its sides.
+        for (const Rect& rest : {Rect{area.x, area.y, area.width, inside.y - area.y},
+                                 Rect{area.x, inside.top(), area.width, area.top() - inside.top()},
+                                 Rect{area.x, inside.y, inside.x - area.x, inside.height},
+                                 Rect{inside.right(), inside.y, area.right() - inside.right(), inside.height}}) {
+            if (!rest.empty()) pieces.push_back(rest);
+        }
+    }
+    return pieces;
 }
 
 void scissor(Rect area) {
@@ -286,7 +342,7 @@ bool Gpu::drawUnderlay(const DrawList& list, int batches) {
     return true;
 }
 
-void Gpu::draw(const DrawList& list, const std::vector<Rect>& areas, bool whole, bool offscreen, int underlaid) {
+void Gpu::draw(const DrawList& list, const std::vector<Rect>& changed, bool whole, bool offscreen, int underlaid) {
     offscreen &= keeps_;
     if (offscreen && !target_.make(list.pixels)) {
         logInfo("The graphics driver keeps no picture between frames, so each is drawn whole");
@@ -294,26 +350,34 @@ void Gpu::draw(const DrawList& list, const std::vector<Rect>& areas, bool whole,
         offscreen = false;
     }
     begin(offscreen ? target_.framebuffer : 0, list.pixels);
+    coveredAreas_ = 0;
     if (whole || !keeps_) return drawBatches(list, list.batches.size());
 
     underlaid = underlay_.framebuffer && underlay_.size == list.pixels ? underlaid : 0;
-    // Only the quads that reach an area are sent, so that the driver does not work through the others' corners.
-    // Every batch that may reach an area still sets its state there, and clears its depth or stencil, even if none of
-    // its own quads fall in it.
+    // Only the quads that reach an area are sent, so that the driver does not work through the others' corners, and
+    // only from where an opaque quad covers it, or the underlay does. Every batch from there that may reach an area
+    // still sets its state there.
     struct Run {
         std::size_t batch;
         std::size_t first;
         int quads;
     };
+    const std::vector<bool> stencilLeft = stencilLeftFromBefore(list);
+    const std::vector<Rect> areas = piecesOf(changed, list, stencilLeft, static_cast<std::size_t>(underlaid));
     std::vector<std::vector<Run>> runs(areas.size());
+    std::vector<Start> starts(areas.size());
     partVertices_.clear();
     for (std::size_t a = 0; a < areas.size(); ++a) {
+        Start& start = starts[a] = startWithin(list, areas[a], stencilLeft);
+        if (underlaid > 0 && start.batch < static_cast<std::size_t>(underlaid))
+            start = {.batch = static_cast<std::size_t>(underlaid)};
+        coveredAreas_ += start.covered;
         std::size_t first = 0;
         for (std::size_t b = 0; b < list.batches.size(); ++b) {
             const DrawList::Batch& batch = list.batches[b];
-            if (b >= static_cast<std::size_t>(underlaid) && batch.state.scissor.overlaps(areas[a])) {
+            if (b >= start.batch && batch.state.scissor.overlaps(areas[a])) {
                 Run run{b, partVertices_.size() / 4 * 4, 0};
-                for (int quad = 0; quad < batch.quads; ++quad) {
+                for (int quad = b == start.batch ? start.quad : 0; quad < batch.quads; ++quad) {
                     const Vertex* corners = list.vertices.data() + first + quad * 4;
                     if (!boundsOf(corners, batch.state, list.pixels).overlaps(areas[a])) continue;
                     partVertices_.insert(partVertices_.end(), corners, corners + 4);
@@ -326,14 +390,14 @@ void Gpu::draw(const DrawList& list, const std::vector<Rect>& areas, bool whole,
     }
     glBufferData(GL_ARRAY_BUFFER, partVertices_.size() * sizeof(Vertex), partVertices_.data(), GL_STREAM_DRAW);
     for (std::size_t a = 0; a < areas.size(); ++a) {
-        if (underlaid > 0) {
+        // What an opaque quad covers needs neither the underlay nor a clear.
+        if (!starts[a].covered && underlaid > 0) {
             copy(underlay_, {areas[a]});
             glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-        } else {
+        } else if (!starts[a].covered) {
             scissor(areas[a]);
             glColorMask(true, true, true, true);
-            // A clear within a scissor costs the driver as much as a quad; most screens begin with an opaque backdrop.
-            if (!coversOpaquely(list, areas[a])) glClear(GL_COLOR_BUFFER_BIT);
+            glClear(GL_COLOR_BUFFER_BIT);
         }
         // The batch before it in the whole frame decides the clears. A clear within a scissor costs the driver a quad's
         // pixels, so it waits for the first run that draws in the area and needs it.

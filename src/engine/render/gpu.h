@@ -79,6 +79,8 @@ public:
     bool keepsPicture() const { return keeps_; }
 
     int textureCount() const { return textures_; }
+    /// How many areas of the last frame drawn in part began at an opaque quad that covers them.
+    int coveredAreas() const { return coveredAreas_; }
     /// The time spent in the driver making, filling and freeing textures.
     double uploadSeconds() const { return uploadSeconds_; }
 
@@ -119,6 +121,7 @@ private:
     /// The still layers at the bottom of the kept picture.
     Target underlay_;
     int textures_ = 0;
+    int coveredAreas_ = 0;
     double uploadSeconds_ = 0;
 };
 

@@ -34,16 +34,10 @@ int alikeBatches(const DrawList& one, const DrawList& other) {
 /// The most of the first `batches` over whose picture the rest can be drawn as if they had just been: no batch
 /// after them draws with their depth or their stencil.
 int cutWithin(const DrawList& list, int batches) {
-    using Stencil = BatchState::Stencil;
-    // The stencil that the first batch testing it from each place on finds: written there, or left from before.
-    std::vector<bool> needsStencil(list.batches.size() + 1, false);
-    for (std::size_t b = list.batches.size(); b-- > 0;) {
-        const Stencil stencil = list.batches[b].state.stencil;
-        needsStencil[b] = stencil == Stencil::Off ? needsStencil[b + 1] : stencil != Stencil::Write;
-    }
+    const std::vector<bool> stencilLeft = stencilLeftFromBefore(list);
     for (int cut = batches; cut > 0; --cut) {
         const BatchState& last = list.batches[cut - 1].state;
-        if (!last.depth && last.stencil == Stencil::Off && !needsStencil[cut]) return cut;
+        if (!last.depth && last.stencil == BatchState::Stencil::Off && !stencilLeft[cut]) return cut;
     }
     return 0;
 }
