@@ -42,7 +42,10 @@ TEST(WidgetsFigures, ToastsAndBoxesStandAtTheirStatedLayers) {
         {"floating text",
          [] { createGeneralTextTips("Saved"); },
          "GeneralTextTips",
-         {{"GeneralTextTips", "z", 99999999}, {"GeneralTextTips", "x", 160}}},
+         {{"GeneralTextTips", "z", 99999999},
+          {"GeneralTextTips", "x", 160},
+          {"GeneralTextTips", "anchorX", 0.5},
+          {"GeneralTextTips", "anchorY", 0.5}}},
     };
     for (const Case& c : cases) {
         Game game;
@@ -105,6 +108,14 @@ TEST(WidgetsFigures, IconsTakeTapsAboveEverythingInTheirStatedArea) {
                   {"btnDropIconClicked", "width", 58},
                   {"btnDropIconClicked", "height", 58},
                   {"btnDropIconClicked", "tag", ironOre}});
+
+    constexpr ItemId partnerCard = 412;
+    auto card = CreateDropIcon(itemDescriptor(partnerCard));
+    checkFigures(dynamic_cast<Layout&>(*card), "partner card",
+                 {{"nodeIcon", "scale", 1},
+                  {"nodeIcon", "child.scale", 0.87},
+                  {"nodeDorpIconBg", "child.scale", 0.87},
+                  {"nodeDorpIconFrame", "child.scale", 0.87}});
 
     auto pack = CreatePackIcon(ItemDbid(7), ironOre, 3, {}, ItemTipsMode::Info);
     const Layout& icon = dynamic_cast<Layout&>(*pack);
