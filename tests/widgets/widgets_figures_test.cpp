@@ -102,29 +102,22 @@ TEST(WidgetsFigures, ThePowerDigitsMoveHalfADigitForEachOneMissing) {
 TEST(WidgetsFigures, IconsTakeTapsAboveEverythingInTheirStatedArea) {
     Game game;
     constexpr ItemId ironOre = 30;
-    auto drop = CreateDropIcon(itemDescriptor(ironOre));
-    checkFigures(dynamic_cast<Layout&>(*drop), "drop icon",
-                 {{"btnDropIconClicked", "z", 999},
-                  {"btnDropIconClicked", "width", 58},
-                  {"btnDropIconClicked", "height", 58},
-                  {"btnDropIconClicked", "tag", ironOre}});
+    const NodePtr drop = CreateDropIcon(itemDescriptor(ironOre));
+    const NodePtr pack = CreatePackIcon(ItemDbid(7), ironOre, 3, {}, ItemTipsMode::Info);
+    for (const auto& [icon, area] : {std::pair{drop.get(), "btnDropIconClicked"}, {pack.get(), "btnPackIconClicked"}}) {
+        checkFigures(dynamic_cast<const Layout&>(*icon), area,
+                     {{area, "z", 999}, {area, "width", 58}, {area, "height", 58}, {area, "tag", ironOre}});
+    }
+    EXPECT_EQ(dynamic_cast<const Layout&>(*pack).node("btnPackIconClicked").name(), "7,2")
+        << "the stack and the tips mode";
 
     constexpr ItemId partnerCard = 412;
-    auto card = CreateDropIcon(itemDescriptor(partnerCard));
-    checkFigures(dynamic_cast<Layout&>(*card), "partner card",
+    const NodePtr card = CreateDropIcon(itemDescriptor(partnerCard));
+    checkFigures(dynamic_cast<const Layout&>(*card), "partner card",
                  {{"nodeIcon", "scale", 1},
                   {"nodeIcon", "child.scale", 0.87},
                   {"nodeDorpIconBg", "child.scale", 0.87},
                   {"nodeDorpIconFrame", "child.scale", 0.87}});
-
-    auto pack = CreatePackIcon(ItemDbid(7), ironOre, 3, {}, ItemTipsMode::Info);
-    const Layout& icon = dynamic_cast<Layout&>(*pack);
-    checkFigures(icon, "bag icon",
-                 {{"btnPackIconClicked", "z", 999},
-                  {"btnPackIconClicked", "width", 58},
-                  {"btnPackIconClicked", "height", 58},
-                  {"btnPackIconClicked", "tag", ironOre}});
-    EXPECT_EQ(icon.node("btnPackIconClicked").name(), "7,2") << "the stack and the tips mode";
 }
 
 TEST(WidgetsFigures, TheSourceListLiesOverItsHolder) {
