@@ -150,5 +150,24 @@ TEST(WidgetsFigures, TheAttributeHelpPlacesItsSectionsAsStated) {
     EXPECT_TRUE(game.shows(language(5404)));
 }
 
+TEST(WidgetsFigures, NamedColoursHold) {
+    Game game;
+    game.pin<&ItemData::GetAccountEnergy>(Pair{120, 100});
+    const NodePtr bar = CreateTopAttribute();
+    const Layout& top = dynamic_cast<const Layout&>(*bar);
+    EXPECT_EQ(top.node("labelEnergyNum1").color(), (Color{37, 206, 255})) << "stamina above its cap";
+    EXPECT_EQ(top.label("labelEnergyNum2").text(), "/100");
+
+    constexpr ItemId ironOre = 30;
+    const std::pair<int, Color> grades[] = {{2, {55, 255, 0}},   {3, {17, 224, 255}}, {4, {170, 132, 255}},
+                                            {5, {252, 20, 255}}, {6, {255, 255, 0}},  {7, {252, 126, 22}},
+                                            {1, {0, 0, 0}},      {8, {0, 0, 0}}};
+    for (const auto& [grade, colour] : grades) {
+        game.pin<&ItemData::GetItemColour>(grade);
+        const NodePtr popup = CreateTeamPartnerGetWay(ironOre);
+        EXPECT_EQ(dynamic_cast<const Layout&>(*popup).node("labelItemName").color(), colour) << "grade " << grade;
+    }
+}
+
 }  // namespace
 }  // namespace kiv
