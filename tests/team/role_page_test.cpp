@@ -298,6 +298,7 @@ TEST(RolePage, StandsItsModelAndLayersAsStated) {
                                                               {"nodeTopChat", "part.z", DlgLayerZ}}) {
         EXPECT_NEAR(read(figure), figure.value, 0.01f) << figure.outlet << " " << figure.property;
     }
+    EXPECT_EQ(game.node("btnRole").tag(), raw(RoleId::Warrior)) << "the class button carries its class";
 }
 
 TEST(TeamTabs, TheSkillTabWaitsWhileTheTutorialLeadsToThePartners) {
