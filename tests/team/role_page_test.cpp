@@ -301,6 +301,29 @@ TEST(RolePage, StandsItsModelAndLayersAsStated) {
     EXPECT_EQ(game.node("btnRole").tag(), raw(RoleId::Warrior)) << "the class button carries its class";
 }
 
+TEST(RolePage, LaysOutTheReplaceRowAndItsPopupAsStated) {
+    Game game;
+    game.tap("MainUIBtnTeam");
+    game.wait(0.5);
+    game.tap("btnWeapon");
+    game.wait(0.3);
+    const auto& row = static_cast<const ScrollView&>(*game.node("TeamMainReplace/nodeList").children().at(0));
+    std::vector<const Node*> icons;
+    const Node* popup = nullptr;
+    for (const Node* child : row.container().children()) (child->tag() == 1 ? popup : icons.emplace_back()) = child;
+    ASSERT_GE(icons.size(), 2u);
+    EXPECT_EQ(row.contentSize().width, 48 * static_cast<float>(icons.size() + 1));
+    for (std::size_t k = 0; k < icons.size(); ++k) {
+        EXPECT_EQ(icons[k]->position(), (Vec2{40 + 48 * static_cast<float>(k), 60})) << "cell " << k;
+        EXPECT_NEAR(icons[k]->scale(), 0.8f, 0.001f) << "cell " << k;
+    }
+    ASSERT_NE(popup, nullptr) << "the worn piece opens by itself";
+    EXPECT_EQ(popup->position(), icons[0]->position()) << "the worn piece leads the row";
+    const int worn = static_cast<int>(raw(kivPlayerInfo->getWeaponDbId()));
+    for (const char* button : {"btnInfo", "btnSmall", "btnEquip"})
+        EXPECT_EQ(game.layout("TeamMainEquip").node(button).tag(), worn) << button;
+}
+
 TEST(TeamTabs, TheSkillTabWaitsWhileTheTutorialLeadsToThePartners) {
     Game game;
     openPage(game, PageId::Team);

@@ -35,16 +35,22 @@ NodePtr CreateTeamMainEquip(EquipDbid dbid, bool opening) {
     auto popup = playing("TeamMainEquip", format("%s %s", isWorn(dbid) ? "Info" : "Equip", opening ? "App" : "Disapp"));
     popup->node("nodeEquip").setChild(rowIcon(dbid, false));
     popup->node("nodeLight").setChild(CreatePartnerEquipLight(SelectionGlow::Equipment));
-    popup->bind("pressedEquipEquip", [dbid] {
+    // Each button carries the piece that it acts on.
+    const auto carried = [&popup, dbid](const char* outlet) {
+        Node& button = popup->node(outlet);
+        button.setTag(static_cast<int>(raw(dbid)));
+        return [&button] { return EquipDbid(button.tag()); };
+    };
+    popup->bind("pressedEquipEquip", [piece = carried("btnEquip")] {
         removeGuideMask(popupMask);
         globals.IsKeyEquipChange = false;
-        wearByHand(dbid, BonusCounts::Save);
+        wearByHand(piece(), BonusCounts::Save);
     });
-    popup->bind("pressedEquipInfo", [dbid] {
+    popup->bind("pressedEquipInfo", [piece = carried("btnInfo")] {
         removeGuideMask(popupMask);
-        showDetails(dbid);
+        showDetails(piece());
     });
-    popup->bind("pressedEquipAllInfo", [dbid] { showDetails(dbid); });
+    popup->bind("pressedEquipAllInfo", [piece = carried("btnSmall")] { showDetails(piece()); });
     popup->ignorePresses(!opening);
     return popup;
 }
@@ -78,8 +84,11 @@ private:
         const int count = static_cast<int>(candidates.size());
         std::vector<NodePtr> icons;
         for (const OwnedPiece& piece : pieces_) icons.push_back(rowIcon(piece.dbid, true));
-        row_ = fillIconStrip(node("nodeList"), std::move(icons),
-                             {.firstIcon = firstCell, .pitch = cellWidth, .iconScale = iconScale});
+        // The row is one cell wider than every piece read, also those that the order leaves out.
+        const int leftOut = count - static_cast<int>(pieces_.size());
+        row_ = fillIconStrip(
+            node("nodeList"), std::move(icons),
+            {.firstIcon = firstCell, .pitch = cellWidth, .iconScale = iconScale, .spareIcons = 1 + leftOut});
         showArrows(count);
         row_->onScroll([this, count] { showArrows(count); });
     }
