@@ -223,6 +223,12 @@ TEST(RolePage, AnEmptySlotPutsOutEveryOutfitBonus) {
     game.tap("labelValue1");
     game.wait(0.3);
     EXPECT_TRUE(game.shows("TeamMainHideInfo"));
+    EXPECT_EQ(game.node("TeamMainHideInfo").position(), (Vec2{0, 60}));
+    EXPECT_EQ(game.text("labelStar2"), format("+%d%%", kivDocInfo->GetStarStrAddInfo(2, 0).y));
+    EXPECT_EQ(game.node("labelStar2").color(), (Color{137, 137, 137})) << "an inactive bonus's gain is grey";
+    for (const auto& [outlet, text] :
+         {std::pair{"labelStrInfo1", 5762}, {"labelStrInfo2", 5008}, {"labelStrInfo9", 5770}})
+        EXPECT_EQ(game.text(outlet), kivDocInfo->GetGeneralLanguage(text)) << outlet;
     game.tap(Vec2{160, 20});
     game.wait(0.3);
     EXPECT_FALSE(game.shows("TeamMainHideInfo"));
