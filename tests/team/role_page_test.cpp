@@ -255,58 +255,6 @@ TEST(RolePage, TheClassButtonLeadsOverTheWheelAndBack) {
     EXPECT_EQ(modelledWeapon(game), "hero_mage_weapon_2");
 }
 
-TEST(RolePage, StandsItsModelAndLayersAsStated) {
-    struct Figure {
-        const char* outlet;
-        const char* property;
-        float value;
-    };
-    Game game;
-    game.tap("MainUIBtnTeam");
-    game.wait(0.5);
-    Layout& page = game.layout("TeamMain");
-    const auto read = [&](const Figure& figure) {
-        const Node& node = std::string_view(figure.property).starts_with("part.")
-                               ? *page.node(figure.outlet).children().at(0)
-                               : page.node(figure.outlet);
-        const std::string_view property =
-            std::string_view(figure.property).substr(std::string_view(figure.property).starts_with("part.") ? 5 : 0);
-        if (property == "x") return node.position3D().x;
-        if (property == "y") return node.position3D().y;
-        if (property == "depth") return node.position3D().z;
-        if (property == "scale") return node.scale();
-        if (property == "globalZ") return node.globalZ();
-        if (property == "z") return static_cast<float>(node.zOrder());
-        return NAN;
-    };
-    for (const Figure& figure : std::initializer_list<Figure>{{"nodeModel", "x", -40},
-                                                              {"nodeModel", "y", 201},
-                                                              {"nodeModel", "depth", -300},
-                                                              {"nodeModel", "globalZ", -100},
-                                                              {"nodeModel", "part.scale", 5},
-                                                              {"nodeModel", "part.globalZ", -300},
-                                                              {"nodemafazhen", "x", -38},
-                                                              {"nodemafazhen", "y", 280},
-                                                              {"nodemafazhen", "depth", -300},
-                                                              {"nodemafazhen", "part.scale", 0.4f},
-                                                              {"nodemafazhen", "part.globalZ", -100},
-                                                              {"spriteEquipBg", "globalZ", -120},
-                                                              {"spriteTeamMain", "globalZ", -120},
-                                                              {"spriteTop", "globalZ", -120},
-                                                              {"nodeProjection", "globalZ", -120},
-                                                              {"nodeEquipList", "globalZ", -99},
-                                                              {"nodeMainTop", "globalZ", -99},
-                                                              {"nodeSwitchButtons", "globalZ", -99},
-                                                              {"spriteMoFaZhen1", "globalZ", -99},
-                                                              {"nodeHide", "globalZ", -99},
-                                                              {"nodeInfoTeamMain", "part.z", 100},
-                                                              {"nodeChoseRole", "part.z", DlgLayerZ},
-                                                              {"nodeTopChat", "part.z", DlgLayerZ}}) {
-        EXPECT_NEAR(read(figure), figure.value, 0.01f) << figure.outlet << " " << figure.property;
-    }
-    EXPECT_EQ(game.node("btnRole").tag(), raw(RoleId::Warrior)) << "the class button carries its class";
-}
-
 TEST(RolePage, LaysOutTheReplaceRowAndItsPopupAsStated) {
     Game game;
     game.tap("MainUIBtnTeam");

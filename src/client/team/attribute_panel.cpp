@@ -50,6 +50,11 @@ constexpr std::array<ClassLook, 3> classLooks{
     {{"warrior", {255, 38, 0}}, {"master", {0, 108, 255}}, {"archer", {255, 146, 0}}}};
 constexpr float classPictureWidth = 76;
 
+/// Draw orders around the role page's character, which stands at -100: the later, the higher.
+constexpr float classOrder = -97;
+constexpr float backgroundOrder = -96;
+constexpr float emblemOrder = -95;
+
 void showFigures(Layout& screen, std::span<const Reading> figures) {
     for (const Reading& figure : figures) {
         const double value = (kivPlayerInfo->*figure.read)();
@@ -80,7 +85,8 @@ public:
     explicit AttributePanel(RoleId role) : Layout("TeamAttribute"), role_(role) {
         selectOwnCharacter();
         const CareerId career = kivPlayerInfo->getCurrentCareer();
-        addCareerEmblem(node("nodePvpLevel"), career);
+        if (Model* emblem = addCareerEmblem(node("nodePvpLevel"), career)) emblem->setGlobalZ(emblemOrder);
+        for (const char* outlet : {"spriteAttBg", "spriteChangeTip"}) node(outlet).setGlobalZ(backgroundOrder);
         label("labelTitle").setText(kivDocInfo->getCurrentTitle(career));
         const bool promotable = CheckRoleChangeJob();
         setBadge(node("nodeChangeRed"), promotable);
@@ -128,6 +134,8 @@ private:
         for (const char* outlet : {"btnUp", "spriteUp"}) node(outlet).setVisible(!up);
         for (const char* outlet : {"btnDown", "spriteDown"}) node(outlet).setVisible(up);
         play(up ? "WarriorEjectUp" : "WarriorEjectDown");
+        for (const char* outlet : {"nodeWarroirMarquee", "nodeWarrior"}) node(outlet).setGlobalZ(classOrder);
+        if (!up) node("spriteAttBg").setGlobalZ(backgroundOrder);
         if (role_ != RoleId::None) showClass(classLooks.at(raw(role_) - 1), up);
         node("nodeAtt3").setChild(CreateAttribute());
         dispatch(up ? event::teamAttributeUp : event::teamAttributeDown);
