@@ -142,8 +142,16 @@ TEST(TeamFigures, TheSkillPanelCarriesItsSkillAndMaterialInTags) {
            {"TeamSkillInfo/nodeRedDot3", "visible", 0}});
     EXPECT_EQ(game.node("labelSkillGold").color(), (Color{255, 255, 255}));
 
+    check(game, "picker",
+          {{"btnEquiped", "tag", static_cast<double>(raw(skill))},
+           {"TeamSkillMiddleSkill/nodeMiddleRed1", "visible", 0},
+           {"TeamSkillMiddleSkill/nodeMiddleRed2", "visible", 0}});
+    game.tap("nodeMiddleSkill2");
+    EXPECT_NE(game.node("btnUp").tag(), raw(skill)) << "the level-up follows the details";
+    EXPECT_EQ(game.node("btnEquip").tag(), game.node("btnUp").tag()) << "the equip button carries the picked skill";
+
     game.tap("pressedSkillTwoButton");
-    EXPECT_EQ(game.node("btnUp").tag(), raw(kivDocInfo->GetBattleSkillDbid(3))) << "the level-up follows the details";
+    EXPECT_EQ(game.node("btnUp").tag(), raw(kivDocInfo->GetBattleSkillDbid(3)));
     game.set("gold 0");
     dispatch(event::money);
     EXPECT_EQ(game.node("labelSkillGold").color(), (Color{230, 0, 0}));

@@ -89,17 +89,23 @@ private:
         row_ = fillIconStrip(
             node("nodeList"), std::move(icons),
             {.firstIcon = firstCell, .pitch = cellWidth, .iconScale = iconScale, .spareIcons = 1 + leftOut});
-        showArrows(count);
+        previousOffset_ = 0;
+        node("nodeLeft").hide();
+        node("nodeRight").setVisible(count > cellsInView);
         row_->onScroll([this, count] { showArrows(count); });
     }
 
     static Vec2 cellAt(int index) { return {firstCell.x + cellWidth * static_cast<float>(index), firstCell.y}; }
 
+    /// Shows an arrow where the row goes on beyond the view, judged against the offset of the frame before.
     void showArrows(int count) {
         const float x = row_->offset().x;
-        if (x >= 0) node("nodeLeft").hide();
-        if (x < -cellWidth) node("nodeLeft").show();
-        node("nodeRight").setVisible(count > cellsInView && x >= -cellWidth * static_cast<float>(count - cellsInView));
+        const float end = -static_cast<float>(count - cellsInView) * cellWidth;
+        if (previousOffset_ < 0 && x >= 0) node("nodeLeft").hide();
+        if (previousOffset_ >= -cellWidth && x < -cellWidth) node("nodeLeft").show();
+        if (x < end) node("nodeRight").hide();
+        if (x >= end && previousOffset_ < end) node("nodeRight").show();
+        previousOffset_ = x;
     }
 
     void openWornPieceSoon() {
@@ -131,6 +137,7 @@ private:
     std::vector<OwnedPiece> pieces_;
     Handle<ScrollView> row_;
     EquipDbid open_;
+    float previousOffset_ = 0;
 };
 
 }  // namespace
