@@ -177,5 +177,32 @@ TEST(TeamFigures, TheBagsThumbRunsItsStatedCourse) {
     for (const char* hidden : {"EquipLightOrange", "nodeequip1"}) EXPECT_FALSE(game.shows(hidden)) << hidden;
 }
 
+TEST(TeamFigures, TheJobChangeSuccessStandsAsStated) {
+    Game game;
+    openRolePage(game);
+    kivPlayerInfo->setPlayerAttribute();
+    director().replaceScene(CreateTeamTransferSucceScene(kivPlayerInfo->getCurrentCareer()));
+    game.wait(0.5);
+    check(game, "before the slide",
+          {{"nodeModel", "x", 0},
+           {"nodeModel", "y", 170},
+           {"nodeModel", "depth", -300},
+           {"nodeModel", "turnY", -11},
+           {"nodeModel", "globalZ", -300},
+           {"nodeModel", "cameraMask", 2},
+           {"nodePic", "model.cameraMask", 8},
+           {"borderLeft", "globalZ", 10000},
+           {"borderRight", "globalZ", 10000}});
+    const Scene& scene = director().currentScene();
+    for (const auto& [tag, flag, depth] : {std::tuple{9001, 2u, -110}, {9002, 4u, -120}, {9003, 8u, -95}}) {
+        const auto* camera = dynamic_cast<const Camera*>(scene.childByTag(tag));
+        ASSERT_NE(camera, nullptr) << tag;
+        EXPECT_EQ(camera->flag(), flag) << tag;
+        EXPECT_EQ(camera->depth(), depth) << tag;
+    }
+    game.wait(1.5);
+    check(game, "after the slide", {{"nodeModel", "x", 38}});
+}
+
 }  // namespace
 }  // namespace kiv
