@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "client/screen.h"
 #include "client/team/team.h"
 #include "support/figures.h"
@@ -54,6 +56,19 @@ TEST(TeamFigures, TheRolePageStandsItsModelAndLayersAsStated) {
            {"nodeChoseRole", "part.z", DlgLayerZ},
            {"nodeTopChat", "part.z", DlgLayerZ},
            {"btnRole", "tag", raw(RoleId::Warrior)}});
+
+    const Light* spot = nullptr;
+    for (const Node* child : game.layout("TeamMain").children()) {
+        if (const auto* light = dynamic_cast<const Light*>(child); light && light->kind == Light::Kind::Spot)
+            spot = light;
+    }
+    ASSERT_NE(spot, nullptr);
+    EXPECT_NEAR(spot->cone, 0.45 * 180 / std::numbers::pi, 0.01);
+    EXPECT_NEAR(spot->innerCone, 0.26 * 180 / std::numbers::pi, 0.01);
+    EXPECT_EQ(spot->range, 10000);
+    EXPECT_EQ(spot->position3D(), (Vec3{-432, 271, 185}));
+    EXPECT_EQ(spot->color(), (Color{5, 3, 15}));
+    EXPECT_EQ(spot->direction, (Vec3{642, -66, -230}));
 }
 
 TEST(TeamFigures, TheSlotIconsDrawOverTheirSocketsAndGlows) {
