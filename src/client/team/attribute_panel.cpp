@@ -49,6 +49,7 @@ struct ClassLook {
 constexpr std::array<ClassLook, 3> classLooks{
     {{"warrior", {255, 38, 0}}, {"master", {0, 108, 255}}, {"archer", {255, 146, 0}}}};
 constexpr float classPictureWidth = 76;
+constexpr CareerId lastCareer = 15;
 
 /// Draw orders around the role page's character, which stands at -100: the later, the higher.
 constexpr float classOrder = -97;
@@ -95,7 +96,8 @@ public:
         node("nodeRoleRed").setVisible(canLevel);
         setStreamer(sprite("spriteAddEffect"), canLevel, "duang_SJ_", 19, 0.05);
         play("Appear");
-        showLevel(kivPlayerInfo->getLevel(), careerLevelCap(career));
+        // An unknown career counts as the first tier, but names no cap.
+        showLevel(kivPlayerInfo->getLevel(), careerLevelCap(career), career >= 1 && career <= lastCareer);
         showFigures(*this, mainFigures);
 
         bind("pressedUp", [this] { slide(true); });
@@ -116,9 +118,9 @@ public:
     }
 
 private:
-    void showLevel(int level, int cap) {
+    void showLevel(int level, int cap, bool namesCap) {
         label("txtCurrentLevel").setText(level);
-        label("txtSumLevel").setText(cap);
+        if (namesCap) label("txtSumLevel").setText(cap);
         node("nodeChangeTips").setVisible(level == cap);
         node("spriteBar").setVisible(level >= cap);
         node("txtExp").setVisible(level < cap);
