@@ -170,6 +170,22 @@ TEST(RolePage, ALongRowPointsToWhatIsOutOfView) {
     EXPECT_FALSE(game.shows("TeamMainReplace/nodeRight"));
 }
 
+TEST(RolePage, ASixPieceRowPointsOnOnceScrolledBackToItsStart) {
+    Game game;
+    openPage(game, PageId::Team);
+    while (kivDocInfo->GetEquipAmount(kivPlayerInfo->getCurrentPlayerRole(), EquipPart::Ring, 0) < 6)
+        game.set("piece 5 1");
+    game.tap("btnRing");
+    EXPECT_FALSE(game.shows("TeamMainReplace/nodeRight"));
+    game.drag({300, 150}, {150, 150});
+    game.wait(1);
+    EXPECT_FALSE(game.shows("TeamMainReplace/nodeRight"));
+    game.drag({150, 150}, {300, 150});
+    game.wait(1);
+    EXPECT_TRUE(game.shows("TeamMainReplace/nodeRight"))
+        << "the rule shows it as the row comes back to where it ends for six";
+}
+
 TEST(RolePage, ReplacingAnExpandedPanelRestoresEveryControl) {
     Game game;
     openPage(game, PageId::Team);
