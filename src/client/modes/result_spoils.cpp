@@ -44,7 +44,7 @@ NodePtr CreateSettlementGood() {
     if (count <= 0) {
         panel->label("nodelablel").setText(caption("modes.noSpoils"));
     } else if (count <= std::ssize(fixedSlots)) {
-        for (int i = 0; i < count; ++i) panel->node(fixedSlots[count - 1][i]).add(dropIcon(i)).setScale(iconScale);
+        for (int i = 0; i < count; ++i) panel->node(fixedSlots[count - 1][i]).setChild(dropIcon(i)).setScale(iconScale);
     } else {
         std::vector<NodePtr> icons;
         for (int i = 0; i < count; ++i) icons.push_back(dropIcon(i));
