@@ -2,6 +2,7 @@
 
 #include "client/modes/match_cards.h"
 #include "modes/mode_game.h"
+#include "modes/seven_stage_game.h"
 #include "support/figures.h"
 
 namespace kiv {
@@ -127,6 +128,30 @@ TEST(ModeFigures, TheMatchScenesStandAsStated) {
            {"nodePvpLevel", "turnX", 90},
            {"nodePvpLevel", "model.scale", 4},
            {"nodePvpLevel", "camera", matchForegroundCamera}});
+}
+
+TEST(ModeFigures, TheSevenGatesBringTheirCamerasAndChestAsStated) {
+    SevenGame game;
+    game.passGatesBefore(2);
+    {
+        // A scene without the screen's cameras gets them at their own places among its children.
+        auto bare = makeNode<Scene>();
+        NodePtr screen = CreateMapStageChoiceLayer(*bare);
+        for (const auto& [tag, depth, zOrder] : {std::tuple{9006, 0, 1}, std::tuple{9005, 2, 2}}) {
+            const auto& eye = dynamic_cast<const Camera&>(*bare->childByTag(tag));
+            EXPECT_EQ(eye.depth(), depth) << tag;
+            EXPECT_EQ(eye.zOrder(), zOrder) << tag;
+        }
+    }
+    game.openScreen();
+    const Node& chest = game.chest();
+    EXPECT_EQ(chest.position(), Vec2(55, 459));
+    const Node& model = *chest.childByTag(100);
+    EXPECT_EQ(model.scale(), 4);
+    EXPECT_EQ(model.position().y, -10);
+    EXPECT_EQ(model.cameraMask(), userCameraMask(camera::rewardBox));
+    EXPECT_EQ(depthOf(9006), 0);
+    EXPECT_EQ(depthOf(9005), 2);
 }
 
 TEST(ModeFigures, TheArenaRulesListStartsAtItsFirstPage) {
