@@ -1,6 +1,8 @@
 #include <numbers>
 
+#include "client/UI/layouts/general_share.h"
 #include "client/modes/match_cards.h"
+#include "client/modes/result_panels.h"
 #include "modes/mode_game.h"
 #include "modes/seven_stage_game.h"
 #include "support/figures.h"
@@ -152,6 +154,21 @@ TEST(ModeFigures, TheSevenGatesBringTheirCamerasAndChestAsStated) {
     EXPECT_EQ(model.cameraMask(), userCameraMask(camera::rewardBox));
     EXPECT_EQ(depthOf(9006), 0);
     EXPECT_EQ(depthOf(9005), 2);
+}
+
+TEST(ModeFigures, PowersAreWrittenAsTheyComeAndTheShareMascotStandsAsStated) {
+    ModeGame game;
+    game.pin<&PlayerInfo::getBattleAbility>(23581.5);
+    const auto own = CreateMapBattleMatchOwn();
+    EXPECT_EQ(dynamic_cast<Layout&>(*own).label("labelPlayAbility").text(), "23581.5");
+    const auto levelUp = CreateSettlementLevelUpUI(40, RoleId::Warrior);
+    EXPECT_EQ(dynamic_cast<Layout&>(*levelUp).label("labelBattleValue").text(), "23581.5");
+
+    const auto share = makeNode<GeneralShare>();
+    const auto& mascot = dynamic_cast<const Model&>(*share->node("petYY3D").childByTag(100));
+    EXPECT_EQ(mascot.figureName(), "mc100y24.model");
+    EXPECT_EQ(mascot.scale(), 3);
+    EXPECT_EQ(mascot.rotation3D(), Vec3{});
 }
 
 TEST(ModeFigures, TheArenaRulesListStartsAtItsFirstPage) {

@@ -36,7 +36,7 @@ void fillCard(Layout& card, const CardOutlets& outlets, const std::string& name,
     card.label("labelLevelTip").setText(language(5499));
     card.label(outlets.name).setText(name);
     card.label(outlets.level).setText(kivPlayerInfo->getLevel());
-    card.label(outlets.power).setText(static_cast<std::int64_t>(kivPlayerInfo->getBattleAbility()));
+    card.label(outlets.power).setText(kivPlayerInfo->getBattleAbility());
 
     Node& figure = card.node(outlets.figure);
     LoadPlayerModel(figure, {.scale = 7, .globalZ = figureGlobalZ, .alt = altShow});
