@@ -105,6 +105,9 @@ TEST(ModeFigures, TheMatchScenesStandAsStated) {
            {"spriteBlueBar", "globalZ", 100},
            {"spriteYellowBar", "globalZ", 100},
            {"labelWarrior1", "globalZ", 100},
+           // The layout's own, so that the other two titles stand over the bars as well.
+           {"labelMaster1", "globalZ", 100},
+           {"labelArcher1", "globalZ", 100},
            {"playerOtherName", "globalZ", 100},
            {"OtherLevel", "globalZ", 100},
            {"OtherValue", "globalZ", 100},
