@@ -84,5 +84,46 @@ TEST(ChatFigures, EachLineIsTitledAndSignedInItsColours) {
     }
 }
 
+TEST(ChatFigures, ThePickersGridsAndTabsStandAsStated) {
+    Game game;
+    openChat(game);
+    game.tap("pressedBtnBag");
+    game.wait(0.3);
+    const TableView& grid = game.layout("MainHomeChatBackpack").table("nodeItem");
+    ASSERT_GE(grid.count(), 7);
+    checkFigures(game, "equipment",
+                 {{"btnEquip", "z", 10}, {"btnProp", "z", 9}, {"nodeFilter", "z", 999}, {"nodeItem", "width", 300}});
+    for (int cell = 0; cell < 7; ++cell) {
+        const Node& room = *grid.cellAt(cell);
+        EXPECT_NEAR(room.sceneBox().center().x - grid.sceneBox().x, 30 + 60 * (cell % 5), 0.01) << cell;
+        EXPECT_NEAR(grid.sceneBox().top() - room.sceneBox().center().y, 30 + 60 * (cell / 5), 0.01) << cell;
+        EXPECT_NEAR(room.scale(), 0.8, 0.001) << cell;
+    }
+    game.tap("pressedBtnProp");
+    checkFigures(game, "items", {{"btnEquip", "z", 9}, {"btnProp", "z", 10}, {"nodeFilter", "z", 999}});
+    game.tap("pressedClose");
+
+    game.tap("onClickFriends");
+    game.tap("onClickChatP2P");
+    game.wait(0.3);
+    game.tap("pressedBtnFriend");
+    const TableView& players = game.layout("MainHomeChatFreind").table("nodeItem");
+    ASSERT_GE(players.count(), 3);
+    checkFigures(game, "friends", {{"btnGuild", "z", 9}, {"btnFriend", "z", 10}, {"nodeItem", "width", 300}});
+    for (int cell = 0; cell < 3; ++cell) {
+        const Node& room = *players.cellAt(cell);
+        EXPECT_NEAR(room.sceneBox().center().x - players.sceneBox().x, cell % 2 ? 225 : 75, 0.01) << cell;
+        EXPECT_NEAR(players.sceneBox().top() - room.sceneBox().center().y, 30 + 60 * (cell / 2), 0.01) << cell;
+    }
+    const auto& entry = static_cast<const Layout&>(*players.cellAt(0));
+    EXPECT_FALSE(entry.node("btnChoose").visible());
+    EXPECT_FALSE(entry.button("btnChoose").enabled());
+    const auto& inside = entry.node("btnChoose").parent()->children();
+    const auto area = std::ranges::find_if(inside, [](const auto& node) { return node->zOrder() == 999; });
+    ASSERT_NE(area, inside.end());
+    EXPECT_EQ((*area)->size(), (Size{140, 40}));
+    EXPECT_NE(dynamic_cast<const TapArea*>(*area), nullptr);
+}
+
 }  // namespace
 }  // namespace kiv

@@ -138,6 +138,45 @@ TEST(RewardPopup, FillsItsSlotsFromTheRight) {
     EXPECT_EQ(game.text("lblDetail3"), five[2].itemName + " x 1");
 }
 
+TEST(RewardPopup, EachKindOfRewardTakesItsPlaceInItsSlot) {
+    Game game;
+    const RewardLines lines = GetItemInfoByItemInfo({{2122, 1}, {29, 2}, {1, 10}});
+    ASSERT_EQ(lines[0].itemType, ItemType::Equipment);
+    showDialog(createGiftAwardView(lines));
+    Layout& view = game.layout("GiftIcon2");
+    EXPECT_EQ(view.lastTimeline(), "get3");
+    checkFigures(view, "slots",
+                 {{"spIcon1", "visible", 0},
+                  {"spAnim1", "visible", 1},
+                  {"spIcon2", "visible", 0},
+                  {"spIcon3", "visible", 1},
+                  {"spAnim3", "visible", 0},
+                  {"nodeAnim1", "child.scale", 2},
+                  {"nodeAnim3", "child.scale", 2}});
+    for (const int slot : {1, 2}) {
+        // The equipment icon and the drop icon lie beside the hidden sprite, above the slot's other pieces.
+        const Node& picture = view.node(format("spIcon%d", slot));
+        const auto& beside = picture.parent()->children();
+        const auto icon = std::ranges::find_if(beside, [](const auto& node) { return node->zOrder() == 99; });
+        ASSERT_NE(icon, beside.end()) << slot;
+        EXPECT_EQ((*icon)->position(), picture.position()) << slot;
+    }
+    EXPECT_EQ(view.label("lblDetail2").text(), lines[1].itemName + " x 2");
+    EXPECT_TRUE(static_cast<const Sprite&>(*view.node("nodeAnim2").children().front()).additive());
+    EXPECT_EQ(view.sprite("spIcon3").pictureName(), lines[2].itemIconName);
+}
+
+TEST(RewardPopup, APictureThatCannotBeLoadedLeavesTheSlotAsDrawnButNamesTheReward) {
+    Game game;
+    RewardLine gold = GetItemInfoByItemInfo({{1, 10}})[0];
+    gold.itemIconName = "no_such_picture";
+    showDialog(createGiftAwardView({gold}));
+    Layout& view = game.layout("GiftIcon2");
+    checkFigures(view, "unloaded", {{"spIcon3", "visible", 1}, {"spAnim3", "visible", 1}});
+    EXPECT_EQ(view.label("lblDetail3").text(), gold.itemName + " x 10");
+    EXPECT_EQ(view.node("nodeAnim3").childCount(), 1);
+}
+
 TEST(MailBox, TheListItsRowsAndTheLetterHoldTheirStatedFigures) {
     Game game;
     game.set("mails 2");
