@@ -210,7 +210,8 @@ TEST(MailBox, TheListItsRowsAndTheLetterHoldTheirStatedFigures) {
     game.tap("onClickMail");
     game.tap("btnDetail");
     checkFigures(game, "letter",
-                 {{"nodeRichText", "child.width", 152},
+                 {{"GiftDetail", "z", 99999},
+                  {"nodeRichText", "child.width", 152},
                   {"nodeRichText", "child.height", 230},
                   {"nodeRichText", "child.anchorX", 0.5},
                   {"nodeRichText", "child.anchorY", 0}});
