@@ -76,6 +76,8 @@ TEST(ChatFigures, EachLineIsTitledAndSignedInItsColours) {
         EXPECT_EQ(row.runText(0), getTypeString(line.channel));
         EXPECT_EQ(row.runStyle(0).color, line.title) << raw(line.channel);
         EXPECT_EQ(row.runStyle(1).color, (Color{225, 178, 86})) << "a sender of channel " << raw(line.channel);
+        EXPECT_TRUE(row.runStyle(1).underline) << "another player's name is a link";
+        EXPECT_EQ(row.runStyle(1).underlineWidth, 2);
         EXPECT_EQ(row.runText(2), ":");
         EXPECT_EQ(row.runStyle(2).color, (Color{225, 178, 86}));
         for (int run = 0; run < row.runCount(); ++run) EXPECT_EQ(row.runStyle(run).size, 12);

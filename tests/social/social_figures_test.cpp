@@ -50,6 +50,27 @@ TEST(SocialFigures, TheInvitationPanelItsRowsAndTheManagerStandAsStated) {
     }
 }
 
+TEST(SocialFigures, TheFriendOfferAndTheManagerLieOneLayerAboveTheDialogs) {
+    Game game;
+    game.set("friends 100");
+    game.client().AddMatchFriendTipsForChatUI(7001, "Seraphine");
+    game.frames(2);
+    game.tap("onClickRefreshYes");
+    game.wait(0.9);
+    EXPECT_FALSE(game.shows("GuildInviteManager")) << "the manager follows the toast a second later";
+    game.wait(0.3);
+    checkFigures(game, "full list",
+                 {{"BattleAddFriendTips", "z", DlgLayerZ + 1},
+                  {"GuildInviteManager", "z", DlgLayerZ + 1},
+                  {"btnMemberList", "z", 998},
+                  {"ClickFriendList", "z", 999}});
+    EXPECT_EQ(game.text("lblMemberNum"), "100/100");
+    EXPECT_EQ(game.text("LabelMember"), language(21046));
+    game.tap("chooseButton#1");
+    game.tap("onClickMove");
+    checkFigures(game, "confirmation", {{"GuildInviteTips", "z", DlgLayerZ + 1}});
+}
+
 TEST(SocialFigures, TheReferralEntryStandsAsStated) {
     Game game;
     showDialog(createInviteCodeTip());
