@@ -71,6 +71,18 @@ TEST(SocialFigures, TheFriendOfferAndTheManagerLieOneLayerAboveTheDialogs) {
     checkFigures(game, "confirmation", {{"GuildInviteTips", "z", DlgLayerZ + 1}});
 }
 
+TEST(SocialFigures, TheInvitationsSkullsStandAtTheEndOfItsStageLine) {
+    Game game;
+    game.set(format("invitation %d 2 Lyra", eliteStage));
+    game.until("InvitedPopUp", 3);
+    const Layout& popup = game.layout("InvitedPopUp");
+    const Node& line = popup.node("LabelStageInfo");
+    EXPECT_TRUE(popup.sprite("SpriteLevel").pictureName().starts_with("ic_invite_ask_skull_2"));
+    checkFigures(popup, "elite",
+                 {{"SpriteLevel", "x", line.position().x + line.size().width * (1 - line.anchor().x)},
+                  {"SpriteGou", "visible", 0}});
+}
+
 TEST(SocialFigures, TheReferralEntryStandsAsStated) {
     Game game;
     showDialog(createInviteCodeTip());
