@@ -101,10 +101,19 @@ public:
         if (mode == EquipCardMode::Candidate) drawVerdicts();
         drawLock(kivDocInfo->GetEquipLock(dbid));
         button("btnLock").setEnabled(lockEnabled);
+        if (lockEnabled) button("btnLock").setTag(raw(dbid));
+        // Only the buttons that a mode arms carry the piece; the others act on nothing.
+        if (mode == EquipCardMode::Candidate) {
+            for (const char* equip : {"btnCan", "btnCan1"}) button(equip).setTag(raw(dbid));
+        }
+        if (mode == EquipCardMode::Candidate || mode == EquipCardMode::OtherClass) {
+            for (const char* decompose : {"btnDecompose", "btnDecompose1"}) button(decompose).setTag(raw(dbid));
+        }
 
-        for (const char* press : {"pressedEquipCan", "pressedEquipCan1"}) bind(press, [this] { wear(); });
-        for (const char* press : {"pressedEquipDecompose", "pressedEquipDecompose1"})
-            bind(press, [this] { decompose(); });
+        bind("pressedEquipCan", [this] { wear(button("btnCan")); });
+        bind("pressedEquipCan1", [this] { wear(button("btnCan1")); });
+        bind("pressedEquipDecompose", [this] { decompose(button("btnDecompose")); });
+        bind("pressedEquipDecompose1", [this] { decompose(button("btnDecompose1")); });
         bind("pressedLockButton", [this] { toggleLock(); });
     }
 
@@ -284,16 +293,21 @@ private:
         globals.guideLayer.reset();
     }
 
-    void wear() {
+    /// The piece that a mode armed the button with; none for a button that it left alone.
+    static EquipDbid armedWith(const Node& pressed) { return EquipDbid(std::max(pressed.tag(), 0)); }
+
+    void wear(const Node& pressed) {
         reportGuidedPress();
-        wearByHand(dbid_, BonusCounts::Keep);
+        wearByHand(armedWith(pressed), BonusCounts::Keep);
     }
 
-    void decompose() {
+    void decompose(const Node& pressed) {
         reportGuidedPress();
-        if (kivDocInfo->GetEquipLock(dbid_)) return refuse(NoCompletedCode::DecomposeLocked);
+        const EquipDbid dbid = armedWith(pressed);
+        if (!dbid) return;
+        if (kivDocInfo->GetEquipLock(dbid)) return refuse(NoCompletedCode::DecomposeLocked);
         playSound("UI_fenjie");
-        showDialog(createEquipDecompose(dbid_));
+        showDialog(createEquipDecompose(dbid));
     }
 
     void toggleLock() {
