@@ -115,5 +115,34 @@ TEST(EquipmentFigures, ALostBonusReadsInPureRedAndABannerLeavesOnItsEaseOfRate3)
     EXPECT_NEAR(banner.position().y - start, 60 * (1.125 * std::pow(1 / 1.125, 3) - 0.75) / 0.25, 1.5);
 }
 
+TEST(EquipmentFigures, TheDecomposeDialogArmsItsYesAndShowsTheIconUntappable) {
+    Game game;
+    showDialog(createEquipDecompose(gear::betterWeapon));
+    game.wait(0.3);
+    Layout& dialog = game.layout("EquipDecompose");
+    checkFigures(dialog, "EquipDecompose", {{"btnYes", "tag", static_cast<double>(raw(gear::betterWeapon))}});
+    checkFigures(cardIn(game, "nodeEquip"), "its icon", {{"btnEquipIconClicked", "tag", noTag}});
+    EXPECT_EQ(findPieceIcon(dialog, gear::betterWeapon), nullptr);
+}
+
+TEST(EquipmentFigures, AnOlderCardWritesItsStrengthenLevelPlainAndArmsOnlyTheBagCard) {
+    struct Case {
+        EquipDbid dbid;
+        bool worn;
+        double tag;
+    };
+    for (const Case c : {Case{gear::wornWeapon, true, noTag},
+                         Case{gear::betterWeapon, false, static_cast<double>(raw(gear::betterWeapon))}}) {
+        Game game;
+        game.pin<&EquipmentData::GetEquipIntensify>(6);
+        const EquipId id = kivDocInfo->GetEquipIdByDbid(c.dbid);
+        NodePtr card = c.worn ? CreateEquipment(id, c.dbid) : CreateUnEquipment(id, c.dbid);
+        auto& layout = dynamic_cast<Layout&>(*card);
+        EXPECT_EQ(layout.label("labelIntensify").text(), "6");
+        EXPECT_EQ(layout.label("EquipedLevel").text(), format("LV%d", kivDocInfo->GetEquipLevel(c.dbid)));
+        checkFigures(layout, "Equipment", {{"btnEquip", "tag", c.tag}, {"btnEquip", "visible", c.worn ? 0.0 : 1.0}});
+    }
+}
+
 }  // namespace
 }  // namespace kiv
