@@ -144,5 +144,22 @@ TEST(EquipmentFigures, AnOlderCardWritesItsStrengthenLevelPlainAndArmsOnlyTheBag
     }
 }
 
+TEST(EquipmentFigures, TheTwoPiecePanelWritesItsStrengthenLevelsPlainAndTagsItsButtons) {
+    Game game;
+    game.pin<&EquipmentData::GetEquipIntensify>(7);
+    auto panel = CreateKeyEquip(gear::wornWeapon, gear::betterWeapon);
+    auto& layout = dynamic_cast<Layout&>(*panel);
+    for (const char* level : {"txtIntensifyLevel1", "txtIntensifyLevel2"}) EXPECT_EQ(layout.label(level).text(), "7");
+    // The second piece stands in the first column.
+    checkFigures(layout, "KeyEquip",
+                 {{"btnEquip1", "tag", static_cast<double>(raw(gear::betterWeapon))},
+                  {"btnEquip2", "tag", static_cast<double>(raw(gear::wornWeapon))}});
+    for (const EquipDbid piece : {gear::wornWeapon, gear::betterWeapon}) {
+        const Node* area = findPieceIcon(layout, piece);
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->size(), (Size{58, 58}));
+    }
+}
+
 }  // namespace
 }  // namespace kiv
