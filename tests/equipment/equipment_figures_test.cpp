@@ -161,5 +161,36 @@ TEST(EquipmentFigures, TheTwoPiecePanelWritesItsStrengthenLevelsPlainAndTagsItsB
     }
 }
 
+/// The first tap area under a node, the place of the icon that it belongs to.
+const Node* firstTapArea(const Node& root) {
+    for (const Node* child : root.children()) {
+        if (dynamic_cast<const TapArea*>(child)) return child;
+        if (const Node* found = firstTapArea(*child)) return found;
+    }
+    return nullptr;
+}
+
+TEST(EquipmentFigures, TheOlderBagPageStandsFiveIconsARowAt40To280) {
+    Game game;
+    goToPage(PageId::Team);
+    mountPage(CreateUpTeamEquipScene(EquipPart::None));
+    game.wait(0.8);
+    TableView& grid = game.layout("UpTeamEquip").table("nodeEquipList");
+    ASSERT_GE(grid.count(), 6);
+    const auto centre = [&](int index) {
+        const Node* cell = grid.cellAt(index);
+        const Node* area = cell ? firstTapArea(*cell) : nullptr;
+        EXPECT_NE(area, nullptr) << index;
+        return area ? area->sceneBox().center() : Vec2{};
+    };
+    const float top = centre(0).y;
+    for (int column = 0; column < 5; ++column) {
+        EXPECT_NEAR(centre(column).x, 40 + 60 * column, 0.01) << column;
+        EXPECT_NEAR(centre(column).y, top, 0.01) << column;
+    }
+    EXPECT_NEAR(top - centre(5).y, 60, 0.01);
+    EXPECT_NEAR(centre(5).x, 40, 0.01);
+}
+
 }  // namespace
 }  // namespace kiv
