@@ -191,5 +191,24 @@ TEST(PartnerFigures, ThePlannerPlacesItsRowsByTheirNumberAndPaintsAMissingCandy)
     }
 }
 
+TEST(PartnerFigures, TheLevelUpHelpOverTheDetailsGoesToTheirCameraWithItsTexts) {
+    Game game;
+    game.page(raw(PageId::PartnerTeam));
+    game.wait(1);
+    game.tap("btnSlot1");
+    game.wait(0.5);
+    game.tap("pressedPartnerLevel");
+    game.wait(0.3);
+    ASSERT_EQ(kivDocInfo->GetSceneType(), SceneType::PartnerDetails);
+    game.tap("TeamPartnerLevelUp/btnQuestion");
+    game.wait(0.3);
+    checkFigures(game, "TeamPartnerUpTips", {{"TeamPartnerUpTips", "camera", 4}});
+    Layout& tips = game.layout("TeamPartnerUpTips");
+    for (int candy = 1; candy <= 4; ++candy) {
+        EXPECT_EQ(tips.label(format("labelName%d", candy)).text(), language(11009 + candy));
+        EXPECT_EQ(tips.label(format("labelTip%d", candy)).text(), language(12009 + candy));
+    }
+}
+
 }  // namespace
 }  // namespace kiv
