@@ -82,6 +82,12 @@ TEST(EquipmentFigures, TheCardsTagTheButtonsThatTheirModeArms) {
     Game game;
     openCard(game, gear::betterWeapon, EquipCompareMode::Candidate);
     checkFigures(cardIn(game, "nodeNowEquip"), "worn card", {{"btnLock", "tag", noTag}});
+
+    // The older list's card leaves its lock as laid out: untagged, and so not pressable.
+    auto plain = CreateUPEquipment(kivDocInfo->GetEquipIdByDbid(gear::betterWeapon), gear::betterWeapon,
+                                   RoleId::Warrior, EquipCardMode::Plain);
+    checkFigures(*plain, "plain card", {{"btnLock", "tag", noTag}});
+    EXPECT_FALSE(plain->button("btnLock").enabled());
 }
 
 TEST(EquipmentFigures, AWornPieceWithoutASetSits44PointsLowerUnderTheHeader) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "client/equipment/parts.h"
 #include "client/screen.h"
@@ -88,7 +89,7 @@ public:
         if (mode == RankedCardMode::Ranked) drawVerdicts();
     }
 
-    DetailCard(EquipId id, EquipDbid dbid, RoleId classBadge, EquipCardMode mode, bool lockEnabled)
+    DetailCard(EquipId id, EquipDbid dbid, RoleId classBadge, EquipCardMode mode, std::optional<bool> lockEnabled)
         : id_(id), dbid_(dbid) {
         const bool suit = kivDocInfo->GetEquipSuitId(id) > 0 && mode != EquipCardMode::Plain;
         if (mode != EquipCardMode::Plain) play(timelineOf(mode, suit));
@@ -100,8 +101,9 @@ public:
         if (mode == EquipCardMode::Worn) drawEdges();
         if (mode == EquipCardMode::Candidate) drawVerdicts();
         drawLock(kivDocInfo->GetEquipLock(dbid));
-        button("btnLock").setEnabled(lockEnabled);
-        if (lockEnabled) button("btnLock").setTag(raw(dbid));
+        // Without a word on it the lock stays as laid out.
+        if (lockEnabled) button("btnLock").setEnabled(*lockEnabled);
+        if (lockEnabled.value_or(false)) button("btnLock").setTag(raw(dbid));
         // Only the buttons that a mode arms carry the piece; the others act on nothing.
         if (mode == EquipCardMode::Candidate) {
             for (const char* equip : {"btnCan", "btnCan1"}) button(equip).setTag(raw(dbid));
@@ -326,7 +328,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Layout> CreateUPEquipment(EquipId id, EquipDbid dbid, RoleId classBadge, EquipCardMode mode,
-                                          bool lockEnabled) {
+                                          std::optional<bool> lockEnabled) {
     return makeNode<DetailCard>(id, dbid, classBadge, mode, lockEnabled);
 }
 
