@@ -1,6 +1,6 @@
 #include "client/screen.h"
 #include "core/client_entries.h"
-#include "support/game.h"
+#include "support/figures.h"
 
 namespace kiv {
 namespace {
@@ -66,6 +66,9 @@ TEST(GuideMask, TheGuideSpeaksOnlyOnHerStepsAndEveryLineFits) {
         ASSERT_EQ(game.shows(side), !silent.contains(step)) << step;
         if (silent.contains(step)) continue;
 
+        // The bubble stands where the step puts it from the target; a target that sets it mid-canvas shows it whole.
+        const float above = game.node("GuideDialogNPC").position().y - canvasCenter.y;
+        mask(step, canvasCenter - Vec2{0, above});
         game.wait(0.3);
         const auto& label = dynamic_cast<Label&>(game.node(side));
         EXPECT_FALSE(label.overflows()) << step;
@@ -74,14 +77,97 @@ TEST(GuideMask, TheGuideSpeaksOnlyOnHerStepsAndEveryLineFits) {
     }
 }
 
-TEST(GuideMask, RingAndHandStayOnTheCanvasWhereverTheTargetLies) {
+/// Hand, ring, hole and bubble stand where the step puts them from the target, whatever the canvas's edges.
+TEST(GuideMask, EachStepPlacesItsPiecesFromTheTarget) {
+    struct Case {
+        GuideStep step;
+        Vec2 target;
+        std::vector<Figure> figures;
+    };
+    const float width = canvasSize.width;
+    const float height = canvasSize.height;
+    const Case cases[] = {
+        {2,
+         {160, 30},
+         {{"GuideHand", "x", 160},
+          {"GuideHand", "y", 90},
+          {"GuideHand", "rotation", 180},
+          {"GuideCycleLight", "x", 160},
+          {"GuideCycleLight", "y", 30},
+          {"GuideCycleLight", "scale", 1},
+          {"hole", "scale", 0.8},
+          {"GuideDialogNPC", "x", width / 2},
+          {"GuideDialogNPC", "y", 280}}},
+        {5,
+         {40, 500},
+         {{"GuideHand", "x", 50},
+          {"GuideHand", "y", 420},
+          {"GuideHand", "rotation", 0},
+          {"GuideCycleLight", "x", 50},
+          {"GuideCycleLight", "scale", 1.2},
+          {"hole", "scale", 0.72},
+          {"GuideDialogNPC", "y", 750}}},
+        {6,
+         {100, 100},
+         {{"GuideHand", "x", 100},
+          {"GuideHand", "y", 180},
+          {"GuideCycleLight", "x", 115},
+          {"GuideDialogNPC", "x", 0.4 * width},
+          {"GuideDialogNPC", "y", 450}}},
+        {7, {100, 100}, {{"GuideDialogNPC", "x", 0.4 * width}, {"GuideDialogNPC", "y", height / 3}}},
+        {21,
+         {160, 400},
+         {{"GuideHand", "y", 200},
+          {"GuideHand", "rotation", 0},
+          {"GuideCycleLight", "y", 280},
+          {"hole", "y", 280},
+          {"hole", "scale", 1.2},
+          {"GuideDialogNPC", "y", 150}}},
+        {27,
+         {300, 20},
+         {{"GuideHand", "x", 300},
+          {"GuideHand", "y", -30},
+          {"GuideCycleLight", "y", 90},
+          {"GuideCycleLight", "scale", 2},
+          {"hole", "scale", 1.6}}},
+        {45, {24, 542}, {{"GuideHand", "y", 622}, {"GuideHand", "rotation", 180}, {"GuideDialogNPC", "y", 892}}},
+        {53,
+         {200, 200},
+         {{"GuideHand", "x", 184},
+          {"GuideHand", "y", 260},
+          {"GuideCycleLight", "x", 184},
+          {"hole", "x", 184},
+          {"hole", "scale", 0.5}}},
+        {92,
+         {200, 200},
+         {{"GuideHand", "x", 0},
+          {"GuideHand", "y", 0},
+          {"GuideHand", "rotation", 0},
+          {"GuideCycleLight", "scale", 1},
+          {"hole", "scale", 1}}},
+    };
+    Game game;
+    for (const Case& expected : cases) {
+        const Handle<Node> shown = mask(expected.step, expected.target);
+        const auto& clip = dynamic_cast<const StencilClip&>(*shown);
+        for (const Figure& figure : expected.figures) {
+            const Node& node = figure.node == std::string_view("hole") ? clip.stencil() : game.node(figure.node);
+            EXPECT_NEAR(readFigure(node, figure.property), figure.value, 0.01)
+                << "step " << expected.step << ": " << figure.node << " " << figure.property;
+        }
+        EXPECT_EQ(clip.stencil().opacity(), 0);
+        EXPECT_FALSE(clip.stencil().visible());
+    }
+}
+
+TEST(GuideMask, TheRingsArtStaysOnTheCanvasWhereverTheTargetLies) {
     Game game;
     const Rect canvas = Rect::of(canvasSize);
     const auto inside = [&](const Rect& box) {
         return box.x >= -0.5f && box.y >= -0.5f && box.right() <= canvas.right() + 0.5f &&
                box.y + box.height <= canvas.height + 0.5f;
     };
-    // Steps with the ring's place beside the target, among them the largest rings and hands on either side.
+    // Steps with the ring's place beside the target, among them the largest rings.
     const std::pair<GuideStep, Vec2> steps[] = {{2, {0, 0}},   {12, {0, 0}},  {16, {0, 0}}, {21, {0, -120}},
                                                 {27, {0, 70}}, {28, {0, 50}}, {47, {0, 0}}, {91, {0, 0}}};
     for (const Vec2 target : {Vec2{96, 30}, Vec2{24, 542}, Vec2{300, 20}, Vec2{300, 550}}) {
@@ -91,7 +177,7 @@ TEST(GuideMask, RingAndHandStayOnTheCanvasWhereverTheTargetLies) {
             mask(step, target);
             for (int frame = 0; frame < 12; ++frame) {
                 game.wait(0.1);
-                for (const char* art : {"GuideCycleLight/ring", "GuideCycleLight/wave", "GuideHand/hand"})
+                for (const char* art : {"GuideCycleLight/ring", "GuideCycleLight/wave"})
                     EXPECT_TRUE(inside(game.node(art).sceneBox())) << art;
             }
             EXPECT_EQ(game.node("GuideMask/GuideCycleLight").toScene({}), target + ringOffset)

@@ -6,8 +6,6 @@ namespace {
 /// A build switch: whether the mask carries the button that skips the tutorial.
 constexpr bool maskOffersSkip = false;
 constexpr int guideCameraDepth = 100;
-/// Half the height of the guide with her bubble, and a margin.
-constexpr float dialogReach = 64;
 
 struct DialogPlace {
     float across;  ///< A share of the canvas's width.
@@ -147,6 +145,7 @@ public:
 
 private:
     void arrange(GuideStep step, Vec2 target) {
+        // A clear layer over the canvas: a shade drawn at no opacity would fade the guide's model with it.
         Node& shade = emplace<Node>();
         shade.setSize(canvasSize);
         Node& hand = shade.add(CreateGuideHand(GuideHandKind::Click));
@@ -160,7 +159,7 @@ private:
 
         if (placement) {
             const bool above = placement->hand.y > 0;
-            hand.setPosition(handPosition(target + placement->hand, above));
+            hand.setPosition(target + placement->hand);
             hand.setRotation(above ? 180 : 0);
             ring.setPosition(target + placement->ring);
             ring.setScale(placement->ringScale);
@@ -168,16 +167,6 @@ private:
             stencil().setScale(placement->holeScale);
         }
         stencil().setPosition(ring.position());
-    }
-
-    /// The place that the step asks for, as far as the canvas allows the whole hand, which reaches from its place
-    /// to the fingertip and back over the wrist; turned round above the target.
-    static Vec2 handPosition(Vec2 wanted, bool turned) {
-        constexpr Rect reach{-17, -21, 42, 54};  // The hand, through the whole of its tap, as laid out.
-        const Rect art =
-            turned ? Rect{-reach.x - reach.width, -reach.y - reach.height, reach.width, reach.height} : reach;
-        return {std::clamp(wanted.x, -art.x, canvasSize.width - art.x - art.width),
-                std::clamp(wanted.y, -art.y, canvasSize.height - art.y - art.height)};
     }
 
     /// Near an edge the ring's art draws smaller, so that neither the ring nor its wave runs off the canvas; its place
@@ -194,10 +183,8 @@ private:
         }
     }
 
-    /// The place that the step asks for, as far as the canvas allows.
     static Vec2 dialogPosition(DialogPlace place, Vec2 target) {
-        const float y = place.fixed ? place.y : target.y + place.y;
-        return {place.across * canvasSize.width, std::clamp(y, dialogReach, canvasSize.height - dialogReach)};
+        return {place.across * canvasSize.width, place.fixed ? place.y : target.y + place.y};
     }
 
     bool inHole(Vec2 point) const { return stencil().transform().bounds(Rect::of(stencil().size())).contains(point); }
