@@ -97,7 +97,11 @@ TEST(GuideMask, EachStepPlacesItsPiecesFromTheTarget) {
           {"GuideCycleLight", "scale", 1},
           {"hole", "scale", 0.8},
           {"GuideDialogNPC", "x", width / 2},
-          {"GuideDialogNPC", "y", 280}}},
+          {"GuideDialogNPC", "y", 280},
+          {"nodeNPCleft", "turnX", 90},
+          {"nodeNPCleft", "turnY", 0},
+          {"nodeNPCleft", "model.scale", 5},
+          {"nodeNPCleft", "model.camera", 8}}},
         {5,
          {40, 500},
          {{"GuideHand", "x", 50},
@@ -225,6 +229,32 @@ TEST(Story, EightTapsReadEightPagesAndThenTheFirstBattleLoads) {
     game.untilGone("StoryOutline");
     EXPECT_EQ(game.logged(openingBattle), 1);
     EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Battle);
+}
+
+TEST(Story, ThreePagesPlayTheirOwnEffects) {
+    struct Effect {
+        int page;
+        const char* outlet;
+        const char* animation;
+        std::size_t frames;
+        double delay;
+    };
+    Game game;
+    openStory(game);
+    for (const Effect effect :
+         {Effect{3, "thunderAnimation", "lightning_", 25, 1.0 / 30}, Effect{6, "fireAnimation", "fire_", 20, 1.0 / 30},
+          Effect{7, "lightAnimation", "light_", 30, 1.0 / 15}}) {
+        while (game.text("label1") != language(5543 + effect.page - 1)) game.tap(canvasCenter);
+        const FrameAnimationPtr played = animationCache().find(effect.animation);
+        ASSERT_NE(played, nullptr) << effect.page;
+        EXPECT_EQ(played->frames.size(), effect.frames) << effect.page;
+        EXPECT_EQ(played->frames.back(), format("%s%d.png", effect.animation, effect.frames - 1));
+        EXPECT_NEAR(played->delay, effect.delay, 1e-9) << effect.page;
+        EXPECT_TRUE(played->restoresPicture);
+        EXPECT_TRUE(game.node(effect.outlet).hasActions()) << effect.page;
+        for (const char* line : {"label2", "label3", "label4"}) EXPECT_EQ(game.text(line), "") << effect.page;
+    }
+    EXPECT_EQ(game.layout("StoryOutline").lastTimeline(), "story7");
 }
 
 TEST(Story, SkipAsksForTheBattleAtOnceAndKeepsThePage) {
