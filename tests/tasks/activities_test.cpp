@@ -176,6 +176,12 @@ TEST(ActivitiesPage, TheMarkedTabIsThatOfTheActivityShown) {
     EXPECT_EQ(title(game), "Race to the Top");
     EXPECT_TRUE(game.enabled("activityTab5"));
 
+    openOn(game, harvest);
+    const Rect list = tab(game, harvest).parent()->parent()->parent()->sceneBox();
+    const Rect marked = tab(game, harvest).parent()->sceneBox();
+    EXPECT_TRUE(list.contains({marked.x, marked.y}) && list.contains({marked.right(), marked.top()}))
+        << "the list shows the tab marked";
+
     openOn(game, autumnHunt);
     EXPECT_EQ(title(game), "Race to the Top") << "a closed activity falls back to the first open one";
     EXPECT_FALSE(game.enabled("activityTab1"));

@@ -69,6 +69,8 @@ VipPanelFigures vipPanelFigures(int level);
 
 /// The price paid for an offer: the list price by its discount in tenths, rounded half up.
 int offerPrice(int listPrice, int tenths);
+/// A line of what a claim button, an offer or a gift code gives: {`itemId`, `itemNum`, `itemName`}.
+RewardLine activityRewardLine(Pair reward);
 /// The {id, amount} of the entry's filled reward slots among the first `slots`, in slot order.
 std::vector<Pair> filledRewards(int activity, int entry, int slots);
 /// How a recharge tier's amount is shown: the amount over the divisor, after the symbol's picture, if any.

@@ -52,6 +52,10 @@ public:
         });
 
         for (const int activity : openActivities(now)) addTab(activity);
+        // A tab hangs below its item, so the last one needs room under it.
+        auto foot = makeNode<Node>();
+        foot->setSize({tabSize.width, -tabButtonPosition.y});
+        list_->append(std::move(foot));
         if (find("nodeArrow")) node("nodeArrow").setVisible(std::ssize(tabs_) > tabsWithoutArrow);
         checkNew();
     }
@@ -65,6 +69,11 @@ public:
     }
 
     ActivityUiType showType() const { return showType_; }
+
+    /// Scrolls the list so that the activity's tab is in sight.
+    void reveal(int activity) {
+        if (const auto found = tabs_.find(activity); found != tabs_.end()) list_->reveal(*found->second);
+    }
 
     void checkNew() {
         for (const auto& [activity, item] : tabs_) {
@@ -186,8 +195,9 @@ private:
         scroll_ = &frame.add(std::move(view));
         body_ = &scroll_->container();
 
-        const int count = kivDocInfo->GetActivityNum();
-        select(activityShown(requested_, openActivities(now), count));
+        const int shown = activityShown(requested_, openActivities(now), kivDocInfo->GetActivityNum());
+        select(shown);
+        tabs_->reveal(shown);
     }
 
     void dropTabsAndBody() {
@@ -216,7 +226,7 @@ private:
             scroll_->setContentSize({scroll_->size().width, height});
             scroll_->setOffset(made.offset);
         }
-        if (tabs_) tabs_->checkNew();
+        WonderfulActivitycheckNew();
     }
 
     void claimed() {
@@ -227,7 +237,7 @@ private:
             globals.RewardUid = -1;
         } else {
             std::optional<RewardLines> lines = storedLines();
-            if (lines && tabs_ && tabs_->showType() == ActivityUiType::FirstRecharge) {
+            if (lines && getWonderfulActivityShowType() == ActivityUiType::FirstRecharge) {
                 createGetNewSkillIcon([lines] { showReceived(*lines); });
             } else if (lines) {
                 showReceived(*lines);

@@ -27,10 +27,6 @@ constexpr float codeFontSize = 12;
 constexpr int codeLength = 20;
 constexpr float codeBodyHeight = 260;
 
-RewardLine lineOf(Pair reward) {
-    return {.itemId = reward.x, .itemNum = reward.y, .itemName = kivDocInfo->GetItemName(reward.x)};
-}
-
 /// A bar of the sprite's picture, in its place, which stands for it from now on.
 ProgressBar& barInPlaceOf(Sprite& place, const std::string& picture, int zOrder) {
     auto made = makeNode<ProgressBar>();
@@ -182,7 +178,7 @@ private:
         RewardLines lines;
         for (int slot = 0; slot < firstRechargeSlots; ++slot) {
             const Pair reward = kivDocInfo->GetActivityRewardItem(activity_, 0, slot);
-            lines.push_back(lineOf(reward));
+            lines.push_back(activityRewardLine(reward));
             if (reward.x == 0) continue;
             Node& holder = node(format("nodeProp%d", slot + 1));
             holder.show();
@@ -227,9 +223,11 @@ private:
                 break;
             default: break;
         }
-        globals.WonderfulActivityItems[firstUid] = {lineOf(kivDocInfo->GetActivityRewardItem(activity_, 0, 0)),
-                                                    lineOf(kivDocInfo->GetActivityRewardItem(activity_, 0, 1))};
-        globals.WonderfulActivityItems[secondUid] = {lineOf(kivDocInfo->GetActivityRewardItem(activity_, 1, 0))};
+        globals.WonderfulActivityItems[firstUid] = {
+            activityRewardLine(kivDocInfo->GetActivityRewardItem(activity_, 0, 0)),
+            activityRewardLine(kivDocInfo->GetActivityRewardItem(activity_, 0, 1))};
+        globals.WonderfulActivityItems[secondUid] = {
+            activityRewardLine(kivDocInfo->GetActivityRewardItem(activity_, 1, 0))};
     }
 
     void addRows() {
@@ -292,7 +290,8 @@ public:
         listen(event::activeCode, [] {
             RewardLines lines;
             for (int i = 1; i <= kivDocInfo->GetCodeAwardItemNum(); ++i) {
-                lines.push_back(lineOf({kivDocInfo->GetCodeAwardItemId(i), kivDocInfo->GetCodeAwardItemNum(i)}));
+                lines.push_back(
+                    activityRewardLine({kivDocInfo->GetCodeAwardItemId(i), kivDocInfo->GetCodeAwardItemNum(i)}));
             }
             showDialog(CreateGeneralGetNewLayer(lines), DlgLayerZ);
         });

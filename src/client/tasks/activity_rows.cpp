@@ -15,6 +15,8 @@ constexpr int rechargeSlots = 3;
 constexpr float rechargeIconScale = 1.0f / 3;
 constexpr int offerSlotsShown = 4;
 constexpr float offerIconScale = 0.5f;
+/// Far more than any offer holds: a core that never answers with an empty slot cannot hold the row up for ever.
+constexpr int mostOfferSlots = 64;
 /// "shop_limit_type" of an offer for a VIP level and above.
 constexpr int vipLimitType = 3;
 constexpr int tipsOverDialogs = 99999;
@@ -36,6 +38,10 @@ NodePtr activityItemIcon(ItemId id, int amount, bool withAmount) {
     return CreateDropIcon(descriptorOf(id), options);
 }
 
+RewardLine activityRewardLine(Pair reward) {
+    return {.itemId = reward.x, .itemNum = reward.y, .itemName = kivDocInfo->GetItemName(reward.x)};
+}
+
 std::vector<Pair> filledRewards(int activity, int entry, int slots) {
     std::vector<Pair> filled;
     for (int slot = 0; slot < slots; ++slot) {
@@ -51,11 +57,11 @@ int offerPrice(int listPrice, int tenths) {
 
 RewardLines offerLines(GoodsUid goods) {
     RewardLines lines;
-    for (int slot = 0;; ++slot) {
+    for (int slot = 0; slot < mostOfferSlots; ++slot) {
         const ItemId id = kivDocInfo->GetShopValueInt("shop_itemid", shopTable::vipOffers, goods, slot);
         if (id == 0) break;
-        const int amount = kivDocInfo->GetShopValueInt("shop_item_num", shopTable::vipOffers, goods, slot);
-        lines.push_back({.itemId = id, .itemNum = amount, .itemName = kivDocInfo->GetItemName(id)});
+        lines.push_back(
+            activityRewardLine({id, kivDocInfo->GetShopValueInt("shop_item_num", shopTable::vipOffers, goods, slot)}));
     }
     return lines;
 }

@@ -67,6 +67,7 @@ void Tasks::seed(Profile profile) {
                   {Deed::SellItem, 25},     {Deed::PartnerDeploy, 9}};
     deedsToday_ = {{Deed::NormalStage, 6}, {Deed::EliteStage, 3}, {Deed::SkillLevelUp, 1}};
     for (const auto& [uid, task] : tasks_) {
+        // The activities' entries wait for the veteran to claim them on the activities page.
         const bool kept = task.kind == TaskKind::Daily || task.kind > TaskKind::Beyond || task.withheld;
         if (!kept && measure(task) >= task.count) taken_.insert(uid);
     }
