@@ -66,9 +66,6 @@ TEST(GuideMask, TheGuideSpeaksOnlyOnHerStepsAndEveryLineFits) {
         ASSERT_EQ(game.shows(side), !silent.contains(step)) << step;
         if (silent.contains(step)) continue;
 
-        // The bubble stands where the step puts it from the target; a target that sets it mid-canvas shows it whole.
-        const float above = game.node("GuideDialogNPC").position().y - canvasCenter.y;
-        mask(step, canvasCenter - Vec2{0, above});
         game.wait(0.3);
         const auto& label = dynamic_cast<Label&>(game.node(side));
         EXPECT_FALSE(label.overflows()) << step;
@@ -77,7 +74,8 @@ TEST(GuideMask, TheGuideSpeaksOnlyOnHerStepsAndEveryLineFits) {
     }
 }
 
-/// Hand, ring, hole and bubble stand where the step puts them from the target, whatever the canvas's edges.
+/// Hand, ring, hole and bubble stand where the step puts them from the target; near the canvas's edges the hand and
+/// the bubble move inward only as far as the canvas needs.
 TEST(GuideMask, EachStepPlacesItsPiecesFromTheTarget) {
     struct Case {
         GuideStep step;
@@ -109,8 +107,7 @@ TEST(GuideMask, EachStepPlacesItsPiecesFromTheTarget) {
           {"GuideHand", "rotation", 0},
           {"GuideCycleLight", "x", 50},
           {"GuideCycleLight", "scale", 1.2},
-          {"hole", "scale", 0.72},
-          {"GuideDialogNPC", "y", 750}}},
+          {"hole", "scale", 0.72}}},
         {6,
          {100, 100},
          {{"GuideHand", "x", 100},
@@ -127,14 +124,8 @@ TEST(GuideMask, EachStepPlacesItsPiecesFromTheTarget) {
           {"hole", "y", 280},
           {"hole", "scale", 1.2},
           {"GuideDialogNPC", "y", 150}}},
-        {27,
-         {300, 20},
-         {{"GuideHand", "x", 300},
-          {"GuideHand", "y", -30},
-          {"GuideCycleLight", "y", 90},
-          {"GuideCycleLight", "scale", 2},
-          {"hole", "scale", 1.6}}},
-        {45, {24, 542}, {{"GuideHand", "y", 622}, {"GuideHand", "rotation", 180}, {"GuideDialogNPC", "y", 892}}},
+        {27, {300, 20}, {{"GuideCycleLight", "y", 90}, {"GuideCycleLight", "scale", 2}, {"hole", "scale", 1.6}}},
+        {45, {24, 542}, {{"GuideHand", "rotation", 180}}},
         {53,
          {200, 200},
          {{"GuideHand", "x", 184},
@@ -164,14 +155,14 @@ TEST(GuideMask, EachStepPlacesItsPiecesFromTheTarget) {
     }
 }
 
-TEST(GuideMask, TheRingsArtStaysOnTheCanvasWhereverTheTargetLies) {
+TEST(GuideMask, RingAndHandStayOnTheCanvasWhereverTheTargetLies) {
     Game game;
     const Rect canvas = Rect::of(canvasSize);
     const auto inside = [&](const Rect& box) {
         return box.x >= -0.5f && box.y >= -0.5f && box.right() <= canvas.right() + 0.5f &&
                box.y + box.height <= canvas.height + 0.5f;
     };
-    // Steps with the ring's place beside the target, among them the largest rings.
+    // Steps with the ring's place beside the target, among them the largest rings and hands on either side.
     const std::pair<GuideStep, Vec2> steps[] = {{2, {0, 0}},   {12, {0, 0}},  {16, {0, 0}}, {21, {0, -120}},
                                                 {27, {0, 70}}, {28, {0, 50}}, {47, {0, 0}}, {91, {0, 0}}};
     for (const Vec2 target : {Vec2{96, 30}, Vec2{24, 542}, Vec2{300, 20}, Vec2{300, 550}}) {
@@ -181,7 +172,7 @@ TEST(GuideMask, TheRingsArtStaysOnTheCanvasWhereverTheTargetLies) {
             mask(step, target);
             for (int frame = 0; frame < 12; ++frame) {
                 game.wait(0.1);
-                for (const char* art : {"GuideCycleLight/ring", "GuideCycleLight/wave"})
+                for (const char* art : {"GuideCycleLight/ring", "GuideCycleLight/wave", "GuideHand/hand"})
                     EXPECT_TRUE(inside(game.node(art).sceneBox())) << art;
             }
             EXPECT_EQ(game.node("GuideMask/GuideCycleLight").toScene({}), target + ringOffset)

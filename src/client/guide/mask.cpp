@@ -6,6 +6,8 @@ namespace {
 /// A build switch: whether the mask carries the button that skips the tutorial.
 constexpr bool maskOffersSkip = false;
 constexpr int guideCameraDepth = 100;
+/// Half the height of the guide with her bubble, and a margin.
+constexpr float dialogReach = 64;
 
 struct DialogPlace {
     float across;  ///< A share of the canvas's width.
@@ -159,7 +161,7 @@ private:
 
         if (placement) {
             const bool above = placement->hand.y > 0;
-            hand.setPosition(target + placement->hand);
+            hand.setPosition(handPosition(target + placement->hand, above));
             hand.setRotation(above ? 180 : 0);
             ring.setPosition(target + placement->ring);
             ring.setScale(placement->ringScale);
@@ -167,6 +169,16 @@ private:
             stencil().setScale(placement->holeScale);
         }
         stencil().setPosition(ring.position());
+    }
+
+    /// The place that the step asks for, as far as the canvas allows the whole hand, which reaches from its place
+    /// to the fingertip and back over the wrist; turned round above the target.
+    static Vec2 handPosition(Vec2 wanted, bool turned) {
+        constexpr Rect reach{-17, -21, 42, 54};  // The hand, through the whole of its tap, as laid out.
+        const Rect art =
+            turned ? Rect{-reach.x - reach.width, -reach.y - reach.height, reach.width, reach.height} : reach;
+        return {std::clamp(wanted.x, -art.x, canvasSize.width - art.x - art.width),
+                std::clamp(wanted.y, -art.y, canvasSize.height - art.y - art.height)};
     }
 
     /// Near an edge the ring's art draws smaller, so that neither the ring nor its wave runs off the canvas; its place
@@ -183,8 +195,10 @@ private:
         }
     }
 
+    /// The place that the step asks for, as far as the canvas allows.
     static Vec2 dialogPosition(DialogPlace place, Vec2 target) {
-        return {place.across * canvasSize.width, place.fixed ? place.y : target.y + place.y};
+        const float y = place.fixed ? place.y : target.y + place.y;
+        return {place.across * canvasSize.width, std::clamp(y, dialogReach, canvasSize.height - dialogReach)};
     }
 
     bool inHole(Vec2 point) const { return stencil().transform().bounds(Rect::of(stencil().size())).contains(point); }
