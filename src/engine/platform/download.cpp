@@ -1,8 +1,10 @@
 #include "engine/platform/download.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <fstream>
+#include <optional>
 
 #include "engine/base/log.h"
 
@@ -14,43 +16,127 @@ constexpr long stalledSeconds = 20;
 constexpr int webRoundsPerStep = 16;
 constexpr std::size_t localBytesPerStep = 512 * 1024;
 
-std::string takeCurlText(char* text) {
+/// The web library, loaded when the first web download is asked for: most starts fetch nothing, and it brings
+/// dozens of libraries of its own.
+struct Curl {
+    decltype(&::curl_easy_init) easyInit;
+    decltype(&::curl_easy_cleanup) easyCleanup;
+    decltype(&::curl_easy_setopt) setOption;
+    decltype(&::curl_easy_escape) escape;
+    decltype(&::curl_easy_strerror) describe;
+    decltype(&::curl_free) free;
+    decltype(&::curl_multi_init) multiInit;
+    decltype(&::curl_multi_cleanup) multiCleanup;
+    decltype(&::curl_multi_add_handle) add;
+    decltype(&::curl_multi_remove_handle) remove;
+    decltype(&::curl_multi_perform) perform;
+    decltype(&::curl_multi_info_read) readMessage;
+
+    /// Null when the library is missing, and then every web download fails.
+    static const Curl* loaded() {
+        static const std::optional<Curl> curl = load();
+        return curl ? &*curl : nullptr;
+    }
+
+private:
+    static std::optional<Curl> load() {
+        void* library = nullptr;
+        for (const char* name : {"libcurl.so.4", "libcurl.so"}) {
+            if ((library = dlopen(name, RTLD_NOW | RTLD_LOCAL))) break;
+        }
+        if (!library) {
+            logInfo("update: no web library: %s", dlerror());
+            return std::nullopt;
+        }
+        Curl curl;
+        bool complete = true;
+        const auto find = [&]<typename Call>(Call& call, const char* name) {
+            call = reinterpret_cast<Call>(dlsym(library, name));
+            complete = complete && call;
+        };
+        find(curl.easyInit, "curl_easy_init");
+        find(curl.easyCleanup, "curl_easy_cleanup");
+        find(curl.setOption, "curl_easy_setopt");
+        find(curl.escape, "curl_easy_escape");
+        find(curl.describe, "curl_easy_strerror");
+        find(curl.free, "curl_free");
+        find(curl.multiInit, "curl_multi_init");
+        find(curl.multiCleanup, "curl_multi_cleanup");
+        find(curl.add, "curl_multi_add_handle");
+        find(curl.remove, "curl_multi_remove_handle");
+        find(curl.perform, "curl_multi_perform");
+        find(curl.readMessage, "curl_multi_info_read");
+        if (!complete) {
+            logInfo("update: the web library lacks a call");
+            return std::nullopt;
+        }
+        return curl;  // The library stays loaded to the end.
+    }
+};
+
+std::string takeCurlText(const Curl& curl, char* text) {
     std::string result = text ? text : "";
-    curl_free(text);
+    curl.free(text);
     return result;
 }
 
+/// Decodes %XX as an address does, leaving any other character as it stands.
+std::string unescaped(std::string_view text) {
+    const auto digit = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && digit(text[i + 1]) >= 0 && digit(text[i + 2]) >= 0) {
+            result += static_cast<char>(digit(text[i + 1]) * 16 + digit(text[i + 2]));
+            i += 2;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+/// What is opened when the web library could not be loaded.
+class FailedDownload final : public Download {
+public:
+    StepResult step() override { return StepResult::Failed; }
+};
+
 class WebDownload final : public Download {
 public:
-    WebDownload(CURLM* multi, std::string url, const std::string& name, Sink sink)
-        : multi_(multi), name_(name), sink_(std::move(sink)) {
+    WebDownload(const Curl& curl, CURLM* multi, std::string url, const std::string& name, Sink sink)
+        : curl_(curl), easy_(curl.easyInit()), multi_(multi), name_(name), sink_(std::move(sink)) {
         if (url.ends_with('/')) url.pop_back();
         for (const std::string& step : split(name, "/")) {
-            url += '/' + takeCurlText(curl_easy_escape(easy_, step.c_str(), 0));
+            url += '/' + takeCurlText(curl_, curl_.escape(easy_, step.c_str(), 0));
         }
-        curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy_, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_.setOption(easy_, CURLOPT_URL, url.c_str());
+        curl_.setOption(easy_, CURLOPT_FAILONERROR, 1L);
+        curl_.setOption(easy_, CURLOPT_NOSIGNAL, 1L);
+        curl_.setOption(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_.setOption(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
         // Otherwise giving up would wait for a name lookup that hangs.
-        curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, 5L);
+        curl_.setOption(easy_, CURLOPT_QUICK_EXIT, 1L);
+        curl_.setOption(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_.setOption(easy_, CURLOPT_MAXREDIRS, 5L);
         // A redirect leads neither to a local file nor off an encrypted connection.
-        curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https:") ? "https" : "http,https");
-        curl_easy_setopt(easy_, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-        curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, connectSeconds);
-        curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, stalledSeconds);
-        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &WebDownload::receive);
-        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-        curl_multi_add_handle(multi_, easy_);
+        curl_.setOption(easy_, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https:") ? "https" : "http,https");
+        curl_.setOption(easy_, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        curl_.setOption(easy_, CURLOPT_CONNECTTIMEOUT, connectSeconds);
+        curl_.setOption(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_.setOption(easy_, CURLOPT_LOW_SPEED_TIME, stalledSeconds);
+        curl_.setOption(easy_, CURLOPT_WRITEFUNCTION, &WebDownload::receive);
+        curl_.setOption(easy_, CURLOPT_WRITEDATA, this);
+        curl_.add(multi_, easy_);
     }
 
     ~WebDownload() override {
-        curl_multi_remove_handle(multi_, easy_);
-        curl_easy_cleanup(easy_);
+        curl_.remove(multi_, easy_);
+        curl_.easyCleanup(easy_);
     }
 
     StepResult step() override {
@@ -58,15 +144,15 @@ public:
         received_ = true;
         for (int round = 0; round < webRoundsPerStep && running && received_; ++round) {
             received_ = false;
-            if (curl_multi_perform(multi_, &running) != CURLM_OK) return StepResult::Failed;
+            if (curl_.perform(multi_, &running) != CURLM_OK) return StepResult::Failed;
         }
         if (running) return StepResult::Running;
 
         int queued = 0;
-        const CURLMsg* message = curl_multi_info_read(multi_, &queued);
+        const CURLMsg* message = curl_.readMessage(multi_, &queued);
         const CURLcode result = message ? message->data.result : CURLE_FAILED_INIT;
         if (result == CURLE_OK) return StepResult::Done;
-        logInfo("update: %s: %s", name_, curl_easy_strerror(result));
+        logInfo("update: %s: %s", name_, curl_.describe(result));
         return StepResult::Failed;
     }
 
@@ -77,7 +163,8 @@ private:
         return download.sink_({data, size}) ? size : 0;
     }
 
-    CURL* easy_ = curl_easy_init();
+    const Curl& curl_;
+    CURL* easy_;
     CURLM* multi_;
     std::string name_;  ///< For the log, where the address does not belong: it may hold a password.
     Sink sink_;
@@ -87,15 +174,26 @@ private:
 /// Keeps the connection from one file to the next: a handshake costs more than a frame.
 class WebServer final : public DownloadSource {
 public:
-    explicit WebServer(std::string url) : url_(std::move(url)) {}
+    explicit WebServer(std::string url) : url_(std::move(url)), curl_(Curl::loaded()) {
+        if (curl_) multi_ = curl_->multiInit();
+    }
+
+    ~WebServer() override {
+        if (multi_) curl_->multiCleanup(multi_);
+    }
+
+    WebServer(const WebServer&) = delete;
+    WebServer& operator=(const WebServer&) = delete;
 
     std::unique_ptr<Download> open(const std::string& name, Download::Sink sink) override {
-        return std::make_unique<WebDownload>(multi_.get(), url_, name, std::move(sink));
+        if (!multi_) return std::make_unique<FailedDownload>();
+        return std::make_unique<WebDownload>(*curl_, multi_, url_, name, std::move(sink));
     }
 
 private:
     std::string url_;
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), &curl_multi_cleanup};
+    const Curl* curl_;
+    CURLM* multi_ = nullptr;
 };
 
 /// Read here, since curl would read a whole "file:" address within one frame.
@@ -132,7 +230,7 @@ private:
 std::string folderOf(std::string_view base) {
     if (!base.starts_with("file:")) return std::string(base);
     base.remove_prefix(base.starts_with("file://") ? 7 : 5);
-    return takeCurlText(curl_easy_unescape(nullptr, std::string(base).c_str(), 0, nullptr));
+    return unescaped(base);
 }
 
 }  // namespace
