@@ -1,5 +1,7 @@
 #include "engine/scene/director.h"
 
+#include <malloc.h>
+
 #include <ctime>
 #include <optional>
 
@@ -10,6 +12,9 @@ namespace kiv {
 namespace {
 
 enum class Phase { Down, Move, Up, Cancel, Wheel };
+
+/// Frames from a scene's going to giving freed heap back: by then the next screen is built and drawn.
+constexpr int framesBeforeTrim = 10;
 
 struct Input {
     Phase phase;
@@ -78,6 +83,8 @@ struct Director::State {
     Registrations<TimedEntry> timers;
     std::vector<Handle<Node>> awake;
     std::vector<NodePtr> buried;
+    /// Frames until the heap is given back after a scene went, or 0.
+    int trimIn = 0;
 
     std::vector<Input> inputs;
     Touch touch;
@@ -150,6 +157,7 @@ void Director::changeScenes() {
             scene->markRemoved();
             scene->exit();
             bury(std::move(scene));
+            s.trimIn = framesBeforeTrim;
         }
     }
     if (!sceneChangePending()) return;
@@ -324,6 +332,9 @@ void Director::step() {
     advanceAll(state_->timers, true);
     advanceNodes();
     while (!state_->buried.empty()) std::exchange(state_->buried, {}).clear();
+    // A screen that goes, and the building of the next, free megabytes scattered through the heap, which the
+    // allocator would otherwise keep for good.
+    if (state_->trimIn > 0 && --state_->trimIn == 0) malloc_trim(0);
 }
 
 void Director::clear() {
