@@ -419,7 +419,17 @@ TEST(PolishPage, TheFiguresOfThePage) {
                   {"TeamEquipPolish/nodeNoComplete", "visible", 0},
                   {"TeamEquipPolish/spriteLight", "visible", 1},
                   {"TeamEquipPolishEq/nodeRRedDot", "visible", 1}});
-    EXPECT_EQ(game.layout("TeamEquipPolishEq").lastTimeline(), "Ring");
+    for (const auto& [slot, timeline] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"btnWeapon", "Weapon"},
+                                                                    {"btnHead", "Head"},
+                                                                    {"btnBody", "Body"},
+                                                                    {"btnOffHand", "Offhand"},
+                                                                    {"btnNeck", "Neck"},
+                                                                    {"btnRing", "Ring"}}) {
+        game.tap(slot);
+        EXPECT_EQ(game.layout("TeamEquipPolishEq").lastTimeline(), timeline) << slot;
+        EXPECT_FALSE(game.enabled(slot)) << slot;
+    }
     const FrameAnimationPtr glow = GetCacheAnimation("duang_ui_qh_0.plist", "duang_ui_qh_", 19);
     EXPECT_EQ(glow->frames.size(), 20);
     EXPECT_EQ(glow->frames.back(), "duang_ui_qh_19.png");
