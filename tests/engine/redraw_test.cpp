@@ -94,6 +94,8 @@ protected:
             const Damage& damage = renderer_.damage();
             partial_ += !damage.whole && !damage.empty();
             renderer_.submit(GetParam());
+            underlaid_ += renderer_.underlaid() > 0;
+            covered_ += renderer_.gpu().coveredAreas() > 0;
         });
     }
     ~Redrawing() override { game_.afterEachFrame({}); }
@@ -112,6 +114,10 @@ protected:
     Renderer renderer_;
     Game game_;
     int partial_ = 0;
+    /// Frames whose still layers were copied from the underlay instead of drawn.
+    int underlaid_ = 0;
+    /// Frames in which some changed area was covered by an opaque quad, so that nothing under it was drawn.
+    int covered_ = 0;
 };
 
 TEST_P(Redrawing, LeavesTheWindowAsAWholeRedrawWouldOverManyFramesOfAMovingScreen) {
@@ -126,6 +132,8 @@ TEST_P(Redrawing, LeavesTheWindowAsAWholeRedrawWouldOverManyFramesOfAMovingScree
     game_.wait(2);
     expectWholePicture("with the welcome box open");
     EXPECT_GT(partial_, 100) << "most frames drew only a part";
+    EXPECT_GT(underlaid_, 50) << "the backdrops under the hero and under the box were kept apart";
+    EXPECT_GT(covered_, 20) << "within the box, drawing began at its opaque middle";
 }
 
 // 1: the window's buffer keeps its picture and is drawn in. 2: it holds the picture before last, so the renderer

@@ -98,6 +98,32 @@ TEST_F(Drawing, IconsAndTextsShareADrawCallAndAStillSceneIsNotDrawnAgain) {
     EXPECT_FALSE(prepare());
 }
 
+TEST_F(Drawing, StillLayersUnderAMovingPictureAreCopiedAndTheWindowLooksAsIfAllWereDrawn) {
+    patch(scene(), blue).setBleed(true);
+    patch(scene(), rgb(0x00ff00, 128), {300, 300});
+    auto& mask = scene().emplace<StencilClip>(makeNode<Sprite>("disc", Size(120, 120)), false);
+    mask.stencil().setPosition({200, 200});
+    patch(mask, red, {900, 900});
+    Sprite& moving = patch(mask, green, {30, 30});
+    scene().emplace<Label>("ABCDEFGHIJKL").setPosition({200, 210});
+    int underlaid = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        moving.setPosition({150.0f + frame % 100, 200});
+        frames(1);
+        prepare();
+        renderer_.submit(1);
+        underlaid += renderer_.underlaid() > 0;
+    }
+    EXPECT_GT(underlaid, 50) << "the two patches under the mask are kept apart";
+    EXPECT_LT(renderer_.underlaid(), renderer_.drawCalls()) << "the mask's stencil is written anew in each frame";
+    const Bitmap shown = renderer_.gpu().readPixels(400, 568, false);
+    renderer_.redrawAll();
+    const Bitmap whole = renderer_.snapshot(window_.pixels());
+    int differing = 0;
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i) differing += !(shown.pixels[i] == whole.pixels[i]);
+    EXPECT_EQ(differing, 0);
+}
+
 // A button is a shadow and a face, and an equipment picture a piece, its trim and a gem: drawn apart, each layer would
 // cost its pixels again.
 TEST_F(Drawing, APictureOfLayersIsDrawnAsOneQuadThatLooksLikeTheLayers) {

@@ -9,8 +9,6 @@ namespace {
 
 /// More areas than this cost more in passes over the list than they save in pixels.
 constexpr std::size_t mostAreas = 8;
-/// Past this share of the window, one pass over all of it is cheaper than several over parts.
-constexpr float mostDamagedShare = 0.5f;
 /// Areas closer than this many pixels are drawn as one.
 constexpr float joiningGap = 16;
 
@@ -165,6 +163,16 @@ void Damage::add(const Damage& other) {
     areas.insert(areas.end(), other.areas.begin(), other.areas.end());
 }
 
+std::vector<bool> stencilLeftFromBefore(const DrawList& list) {
+    using Stencil = BatchState::Stencil;
+    std::vector<bool> left(list.batches.size() + 1, false);
+    for (std::size_t b = list.batches.size(); b-- > 0;) {
+        const Stencil stencil = list.batches[b].state.stencil;
+        left[b] = stencil == Stencil::Off ? left[b + 1] : stencil != Stencil::Write;
+    }
+    return left;
+}
+
 Rect boundsOf(const Vertex* quad, const BatchState& state, Size pixels) {
     const Rect scissor = state.scissor.intersection(Rect::of(pixels));
     float left = pixels.width, bottom = pixels.height, right = 0, top = 0;
@@ -180,7 +188,7 @@ Rect boundsOf(const Vertex* quad, const BatchState& state, Size pixels) {
     return wholePixels(Rect{left, bottom, right - left, top - bottom}.grown(1)).intersection(scissor);
 }
 
-Damage damageBetween(const DrawList& before, const DrawList& after) {
+Damage damageBetween(const DrawList& before, const DrawList& after, float mostShare) {
     if (before.pixels != after.pixels) return Damage::all();
     const std::vector<Mark> old = marksOf(before), fresh = marksOf(after);
     // Most frames change a few quads, or none: what both begin and end with is alike.
@@ -203,7 +211,7 @@ Damage damageBetween(const DrawList& before, const DrawList& after) {
     Damage damage{.areas = areas.take()};
     float damaged = 0;
     for (const Rect& area : damage.areas) damaged += areaOf(area);
-    if (damaged > mostDamagedShare * areaOf(Rect::of(after.pixels))) return Damage::all();
+    if (damaged > mostShare * areaOf(Rect::of(after.pixels))) return Damage::all();
     return damage;
 }
 

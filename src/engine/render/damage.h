@@ -23,7 +23,12 @@ struct Damage {
     void add(const Damage& other);
 };
 
-Damage damageBetween(const DrawList& before, const DrawList& after);
+/// Past `mostShare` of the window, all of it.
+Damage damageBetween(const DrawList& before, const DrawList& after, float mostShare = 0.5f);
+
+/// For each place in the list's batches, and its end, whether the first batch from there on that tests the stencil
+/// finds one written before that place.
+std::vector<bool> stencilLeftFromBefore(const DrawList& list);
 
 /// The pixels that the quad of four vertices may touch, within the batch's scissor.
 Rect boundsOf(const Vertex* quad, const BatchState& state, Size pixels);

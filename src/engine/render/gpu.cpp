@@ -2,9 +2,11 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstring>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/render/damage.h"
@@ -73,24 +75,80 @@ bool hasExtension(const char* name) {
     return extensions && std::strstr(extensions, name);
 }
 
-/// Whether the list's first quad is opaque, upright and covers the area, so that nothing of an earlier picture shows.
-bool coversOpaquely(const DrawList& list, Rect area) {
-    if (list.batches.empty() || !list.batches.front().state.opaque) return false;
-    const Vertex* quad = list.vertices.data();
+/// The whole pixels that the quad alone decides if it is opaque and upright, or nothing.
+Rect opaqueCover(const Vertex* quad, const BatchState& state, Size pixels) {
+    if (!state.opaque || state.depth || state.stencil != BatchState::Stencil::Off) return {};
     float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
     for (int corner = 0; corner < 4; ++corner) {
-        if (quad[corner].w != 1) return false;
+        if (quad[corner].w != 1) return {};
         left = std::min(left, quad[corner].x), right = std::max(right, quad[corner].x);
         bottom = std::min(bottom, quad[corner].y), top = std::max(top, quad[corner].y);
     }
     for (int corner = 0; corner < 4; ++corner) {
         if ((quad[corner].x != left && quad[corner].x != right) || (quad[corner].y != bottom && quad[corner].y != top))
-            return false;
+            return {};
     }
-    const Size pixels = list.pixels;
-    const Rect covered{(left + 1) * pixels.width / 2, (bottom + 1) * pixels.height / 2,
-                       (right - left) * pixels.width / 2, (top - bottom) * pixels.height / 2};
-    return covered.intersection(list.batches.front().state.scissor) == covered && covered.intersection(area) == area;
+    // Only pixels wholly inside, so that rounding cannot matter.
+    const float x0 = std::ceil((left + 1) * pixels.width / 2), x1 = std::floor((right + 1) * pixels.width / 2);
+    const float y0 = std::ceil((bottom + 1) * pixels.height / 2), y1 = std::floor((top + 1) * pixels.height / 2);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return Rect{x0, y0, x1 - x0, y1 - y0}.intersection(state.scissor);
+}
+
+bool holds(Rect outer, Rect inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() && outer.top() >= inner.top();
+}
+
+/// Where drawing within an area may begin: at the last opaque quad that covers it, unless a later batch tests a stencil
+/// written before it.
+struct Start {
+    std::size_t batch = 0;
+    int quad = 0;
+    bool covered = false;
+};
+
+Start startWithin(const DrawList& list, Rect area, const std::vector<bool>& stencilLeft) {
+    Start start;
+    const Vertex* quad = list.vertices.data();
+    for (std::size_t b = 0; b < list.batches.size(); ++b) {
+        const DrawList::Batch& batch = list.batches[b];
+        for (int i = 0; i < batch.quads; ++i, quad += 4) {
+            if (!stencilLeft[b + 1] && holds(opaqueCover(quad, batch.state, list.pixels), area)) start = {b, i, true};
+        }
+    }
+    return start;
+}
+
+/// Areas cut where the last opaque quad that reaches them covers much of them but not all: inside, drawing can begin
+/// at that quad. Quads among the first `from` batches are passed over.
+std::vector<Rect> piecesOf(const std::vector<Rect>& areas, const DrawList& list, const std::vector<bool>& stencilLeft,
+                           std::size_t from) {
+    std::vector<Rect> pieces;
+    for (const Rect& area : areas) {
+        Rect inside;
+        const Vertex* quad = list.vertices.data();
+        for (std::size_t b = 0; b < list.batches.size(); ++b) {
+            const DrawList::Batch& batch = list.batches[b];
+            for (int i = 0; i < batch.quads; ++i, quad += 4) {
+                if (b < from || stencilLeft[b + 1]) continue;
+                const Rect covered = opaqueCover(quad, batch.state, list.pixels).intersection(area);
+                if (covered.width * covered.height >= area.width * area.height / 4) inside = covered;
+            }
+        }
+        if (inside.empty() || inside == area) {
+            pieces.push_back(area);
+            continue;
+        }
+        pieces.push_back(inside);
+        // Below and above it across the whole area, and to its sides.
+        for (const Rect& rest : {Rect{area.x, area.y, area.width, inside.y - area.y},
+                                 Rect{area.x, inside.top(), area.width, area.top() - inside.top()},
+                                 Rect{area.x, inside.y, inside.x - area.x, inside.height},
+                                 Rect{inside.right(), inside.y, area.right() - inside.right(), inside.height}}) {
+            if (!rest.empty()) pieces.push_back(rest);
+        }
+    }
+    return pieces;
 }
 
 void scissor(Rect area) {
@@ -123,7 +181,8 @@ Gpu::Gpu() : program_(link("")) {
 }
 
 Gpu::~Gpu() {
-    dropTarget();
+    target_.drop();
+    underlay_.drop();
     glDeleteBuffers(1, &coverBuffer_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
@@ -161,7 +220,7 @@ void Gpu::destroyTexture(TextureId texture) {
     uploadSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void Gpu::apply(const BatchState& state, const BatchState& before, Rect area) {
+void Gpu::apply(const BatchState& state, Rect area, bool clearDepth, bool clearStencil) {
     using Stencil = BatchState::Stencil;
     const bool writing = state.stencil == Stencil::Write;
     if (writing && !cutoutProgram_) cutoutProgram_ = link("#define CUTOUT\n");
@@ -172,64 +231,61 @@ void Gpu::apply(const BatchState& state, const BatchState& before, Rect area) {
 
     enable(GL_BLEND, !state.opaque);
     enable(GL_DEPTH_TEST, state.depth);
-    if (state.depth && !before.depth) glClear(GL_DEPTH_BUFFER_BIT);
+    if (clearDepth) glClear(GL_DEPTH_BUFFER_BIT);
 
     enable(GL_STENCIL_TEST, state.stencil != Stencil::Off);
-    if (writing && before.stencil != Stencil::Write) glClear(GL_STENCIL_BUFFER_BIT);
+    if (clearStencil) glClear(GL_STENCIL_BUFFER_BIT);
     glColorMask(!writing, !writing, !writing, !writing);
     glStencilFunc(writing ? GL_ALWAYS : state.stencil == Stencil::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 1);
     glStencilOp(GL_KEEP, GL_KEEP, writing ? GL_REPLACE : GL_KEEP);
 }
 
-void Gpu::makeTarget(Size pixels) {
-    if (target_ && pixels == targetSize_) return;
-    dropTarget();
-    targetSize_ = pixels;
+bool Gpu::Target::make(Size pixels, bool withLayers) {
+    if (framebuffer && pixels == size && withLayers == layered) return true;
+    drop();
+    size = pixels;
+    layered = withLayers;
     const auto width = static_cast<GLsizei>(pixels.width), height = static_cast<GLsizei>(pixels.height);
-    glGenTextures(1, &targetColor_);
-    glBindTexture(GL_TEXTURE_2D, targetColor_);
+    glGenTextures(1, &color);
+    glBindTexture(GL_TEXTURE_2D, color);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
         glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
     for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
 
-    glGenFramebuffers(1, &target_);
-    glBindFramebuffer(GL_FRAMEBUFFER, target_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targetColor_, 0);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
     // Depth and stencil in one buffer where the driver can, as the window has them.
-    constexpr GLenum depth24Stencil8 = 0x88F0;
-    const bool packed = hasExtension("GL_OES_packed_depth_stencil");
-    targetDepth_ = makeRenderbuffer(packed ? depth24Stencil8 : GL_DEPTH_COMPONENT16, pixels);
-    targetStencil_ = packed ? 0 : makeRenderbuffer(GL_STENCIL_INDEX8, pixels);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, targetDepth_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                              packed ? targetDepth_ : targetStencil_);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        logInfo("The graphics driver keeps no picture between frames, so each is drawn whole");
-        dropTarget();
-        keeps_ = false;
+    if (layered) {
+        constexpr GLenum depth24Stencil8 = 0x88F0;
+        const bool packed = hasExtension("GL_OES_packed_depth_stencil");
+        depth = makeRenderbuffer(packed ? depth24Stencil8 : GL_DEPTH_COMPONENT16, pixels);
+        stencil = packed ? 0 : makeRenderbuffer(GL_STENCIL_INDEX8, pixels);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, packed ? depth : stencil);
     }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
+    drop();
+    return false;
 }
 
-void Gpu::dropTarget() {
-    if (!target_) return;
+void Gpu::Target::drop() {
+    if (!framebuffer) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &target_);
-    glDeleteTextures(1, &targetColor_);
-    for (GLuint* buffer : {&targetDepth_, &targetStencil_}) {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &color);
+    for (GLuint* buffer : {&depth, &stencil}) {
         if (*buffer) glDeleteRenderbuffers(1, buffer);
         *buffer = 0;
     }
-    target_ = targetColor_ = 0;
+    framebuffer = color = 0;
 }
 
-void Gpu::draw(const DrawList& list, const std::vector<Rect>& areas, bool whole, bool offscreen) {
-    offscreen &= keeps_;
-    if (offscreen) makeTarget(list.pixels);
-    offscreen &= keeps_;
-    glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? target_ : 0);
-    glViewport(0, 0, list.pixels.width, list.pixels.height);
+void Gpu::begin(unsigned framebuffer, Size pixels) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, pixels.width, pixels.height);
     glEnable(GL_SCISSOR_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -238,41 +294,90 @@ void Gpu::draw(const DrawList& list, const std::vector<Rect>& areas, bool whole,
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+}
 
-    if (whole || !keeps_) {
-        const Rect all = Rect::of(list.pixels);
-        glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof(Vertex), list.vertices.data(), GL_STREAM_DRAW);
-        scissor(all);
-        glClear(GL_COLOR_BUFFER_BIT);
-        BatchState before;
-        std::size_t first = 0;
-        for (const DrawList::Batch& batch : list.batches) {
-            apply(batch.state, before, all);
-            pointAtVertices(first);
-            glDrawElements(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_SHORT, nullptr);
-            first += batch.quads * 4;
-            before = batch.state;
-        }
-        return;
+void Gpu::drawBatches(const DrawList& list, std::size_t batches) {
+    const Rect all = Rect::of(list.pixels);
+    std::size_t quads = 0;
+    for (std::size_t b = 0; b < batches; ++b) quads += list.batches[b].quads;
+    glBufferData(GL_ARRAY_BUFFER, quads * 4 * sizeof(Vertex), list.vertices.data(), GL_STREAM_DRAW);
+    scissor(all);
+    glClear(GL_COLOR_BUFFER_BIT);
+    BatchState before;
+    std::size_t first = 0;
+    for (std::size_t b = 0; b < batches; ++b) {
+        const DrawList::Batch& batch = list.batches[b];
+        apply(batch.state, all, batch.state.depth && !before.depth,
+              batch.state.stencil == BatchState::Stencil::Write && before.stencil != BatchState::Stencil::Write);
+        pointAtVertices(first);
+        glDrawElements(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_SHORT, nullptr);
+        first += batch.quads * 4;
+        before = batch.state;
     }
+}
 
-    // Only the quads that reach an area are sent, so that the driver does not work through the others' corners.
-    // Every batch that may reach an area still sets its state there, and clears its depth or stencil, even if none of
-    // its own quads fall in it.
+void Gpu::copy(const Target& from, const std::vector<Rect>& areas) {
+    glViewport(0, 0, from.size.width, from.size.height);
+    for (const GLenum feature : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST}) glDisable(feature);
+    glEnable(GL_SCISSOR_TEST);
+    glColorMask(true, true, true, true);
+    glUseProgram(program_);
+    glBindTexture(GL_TEXTURE_2D, from.color);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, coverBuffer_);
+    pointAtVertices(0);
+    for (const Rect& area : areas) {
+        scissor(area);
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    }
+}
+
+bool Gpu::drawUnderlay(const DrawList& list, int batches) {
+    const bool layered = std::any_of(
+        list.batches.begin(), list.batches.begin() + batches,
+        [](const DrawList::Batch& b) { return b.state.depth || b.state.stencil != BatchState::Stencil::Off; });
+    if (!keeps_ || !underlay_.make(list.pixels, layered)) return false;
+    begin(underlay_.framebuffer, list.pixels);
+    drawBatches(list, batches);
+    return true;
+}
+
+void Gpu::draw(const DrawList& list, const std::vector<Rect>& changed, bool whole, bool offscreen, int underlaid) {
+    offscreen &= keeps_;
+    if (offscreen && !target_.make(list.pixels)) {
+        logInfo("The graphics driver keeps no picture between frames, so each is drawn whole");
+        keeps_ = false;
+        offscreen = false;
+    }
+    begin(offscreen ? target_.framebuffer : 0, list.pixels);
+    coveredAreas_ = 0;
+    if (whole || !keeps_) return drawBatches(list, list.batches.size());
+
+    underlaid = underlay_.framebuffer && underlay_.size == list.pixels ? underlaid : 0;
+    // Only the quads that reach an area are sent, so that the driver does not work through the others' corners, and
+    // only from where an opaque quad covers it, or the underlay does. Every batch from there that may reach an area
+    // still sets its state there.
     struct Run {
         std::size_t batch;
         std::size_t first;
         int quads;
     };
+    const std::vector<bool> stencilLeft = stencilLeftFromBefore(list);
+    const std::vector<Rect> areas = piecesOf(changed, list, stencilLeft, static_cast<std::size_t>(underlaid));
     std::vector<std::vector<Run>> runs(areas.size());
+    std::vector<Start> starts(areas.size());
     partVertices_.clear();
     for (std::size_t a = 0; a < areas.size(); ++a) {
+        Start& start = starts[a] = startWithin(list, areas[a], stencilLeft);
+        if (underlaid > 0 && start.batch < static_cast<std::size_t>(underlaid))
+            start = {.batch = static_cast<std::size_t>(underlaid)};
+        coveredAreas_ += start.covered;
         std::size_t first = 0;
         for (std::size_t b = 0; b < list.batches.size(); ++b) {
             const DrawList::Batch& batch = list.batches[b];
-            if (batch.state.scissor.overlaps(areas[a])) {
+            if (b >= start.batch && batch.state.scissor.overlaps(areas[a])) {
                 Run run{b, partVertices_.size() / 4 * 4, 0};
-                for (int quad = 0; quad < batch.quads; ++quad) {
+                for (int quad = b == start.batch ? start.quad : 0; quad < batch.quads; ++quad) {
                     const Vertex* corners = list.vertices.data() + first + quad * 4;
                     if (!boundsOf(corners, batch.state, list.pixels).overlaps(areas[a])) continue;
                     partVertices_.insert(partVertices_.end(), corners, corners + 4);
@@ -285,15 +390,26 @@ void Gpu::draw(const DrawList& list, const std::vector<Rect>& areas, bool whole,
     }
     glBufferData(GL_ARRAY_BUFFER, partVertices_.size() * sizeof(Vertex), partVertices_.data(), GL_STREAM_DRAW);
     for (std::size_t a = 0; a < areas.size(); ++a) {
-        scissor(areas[a]);
-        glColorMask(true, true, true, true);
-        // A clear within a scissor costs the driver as much as a quad; most screens begin with an opaque backdrop.
-        if (!coversOpaquely(list, areas[a])) glClear(GL_COLOR_BUFFER_BIT);
+        // What an opaque quad covers needs neither the underlay nor a clear.
+        if (!starts[a].covered && underlaid > 0) {
+            copy(underlay_, {areas[a]});
+            glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+        } else if (!starts[a].covered) {
+            scissor(areas[a]);
+            glColorMask(true, true, true, true);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        // The batch before it in the whole frame decides the clears. A clear within a scissor costs the driver a quad's
+        // pixels, so it waits for the first run that draws in the area and needs it.
+        bool depthDue = false, stencilDue = false;
         for (const Run& run : runs[a]) {
-            // The batch before it in the whole frame decides the clears.
-            apply(list.batches[run.batch].state, run.batch > 0 ? list.batches[run.batch - 1].state : BatchState{},
-                  areas[a]);
+            const BatchState& state = list.batches[run.batch].state;
+            const BatchState& before = run.batch > 0 ? list.batches[run.batch - 1].state : BatchState{};
+            depthDue = state.depth && (depthDue || !before.depth);
+            stencilDue |= state.stencil == BatchState::Stencil::Write && before.stencil != BatchState::Stencil::Write;
             if (run.quads == 0) continue;
+            const bool stencils = state.stencil != BatchState::Stencil::Off;
+            apply(state, areas[a], std::exchange(depthDue, false), stencils && std::exchange(stencilDue, false));
             pointAtVertices(run.first);
             glDrawElements(GL_TRIANGLES, run.quads * 6, GL_UNSIGNED_SHORT, nullptr);
         }
@@ -301,28 +417,15 @@ void Gpu::draw(const DrawList& list, const std::vector<Rect>& areas, bool whole,
 }
 
 void Gpu::show(const std::vector<Rect>& areas, bool whole) {
-    if (!keeps_ || !target_) return;
+    if (!keeps_ || !target_.framebuffer) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, targetSize_.width, targetSize_.height);
-    for (const GLenum feature : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST}) glDisable(feature);
-    glEnable(GL_SCISSOR_TEST);
-    glColorMask(true, true, true, true);
-    glUseProgram(program_);
-    glBindTexture(GL_TEXTURE_2D, targetColor_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, coverBuffer_);
-    pointAtVertices(0);
-    const std::vector<Rect> all{Rect::of(targetSize_)};
-    for (const Rect& area : whole ? all : areas) {
-        scissor(area);
-        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
-    }
+    copy(target_, whole ? std::vector<Rect>{Rect::of(target_.size)} : areas);
 }
 
 void Gpu::finish() { glFinish(); }
 
 Bitmap Gpu::readPixels(int width, int height, bool offscreen) {
-    glBindFramebuffer(GL_FRAMEBUFFER, offscreen && keeps_ ? target_ : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen && keeps_ ? target_.framebuffer : 0);
     Bitmap bitmap(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     for (int y = 0; y < height / 2; ++y)

@@ -63,8 +63,13 @@ public:
     void upload(TextureId texture, int x, int y, const Bitmap& bitmap);
     void destroyTexture(TextureId texture);
     /// Draws the list only within `areas` (in pixels from the lower left corner), or all of it: into the window's
-    /// own buffer, or `offscreen` into a picture kept apart.
-    void draw(const DrawList& list, const std::vector<Rect>& areas, bool whole, bool offscreen);
+    /// own buffer, or `offscreen` into a picture kept apart. Within areas, the first `underlaid` batches are not drawn
+    /// again but copied from the underlay, which must hold them.
+    void draw(const DrawList& list, const std::vector<Rect>& areas, bool whole, bool offscreen, int underlaid = 0);
+    /// Draws the first `batches` of the list, whole, into a picture kept apart from the others: the still layers under
+    /// what moves, which a changed area then takes in one copy. False if the driver cannot keep it.
+    bool drawUnderlay(const DrawList& list, int batches);
+    void dropUnderlay() { underlay_.drop(); }
     /// Copies the picture kept apart into the window's own, only within `areas`, or all of it.
     void show(const std::vector<Rect>& areas, bool whole);
     void finish();
@@ -74,13 +79,32 @@ public:
     bool keepsPicture() const { return keeps_; }
 
     int textureCount() const { return textures_; }
+    /// How many areas of the last frame drawn in part began at an opaque quad that covers them.
+    int coveredAreas() const { return coveredAreas_; }
     /// The time spent in the driver making, filling and freeing textures.
     double uploadSeconds() const { return uploadSeconds_; }
 
 private:
-    void apply(const BatchState& state, const BatchState& before, Rect area);
-    void makeTarget(Size pixels);
-    void dropTarget();
+    /// A framebuffer with a texture of colour and a buffer of depth and stencil.
+    struct Target {
+        unsigned framebuffer = 0;
+        unsigned color = 0;
+        unsigned depth = 0;
+        unsigned stencil = 0;
+        Size size;
+        bool layered = false;
+
+        /// False if the driver cannot draw into one. Without `layered`, it has no depth and no stencil.
+        bool make(Size pixels, bool layered = true);
+        void drop();
+    };
+
+    void apply(const BatchState& state, Rect area, bool clearDepth, bool clearStencil);
+    /// Sets what every list's drawing starts from, in the given framebuffer.
+    void begin(unsigned framebuffer, Size pixels);
+    void drawBatches(const DrawList& list, std::size_t batches);
+    /// Copies a target's picture into the bound framebuffer within each area, unblended.
+    void copy(const Target& from, const std::vector<Rect>& areas);
 
     unsigned program_ = 0;
     /// The same, but dropping faint pixels; linked when a stencil first needs it.
@@ -92,13 +116,12 @@ private:
     /// Four corners that cover the window, for `show`.
     unsigned coverBuffer_ = 0;
     bool keeps_ = false;
-    /// The kept picture: a framebuffer with a texture of colour and a buffer of depth and stencil.
-    unsigned target_ = 0;
-    unsigned targetColor_ = 0;
-    unsigned targetDepth_ = 0;
-    unsigned targetStencil_ = 0;
-    Size targetSize_;
+    /// The kept picture.
+    Target target_;
+    /// The still layers at the bottom of the kept picture.
+    Target underlay_;
     int textures_ = 0;
+    int coveredAreas_ = 0;
     double uploadSeconds_ = 0;
 };
 

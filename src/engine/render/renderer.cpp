@@ -14,6 +14,34 @@ namespace {
 /// How far a node's children may stick out of its box and still be drawn as the box leaves a list.
 constexpr float overhang = 48;
 
+/// How many batches both lists begin with, alike in state and corners.
+int alikeBatches(const DrawList& one, const DrawList& other) {
+    if (one.pixels != other.pixels) return 0;
+    const std::size_t most = std::min(one.batches.size(), other.batches.size());
+    std::size_t batch = 0;
+    for (std::size_t first = 0; batch < most; ++batch) {
+        if (!(one.batches[batch] == other.batches[batch])) break;
+        const auto corners = static_cast<std::ptrdiff_t>(one.batches[batch].quads) * 4;
+        const auto start = static_cast<std::ptrdiff_t>(first);
+        if (!std::equal(one.vertices.begin() + start, one.vertices.begin() + start + corners,
+                        other.vertices.begin() + start))
+            break;
+        first += corners;
+    }
+    return static_cast<int>(batch);
+}
+
+/// The most of the first `batches` over whose picture the rest can be drawn as if they had just been: no batch
+/// after them draws with their depth or their stencil.
+int cutWithin(const DrawList& list, int batches) {
+    const std::vector<bool> stencilLeft = stencilLeftFromBefore(list);
+    for (int cut = batches; cut > 0; --cut) {
+        const BatchState& last = list.batches[cut - 1].state;
+        if (!last.depth && last.stencil == BatchState::Stencil::Off && !stencilLeft[cut]) return cut;
+    }
+    return 0;
+}
+
 glm::vec3 toGlm(Vec3 v) { return {v.x, v.y, v.z}; }
 
 Projection projectionOf(const Camera& camera, const Viewport& viewport) {
@@ -149,12 +177,42 @@ bool Renderer::prepare(Size windowPixels) {
     if (const Color cover = director().fadeCover(); cover.a > 0) painter.cover(cover);
 
     const bool whole = redrawAll_ || atlas_.overwrites() != shownOverwrites_ || !gpu_.keepsPicture();
-    damage_ = whole ? Damage::all() : damageBetween(shown_, list_);
+    // Past half the window, one pass over all of it is cheaper than several over parts, unless the still layers
+    // under them are kept apart.
+    damage_ = whole ? Damage::all() : damageBetween(shown_, list_, underlayHolds(list_) ? 1.0f : 0.5f);
     return atlas_.revision() != revision || !(list_ == previous_);
 }
 
+bool Renderer::underlayHolds(const DrawList& list) const {
+    const int held = static_cast<int>(underlay_.batches.size());
+    return held > 0 && underlayOverwrites_ == atlas_.overwrites() && alikeBatches(underlay_, list) == held;
+}
+
+int Renderer::underlayFor(const DrawList& list) {
+    stillBatches_[watched_++ % stillBatches_.size()] = cutWithin(list, alikeBatches(shown_, list));
+    const int steady = cutWithin(list, *std::ranges::min_element(stillBatches_));
+    const int held = static_cast<int>(underlay_.batches.size());
+    const bool holds = underlayHolds(list);
+    if (holds && (held >= steady || steady == 0)) return held;
+    if (steady == 0) {
+        if (held > 0) gpu_.dropUnderlay(), underlay_ = {};
+        return 0;
+    }
+    underlay_.pixels = list.pixels;
+    underlay_.batches.assign(list.batches.begin(), list.batches.begin() + steady);
+    std::size_t corners = 0;
+    for (const DrawList::Batch& batch : underlay_.batches) corners += static_cast<std::size_t>(batch.quads) * 4;
+    underlay_.vertices.assign(list.vertices.begin(), list.vertices.begin() + static_cast<std::ptrdiff_t>(corners));
+    underlayOverwrites_ = atlas_.overwrites();
+    if (gpu_.drawUnderlay(underlay_, steady)) return steady;
+    underlay_ = {};
+    return 0;
+}
+
 void Renderer::drawKept() {
-    if (!damage_.empty()) gpu_.draw(list_, damage_.areas, damage_.whole, offscreen_);
+    const bool partly = !damage_.empty() && !damage_.whole;
+    underlaid_ = partly ? underlayFor(list_) : 0;
+    if (!damage_.empty()) gpu_.draw(list_, damage_.areas, damage_.whole, offscreen_, underlaid_);
     unshown_.add(damage_);
     shown_ = list_;
     shownOverwrites_ = atlas_.overwrites();

@@ -35,9 +35,15 @@ public:
     Gpu& gpu() { return gpu_; }
     /// What the last `prepare` made.
     const DrawList& list() const { return list_; }
+    /// How many batches at the bottom of the last frame were taken from the underlay instead of drawn.
+    int underlaid() const { return underlaid_; }
 
 private:
     void drawKept();
+    /// Keeps the batches that have lain still at the bottom of the last frames in an underlay, and says how many it
+    /// holds of the list.
+    int underlayFor(const DrawList& list);
+    bool underlayHolds(const DrawList& list) const;
 
     Gpu gpu_;
     Atlas atlas_{gpu_};
@@ -51,6 +57,13 @@ private:
     /// What the last presents changed, latest first.
     std::array<Damage, 2> presented_{Damage::all(), Damage::all()};
     std::int64_t shownOverwrites_ = 0;
+    /// The batches that the underlay holds, and the atlas they were drawn from.
+    DrawList underlay_;
+    std::int64_t underlayOverwrites_ = -1;
+    /// How many batches lay still at the bottom of each of the last frames drawn in part: a second's worth.
+    std::array<int, 60> stillBatches_{};
+    std::size_t watched_ = 0;
+    int underlaid_ = 0;
     bool redrawAll_ = true;
     bool offscreen_ = true;
 };
