@@ -81,5 +81,29 @@ TEST(RankFigures, EveryTabPageHasItsTableRowsThumbAndCellKind) {
     }
 }
 
+TEST(RankFigures, ThePopupsStandOnTheRunningSceneAtTheDialogLayer) {
+    RankGame game;
+    game.openRankings();
+    const auto standsOnTheScene = [&](const char* popup) {
+        ASSERT_TRUE(game.shows(popup)) << popup;
+        Layout& shown = game.layout(popup);
+        EXPECT_EQ(shown.parent(), &director().currentScene()) << popup;
+        EXPECT_EQ(shown.zOrder(), DlgLayerZ) << popup;
+    };
+    game.press("clickShowRule");
+    standsOnTheScene("PlayerRankRRule");
+    game.press("pressedRuleClose");
+
+    game.press("pressedLevel");
+    game.tapRow(game.otherRow(RankListType::Level));
+    standsOnTheScene("PlayerRankPlayerDetail");
+    EXPECT_TRUE(game.tap(game.layout("PlayerRankPlayerDetail")));
+    game.wait(0.3);
+
+    game.press("pressedEquip");
+    game.tapRow(game.ownRow(RankListType::Weapon));
+    standsOnTheScene("PlayerRankEquipLayer");
+}
+
 }  // namespace
 }  // namespace kiv
