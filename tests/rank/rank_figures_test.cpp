@@ -105,5 +105,17 @@ TEST(RankFigures, ThePopupsStandOnTheRunningSceneAtTheDialogLayer) {
     standsOnTheScene("PlayerRankEquipLayer");
 }
 
+TEST(RankFigures, TheGearFooterWritesTheSlotsBestPowerAsTheCoreGivesIt) {
+    for (const auto& [power, shown] : {std::pair{2290.0, "2290"}, {2290.5, "2290.5"}}) {
+        RankGame game;
+        game.pin<&PlayerInfo::getHighestEquipAbility>(power);
+        game.openRankings();
+        game.press("pressedEquip");
+        EXPECT_EQ(game.tabPage().label("txtMyBattleAbility21").text(), shown);
+        game.press("pressedRing");
+        EXPECT_EQ(game.tabPage().label("txtMyBattleAbility25").text(), shown);
+    }
+}
+
 }  // namespace
 }  // namespace kiv
