@@ -30,6 +30,11 @@ TEST(TasksFigures, TheCalendarGridAndItsRunningLine) {
         EXPECT_FLOAT_EQ(static_cast<const Layout*>(cell)->node("itemIcon").scale(), 0.6f) << "day " << day;
     }
     EXPECT_FALSE(grid.childByTag(30)) << "the page of today's day";
+    const auto nameColour = [&grid](int day) {
+        return static_cast<const Layout*>(grid.childByTag(day))->node("itemName").color();
+    };
+    for (const int day : {35, 40, 60}) EXPECT_EQ(nameColour(day), (Color{255, 255, 0})) << "day " << day;
+    EXPECT_NE(nameColour(34), (Color{255, 255, 0}));
 
     checkFigures(game, "calendar",
                  {
