@@ -178,5 +178,25 @@ TEST(GuildFigures, MemberAndApplicantPages) {
                  });
 }
 
+TEST(GuildFigures, PopupsLieOnTheRootViewByTag) {
+    Game game;
+    openGuild(game);
+    Layout& root = game.layout("GuildMain");
+    callGuildHandler("GuildInfoRank", "onClickHurtRankTips");
+    callGuildHandler("GuildMain", "onClickBoss");
+    game.wait(0.5);
+    callGuildHandler("GuildBoss", "onClicktips");
+    callGuildHandler("GuildBossChallenge", "onClickRank", {.index = 1});
+    game.wait(0.5);
+    for (const int tag : {1234568, 123456, 1234567}) {
+        const Node* popup = root.childByTag(tag);
+        ASSERT_TRUE(popup) << tag;
+        EXPECT_EQ(popup->zOrder(), 9999) << tag;
+    }
+    const std::vector<Node*> rows = game.layout("GuildHurtRank").list("nodeList").items();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front()->size(), (Size{130, 16})) << "a ranking row's cell";
+}
+
 }  // namespace
 }  // namespace kiv
