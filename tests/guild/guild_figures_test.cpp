@@ -75,6 +75,13 @@ TEST(GuildFigures, ListCellsAndRows) {
     Node& rankRow = *game.node("GuildInfoList1").parent();
     EXPECT_EQ(rankRow.size(), (Size{130, 16}));
     EXPECT_EQ(game.node("GuildInfoList1").position(), (Vec2{65, 8}));
+    checkFigures(game, "info page",
+                 {
+                     {"GuildInfoList1", "anchorX", 0.5},
+                     {"GuildInfoList1", "anchorY", 0},
+                     {"nodeModel", "part.scale", 5},
+                     {"nodeModel", "part.globalZ", -300},
+                 });
     game.tap("onClickMember");
     game.wait(1);
     EXPECT_EQ(game.node("member1").parent()->size(), (Size{295, 50}));
