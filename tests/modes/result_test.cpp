@@ -160,6 +160,26 @@ TEST_F(Result, TheRecommendedPowerAlwaysWins) {
     }
 }
 
+TEST_F(Result, ADropOfAnUnknownKindKeepsItsPlaceAndMovesNoOther) {
+    game.pin<&BattleData::GetBattleItemDbid>([](int index) { return index == 1 ? Pair{2, 0} : Pair{1, 0}; });
+    game.pin<&BattleData::GetBattleItemUid>(Pair{0, item::gold});
+    game.pin<&BattleData::GetBattleAllItemAmount>(3);
+    auto row = CreateSettlementGood();
+    const auto& slots = dynamic_cast<Layout&>(*row);
+    EXPECT_TRUE(slots.node("3node2").children().empty());
+    for (const char* slot : {"3node1", "3node3"}) {
+        ASSERT_EQ(slots.node(slot).children().size(), 1u) << slot;
+        EXPECT_EQ(slots.node(slot).children().at(0)->scale(), 0.75f) << slot;
+    }
+
+    game.pin<&BattleData::GetBattleAllItemAmount>(6);
+    auto strip = CreateSettlementGood();
+    const auto& list = dynamic_cast<ScrollView&>(*dynamic_cast<Layout&>(*strip).node("nodelist").children().front());
+    EXPECT_EQ(list.contentSize().width, 350);
+    EXPECT_EQ(list.container().children().at(2)->position(), Vec2(130, 30));
+    EXPECT_EQ(list.container().children().back()->position(), Vec2(280, 30));
+}
+
 TEST_F(Result, TheLevelUpNamesTheNextTitleAtACap) {
     game.open("SettlementLevelUpUI");
     EXPECT_EQ(game.text("labelNextTitle1"), kivDocInfo->getCurrentTitle(4));

@@ -70,6 +70,11 @@ TEST(SevenStagePopup, ShowsItsGateAndComparesPowerOnlyWhenADialogCloses) {
     dispatch(event::show3D);
     EXPECT_EQ(game.text("recommendAbility"), std::to_string(kivDocInfo->GetCastleRecommendAbility(31003)));
     EXPECT_TRUE(game.shows("MapBattleSevenPOPUP/nodeArrow/CompareArrow"));
+
+    // Written as they come, without rounding.
+    game.pin<&PlayerInfo::getBattleAbility>(23581.5);
+    dispatch(event::show3D);
+    EXPECT_EQ(game.text("myAbility"), "23581.5");
 }
 
 TEST(SevenStagePopup, TheLastGateBorrowsThePictureOfTheSecond) {

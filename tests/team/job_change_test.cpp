@@ -36,7 +36,7 @@ TEST(JobChange, AtTheCapWithTheMaterialsTheHeroIsPromotedAndSeesWhatItGained) {
     const double strength = kivPlayerInfo->GetStrength();
     const double before = kivPlayerInfo->getPlayerAttribute(7);
     EXPECT_EQ(game.text("txtStrength2"), format("%d", static_cast<std::int64_t>(strength)));
-    EXPECT_EQ(game.text("txtStrengthAdd"), format("+%d", static_cast<int>(std::floor(strength - before))));
+    EXPECT_EQ(game.text("txtStrengthAdd"), std::to_string(static_cast<int>(std::floor(strength - before))));
     EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::JobChangeSuccess);
     EXPECT_EQ(kivDocInfo->GetAccountGold(), 4000);
 

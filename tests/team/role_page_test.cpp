@@ -170,6 +170,22 @@ TEST(RolePage, ALongRowPointsToWhatIsOutOfView) {
     EXPECT_FALSE(game.shows("TeamMainReplace/nodeRight"));
 }
 
+TEST(RolePage, ASixPieceRowPointsOnOnceScrolledBackToItsStart) {
+    Game game;
+    openPage(game, PageId::Team);
+    while (kivDocInfo->GetEquipAmount(kivPlayerInfo->getCurrentPlayerRole(), EquipPart::Ring, 0) < 6)
+        game.set("piece 5 1");
+    game.tap("btnRing");
+    EXPECT_FALSE(game.shows("TeamMainReplace/nodeRight"));
+    game.drag({300, 150}, {150, 150});
+    game.wait(1);
+    EXPECT_FALSE(game.shows("TeamMainReplace/nodeRight"));
+    game.drag({150, 150}, {300, 150});
+    game.wait(1);
+    EXPECT_TRUE(game.shows("TeamMainReplace/nodeRight"))
+        << "the rule shows it as the row comes back to where it ends for six";
+}
+
 TEST(RolePage, ReplacingAnExpandedPanelRestoresEveryControl) {
     Game game;
     openPage(game, PageId::Team);
@@ -223,6 +239,12 @@ TEST(RolePage, AnEmptySlotPutsOutEveryOutfitBonus) {
     game.tap("labelValue1");
     game.wait(0.3);
     EXPECT_TRUE(game.shows("TeamMainHideInfo"));
+    EXPECT_EQ(game.node("TeamMainHideInfo").position(), (Vec2{0, 60}));
+    EXPECT_EQ(game.text("labelStar2"), format("+%d%%", kivDocInfo->GetStarStrAddInfo(2, 0).y));
+    EXPECT_EQ(game.node("labelStar2").color(), (Color{137, 137, 137})) << "an inactive bonus's gain is grey";
+    for (const auto& [outlet, text] :
+         {std::pair{"labelStrInfo1", 5762}, {"labelStrInfo2", 5008}, {"labelStrInfo9", 5770}})
+        EXPECT_EQ(game.text(outlet), kivDocInfo->GetGeneralLanguage(text)) << outlet;
     game.tap(Vec2{160, 20});
     game.wait(0.3);
     EXPECT_FALSE(game.shows("TeamMainHideInfo"));
@@ -247,6 +269,29 @@ TEST(RolePage, TheClassButtonLeadsOverTheWheelAndBack) {
     game.until("TeamAttribute");
     EXPECT_EQ(game.text("txtCurrentLevel"), "12");
     EXPECT_EQ(modelledWeapon(game), "hero_mage_weapon_2");
+}
+
+TEST(RolePage, LaysOutTheReplaceRowAndItsPopupAsStated) {
+    Game game;
+    game.tap("MainUIBtnTeam");
+    game.wait(0.5);
+    game.tap("btnWeapon");
+    game.wait(0.3);
+    const auto& row = static_cast<const ScrollView&>(*game.node("TeamMainReplace/nodeList").children().at(0));
+    std::vector<const Node*> icons;
+    const Node* popup = nullptr;
+    for (const Node* child : row.container().children()) (child->tag() == 1 ? popup : icons.emplace_back()) = child;
+    ASSERT_GE(icons.size(), 2u);
+    EXPECT_EQ(row.contentSize().width, 48 * static_cast<float>(icons.size() + 1));
+    for (std::size_t k = 0; k < icons.size(); ++k) {
+        EXPECT_EQ(icons[k]->position(), (Vec2{40 + 48 * static_cast<float>(k), 60})) << "cell " << k;
+        EXPECT_NEAR(icons[k]->scale(), 0.8f, 0.001f) << "cell " << k;
+    }
+    ASSERT_NE(popup, nullptr) << "the worn piece opens by itself";
+    EXPECT_EQ(popup->position(), icons[0]->position()) << "the worn piece leads the row";
+    const int worn = static_cast<int>(raw(kivPlayerInfo->getWeaponDbId()));
+    for (const char* button : {"btnInfo", "btnSmall", "btnEquip"})
+        EXPECT_EQ(game.layout("TeamMainEquip").node(button).tag(), worn) << button;
 }
 
 TEST(TeamTabs, TheSkillTabWaitsWhileTheTutorialLeadsToThePartners) {

@@ -10,7 +10,6 @@ namespace {
 constexpr double cardSeconds = 4;
 constexpr double withFriendSeconds = 9;
 constexpr double aloneSeconds = 5.5;
-constexpr float friendGlobalZ = -300;
 constexpr int emblemMotions = 80;
 constexpr int backgroundDepth = 10;
 constexpr int foregroundDepth = 50;
@@ -40,7 +39,7 @@ public:
 
 private:
     void showFriend() {
-        fillOtherCard(*this, OtherName::AsGiven, friendGlobalZ);
+        fillOtherCard(*this, OtherName::AsGiven, false);
         node("node3DOtherModel").setCameraMask(userCameraMask(matchForegroundCamera));
         kivPlayerInfo->setPlayerRole(ownRole_);
 

@@ -28,7 +28,7 @@ public:
         loopCacheAnimation(sprite("spriteEffect"), "duang_ui_f_LevelUp_3_", 39, 1.0 / 30);
         fill({"labelNowLevel", "skillLevel"}, format("LV%d", level - 1));
         fill({"labelNextLevel", "skillTopLevel1"}, format("LV%d", level));
-        label("labelBattleValue").setText(static_cast<std::int64_t>(kivPlayerInfo->getBattleAbility()));
+        label("labelBattleValue").setText(kivPlayerInfo->getBattleAbility());
         for (const AttributeRow& row : attributeRows) showAttribute(row, level, role);
         showTitleChange(level);
         reflow();

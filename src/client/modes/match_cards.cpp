@@ -24,16 +24,25 @@ struct CardOutlets {
     const char* figure;
 };
 
+/// The game core's figures stand far back; a card raises its figure and emblem among its own parts.
+constexpr float figureGlobalZ = -300;
+constexpr float raisedGlobalZ = 10;
+constexpr float baseGlobalZ = -1;
+constexpr float textGlobalZ = 100;
+
 /// Fills a card for whoever the player getters answer for; the figure fades in after a delay.
 void fillCard(Layout& card, const CardOutlets& outlets, const std::string& name, bool altShow, double figureDelay,
-              float figureGlobalZ = 0) {
+              bool raised) {
     card.label("labelLevelTip").setText(language(5499));
     card.label(outlets.name).setText(name);
     card.label(outlets.level).setText(kivPlayerInfo->getLevel());
-    card.label(outlets.power).setText(static_cast<std::int64_t>(kivPlayerInfo->getBattleAbility()));
+    card.label(outlets.power).setText(kivPlayerInfo->getBattleAbility());
 
     Node& figure = card.node(outlets.figure);
     LoadPlayerModel(figure, {.scale = 7, .globalZ = figureGlobalZ, .alt = altShow});
+    if (raised) {
+        for (Node* piece : figure.children()) piece->setGlobalZ(raisedGlobalZ);
+    }
     figure.setRotation3D({0, -11, 0});
     figure.setOpacity(0);
     figure.run(act::sequence({act::delay(figureDelay), act::fadeIn(1)}));
@@ -45,13 +54,25 @@ void assignCameras(Layout& card) {
     card.node("spriteShape").setCameraMask(userCameraMask(matchBackgroundCamera));
 }
 
+void setGlobalZ(Layout& card, float order, std::initializer_list<const char*> outlets) {
+    for (const char* outlet : outlets) card.node(outlet).setGlobalZ(order);
+}
+
+void addRaisedEmblem(Layout& card, CareerId career) {
+    if (Model* emblem = addCareerEmblem(card.node("nodePvpLevel"), career)) emblem->setGlobalZ(raisedGlobalZ);
+}
+
 void showPartner(Layout& slot) {
+    setGlobalZ(slot, 0, {"spriteTai", "spriteShape", "spriteBlack"});
+    setGlobalZ(slot, textGlobalZ,
+               {"spriteRedBar", "spriteBlueBar", "spriteYellowBar", "labelWarrior1", "playerOtherName", "OtherLevel",
+                "OtherValue", "labelLevelTip"});
     const auto role = RoleId(kivDocInfo->GetFriendRole(0));
     const CareerId career = kivDocInfo->GetFriendRole(1);
     showClassColour(slot, role, "Bar");
     showTitle(slot, role, career);
-    fillOtherCard(slot, OtherName::Expanded);
-    addCareerEmblem(slot.node("nodePvpLevel"), career);
+    fillOtherCard(slot, OtherName::Expanded, true);
+    addRaisedEmblem(slot, career);
 }
 
 void showInviting(Layout& slot) {
@@ -63,7 +84,7 @@ void showInviting(Layout& slot) {
 
 }  // namespace
 
-void fillOtherCard(Layout& card, OtherName naming, float figureGlobalZ) {
+void fillOtherCard(Layout& card, OtherName naming, bool raised) {
     for (const int n : {1, 2}) {
         const std::string prefix = format("duang_ui_a_zhaohuanhuoban_%d_", n);
         const FrameAnimationPtr summoning = GetCacheAnimation(prefix + ".plist", prefix, 21);
@@ -75,7 +96,7 @@ void fillOtherCard(Layout& card, OtherName naming, float figureGlobalZ) {
     kivPlayerInfo->setOtherCharacter(0);
     const std::string name = kivPlayerInfo->getCharName();
     fillCard(card, {"playerOtherName", "OtherLevel", "OtherValue", "node3DOtherModel"},
-             naming == OtherName::Expanded ? matchedPlayerName(name) : name, true, 0, figureGlobalZ);
+             naming == OtherName::Expanded ? matchedPlayerName(name) : name, true, 0, raised);
 }
 
 bool isInvitingMatch() {
@@ -104,14 +125,18 @@ std::string matchedPlayerName(const std::string& name) {
 NodePtr CreateMapBattleMatchOwn() {
     auto card = makeNode<Layout>("MapBattleMatchOwn");
     card->play("normal");
+    setGlobalZ(*card, baseGlobalZ, {"spriteBlack", "spriteTai", "spriteShape"});
+    setGlobalZ(*card, textGlobalZ,
+               {"spriteRed", "spriteBlue", "spriteYellow", "labelWarrior1", "labelMaster1", "labelArcher1",
+                "playerName", "playLevel", "labelPlayAbility", "labelLevelTip"});
     const RoleId role = kivPlayerInfo->getCurrentPlayerRole();
     kivPlayerInfo->setPlayerRole(role);
     const CareerId career = kivPlayerInfo->getCurrentCareer();
     showClassColour(*card, role);
     showTitle(*card, role, career);
     fillCard(*card, {"playerName", "playLevel", "labelPlayAbility", "node3DModel"}, kivPlayerInfo->getCharName(), false,
-             1);
-    addCareerEmblem(card->node("nodePvpLevel"), career);
+             1, true);
+    addRaisedEmblem(*card, career);
     assignCameras(*card);
     return card;
 }

@@ -21,8 +21,8 @@ void showClassColour(Layout& layout, RoleId role, std::string_view ending = {});
 enum class OtherName { AsGiven, Expanded };
 /// Fills the other side's card (`playerOtherName`, `OtherLevel`, `OtherValue`, `node3DOtherModel`) with the summoning
 /// and whoever the player getters are switched to, which they then stay; the figure fades in. Its emblem is the
-/// caller's.
-void fillOtherCard(Layout& card, OtherName naming, float figureGlobalZ = 0);
+/// caller's. A raised figure stands among the card's parts, else behind them.
+void fillOtherCard(Layout& card, OtherName naming, bool raised);
 
 /// The card of the character being played.
 NodePtr CreateMapBattleMatchOwn();

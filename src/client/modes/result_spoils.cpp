@@ -20,10 +20,10 @@ const std::vector<const char*> fixedSlots[] = {
     {"4node1", "4node2", "4node3", "4node4"},
 };
 
-/// A drop of an unknown kind leaves its place empty.
+/// Nothing for a drop of an unknown kind.
 NodePtr dropIcon(int index) {
     const auto [kind, record] = kivDocInfo->GetBattleItemDbid(index);
-    if (kind != equipmentDrop && kind != itemDrop) return makeNode<Node>();
+    if (kind != equipmentDrop && kind != itemDrop) return nullptr;
     const EquipDbid piece(record);
     return kind == equipmentDrop ? CreateMainEquipment(kivDocInfo->GetEquipIdByDbid(piece), piece, {.tappable = true})
                                  : CreatePropIcon(record, kivDocInfo->GetBattleItemUid(index).y, PropSource::Battle);
@@ -44,10 +44,18 @@ NodePtr CreateSettlementGood() {
     if (count <= 0) {
         panel->label("nodelablel").setText(caption("modes.noSpoils"));
     } else if (count <= std::ssize(fixedSlots)) {
-        for (int i = 0; i < count; ++i) panel->node(fixedSlots[count - 1][i]).add(dropIcon(i)).setScale(iconScale);
+        // A drop of an unknown kind leaves its slot as laid out.
+        for (int i = 0; i < count; ++i) {
+            NodePtr icon = dropIcon(i);
+            if (icon) panel->node(fixedSlots[count - 1][i]).setChild(std::move(icon)).setScale(iconScale);
+        }
     } else {
         std::vector<NodePtr> icons;
-        for (int i = 0; i < count; ++i) icons.push_back(dropIcon(i));
+        // The others keep their places when one is of an unknown kind.
+        for (int i = 0; i < count; ++i) {
+            NodePtr icon = dropIcon(i);
+            icons.push_back(icon ? std::move(icon) : makeNode<Node>());
+        }
         fillIconStrip(panel->node("nodelist"), std::move(icons), {.iconScale = iconScale});
     }
     return panel;

@@ -55,8 +55,9 @@ private:
         refreshLoadout();
         const double recommended = kivDocInfo->GetCastleRecommendAbility(castle());
         const double own = kivPlayerInfo->getBattleAbility();
-        label("recommendAbility").setText(static_cast<std::int64_t>(recommended));
-        label("myAbility").setText(static_cast<std::int64_t>(own));
+        // As they come, a fraction included.
+        label("recommendAbility").setText(recommended);
+        label("myAbility").setText(own);
         if (const CompareVerdict verdict = compareVerdict(own, recommended); verdict != CompareVerdict::Equal) {
             node("nodeArrow").setChild(CreatCompareArrow(verdict));
         }

@@ -21,6 +21,8 @@ constexpr int chestModelTag = 100;
 constexpr int ringTag = 101;
 constexpr int chestCameraDepth = 0;
 constexpr int frontCameraDepth = 2;
+constexpr int chestCameraZ = 1;
+constexpr int frontCameraZ = 2;
 constexpr double chestGuardSeconds = 1;
 constexpr double passCountRefresh = 60;
 /// A claim that the core refuses is never answered; the chest waits so long before it may be claimed again.
@@ -55,6 +57,14 @@ bool prerequisiteMet(CastleUid castle) {
     return front < frontier;
 }
 
+/// Borrows a camera of the scene; one that the screen has to add stands at this z-order among the scene's children.
+void borrowCameraAt(Node& borrower, Node& place, int userFlag, int depth, int zOrder) {
+    const Node& scene = place.scene() ? *place.scene() : place;
+    const bool missing = !scene.childByTag(cameraTag(userFlag));
+    Camera& camera = borrowCamera(borrower, place, userFlag, depth);
+    if (missing) camera.setZOrder(zOrder);
+}
+
 bool chestMailWaits() {
     const auto field = [](std::string_view name) {
         return kivDocInfo->GetGiftValueInt(MailBoxKind::SevenStageChest, 0, name);
@@ -66,8 +76,8 @@ bool chestMailWaits() {
 class SevenStageScreen final : public Dialog {
 public:
     explicit SevenStageScreen(Node& parent) : Dialog("MapBattleSeven") {
-        borrowCamera(*this, parent, camera::rewardBox, chestCameraDepth);
-        borrowCamera(*this, parent, seven::cameraFlag, frontCameraDepth);
+        borrowCameraAt(*this, parent, camera::rewardBox, chestCameraDepth, chestCameraZ);
+        borrowCameraAt(*this, parent, seven::cameraFlag, frontCameraDepth, frontCameraZ);
         label("Battle_Box_info1").setText(language(5228));
         label("Battle_Box_info2").setText(language(5229));
         label("Battle_Box_info3").setText(language(5230));

@@ -49,6 +49,12 @@ struct ClassLook {
 constexpr std::array<ClassLook, 3> classLooks{
     {{"warrior", {255, 38, 0}}, {"master", {0, 108, 255}}, {"archer", {255, 146, 0}}}};
 constexpr float classPictureWidth = 76;
+constexpr CareerId lastCareer = 15;
+
+/// Draw orders around the role page's character, which stands at -100: the later, the higher.
+constexpr float classOrder = -97;
+constexpr float backgroundOrder = -96;
+constexpr float emblemOrder = -95;
 
 void showFigures(Layout& screen, std::span<const Reading> figures) {
     for (const Reading& figure : figures) {
@@ -80,7 +86,8 @@ public:
     explicit AttributePanel(RoleId role) : Layout("TeamAttribute"), role_(role) {
         selectOwnCharacter();
         const CareerId career = kivPlayerInfo->getCurrentCareer();
-        addCareerEmblem(node("nodePvpLevel"), career);
+        if (Model* emblem = addCareerEmblem(node("nodePvpLevel"), career)) emblem->setGlobalZ(emblemOrder);
+        for (const char* outlet : {"spriteAttBg", "spriteChangeTip"}) node(outlet).setGlobalZ(backgroundOrder);
         label("labelTitle").setText(kivDocInfo->getCurrentTitle(career));
         const bool promotable = CheckRoleChangeJob();
         setBadge(node("nodeChangeRed"), promotable);
@@ -89,7 +96,8 @@ public:
         node("nodeRoleRed").setVisible(canLevel);
         setStreamer(sprite("spriteAddEffect"), canLevel, "duang_SJ_", 19, 0.05);
         play("Appear");
-        showLevel(kivPlayerInfo->getLevel(), careerLevelCap(career));
+        // An unknown career counts as the first tier, but names no cap.
+        showLevel(kivPlayerInfo->getLevel(), careerLevelCap(career), career >= 1 && career <= lastCareer);
         showFigures(*this, mainFigures);
 
         bind("pressedUp", [this] { slide(true); });
@@ -110,9 +118,9 @@ public:
     }
 
 private:
-    void showLevel(int level, int cap) {
+    void showLevel(int level, int cap, bool namesCap) {
         label("txtCurrentLevel").setText(level);
-        label("txtSumLevel").setText(cap);
+        if (namesCap) label("txtSumLevel").setText(cap);
         node("nodeChangeTips").setVisible(level == cap);
         node("spriteBar").setVisible(level >= cap);
         node("txtExp").setVisible(level < cap);
@@ -128,6 +136,8 @@ private:
         for (const char* outlet : {"btnUp", "spriteUp"}) node(outlet).setVisible(!up);
         for (const char* outlet : {"btnDown", "spriteDown"}) node(outlet).setVisible(up);
         play(up ? "WarriorEjectUp" : "WarriorEjectDown");
+        for (const char* outlet : {"nodeWarroirMarquee", "nodeWarrior"}) node(outlet).setGlobalZ(classOrder);
+        if (!up) node("spriteAttBg").setGlobalZ(backgroundOrder);
         if (role_ != RoleId::None) showClass(classLooks.at(raw(role_) - 1), up);
         node("nodeAtt3").setChild(CreateAttribute());
         dispatch(up ? event::teamAttributeUp : event::teamAttributeDown);

@@ -14,7 +14,11 @@ namespace {
 constexpr int bagMask = 9;
 constexpr int columns = 5;
 constexpr float cellSize = 60;
-constexpr float thumbTravel = 282;
+/// Where the scroll thumb stands at the start and at the end of each grid, on its track.
+constexpr float equipmentThumbTop = 100;
+constexpr float goodsThumbTop = 130;
+constexpr float thumbBottom = -190;
+constexpr int overPageZ = 500;
 constexpr int lastFrameForIcons = 5;
 constexpr double secondsPerIcon = 0.025;
 /// What the counters name. The bag refuses nothing itself.
@@ -28,29 +32,42 @@ class BagTabs final : public Layout {
 public:
     explicit BagTabs(BagTab current) : Layout("TeamReturnItem") {
         play("Extend1");
-        light(current);
+        node("nodeequip1").hide();
+        node("nodeequip").show();
+        const bool goods = current == BagTab::Goods;
+        button("btnEquip").setEnabled(goods);
+        button("btnGoods").setEnabled(!goods);
+        node("EquipLightOrange").setVisible(!goods);
+        // Built on the goods tab, its lights stand as the layout has them.
+        if (!goods) showGoodsLights(false);
+        showNotice();
         bind("pressedReturnItemEquip", [this] { choose(BagTab::Equipment); });
         bind("pressedReturnItemGoods", [this] { choose(BagTab::Goods); });
     }
 
 private:
-    void light(BagTab current) {
-        const bool goods = current == BagTab::Goods;
-        button("btnEquip").setEnabled(goods);
-        button("btnGoods").setEnabled(!goods);
-        node("EquipLightOrange").setVisible(!goods);
-        node("GoodLightOrange").setVisible(goods);
+    void showGoodsLights(bool shown) {
+        for (const char* light : {"GoodLightOrange", "GoodLightOrange1"}) node(light).setVisible(shown);
+    }
 
+    void showNotice() {
         const bool notice = !CheckAllBadgeInfo().empty() || !CheckAllItemVipExp().empty();
         node("nodegood1").setVisible(notice);
+        node("nodegood").setVisible(!notice);
+        node("nodecn").setVisible(notice);
         if (notice) node("nodecn").setChild(CreateTeamReturnButtonItem());
         setStreamer(sprite("spriteGood"), notice, "duang_TYLG_", 9, 1.0 / 12);
     }
 
     void choose(BagTab tab) {
         playSound("UI_zhucaidanqiehuan");
-        light(tab);
-        globals.IsEquiporGoods = tab == BagTab::Goods;
+        const bool goods = tab == BagTab::Goods;
+        button("btnEquip").setEnabled(goods);
+        button("btnGoods").setEnabled(!goods);
+        node("EquipLightOrange").setVisible(!goods);
+        showGoodsLights(goods);
+        if (goods) showNotice();
+        globals.IsEquiporGoods = goods;
         dispatch(event::returnItemEquipGoods);
     }
 };
@@ -82,8 +99,12 @@ public:
         removeGuideMask(bagMask);
         node("nodeTopChat").setChild(CreateMainHomeChat(2), DlgLayerZ);
         watchEquipFastMove(*this);
-        for (const char* list : {"nodeEquipList", "nodeGoodsList"})
-            followScroll(table(list), node("scrollThumb"), thumbTravel);
+        for (const BagTab tab : {BagTab::Equipment, BagTab::Goods}) {
+            TableView& list = table(tab == BagTab::Goods ? "nodeGoodsList" : "nodeEquipList");
+            list.onScroll([&list, &thumb = node("scrollThumb"), top = thumbTop(tab)] {
+                thumb.setY(top + list.progress() * (thumbBottom - top));
+            });
+        }
         bindButtons();
         listenToEvents();
         buildOverFrames();
@@ -144,7 +165,7 @@ private:
     }
 
     void buildOverFrames() {
-        onFrame(*this, 3, [this] { node("nodeEquipTop").setChild(CreateTopAttribute()); });
+        onFrame(*this, 3, [this] { node("nodeEquipTop").setChild(CreateTopAttribute(), overPageZ); });
         onFrame(*this, 12, [this] { showTabBar(); });
         awaitIcons(
             *this, lastFrameForIcons, [] { return kivDocInfo->AsyncLoadAllEquipIcon(); },
@@ -156,6 +177,7 @@ private:
     }
 
     bool showsGoods() const { return tab_ == BagTab::Goods; }
+    static float thumbTop(BagTab tab) { return tab == BagTab::Goods ? goodsThumbTop : equipmentThumbTop; }
 
     /// Sets the globals that the tab bar and the filters read.
     void publishTab() const {
@@ -182,7 +204,7 @@ private:
 
     void showTabBar() {
         firstTabs_ = false;
-        node("nodeButtonChange").setChild(CreateTeamReturnItemLayer(tab_));
+        node("nodeButtonChange").setChild(CreateTeamReturnItemLayer(tab_), overPageZ);
     }
 
     static void offerGoods() {
@@ -207,7 +229,7 @@ private:
         node("nodeGoodsList").setVisible(showsGoods());
         showsGoods() ? listGoods() : listPieces();
         node("labelEmpty").setVisible(grid().count() == 0);
-        node("scrollThumb").setY(thumbTop_);
+        node("scrollThumb").setY(thumbTop(tab_));
         node("scrollThumb").setVisible(grid().contentSize().height > grid().size().height);
     }
 
@@ -244,7 +266,6 @@ private:
     BagTab tab_ = BagTab::Equipment;
     std::vector<OwnedPiece> pieces_;
     std::vector<BagStack> stacks_;
-    const float thumbTop_ = node("scrollThumb").position().y;
     bool staggering_ = false;
     bool firstTabs_ = true;  ///< The layout's own two tabs still stand in for the tab bar.
 };

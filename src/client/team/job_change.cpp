@@ -175,11 +175,6 @@ constexpr int powerIndex = 26;
 
 std::string whole(double value) { return format("%d", static_cast<std::int64_t>(std::floor(value))); }
 
-std::string increase(double value) {
-    const auto rise = static_cast<std::int64_t>(std::floor(value));
-    return format(rise >= 0 ? "+%d" : "%d", rise);
-}
-
 NodePtr CreateTeamTransferSuAtt(CareerId career) {
     auto block = makeNode<Layout>("TeamTransferSuAtt");
     block->setCameraMask(userCameraMask(camera::backdrop));
@@ -199,13 +194,13 @@ NodePtr CreateTeamTransferSuAtt(CareerId career) {
         block->label(format("txt%s1", row.name)).setText(whole(before));
         block->label(format("txt%s2", row.name)).setText(whole(now));
         block->label(format("txt%s3", row.name)).setText(whole(now));
-        block->label(format("txt%sAdd", row.name)).setText(increase(now - before));
+        block->label(format("txt%sAdd", row.name)).setText(whole(now - before));
     }
     const double powerBefore = kivPlayerInfo->getPlayerAttribute(powerIndex);
     const double power = kivPlayerInfo->getBattleAbility();
     block->label("labelAbility").setText(whole(powerBefore));
     block->label("txtBattleAblity").setText(whole(power));
-    block->label("txtAbilityAdd").setText(increase(power - powerBefore));
+    block->label("txtAbilityAdd").setText(whole(power - powerBefore));
     return block;
 }
 

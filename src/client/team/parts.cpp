@@ -41,10 +41,13 @@ NodePtr CreateTeamMainChoose(RoleId role) {
                                         "ic_team_button_role_archer.png"};
     auto chooser = playing("TeamMainChoose", "normal");
     if (role != RoleId::None) setPicture(chooser->node("nodeRole"), emblems.at(raw(role) - 1));
-    chooser->bind("pressedChangeRole", [role] {
+    Node& button = chooser->node("btnRole");
+    button.setTag(raw(role));
+    chooser->bind("pressedChangeRole", [&button] {
         playSound("UI_change_pc");
         animationCache().clear();
         globals.g_ToTeamTag = true;
+        const auto role = static_cast<RoleId>(button.tag());
         director().replaceScene(CreateChoiceRoleScene(role == RoleId::None ? RoleId::Warrior : role),
                                 {.seconds = 0.25});
     });

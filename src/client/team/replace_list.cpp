@@ -35,16 +35,22 @@ NodePtr CreateTeamMainEquip(EquipDbid dbid, bool opening) {
     auto popup = playing("TeamMainEquip", format("%s %s", isWorn(dbid) ? "Info" : "Equip", opening ? "App" : "Disapp"));
     popup->node("nodeEquip").setChild(rowIcon(dbid, false));
     popup->node("nodeLight").setChild(CreatePartnerEquipLight(SelectionGlow::Equipment));
-    popup->bind("pressedEquipEquip", [dbid] {
+    // Each button carries the piece that it acts on.
+    const auto carried = [&popup, dbid](const char* outlet) {
+        Node& button = popup->node(outlet);
+        button.setTag(static_cast<int>(raw(dbid)));
+        return [&button] { return EquipDbid(button.tag()); };
+    };
+    popup->bind("pressedEquipEquip", [piece = carried("btnEquip")] {
         removeGuideMask(popupMask);
         globals.IsKeyEquipChange = false;
-        wearByHand(dbid, BonusCounts::Save);
+        wearByHand(piece(), BonusCounts::Save);
     });
-    popup->bind("pressedEquipInfo", [dbid] {
+    popup->bind("pressedEquipInfo", [piece = carried("btnInfo")] {
         removeGuideMask(popupMask);
-        showDetails(dbid);
+        showDetails(piece());
     });
-    popup->bind("pressedEquipAllInfo", [dbid] { showDetails(dbid); });
+    popup->bind("pressedEquipAllInfo", [piece = carried("btnSmall")] { showDetails(piece()); });
     popup->ignorePresses(!opening);
     return popup;
 }
@@ -78,19 +84,28 @@ private:
         const int count = static_cast<int>(candidates.size());
         std::vector<NodePtr> icons;
         for (const OwnedPiece& piece : pieces_) icons.push_back(rowIcon(piece.dbid, true));
-        row_ = fillIconStrip(node("nodeList"), std::move(icons),
-                             {.firstIcon = firstCell, .pitch = cellWidth, .iconScale = iconScale});
-        showArrows(count);
+        // The row is one cell wider than every piece read, also those that the order leaves out.
+        const int leftOut = count - static_cast<int>(pieces_.size());
+        row_ = fillIconStrip(
+            node("nodeList"), std::move(icons),
+            {.firstIcon = firstCell, .pitch = cellWidth, .iconScale = iconScale, .spareIcons = 1 + leftOut});
+        previousOffset_ = 0;
+        node("nodeLeft").hide();
+        node("nodeRight").setVisible(count > cellsInView);
         row_->onScroll([this, count] { showArrows(count); });
     }
 
     static Vec2 cellAt(int index) { return {firstCell.x + cellWidth * static_cast<float>(index), firstCell.y}; }
 
+    /// Shows an arrow where the row goes on beyond the view, judged against the offset of the frame before.
     void showArrows(int count) {
         const float x = row_->offset().x;
-        if (x >= 0) node("nodeLeft").hide();
-        if (x < -cellWidth) node("nodeLeft").show();
-        node("nodeRight").setVisible(count > cellsInView && x >= -cellWidth * static_cast<float>(count - cellsInView));
+        const float end = -static_cast<float>(count - cellsInView) * cellWidth;
+        if (previousOffset_ < 0 && x >= 0) node("nodeLeft").hide();
+        if (previousOffset_ >= -cellWidth && x < -cellWidth) node("nodeLeft").show();
+        if (x < end) node("nodeRight").hide();
+        if (x >= end && previousOffset_ < end) node("nodeRight").show();
+        previousOffset_ = x;
     }
 
     void openWornPieceSoon() {
@@ -122,6 +137,7 @@ private:
     std::vector<OwnedPiece> pieces_;
     Handle<ScrollView> row_;
     EquipDbid open_;
+    float previousOffset_ = 0;
 };
 
 }  // namespace

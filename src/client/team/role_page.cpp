@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "client/enhance/enhance.h"
 #include "client/equipment/equipment.h"
 #include "client/home/home.h"
@@ -23,8 +25,14 @@ constexpr int firstRecommendedSet = 29;
 constexpr unsigned characterCamera = userCameraMask(camera::character);
 constexpr unsigned backdropCamera = userCameraMask(camera::backdrop);
 constexpr ModelStyle heroStyle{.scale = 5, .globalZ = -300};
-/// Where the character camera sees the hero standing on the magic circle.
-constexpr Vec3 heroPlace{0, 236, -355};
+constexpr Vec3 heroPlace{-40, 201, -300};
+constexpr Vec3 particlePlace{-38, 280, -300};
+constexpr float backdropOrder = -120;
+constexpr float modelOrder = -100;
+constexpr float overModelOrder = -99;
+constexpr int attributePanelZ = 100;
+constexpr float radiansToDegrees = 180 / std::numbers::pi_v<float>;
+constexpr StageLights roleLights{.spotCone = 0.45f * radiansToDegrees, .spotInnerCone = 0.26f * radiansToDegrees};
 constexpr int lastFrameForIcons = 9;
 constexpr double secondsPerParticleSystem = 17;
 constexpr float particleScale = 0.4f;
@@ -66,12 +74,15 @@ class RolePage final : public Page {
 public:
     RolePage() : Page("TeamMain"), role_(selectPlayedRole()) {
         announce(MainTab::Team, SceneType::Team);
-        addStageLights(*this, characterCamera);
+        addStageLights(*this, characterCamera, roleLights);
         play("warriorUp");
         removeGuideMask(arrivalMask);
         node("nodeMainTop").setChild(CreateTopAttribute());
         node("nodeTopChat").setChild(CreateMainHomeChat(2), DlgLayerZ);
         node("nodeChoseRole").setChild(CreateTeamMainChoose(role_), DlgLayerZ);
+        for (const char* backdrop : {"spriteEquipBg", "spriteTeamMain", "spriteTop"})
+            node(backdrop).setGlobalZ(backdropOrder);
+        for (const char* over : {"nodeEquipList", "nodeMainTop", "nodeHide"}) node(over).setGlobalZ(overModelOrder);
         OfferOneKeyChange();
         ShowSetBonusPanel();
 
@@ -172,6 +183,7 @@ private:
         LoadPlayerModel(node("nodeModel"), heroStyle);
         presentModel();
         setStreamer(sprite("spriteMoFaZhen1"), true, "duang_ui_a_fazhen_1_", 19, 1.0 / 19);
+        node("spriteMoFaZhen1").setGlobalZ(overModelOrder);
     }
 
     void PreviewEquipOnModel(EquipDbid piece) {
@@ -184,6 +196,7 @@ private:
     void presentModel() {
         Node& model = node("nodeModel");
         model.setCameraMask(characterCamera);
+        model.setGlobalZ(modelOrder);
         model.setPosition3D(heroPlace);
         model.stopActions();
         model.setOpacity(0);
@@ -198,9 +211,11 @@ private:
 
     void ShowMagicCircleParticles() {
         Node& holder = node("nodemafazhen");
-        holder.setChild(makeNode<Particles>("mofazhen.particles")).setScale(particleScale);
+        Node& particles = holder.setChild(makeNode<Particles>("mofazhen.particles"));
+        particles.setScale(particleScale);
+        particles.setGlobalZ(modelOrder);
         holder.setCameraMask(characterCamera);
-        holder.setPosition3D(heroPlace);
+        holder.setPosition3D(particlePlace);
     }
 
     void ShowClassBackground() {
@@ -210,6 +225,7 @@ private:
     void ShowClassShadow() {
         showClassPicture("nodeProjection",
                          {"ic_team_shadow_red.png", "ic_team_shadow_blue.png", "ic_team_shadow_yellow.png"});
+        node("nodeProjection").setGlobalZ(backdropOrder);
     }
 
     void showClassPicture(const char* holder, const std::array<const char*, 3>& byClass) {
@@ -235,10 +251,13 @@ private:
     void ShowAttributePanel() {
         // A new panel is collapsed, which the currency bar must hear of as well.
         if (expanded_) dispatch(event::teamAttributeDown);
-        node("nodeInfoTeamMain").setChild(CreateTeamAttribute(selectPlayedRole()));
+        node("nodeInfoTeamMain").setChild(CreateTeamAttribute(selectPlayedRole()), attributePanelZ);
     }
 
-    void ShowTeamTabBar() { node("nodeSwitchButtons").setChild(CreateTeamReturnLayer(TeamTab::Role)); }
+    void ShowTeamTabBar() {
+        node("nodeSwitchButtons").setChild(CreateTeamReturnLayer(TeamTab::Role));
+        node("nodeSwitchButtons").setGlobalZ(overModelOrder);
+    }
 
     void ShowSetBonusPanel() { node("nodeHide").setChild(CreateTeamMainHide()); }
 

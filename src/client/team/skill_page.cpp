@@ -7,6 +7,7 @@ namespace kiv {
 namespace {
 
 constexpr TutorialFlag openSkillsStep = 7;
+constexpr int currencyBarZ = 5;
 
 /// The third team tab.
 class SkillPage final : public Layout {
@@ -16,7 +17,7 @@ public:
         swallowTouches();
         globals.DefaultMainSceneId = MainTab::Team;
         globals.ActiveMainUIBtn = MainTab::Team;
-        onFrame(*this, 1, [this] { node("nodeEquipTop").setChild(CreateTopAttribute()); });
+        onFrame(*this, 1, [this] { node("nodeEquipTop").setChild(CreateTopAttribute(), currencyBarZ); });
         onFrame(*this, 2, [this] { showTabBar(); });
         onFrame(*this, 5, [this] { node("nodeUI").setChild(CreateTeamSkillInfo()); });
         listen(event::skillLevelUp, [this] { showTabBar(); });

@@ -32,6 +32,7 @@ public:
         selectOwnCharacter();
         kivPlayerInfo->setPlayerAttribute();
         play("app");
+        for (const char* arrow : {"nodeArrow1", "nodeArrow2", "btnArrow1", "btnArrow2"}) node(arrow).hide();
         watchEquipFastMove(
             *this, [](const Touch&) { return Claim::Swallow; }, DragMeasure::PerMove);
         for (std::size_t tab = 0; tab < tabPresses.size(); ++tab)
@@ -41,7 +42,8 @@ public:
         bind("pressedAKeySkillUp", [] { levelUpAll(); });
         bind("pressedCostItemButton", [this] {
             playSound("UI_click_pop");
-            if (material_ > 0) showDialog(CreateTeamPartnerGetWay(material_));
+            if (const ItemId material = button("btnCost").tag(); material > 0)
+                showDialog(CreateTeamPartnerGetWay(material));
         });
         listenToEvents();
 
@@ -122,17 +124,21 @@ private:
     void drawDetails(SkillDbid skill) {
         if (!skill) return;
         shown_ = skill;
+        // The level-up acts on the skill whose details are shown.
+        button("btnUp").setTag(static_cast<int>(raw(skill)));
         const SkillId id = kivDocInfo->GetSkillUid(skill);
         const int level = kivDocInfo->GetSkillLevel(skill);
         const LanguageId description = kivDocInfo->GetSkillNewDescrible(id);
         label("labelSkillName").setText(kivDocInfo->GetSkillName(id));
         label("labelSkillLevel").setText(level);
+        // A skill without a description must not keep the one of the skill shown before.
         label("labelSkillInfo").setText(description != 0 ? language(description) : "");
         label("labelSkillCold").setText(format("%d%s", kivDocInfo->GetSkillCD(id), language(5248)));
         setPicture(node("nodeSkillShow"), kivDocInfo->GetSkillDisplayPicture(id));
         for (int line = 0; line < std::ssize(lineMarkers); ++line) drawEffect(line, id, level);
-        setStreamer(sprite("SpriteSkillRedDot"), CheckTheSkillUpInfo(skill) == SkillCheck::Ready, "duang_ui_sj_", 19,
-                    0.05);
+        const bool raisable = CheckTheSkillUpInfo(skill) == SkillCheck::Ready;
+        node("nodeSkillRedDot").setVisible(raisable);
+        setStreamer(sprite("SpriteSkillRedDot"), raisable, "duang_ui_sj_", 19, 0.05);
         drawCosts(nextSkillStep(skill));
     }
 
@@ -152,38 +158,42 @@ private:
     void drawCosts(const SkillStep& step) {
         label("labelSkillGold").setText(step.gold);
         label("labelSkillGold").setColor(costColour(step.gold <= kivDocInfo->GetAccountGold()));
-        material_ = step.material.x;
-        node("nodeCostItem").setVisible(material_ != 0);
-        if (material_ == 0) return;
-        const int held = kivDocInfo->GetItemAmountByType(material_);
-        setPicture(node("nodeCost"), kivDocInfo->GetItemIcon(material_));
-        label("labelCost").setText(step.material.y != 0 ? format("%d/%d", held, step.material.y) : "");
+        const ItemId material = step.material.x;
+        node("nodeCostItem").setVisible(material != 0);
+        if (material == 0) return;
+        button("btnCost").setTag(material);
+        setPicture(node("nodeCost"), kivDocInfo->GetItemIcon(material));
+        if (step.material.y == 0) return;
+        const int held = kivDocInfo->GetItemAmountByType(material);
+        label("labelCost").setText(format("%d/%d", held, step.material.y));
         label("labelCost").setColor(costColour(step.material.y <= held));
     }
 
     void drawOneKeyBadge() {
-        setStreamer(sprite("spriteAKeyRedDot"), CheckSkillLevelUpDetailInfo() == SkillCheck::Ready, "duang_ui_yjsj_",
-                    19, 0.05);
+        const bool ready = CheckSkillLevelUpDetailInfo() == SkillCheck::Ready;
+        node("nodeAKeyRedDot").setVisible(ready);
+        setStreamer(sprite("spriteAKeyRedDot"), ready, "duang_ui_yjsj_", 19, 0.05);
     }
 
     void levelUp() {
-        if (!shown_) return;
-        const SkillStep step = nextSkillStep(shown_);
+        const SkillDbid skill(button("btnUp").tag());
+        if (!skill) return;
+        const SkillStep step = nextSkillStep(skill);
         switch (checkSkillStep(step)) {
             case SkillRefusal::LevelTooLow: return refuse(NoCompletedCode::SkillLevelTooLow);
             case SkillRefusal::MaterialShort: return refuse(NoCompletedCode::SkillNoMaterial);
             case SkillRefusal::GoldShort:
                 playSound("UI_error");
-                kivDocInfo->SetSkillLevelUpDbid(shown_);
+                kivDocInfo->SetSkillLevelUpDbid(skill);
                 showDialog(holdsBadges() ? CreateEquipSellTips() : CreateShopBuyGoldLayer());
                 return;
             case SkillRefusal::None: break;
         }
         playSound(step.material.x == 0 ? "UI_lvup_sup" : "UI_shengjijineng");
-        kivDocInfo->SetSkillLevelUpDbid(shown_);
+        kivDocInfo->SetSkillLevelUpDbid(skill);
         // A panel that was closed before its reply came has left its level in the list.
         kivDocInfo->SetSkillUpList({}, 0);
-        applySkillStep(shown_, step);
+        applySkillStep(skill, step);
         kivSocket->SendCharSkillUpInfo();
         button("btnUp").setEnabled(false);
     }
@@ -219,8 +229,7 @@ private:
     }
 
     SkillSlot slot_ = allSkillSlots.front();
-    SkillDbid shown_;  ///< Whose details are shown, and whom the level-up acts on.
-    ItemId material_ = 0;
+    SkillDbid shown_;  ///< Whose details are shown.
 };
 
 }  // namespace

@@ -35,7 +35,11 @@ NodePtr CreateSkillInfo(CellWay way, SkillDbid skill, int cell, SkillSlot kind) 
     info->node("spriteLock").setVisible(way == CellWay::Locked);
     if (const LanguageId hint = way == CellWay::Locked ? skillUnlockHint(kind, cell) : 0)
         info->label("labelTips").setText(language(hint));
-    info->bind("pressedEquipSkill", [skill] { placeSkill(skill); });
+    // The buttons carry the skill that they stand for.
+    for (const char* button : {"btnEquiped", "btnEquip"}) info->node(button).setTag(raw(skill));
+    info->bind("pressedEquipSkill", [&equip = info->node("btnEquip")] {
+        if (const SkillDbid skill(equip.tag()); skill) placeSkill(skill);
+    });
     info->bind("pressedEquipedSkill", [] {});
     return info;
 }
@@ -71,6 +75,7 @@ private:
         Node& light = node(format("nodeSkillChooseLight%d", cell));
         Node& info = node(format("nodeInfo%d", cell));
         for (Node* holder : {&icon, &light, &info}) holder->removeChildren();
+        node(format("nodeMiddleRed%d", cell)).hide();
         if (!skill) {
             info.add(CreateSkillInfo(CellWay::Locked, {}, cell, slot_));
             return;

@@ -23,7 +23,8 @@ constexpr std::array<Tab, 3> tabs{{{TeamTab::Role, TeamTabKind::Role, "btnRole",
                                    {TeamTab::Skill, TeamTabKind::Skill, "btnSkill", "nodeSkill"}}};
 
 struct TabLook {
-    const char* glyph;
+    /// The plain look: its background and its English and Chinese captions; none for the item tab.
+    std::array<const char*, 3> plain;
     const char* noticeTimeline;
     const char* streamer;
     const char* streamerFrames;
@@ -32,10 +33,24 @@ struct TabLook {
 };
 /// By `TeamTabKind` - 1.
 constexpr std::array<TabLook, 4> tabLooks{{
-    {"ic_topbutton_text_equip", "new", "spriteRole", "duang_TYLG0_", "RoleLightOrange", "RoleLightBlue"},
-    {"ic_topbutton_text_skill", "news", "spriteSkill", "duang_TYLG1_", "SkillLightOrange"},
-    {"ic_topbutton_text_partner", "newc", "spriteCard", "duang_TYLG_", "CardLightOrange", "CardLightBlue"},
-    {"ic_topbutton_text_item", "newi", "spriteItem", "duang_TYLG_", "ItemLightOrange"},
+    {{"ic_topbutton_under_first_b.png", "ic_topbutton_text_equip_en_b.png", "ic_topbutton_text_equip_cn_b.png"},
+     "new",
+     "spriteRole",
+     "duang_TYLG0_",
+     "RoleLightOrange",
+     "RoleLightBlue"},
+    {{"ic_topbutton_under_right_b.png", "ic_topbutton_text_skill_en_b.png", "ic_topbutton_text_skill_cn_b.png"},
+     "news",
+     "spriteSkill",
+     "duang_TYLG1_",
+     "SkillLightOrange"},
+    {{"ic_topbutton_under_right_b.png", "ic_topbutton_text_partner_en_b.png", "ic_topbutton_text_partner_cn_b.png"},
+     "newc",
+     "spriteCard",
+     "duang_TYLG_",
+     "CardLightOrange",
+     "CardLightBlue"},
+    {{}, "newi", "spriteItem", "duang_TYLG_", "ItemLightOrange"},
 }};
 
 bool partnersNeedAttention() {
@@ -66,7 +81,11 @@ void switchTo(const Node& bar, NodePtr (*createPage)(), PageId page) {
 NodePtr CreateTeamReturnButton(TeamTabKind kind, bool notice, bool current) {
     const TabLook& look = tabLooks.at(raw(kind) - 1);
     auto marks = playing("TeamReturnButton", notice ? look.noticeTimeline : "normal");
-    marks->sprite("glyph").setPicture(look.glyph);
+    static constexpr std::array plainHolders{"BlueBg", "BlueEn", "BlueCn"};
+    for (std::size_t part = 0; !notice && part < look.plain.size(); ++part) {
+        if (look.plain[part] && kivDocInfo->LoadSpritePlist(look.plain[part]))
+            marks->node(plainHolders[part]).parent()->add(makeNode<Sprite>(look.plain[part]));
+    }
     setStreamer(marks->sprite(look.streamer), notice, look.streamerFrames, 9, 1.0 / 12);
     if (const char* light = notice ? look.orangeLight : look.blueLight; light && current) marks->node(light).show();
     return marks;

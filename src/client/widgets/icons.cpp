@@ -174,7 +174,10 @@ NodePtr CreateShowEquipIcon(EquipId id, int level) {
 
 NodePtr CreatePackIcon(ItemDbid stack, ItemId item, int count, PackIconTap onTap, ItemTipsMode tipsMode) {
     auto icon = makeNode<Layout>("PackIcon");
-    icon->node("btnPackIconClicked").setTag(item);
+    Node& area = icon->node("btnPackIconClicked");
+    area.setTag(item);
+    // Screens with a tap handler of their own read the stack and the mode back from the name.
+    area.setName(format("%d,%d", stack, tipsMode));
     icon->bind("pressedPackIconClicked",
                iconTap([=] { onTap ? onTap(item, stack) : openStack(item, stack, tipsMode); }));
     icon->sprite("spriteFrame").setPicture(itemFrame(item));

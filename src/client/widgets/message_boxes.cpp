@@ -41,7 +41,7 @@ public:
 
     explicit ErrorBox(const std::string& message) : Dialog("GeneralErrorTips") {
         letTouchesThrough();
-        if (message != "1") label("lblError").setText("[" + caption("widgets.errorPrefix") + "] " + message);
+        if (message != "1") label("lblError").setText("[" + caption("widgets.errorPrefix") + "]" + message);
         play("NoDiamondApp");
         for (const char* callback : {"pressedClose", "pressedOk"}) {
             bind(callback, [this] {
@@ -101,8 +101,19 @@ public:
 class AttributeHelp final : public Dialog {
 public:
     AttributeHelp() : Dialog("IconDetails") {
+        constexpr Size content{200, 480};
+        constexpr std::array<Vec2, 3> sections{{{100, 430}, {100, 250}, {100, 120}}};
+        // The view opens on the first section; the band above it shows only when pulled.
+        constexpr Vec2 opening{0, -200};
         play("normal");
-        for (int section = 1; section <= 3; ++section) list("nodeList").append(CreateIconDetailsAttribute(section));
+        Node& holder = node("nodeList");
+        ScrollView& view = holder.setChild(makeNode<ScrollView>(holder.size()));
+        view.setContentSize(content);
+        for (int section = 1; section <= std::ssize(sections); ++section) {
+            view.container().add(CreateIconDetailsAttribute(section)).setPosition(sections[section - 1]);
+        }
+        view.setOffset(opening);
+        view.setCameraMask(holder.cameraMask());
         bind("pressedIconDetailsClose", [this] {
             playSound("UI_close");
             dismiss();

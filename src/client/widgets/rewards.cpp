@@ -20,11 +20,10 @@ RewardLines withDecomposeExtras(RewardLines lines) {
     return lines;
 }
 
-/// Reads as "GoldX500"; colour and a little room set the amount apart.
+/// Reads as "GoldX500", the amount set apart by its colour alone.
 NodePtr nameAndAmount(const RewardLine& line) {
     auto text = makeNode<RichText>(180);
     text->addText(line.itemName, {.size = 12, .bold = true, .color = palette::text});
-    text->addPicture("none", {6, 6});
     text->addText(format("X%d", line.itemNum), {.size = 12, .bold = true, .color = palette::title});
     return text;
 }

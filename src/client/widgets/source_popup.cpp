@@ -165,7 +165,9 @@ private:
         }
         node("labelNoSource").setVisible(rows.empty());
         fitListHolder(*this, node("nodeList"), rowHeight * static_cast<float>(rows.size()), tallestList);
-        fillRowList(node("nodeList"), std::move(rows), {.rowHeight = rowHeight, .rowX = 100, .top = 30});
+        constexpr int listZ = 100;
+        fillRowList(node("nodeList"), std::move(rows), {.rowHeight = rowHeight, .rowX = 100, .top = 30})
+            .setZOrder(listZ);
 
         const std::optional<Color> colour = nameColour(kivDocInfo->GetItemColour(item_));
         setPicture(node("nodePicture"), kivDocInfo->GetItemIcon(item_), pictureSize);

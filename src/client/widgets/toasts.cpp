@@ -99,6 +99,7 @@ private:
         waiting_.pop_front();
         if (label.size().width > widest) label.setSize({widest, 0});
         line->node("plate").setSize({label.size().width + 24, label.size().height + 4});
+        line->setAnchor({0.5f, 0.5f});
         line->run(act::sequence({act::moveBy(riseSeconds, rise), act::removeSelf()}));
         showCentred(std::move(line), zOrder);
     }

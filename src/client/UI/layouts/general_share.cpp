@@ -61,7 +61,7 @@ GeneralShare::GeneralShare(unsigned cameraflag) : Layout("GeneralShare"), camera
 }
 
 void GeneralShare::addPetYY() {
-    auto mascot = KivSprite3D::create("mc100y24");
+    auto mascot = KivSprite3D::create("mc100y24.model");
     if (!mascot) return;
     mascot->setScale(3);
     mascot->run(act::sequence({Load3DAction({0, 68}, false), Load3DAction({455, 485}, true)}));
