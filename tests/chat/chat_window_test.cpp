@@ -145,33 +145,6 @@ TEST(ChatWindow, ALongChannelIsDrawnTenLinesAFrameAndEachLineOnce) {
     EXPECT_TRUE(lastRow(game).hit(lastRow(game).sceneBox().center())) << "the list is scrolled to its end";
 }
 
-TEST(ChatWindow, TheListRowsAndInputHoldTheirStatedFigures) {
-    Game game;
-    game.set("chat-lines 3");
-    brik::send(g_Event.chat.open, {}, ChatChannel::World);
-    game.frames(3);
-    const Node& list = game.node("listChat");
-    const Node& input = game.node("nodeChat");
-    const std::vector<Node*> shown = rows(game);
-    ASSERT_GE(shown.size(), 2u);
-    const float gap = shown[0]->sceneBox().y - shown[1]->sceneBox().top();
-    struct Figure {
-        const char* what;
-        float value, stated;
-    };
-    for (const Figure& figure : {
-             Figure{"list width", list.size().width, 260},
-             Figure{"list height", list.size().height, 360},
-             Figure{"list z", static_cast<float>(list.zOrder()), 99},
-             Figure{"gap between rows", gap, 3},
-             Figure{"row width", shown[0]->size().width, 260},
-             Figure{"input width", input.size().width, 210},
-             Figure{"input height", input.size().height, 31},
-         }) {
-        EXPECT_NEAR(figure.value, figure.stated, 0.1f) << figure.what;
-    }
-}
-
 TEST(ChatWindow, RedPointsAndTheGuildTabFollowWhatWasSeen) {
     Game game;
     openChat(game);

@@ -1,7 +1,7 @@
 #include "client/mvc/modules/gift/gift.h"
 #include "client/mvc/modules/gift/gift_model.h"
 #include "client/screen.h"
-#include "support/game.h"
+#include "support/figures.h"
 
 namespace kiv {
 namespace {
@@ -138,36 +138,83 @@ TEST(RewardPopup, FillsItsSlotsFromTheRight) {
     EXPECT_EQ(game.text("lblDetail3"), five[2].itemName + " x 1");
 }
 
+TEST(RewardPopup, EachKindOfRewardTakesItsPlaceInItsSlot) {
+    Game game;
+    const RewardLines lines = GetItemInfoByItemInfo({{2122, 1}, {29, 2}, {1, 10}});
+    ASSERT_EQ(lines[0].itemType, ItemType::Equipment);
+    showDialog(createGiftAwardView(lines));
+    Layout& view = game.layout("GiftIcon2");
+    EXPECT_EQ(view.lastTimeline(), "get3");
+    checkFigures(view, "slots",
+                 {{"spIcon1", "visible", 0},
+                  {"spAnim1", "visible", 1},
+                  {"spIcon2", "visible", 0},
+                  {"spIcon3", "visible", 1},
+                  {"spAnim3", "visible", 0},
+                  {"nodeAnim1", "child.scale", 2},
+                  {"nodeAnim3", "child.scale", 2}});
+    for (const int slot : {1, 2}) {
+        // The equipment icon and the drop icon lie beside the hidden sprite, above the slot's other pieces.
+        const Node& picture = view.node(format("spIcon%d", slot));
+        const auto& beside = picture.parent()->children();
+        const auto icon = std::ranges::find_if(beside, [](const auto& node) { return node->zOrder() == 99; });
+        ASSERT_NE(icon, beside.end()) << slot;
+        EXPECT_EQ((*icon)->position(), picture.position()) << slot;
+    }
+    EXPECT_EQ(view.label("lblDetail2").text(), lines[1].itemName + " x 2");
+    EXPECT_TRUE(static_cast<const Sprite&>(*view.node("nodeAnim2").children().front()).additive());
+    EXPECT_EQ(view.sprite("spIcon3").pictureName(), lines[2].itemIconName);
+}
+
+TEST(RewardPopup, APictureThatCannotBeLoadedLeavesTheSlotAsDrawnButNamesTheReward) {
+    Game game;
+    RewardLine gold = GetItemInfoByItemInfo({{1, 10}})[0];
+    gold.itemIconName = "no_such_picture";
+    showDialog(createGiftAwardView({gold}));
+    Layout& view = game.layout("GiftIcon2");
+    checkFigures(view, "unloaded", {{"spIcon3", "visible", 1}, {"spAnim3", "visible", 1}});
+    EXPECT_EQ(view.label("lblDetail3").text(), gold.itemName + " x 10");
+    EXPECT_EQ(view.node("nodeAnim3").childCount(), 1);
+}
+
 TEST(MailBox, TheListItsRowsAndTheLetterHoldTheirStatedFigures) {
     Game game;
     game.set("mails 2");
+    game.set("mail-gift 1 1 300");
     game.tap("pressedMail");
     game.wait(0.2);
-    const Node& list = game.node("nodeGiftList");
-    const std::vector<Node*> rooms = game.layout("GiftMain").list("nodeGiftList").items();
-    ASSERT_EQ(rooms.size(), 2u);
-    const Node* row = rooms[0]->childByTag(9999);
-    ASSERT_NE(row, nullptr) << "each row stands in its room by tag 9999";
-    EXPECT_NE(dynamic_cast<const Layout*>(row), nullptr);
+    checkFigures(game, "letters",
+                 {{"nodeGiftList", "width", 320},
+                  {"nodeGiftList", "height", 380},
+                  {"nodeGiftList", "anchorX", 0.5},
+                  {"nodeGiftList", "anchorY", 0.5},
+                  {"nodeGiftList", "z", 99},
+                  {"GiftGet", "tag", 9999},
+                  {"GiftGet", "row.width", 320},
+                  {"GiftGet", "row.height", 77}});
+    EXPECT_EQ(game.text("lblNum"), "2/100");
+    EXPECT_EQ(game.text("lblNumStr"), language(5335));
+    EXPECT_EQ(game.text("lblMailDes"), language(5336));
+    const TextStyle& title = game.layout("GiftGet").label("lblTitle").style();
+    EXPECT_TRUE(title.shadow);
+    EXPECT_EQ(title.shadowOffset, (Vec2{0.45f, -0.45f}));
+    EXPECT_EQ(title.shadowColor, rgb(0x000000));
+
+    game.tap("onClickGift");
+    game.wait(0.2);
+    checkFigures(game, "gifts", {{"nodePropItem", "child.z", -1}, {"nodePropItem", "child.tag", 1}});
+    EXPECT_EQ(game.text("lblNum"), "1/100");
+    EXPECT_EQ(game.text("lblNumStr"), language(5334));
+    EXPECT_EQ(game.text("lblGiftDes"), language(5337));
+
+    game.tap("onClickMail");
     game.tap("btnDetail");
-    const Node& letter = *game.node("nodeRichText").children().front();
-    struct Figure {
-        const char* what;
-        float value, stated;
-    };
-    for (const Figure& figure : {
-             Figure{"list width", list.size().width, 320},
-             Figure{"list height", list.size().height, 380},
-             Figure{"list z", static_cast<float>(list.zOrder()), 99},
-             Figure{"room width", rooms[0]->size().width, 320},
-             Figure{"room height", rooms[0]->size().height, 77},
-             Figure{"letter width", letter.size().width, 152},
-             Figure{"letter height", letter.size().height, 230},
-             Figure{"letter anchor x", letter.anchor().x, 0.5f},
-             Figure{"letter anchor y", letter.anchor().y, 0},
-         }) {
-        EXPECT_NEAR(figure.value, figure.stated, 0.01f) << figure.what;
-    }
+    checkFigures(game, "letter",
+                 {{"GiftDetail", "z", 99999},
+                  {"nodeRichText", "child.width", 152},
+                  {"nodeRichText", "child.height", 230},
+                  {"nodeRichText", "child.anchorX", 0.5},
+                  {"nodeRichText", "child.anchorY", 0}});
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "client/screen.h"
 #include "core/client_entries.h"
-#include "support/game.h"
+#include "support/figures.h"
 
 namespace kiv {
 namespace {
@@ -74,6 +74,87 @@ TEST(GuideMask, TheGuideSpeaksOnlyOnHerStepsAndEveryLineFits) {
     }
 }
 
+/// Hand, ring, hole and bubble stand where the step puts them from the target; near the canvas's edges the hand and
+/// the bubble move inward only as far as the canvas needs.
+TEST(GuideMask, EachStepPlacesItsPiecesFromTheTarget) {
+    struct Case {
+        GuideStep step;
+        Vec2 target;
+        std::vector<Figure> figures;
+    };
+    const float width = canvasSize.width;
+    const float height = canvasSize.height;
+    const Case cases[] = {
+        {2,
+         {160, 30},
+         {{"GuideHand", "x", 160},
+          {"GuideHand", "y", 90},
+          {"GuideHand", "rotation", 180},
+          {"GuideCycleLight", "x", 160},
+          {"GuideCycleLight", "y", 30},
+          {"GuideCycleLight", "scale", 1},
+          {"hole", "scale", 0.8},
+          {"GuideDialogNPC", "x", width / 2},
+          {"GuideDialogNPC", "y", 280},
+          {"nodeNPCleft", "turnX", 90},
+          {"nodeNPCleft", "turnY", 0},
+          {"nodeNPCleft", "model.scale", 5},
+          {"nodeNPCleft", "model.camera", 8}}},
+        {5,
+         {40, 500},
+         {{"GuideHand", "x", 50},
+          {"GuideHand", "y", 420},
+          {"GuideHand", "rotation", 0},
+          {"GuideCycleLight", "x", 50},
+          {"GuideCycleLight", "scale", 1.2},
+          {"hole", "scale", 0.72}}},
+        {6,
+         {100, 100},
+         {{"GuideHand", "x", 100},
+          {"GuideHand", "y", 180},
+          {"GuideCycleLight", "x", 115},
+          {"GuideDialogNPC", "x", 0.4 * width},
+          {"GuideDialogNPC", "y", 450}}},
+        {7, {100, 100}, {{"GuideDialogNPC", "x", 0.4 * width}, {"GuideDialogNPC", "y", height / 3}}},
+        {21,
+         {160, 400},
+         {{"GuideHand", "y", 200},
+          {"GuideHand", "rotation", 0},
+          {"GuideCycleLight", "y", 280},
+          {"hole", "y", 280},
+          {"hole", "scale", 1.2},
+          {"GuideDialogNPC", "y", 150}}},
+        {27, {300, 20}, {{"GuideCycleLight", "y", 90}, {"GuideCycleLight", "scale", 2}, {"hole", "scale", 1.6}}},
+        {45, {24, 542}, {{"GuideHand", "rotation", 180}}},
+        {53,
+         {200, 200},
+         {{"GuideHand", "x", 184},
+          {"GuideHand", "y", 260},
+          {"GuideCycleLight", "x", 184},
+          {"hole", "x", 184},
+          {"hole", "scale", 0.5}}},
+        {92,
+         {200, 200},
+         {{"GuideHand", "x", 0},
+          {"GuideHand", "y", 0},
+          {"GuideHand", "rotation", 0},
+          {"GuideCycleLight", "scale", 1},
+          {"hole", "scale", 1}}},
+    };
+    Game game;
+    for (const Case& expected : cases) {
+        const Handle<Node> shown = mask(expected.step, expected.target);
+        const auto& clip = dynamic_cast<const StencilClip&>(*shown);
+        for (const Figure& figure : expected.figures) {
+            const Node& node = figure.node == std::string_view("hole") ? clip.stencil() : game.node(figure.node);
+            EXPECT_NEAR(readFigure(node, figure.property), figure.value, 0.01)
+                << "step " << expected.step << ": " << figure.node << " " << figure.property;
+        }
+        EXPECT_EQ(clip.stencil().opacity(), 0);
+        EXPECT_FALSE(clip.stencil().visible());
+    }
+}
+
 TEST(GuideMask, RingAndHandStayOnTheCanvasWhereverTheTargetLies) {
     Game game;
     const Rect canvas = Rect::of(canvasSize);
@@ -139,6 +220,32 @@ TEST(Story, EightTapsReadEightPagesAndThenTheFirstBattleLoads) {
     game.untilGone("StoryOutline");
     EXPECT_EQ(game.logged(openingBattle), 1);
     EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::Battle);
+}
+
+TEST(Story, ThreePagesPlayTheirOwnEffects) {
+    struct Effect {
+        int page;
+        const char* outlet;
+        const char* animation;
+        std::size_t frames;
+        double delay;
+    };
+    Game game;
+    openStory(game);
+    for (const Effect effect :
+         {Effect{3, "thunderAnimation", "lightning_", 25, 1.0 / 30}, Effect{6, "fireAnimation", "fire_", 20, 1.0 / 30},
+          Effect{7, "lightAnimation", "light_", 30, 1.0 / 15}}) {
+        while (game.text("label1") != language(5543 + effect.page - 1)) game.tap(canvasCenter);
+        const FrameAnimationPtr played = animationCache().find(effect.animation);
+        ASSERT_NE(played, nullptr) << effect.page;
+        EXPECT_EQ(played->frames.size(), effect.frames) << effect.page;
+        EXPECT_EQ(played->frames.back(), format("%s%d.png", effect.animation, effect.frames - 1));
+        EXPECT_NEAR(played->delay, effect.delay, 1e-9) << effect.page;
+        EXPECT_TRUE(played->restoresPicture);
+        EXPECT_TRUE(game.node(effect.outlet).hasActions()) << effect.page;
+        for (const char* line : {"label2", "label3", "label4"}) EXPECT_EQ(game.text(line), "") << effect.page;
+    }
+    EXPECT_EQ(game.layout("StoryOutline").lastTimeline(), "story7");
 }
 
 TEST(Story, SkipAsksForTheBattleAtOnceAndKeepsThePage) {

@@ -140,5 +140,75 @@ TEST(PartnerFigures, TheCollectionGridStandsOnItsColumnsRowsAndDivider) {
     }
 }
 
+TEST(PartnerFigures, TheLevelUpPopupTagsItsCloseAndColoursTheNameByStars) {
+    struct Grade {
+        int star;
+        Color colour;
+    };
+    for (const Grade grade : {Grade{1, {255, 255, 255}}, Grade{2, {55, 255, 64}}, Grade{3, {17, 224, 255}},
+                              Grade{4, {236, 79, 255}}, Grade{5, {252, 255, 10}}, Grade{6, {255, 255, 255}}}) {
+        Game game;
+        game.pin<&PartnerData::GetCardStar>(grade.star);
+        const PartnerDbid partner = lineup().partner(PartnerType::Attack);
+        auto popup = CreateTeamPartnerLevelUp(partner);
+        auto& layout = dynamic_cast<Layout&>(*popup);
+        EXPECT_EQ(layout.label("labelPartnerName").color(), grade.colour) << grade.star;
+        if (grade.star != 1) continue;
+        check(layout, {{"btnClose", "tag", static_cast<double>(raw(partner))}});
+        for (int candy = 1; candy <= 4; ++candy) {
+            EXPECT_EQ(layout.label(format("labelName%d", candy)).text(), language(11009 + candy));
+        }
+        EXPECT_EQ(layout.label("labelNewTips1").text(), language(5452));
+        EXPECT_EQ(layout.label("labelNewTips2").text(), language(5310));
+    }
+}
+
+TEST(PartnerFigures, ThePlannerPlacesItsRowsByTheirNumberAndPaintsAMissingCandy) {
+    struct Lineup {
+        std::vector<const char*> knobs;
+        std::vector<std::pair<const char*, const char*>> rows;
+    };
+    for (const Lineup& setup :
+         {Lineup{{"undeploy 2", "undeploy 3", "undeploy 4"}, {{"nodeCard32", "Up1"}}},
+          Lineup{{"undeploy 3", "undeploy 4"}, {{"nodeCard21", "Up1"}, {"nodeCard22", "Up2"}}},
+          Lineup{{"undeploy 4"}, {{"nodeCard31", "Up1"}, {"nodeCard32", "Up2"}, {"nodeCard33", "Up1"}}}}) {
+        Game game;
+        for (const char* knob : setup.knobs) game.set(knob);
+        for (const char* knob : {"item 69 0", "item 70 0", "item 71 0", "item 72 40"}) game.set(knob);
+        // Every fielded partner starts far below its cap.
+        for (const PartnerType type : allPartnerTypes) {
+            if (const PartnerDbid fielded = lineup().partner(type))
+                game.set(format("partner %d 5", raw(partnerKind(fielded))));
+        }
+        auto planner = CreateTeamPartnerAkeyUpTip();
+        auto& layout = dynamic_cast<Layout&>(*planner);
+        for (const auto& [holder, timeline] : setup.rows) {
+            ASSERT_EQ(layout.node(holder).children().size(), 1u) << holder;
+            EXPECT_EQ(dynamic_cast<Layout&>(*layout.node(holder).children().at(0)).lastTimeline(), timeline) << holder;
+        }
+        EXPECT_EQ(layout.label("labelCandyNum1").text(), "0/0");
+        EXPECT_EQ(layout.label("labelCandyNum1").color(), (Color{237, 17, 140}));
+    }
+}
+
+TEST(PartnerFigures, TheLevelUpHelpOverTheDetailsGoesToTheirCameraWithItsTexts) {
+    Game game;
+    game.page(raw(PageId::PartnerTeam));
+    game.wait(1);
+    game.tap("btnSlot1");
+    game.wait(0.5);
+    game.tap("pressedPartnerLevel");
+    game.wait(0.3);
+    ASSERT_EQ(kivDocInfo->GetSceneType(), SceneType::PartnerDetails);
+    game.tap("TeamPartnerLevelUp/btnQuestion");
+    game.wait(0.3);
+    checkFigures(game, "TeamPartnerUpTips", {{"TeamPartnerUpTips", "camera", 4}});
+    Layout& tips = game.layout("TeamPartnerUpTips");
+    for (int candy = 1; candy <= 4; ++candy) {
+        EXPECT_EQ(tips.label(format("labelName%d", candy)).text(), language(11009 + candy));
+        EXPECT_EQ(tips.label(format("labelTip%d", candy)).text(), language(12009 + candy));
+    }
+}
+
 }  // namespace
 }  // namespace kiv

@@ -34,6 +34,7 @@ inline double readFigure(const Node& node, std::string_view property) {
     if (property == "anchorX") return node.anchor().x;
     if (property == "anchorY") return node.anchor().y;
     if (property == "scale") return node.scale();
+    if (property == "rotation") return node.rotation();
     if (property == "turnX") return node.rotation3D().x;
     if (property == "turnY") return node.rotation3D().y;
     if (property == "z") return node.zOrder();

@@ -16,10 +16,11 @@ inline constexpr EquipDbid unidentifiedRing{100021};
 inline constexpr EquipDbid mageWeapon{100024};
 }  // namespace gear
 
-/// The tap area of a piece's icon under a node; null if there is none.
+/// The tap area of a piece's icon under a node; null if there is none. The icon's own button carries the piece too,
+/// but takes no touches.
 inline Node* findPieceIcon(const Node& root, EquipDbid dbid) {
     for (Node* child : root.children()) {
-        if (child->tag() == raw(dbid)) return child;
+        if (child->tag() == raw(dbid) && dynamic_cast<const TapArea*>(child)) return child;
         if (Node* found = findPieceIcon(*child, dbid)) return found;
     }
     return nullptr;

@@ -72,7 +72,7 @@ std::string strings::decodeEntities(std::string_view text) {
 }
 
 std::string escape(std::string_view text) {
-    return replaceAll(replaceAll(replaceAll(text, "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
+    return replaceAll(replaceAll(replaceAll(text, "&", "&amp"), "<", "&lt"), ">", "&gt");
 }
 
 std::string urlencode(std::string_view text) {

@@ -57,7 +57,7 @@ std::string decodeEntities(std::string_view text);
 
 namespace kiv::brik {
 
-/// "&", "<" and ">" as entities.
+/// "&", "<" and ">" as "&amp", "&lt" and "&gt", written without semicolons.
 std::string escape(std::string_view text);
 /// Leaves only letters, digits and "-._~" as they are, and sends a line feed as CR LF.
 std::string urlencode(std::string_view text);

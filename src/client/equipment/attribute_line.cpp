@@ -9,6 +9,7 @@ namespace {
 
 constexpr int inactiveOpacity = 150;
 constexpr Color inactiveGain{137, 137, 137};
+constexpr Color lostGain{255, 0, 0};
 
 std::string namePicture(AttrKind kind, bool grey = false) {
     return format("ic_strengthen_attrib_text%d%s.png", kind, grey ? "_g" : "");
@@ -81,7 +82,7 @@ void showOutfitGain(Node& holder, Label& value, OutfitBonusId bonus, int index, 
     if (gain.y <= 0) return;
     value.setText(format("%s%d%%", look == GainLook::Lost ? "-" : "+", gain.y));
     if (look == GainLook::Inactive) value.setColor(inactiveGain);
-    if (look == GainLook::Lost) value.setColor(palette::bad);
+    if (look == GainLook::Lost) value.setColor(lostGain);
 }
 
 }  // namespace kiv

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "client/equipment/parts.h"
 #include "client/screen.h"
 #include "client/widgets/power_change.h"
@@ -10,6 +13,18 @@ constexpr double firstBannerAt = 0.5;
 constexpr double secondsPerBanner = 1.25;
 constexpr double closingSeconds = 0.6;
 constexpr int particlesZ = 10;
+constexpr double leaveEaseRate = 3;
+
+/// Runs an action on the curve t^rate of its own time.
+Action easedIn(double rate, Action action) {
+    const double seconds = action.seconds();
+    return {seconds, [=](Node& node) -> Action::Run {
+                return [=, run = action.start(node)](double at) {
+                    const double share = seconds > 0 ? std::clamp(at / seconds, 0.0, 1.0) : 1;
+                    run(std::pow(share, rate) * seconds);
+                };
+            }};
+}
 
 NodePtr CreateAttAddOpen(SetBonusChange change) {
     const bool opened = change.Type == SetBonusChange::Kind::Opened;
@@ -82,10 +97,9 @@ private:
         takeLook(change.Type);
         Node& holder = node(format("nodeAtt%d", index + 1));
         holder.show();
-        const Action leave = act::sequence({act::delay(0.75), act::moveBy(0.25, {0, 60}), act::scaleTo(0.125, 1, 0)});
-        holder.add(CreateAttAddOpen(change)).run(act::sequence({act::eased(Ease::In, leave), act::call([&holder] {
-                                                                    holder.hide();
-                                                                })}));
+        const Action leave = act::sequence({act::delay(0.75), act::moveBy(0.25, {0, 60}), act::scaleTo(0.125, 1, 0),
+                                            act::call([&holder] { holder.hide(); })});
+        holder.add(CreateAttAddOpen(change)).run(easedIn(leaveEaseRate, leave));
     }
 
     Handle<Particles> gainSparks_;

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float headerHeight = 38;
 constexpr float cardGap = 8;
+constexpr float plainWornDrop = 44;
 
 NodePtr CreatUpTeamEquipArrow() {
     auto arrow = makeNode<Layout>("UpTeamEquipArrow");
@@ -68,10 +69,13 @@ private:
             "nodeEquip", CreateUPEquipment(id, dbid, kivDocInfo->GetEquipRole(dbid), EquipCardMode::Candidate, true));
         node("nodeArrow").setChild(CreatUpTeamEquipArrow());
 
-        const float top = placeHeader(upper + cardGap + lower);
-        node("nodeNowEquip").setY(top - upper / 2);
-        node("nodeArrow").setY(top - upper - cardGap / 2);
-        node("nodeEquip").setY(top - upper - cardGap - lower / 2);
+        // A worn piece without a set sits lower than one with a set, and what follows it moves down with it.
+        const float drop =
+            worn && kivDocInfo->GetEquipSuitId(kivDocInfo->GetEquipIdByDbid(worn)) <= 0 ? plainWornDrop : 0;
+        const float top = placeHeader(drop + upper + cardGap + lower);
+        node("nodeNowEquip").setY(top - drop - upper / 2);
+        node("nodeArrow").setY(top - drop - upper - cardGap / 2);
+        node("nodeEquip").setY(top - drop - upper - cardGap - lower / 2);
     }
 
     float place(const char* holder, std::unique_ptr<Layout> card) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "client/equipment/parts.h"
 #include "client/screen.h"
@@ -88,7 +89,7 @@ public:
         if (mode == RankedCardMode::Ranked) drawVerdicts();
     }
 
-    DetailCard(EquipId id, EquipDbid dbid, RoleId classBadge, EquipCardMode mode, bool lockEnabled)
+    DetailCard(EquipId id, EquipDbid dbid, RoleId classBadge, EquipCardMode mode, std::optional<bool> lockEnabled)
         : id_(id), dbid_(dbid) {
         const bool suit = kivDocInfo->GetEquipSuitId(id) > 0 && mode != EquipCardMode::Plain;
         if (mode != EquipCardMode::Plain) play(timelineOf(mode, suit));
@@ -100,11 +101,21 @@ public:
         if (mode == EquipCardMode::Worn) drawEdges();
         if (mode == EquipCardMode::Candidate) drawVerdicts();
         drawLock(kivDocInfo->GetEquipLock(dbid));
-        button("btnLock").setEnabled(lockEnabled);
+        // Without a word on it the lock stays as laid out.
+        if (lockEnabled) button("btnLock").setEnabled(*lockEnabled);
+        if (lockEnabled.value_or(false)) button("btnLock").setTag(raw(dbid));
+        // Only the buttons that a mode arms carry the piece; the others act on nothing.
+        if (mode == EquipCardMode::Candidate) {
+            for (const char* equip : {"btnCan", "btnCan1"}) button(equip).setTag(raw(dbid));
+        }
+        if (mode == EquipCardMode::Candidate || mode == EquipCardMode::OtherClass) {
+            for (const char* decompose : {"btnDecompose", "btnDecompose1"}) button(decompose).setTag(raw(dbid));
+        }
 
-        for (const char* press : {"pressedEquipCan", "pressedEquipCan1"}) bind(press, [this] { wear(); });
-        for (const char* press : {"pressedEquipDecompose", "pressedEquipDecompose1"})
-            bind(press, [this] { decompose(); });
+        bind("pressedEquipCan", [this] { wear(button("btnCan")); });
+        bind("pressedEquipCan1", [this] { wear(button("btnCan1")); });
+        bind("pressedEquipDecompose", [this] { decompose(button("btnDecompose")); });
+        bind("pressedEquipDecompose1", [this] { decompose(button("btnDecompose1")); });
         bind("pressedLockButton", [this] { toggleLock(); });
     }
 
@@ -284,16 +295,21 @@ private:
         globals.guideLayer.reset();
     }
 
-    void wear() {
+    /// The piece that a mode armed the button with; none for a button that it left alone.
+    static EquipDbid armedWith(const Node& pressed) { return EquipDbid(std::max(pressed.tag(), 0)); }
+
+    void wear(const Node& pressed) {
         reportGuidedPress();
-        wearByHand(dbid_, BonusCounts::Keep);
+        wearByHand(armedWith(pressed), BonusCounts::Keep);
     }
 
-    void decompose() {
+    void decompose(const Node& pressed) {
         reportGuidedPress();
-        if (kivDocInfo->GetEquipLock(dbid_)) return refuse(NoCompletedCode::DecomposeLocked);
+        const EquipDbid dbid = armedWith(pressed);
+        if (!dbid) return;
+        if (kivDocInfo->GetEquipLock(dbid)) return refuse(NoCompletedCode::DecomposeLocked);
         playSound("UI_fenjie");
-        showDialog(createEquipDecompose(dbid_));
+        showDialog(createEquipDecompose(dbid));
     }
 
     void toggleLock() {
@@ -312,7 +328,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Layout> CreateUPEquipment(EquipId id, EquipDbid dbid, RoleId classBadge, EquipCardMode mode,
-                                          bool lockEnabled) {
+                                          std::optional<bool> lockEnabled) {
     return makeNode<DetailCard>(id, dbid, classBadge, mode, lockEnabled);
 }
 

@@ -50,7 +50,9 @@ NodePtr CreateMainEquipment(EquipId id, EquipDbid dbid, const EquipIconOptions& 
 
     if (options.tappable) {
         const std::function<void(EquipDbid)> onTap = options.onTap ? options.onTap : pressedEquipIconClicked;
-        addTapArea(icon->node("btnEquipIconClicked"), [onTap, dbid] { onTap(dbid); }).setTag(raw(dbid));
+        Node& button = icon->node("btnEquipIconClicked");
+        button.setTag(raw(dbid));
+        addTapArea(button, [onTap, dbid] { onTap(dbid); });
     }
     return icon;
 }

@@ -87,7 +87,7 @@ public:
         drawPlate();
         showFirst(*this, "star", olderTopStar, starsShown());
         node("spriteIntensify").setVisible(strengthen_ != 0);
-        if (strengthen_ != 0) label("labelIntensify").setText(format("+%d", strengthen_));
+        if (strengthen_ != 0) label("labelIntensify").setText(strengthen_);
         if (worn()) setBadge(node("nodeRedDot"), canImprove());
         bind("pressedEquipButton", [](Button& sender) { wear(EquipDbid(sender.tag())); });
     }

@@ -225,7 +225,7 @@ public:
         showFirst(*this, "star", olderTopStar, star >= 1 && star <= olderTopStar ? star : olderTopStar);
         const int strengthen = kivDocInfo->GetEquipIntensify(dbid);
         node("spriteIntensify").setVisible(strengthen != 0);
-        if (strengthen != 0) label("labelIntensify").setText(format("+%d", strengthen));
+        if (strengthen != 0) label("labelIntensify").setText(strengthen);
 
         bind("pressedChoose", [](Button& sender) {
             kivDocInfo->SetEquipChooseList(EquipDbid(sender.tag()), ExpListOp::Append);

@@ -74,7 +74,7 @@ private:
         label(format("labelName%d", column)).setText(kivDocInfo->GetEquipName(id));
         label(format("txtEquipLevel%d", column)).setText(kivDocInfo->GetEquipLevel(dbid));
         node(format("IntensifyFrame%d", column)).setVisible(strengthen > 0);
-        if (strengthen > 0) label(format("txtIntensifyLevel%d", column)).setText(format("+%d", strengthen));
+        if (strengthen > 0) label(format("txtIntensifyLevel%d", column)).setText(strengthen);
         showFirst(*this, stars, starPlaces, starsShown(kivDocInfo->GetLocalEquipStar(id)));
         if (const std::string icon = kivDocInfo->GetEquipIcon(id); kivDocInfo->LoadSpritePlist(icon))
             node(format("nodeIcon%d", column)).setChild(makeNode<Sprite>(icon));

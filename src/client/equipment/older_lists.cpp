@@ -182,17 +182,15 @@ private:
         list.setBounce(true);
         list.setSource({.count = static_cast<int>(pieces_.size()), .cell = cell, .make = [this, cell](int index) {
                             const OwnedPiece& piece = pieces_[index];
-                            return listRow(
-                                CreateUPEquipment(piece.id, piece.dbid, piece.role, EquipCardMode::Plain, false), cell,
-                                piece.dbid);
+                            return listRow(CreateUPEquipment(piece.id, piece.dbid, piece.role, EquipCardMode::Plain),
+                                           cell, piece.dbid);
                         }});
     }
 
     /// Every plain card is as tall as the first.
     float cardHeight() const {
         if (pieces_.empty()) return 0;
-        const auto card =
-            CreateUPEquipment(pieces_[0].id, pieces_[0].dbid, pieces_[0].role, EquipCardMode::Plain, false);
+        const auto card = CreateUPEquipment(pieces_[0].id, pieces_[0].dbid, pieces_[0].role, EquipCardMode::Plain);
         return card->node("card").size().height;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,10 @@ enum class EquipCardMode {
     ChatLink = 6
 };
 
-/// A piece in full, 304 points wide around its origin and as tall as its outlet `card`.
+/// A piece in full, 304 points wide around its origin and as tall as its outlet `card`. Without `lockEnabled` the
+/// lock button stays as the layout has it.
 std::unique_ptr<Layout> CreateUPEquipment(EquipId id, EquipDbid dbid, RoleId classBadge, EquipCardMode mode,
-                                          bool lockEnabled);
+                                          std::optional<bool> lockEnabled = std::nullopt);
 /// The card of a slot in which nothing is worn.
 std::unique_ptr<Layout> createEmptySlotCard(EquipPart part);
 

@@ -147,6 +147,7 @@ public:
 
 private:
     void arrange(GuideStep step, Vec2 target) {
+        // A clear layer over the canvas: a shade drawn at no opacity would fade the guide's model with it.
         Node& shade = emplace<Node>();
         shade.setSize(canvasSize);
         Node& hand = shade.add(CreateGuideHand(GuideHandKind::Click));

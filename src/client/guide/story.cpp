@@ -79,8 +79,19 @@ private:
         } else if (page() == 6) {
             loop("fireAnimation", *GetCacheAnimation("icon_story_fire.plist", "fire_", 19));
         } else if (page() == 7) {
-            loopCacheAnimation(sprite("lightAnimation"), "light_", 29, 1.0 / 15);
+            sprite("lightAnimation").run(act::forever(act::animate(*buildLight())));
         }
+    }
+
+    /// Page 7 makes its light afresh, thirty frames at a fifteenth of a second, and leaves it in the cache.
+    static FrameAnimationPtr buildLight() {
+        constexpr int lastFrame = 29;
+        kivDocInfo->LoadSpritePlist("light_0.png");
+        auto light = std::make_shared<FrameAnimation>();
+        for (int i = 0; i <= lastFrame; ++i) light->frames.push_back(format("light_%d.png", i));
+        light->delay = 1.0 / 15;
+        animationCache().store("light_", light);
+        return light;
     }
 
     void loop(std::string_view outlet, const FrameAnimation& animation) {

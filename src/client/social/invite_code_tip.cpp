@@ -16,12 +16,15 @@ constexpr Size entrySize{180, 25};
 constexpr Vec2 entryPlace{90, 15};
 constexpr float entryFont = 15;
 constexpr int entryMostCharacters = 50;
+/// The entry is drawn on the dialog's own field.
+constexpr const char* entryFrame = "icon_transparent.png";
 
 /// Takes a referral code that another player passed on, and sends it to be redeemed.
 class InviteCodeTip final : public Dialog {
 public:
     InviteCodeTip() : Dialog("InviteCodeTip") {
         auto entry = makeNode<EditBox>();
+        if (kivDocInfo->LoadSpritePlist(entryFrame)) entry->setPicture(entryFrame);
         entry->setSize(entrySize);
         entry->setPosition(entryPlace);
         entry->setTextStyle({.size = entryFont, .color = palette::text}, palette::quiet);

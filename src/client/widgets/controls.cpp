@@ -55,14 +55,14 @@ void stepWhileHeld(Button& button, std::function<void()> step, std::function<voi
     });
 }
 
-void selectTab(const Layout& bar, const std::vector<std::string_view>& buttons, int tab, int raisedZ) {
+void selectTab(const Layout& bar, const std::vector<std::string_view>& buttons, int tab, int raisedZ, int restZ) {
     int number = 0;
     for (const std::string_view outlet : buttons) {
         const bool chosen = ++number == tab;
         Button& button = bar.button(outlet);
         button.setEnabled(!chosen);
         button.setSelected(chosen);
-        button.setZOrder(chosen ? raisedZ : 1);
+        button.setZOrder(chosen ? raisedZ : restZ);
     }
 }
 

@@ -19,6 +19,7 @@ void stepWhileHeld(Button& button, std::function<void()> step, std::function<voi
 
 /// Disables, lights and raises the button of one tab, counted from 1, and puts the others at rest. A number beyond
 /// the row selects none.
-void selectTab(const Layout& bar, const std::vector<std::string_view>& buttons, int tab, int raisedZ = 2);
+void selectTab(const Layout& bar, const std::vector<std::string_view>& buttons, int tab, int raisedZ = 2,
+               int restZ = 1);
 
 }  // namespace kiv

@@ -29,12 +29,15 @@ NodePtr createRewardIcon(const RewardLine& line, const DropIconOptions& options)
 
 void fillRewardSlot(Layout& view, int slot, const RewardLine& line, const RewardSlotStyle& style) {
     Sprite& picture = view.sprite(format("spIcon%d", slot));
-    if (item::resources.contains(line.itemId)) {
-        view.node(format("spAnim%d", slot)).hide();
-        if (kivDocInfo->LoadSpritePlist(line.itemIconName)) picture.setPicture(line.itemIconName);
-    } else if (NodePtr icon = createRewardIcon(line)) {
-        picture.hide();
-        picture.parent()->add(std::move(icon), style.iconZ).setPosition(picture.position());
+    // A picture that cannot be loaded leaves the slot as the layout drew it.
+    if (kivDocInfo->LoadSpritePlist(line.itemIconName)) {
+        if (line.itemType != ItemType::Equipment && item::resources.contains(line.itemId)) {
+            view.node(format("spAnim%d", slot)).hide();
+            picture.setPicture(line.itemIconName);
+        } else if (NodePtr icon = createRewardIcon(line)) {
+            picture.hide();
+            picture.parent()->add(std::move(icon), style.iconZ).setPosition(picture.position());
+        }
     }
     view.label(format("lblDetail%d", slot)).setText(format("%s x %d", line.itemName, line.itemNum));
     view.node(format("nodeAnim%d", slot)).add(createBurst(style));

@@ -463,7 +463,9 @@ void Canvas::drawText(const TextFlow& flow, Vec2 corner, Color tint) {
         const Color color = times(run.style.color, tint);
         if (glyph.metrics->code > U' ') drawGlyph(*glyph.metrics, pen, run.style.size, 0, color);
         if (run.style.underline)
-            drawQuad(white(), {pen.x, pen.y - 2.4f, glyph.advance, 0.9f}, whole, paint(color), paint(color));
+            drawQuad(white(),
+                     {pen.x, pen.y - 1.95f - run.style.underlineWidth / 2, glyph.advance, run.style.underlineWidth},
+                     whole, paint(color), paint(color));
     }
 }
 

@@ -11,6 +11,8 @@ struct TextStyle {
     bool bold = false;
     Color color;
     bool underline = false;
+    /// The underline's thickness in points.
+    float underlineWidth = 0.9f;
     /// The outline's width in points; 0 for none.
     float outline = 0;
     Color outlineColor = rgb(0x000000);

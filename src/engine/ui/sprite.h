@@ -31,6 +31,7 @@ public:
     const std::string& pictureName() const;
     void setSize(Size size) override;
     void setAdditive(bool additive) { additive_ = additive; }
+    bool additive() const { return additive_; }
     /// Also fills the sides of a window that is wider or taller than the canvas.
     void setBleed(bool bleed) { bleed_ = bleed; }
 

@@ -98,7 +98,10 @@ void openCoopStage(const ChatSplitItem& link, CastleUid castle) {
 void setIsEnableClickLink(bool enabled) { shared<LinkSwitch>().on = enabled; }
 bool isEnableClickLink() { return shared<LinkSwitch>().on; }
 
-TextStyle chatStyle(Color color, bool link) { return {.size = 12, .color = color, .underline = link}; }
+TextStyle chatStyle(Color color, bool link) {
+    constexpr float linkLine = 2;
+    return {.size = 12, .color = color, .underline = link, .underlineWidth = linkLine};
+}
 
 void insertItem(const ChatSplitItem& segment, RichText& text) {
     const std::optional<Color> color = g_colorType(segment.color);

@@ -10,6 +10,22 @@
 namespace kiv {
 namespace {
 
+/// The current tab of a picker is drawn over the other.
+constexpr int currentTabZ = 10, otherTabZ = 9;
+/// Icons stand five to a row, 60 apart; players two to a row, 150 apart.
+constexpr Size iconCell{60, 60};
+constexpr Size playerCell{150, 60};
+constexpr float iconScale = 0.8f;
+/// The filter's drop-down opens over the grid.
+constexpr int filterZ = 999;
+/// Over an entry lies an unseen tap area, which lets the list scroll.
+constexpr Size playerTapArea{140, 40};
+constexpr int playerTapAreaZ = 999;
+
+void selectPickerTab(const Layout& picker, const std::vector<std::string_view>& tabs, int tab) {
+    selectTab(picker, tabs, tab, currentTabZ, otherTabZ);
+}
+
 /// A picker that hands a choice of two numbers on, unless the finger was dragging its list.
 template <class Kind>
 class Picker : public Dialog {
@@ -25,8 +41,7 @@ protected:
         onPick_(kind, number);
     }
 
-    void fill(std::size_t count, int columns, std::function<NodePtr(int)> make) {
-        constexpr Size cell{0, 56};
+    void fill(std::size_t count, Size cell, int columns, std::function<NodePtr(int)> make) {
         const TableView::Source source{
             .count = static_cast<int>(count), .cell = cell, .columns = columns, .make = std::move(make)};
         table("nodeItem").setSource(source);
@@ -62,15 +77,17 @@ public:
 
 private:
     void showEquipmentTab() {
-        selectTab(*this, {"btnEquip", "btnProp"}, 1);
+        selectPickerTab(*this, {"btnEquip", "btnProp"}, 1);
         node("nodeFilter").setChild(CreateTeamItemEquipScreen());
+        node("nodeFilter").setZOrder(filterZ);
         globals.EquipGoodIndex = bagFilter::classClosed;
         listEquipment(bagFilter::allClasses);
     }
 
     void showGoodsTab() {
-        selectTab(*this, {"btnEquip", "btnProp"}, 2);
+        selectPickerTab(*this, {"btnEquip", "btnProp"}, 2);
         node("nodeFilter").setChild(CreateTeamItemScreen());
+        node("nodeFilter").setZOrder(filterZ);
         globals.EquipGoodIndex = bagFilter::kindClosed;
         listGoods(bagFilter::allKinds);
     }
@@ -94,9 +111,9 @@ private:
     }
 
     void fillIcons(std::size_t count, std::function<NodePtr(int)> make) {
-        fill(count, 5, [make = std::move(make)](int index) {
+        fill(count, iconCell, 5, [make = std::move(make)](int index) {
             NodePtr icon = make(index);
-            icon->setScale(0.9f);
+            icon->setScale(iconScale);
             return icon;
         });
     }
@@ -114,19 +131,26 @@ public:
 
 private:
     void updateView(FriendListKind kind) {
-        selectTab(*this, {"btnGuild", "btnFriend"}, raw(kind));
+        selectPickerTab(*this, {"btnGuild", "btnFriend"}, raw(kind));
         std::vector<int> online;
         for (int index = 0; index < kivDocInfo->getFriendListSize(kind); ++index) {
             if (kivDocInfo->getFriendListState(kind, index) == FriendPresence::Online) online.push_back(index);
         }
-        fill(online.size(), 2, [this, kind, online](int place) { return createChatFriendItem(kind, online[place]); });
+        fill(online.size(), playerCell, 2,
+             [this, kind, online](int place) { return createChatFriendItem(kind, online[place]); });
     }
 
     NodePtr createChatFriendItem(FriendListKind kind, int index) {
         auto entry = makeNode<Layout>("ChatFriendItem");
         entry->label("lblName").setText(kivDocInfo->getFriendListName(kind, index));
         entry->label("lblLevel").setText(format("Lv. %d", kivDocInfo->getFriendListLevel(kind, index)));
-        entry->tapArea("btnChoose").ended = [this, kind, index](const Touch&) { pick(kind, index + 1); };
+        Button& choose = entry->button("btnChoose");
+        choose.hide();
+        choose.setEnabled(false);
+        auto area = makeNode<TapArea>(playerTapArea);
+        if (kivDocInfo->LoadSpritePlist("icon_transparent.png")) area->setPicture("icon_transparent.png");
+        area->ended = [this, kind, index](const Touch&) { pick(kind, index + 1); };
+        choose.parent()->add(std::move(area), playerTapAreaZ).setPosition(choose.position());
         return entry;
     }
 };

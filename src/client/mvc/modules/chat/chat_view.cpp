@@ -2,13 +2,18 @@
 
 #include "client/mvc/modules/chat/chat_links.h"
 #include "client/screen.h"
-#include "client/widgets/controls.h"
 
 namespace kiv {
 namespace {
 
 constexpr int linesPerFrame = 10;
 constexpr Color purple{184, 61, 255};
+/// The current tab is drawn over the others, which stand in their order; the red points over all of them.
+constexpr int currentTabZ = 10;
+constexpr int redPointZ = 100;
+/// Without a guild the private tab and its red point take the guild tab's place.
+constexpr float privateTabX = 74, privateTabXWithoutGuild = 11;
+constexpr float privateRedPointX = 90, privateRedPointXWithoutGuild = 30;
 
 Color titleColor(ChatChannel type) {
     switch (type) {
@@ -48,11 +53,7 @@ NodePtr createChatRow(const ChatMessage& message, ChatChannel channel, float wid
 
 }  // namespace
 
-ChatView::ChatView(ChatChannel channel)
-    : Dialog("MainHomeChatMain"),
-      model(channel),
-      privateTabX_(node("btnFriends").position().x),
-      drawn_(model.getCurShowMsgNum()) {
+ChatView::ChatView(ChatChannel channel) : Dialog("MainHomeChatMain"), model(channel), drawn_(model.getCurShowMsgNum()) {
     for (const ChatChannel watched : {ChatChannel::Guild, ChatChannel::Private}) {
         model.updateChatData(watched);
         const bool unseen = ChatModel::getCurShowMsgNumCache()[watched] < std::ssize(model.lines(watched));
@@ -69,13 +70,25 @@ Node& ChatView::getSpRedPoint(ChatChannel channel) const {
 }
 
 void ChatView::setButtonState(ChatChannel channel) {
-    selectTab(*this, {"btnWorld", "btnMatch", "btnGuild", "btnFriends"}, raw(channel));
+    int number = 0;
+    for (const std::string_view tab : {"btnWorld", "btnMatch", "btnGuild", "btnFriends"}) {
+        const bool current = ++number == raw(channel);
+        Button& shown = button(tab);
+        shown.setEnabled(!current);
+        shown.setSelected(current);
+        shown.setZOrder(current ? currentTabZ : number);
+    }
     label("lblType").setText(titleTxt(channel) + language(5631));
     const bool inGuild = isInGuild();
     node("btnGuild").setVisible(inGuild);
-    node("btnFriends").setX(inGuild ? privateTabX_ : node("btnGuild").position().x);
+    node("btnFriends").setX(inGuild ? privateTabX : privateTabXWithoutGuild);
+    getSpRedPoint(ChatChannel::Private).setX(inGuild ? privateRedPointX : privateRedPointXWithoutGuild);
     if (!inGuild) getSpRedPoint(ChatChannel::Guild).hide();
+    for (const ChatChannel watched : {ChatChannel::Guild, ChatChannel::Private})
+        getSpRedPoint(watched).setZOrder(redPointZ);
 }
+
+EditBox& ChatView::input() const { return static_cast<EditBox&>(*node("nodeChat").children().front()); }
 
 void ChatView::updateCurChatPerson() {
     const bool chosen = model.target && !model.target->to_char.empty();

@@ -18,13 +18,13 @@ public:
     void updateCurChatPerson();
     /// The red point of the private tab, or else of the guild's.
     Node& getSpRedPoint(ChatChannel channel) const;
-    EditBox& input() const { return editBox("nodeChat"); }
+    /// The input box, which stands in its holder `nodeChat`.
+    EditBox& input() const;
 
 private:
     void setButtonState(ChatChannel channel);
     void drawNextLine();
 
-    const float privateTabX_;
     ListFiller render_;
     /// How many lines of the channel have been drawn, or passed over as seen before.
     int drawn_;

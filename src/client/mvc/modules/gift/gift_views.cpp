@@ -15,6 +15,9 @@ constexpr int rowsPerFrame = 10;
 /// The room of one row in the list; the row stands in it by this tag.
 constexpr Size rowRoom{320, 77};
 constexpr int rowTag = 9999;
+/// The mail's icon lies under whatever else its holder shows.
+constexpr int iconZ = -1;
+constexpr int iconTag = 1;
 /// The letter's text scrolls in a list of this size.
 constexpr Size letterText{152, 230};
 
@@ -30,7 +33,8 @@ NodePtr createMailIcon(const RewardLines& attachments) {
 std::unique_ptr<Layout> createGiftItemView(MailTab tab, const MailEntry& entry) {
     auto row = makeNode<Layout>("GiftGet");
     row->label("lblTitle").setText(entry.tile);
-    if (NodePtr icon = createMailIcon(entry.rewardItems)) row->node("nodePropItem").add(std::move(icon));
+    if (NodePtr icon = createMailIcon(entry.rewardItems))
+        row->node("nodePropItem").add(std::move(icon), iconZ, iconTag);
     row->node("btnGetAward").setVisible(!entry.rewardItems.empty());
     if (tab == MailTab::Gifts) {
         row->label("lblName").setText(entry.tile);
