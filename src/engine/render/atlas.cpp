@@ -1,5 +1,9 @@
 #include "engine/render/atlas.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace kiv {
 namespace {
 
@@ -43,19 +47,48 @@ void Atlas::dropPages(std::size_t kept) {
     shelves_.clear();
 }
 
+void Atlas::keepOnlyInUse() {
+    std::vector<std::pair<std::uint64_t, Region>> shown;
+    for (const auto& [key, region] : regions_) {
+        if (!region.alone && region.lastUsed == frame_ - 1) shown.emplace_back(key, region);
+    }
+    const std::vector<TextureId> old = std::exchange(pages_, {});
+    dropPages();
+    constexpr float texel = 1.0f / pageSide;
+    for (auto& [key, region] : shown) {
+        if (!region.texture) {
+            regions_.emplace(key, region);
+            continue;
+        }
+        const int width = region.pixels.width + 2, height = region.pixels.height + 2;
+        Shelf& shelf = shelfFor(width, height);
+        // With its padding, which the region's corner lies one pixel inside.
+        const int x = static_cast<int>(std::lround(region.left * pageSide)) - 1;
+        const int y = static_cast<int>(std::lround(region.top * pageSide)) - 1;
+        gpu_.copyPixels(region.texture, x, y, width, height, shelf.page, shelf.used, shelf.y);
+        region.texture = shelf.page;
+        region.left = (shelf.used + 1) * texel;
+        region.top = (shelf.y + 1) * texel;
+        region.right = region.left + region.pixels.width * texel;
+        region.bottom = region.top + region.pixels.height * texel;
+        shelf.used += width;
+        regions_.emplace(key, region);
+    }
+    for (const TextureId page : old) gpu_.destroyTexture(page);
+}
+
 void Atlas::beginFrame() {
     ++frame_;
     // A second page splits batches. Starting afresh leaves out what earlier screens drew, unless this one needs it all.
-    // All that is shown is then drawn again, so it waits until the screen stops changing: a screen that is opening
-    // would pay for it, and would lose what it shares with the last. What never stops, such as a pulsing icon that
-    // is drawn anew at each size, waits only until a third page.
+    // What is shown moves to the new page, which costs the driver a copy of its pixels, so it waits until the screen
+    // stops changing: a screen that is opening would lose what it shares with the last. What never stops, such as a
+    // pulsing icon that is drawn anew at each size, waits only until a third page.
     const bool settled = frame_ - lastInsert_ > framesUntilSettled || pages_.size() > mostPagesUnsettled;
     if (pages_.size() > 1 && settled) {
         std::size_t inUse = 0;
         for (const auto& [key, region] : regions_)
             inUse += !region.alone && region.lastUsed == frame_ - 1 ? area(region) : 0;
-        // The first page is written over rather than made again, which costs the driver a page of memory.
-        if (inUse < pageSide * pageSide / 3 * (pages_.size() - 1)) dropPages(1);
+        if (inUse < pageSide * pageSide / 3 * (pages_.size() - 1)) keepOnlyInUse();
     }
     while (lonePixels_ > lonePixelBudget) {
         const auto oldest = std::ranges::min_element(

@@ -73,6 +73,8 @@ private:
     Shelf& shelfFor(int width, int height);
     /// Forgets what the pages hold, and frees all but the first `kept`.
     void dropPages(std::size_t kept = 0);
+    /// Starts on a new page with only what the last frame drew from, copied rather than made again, and frees the rest.
+    void keepOnlyInUse();
 
     Gpu& gpu_;
     std::unordered_map<std::uint64_t, Region> regions_;
