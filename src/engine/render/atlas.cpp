@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace kiv {
 namespace {
@@ -48,41 +47,37 @@ void Atlas::dropPages(std::size_t kept) {
 }
 
 void Atlas::keepOnlyInUse() {
-    std::vector<std::pair<std::uint64_t, Region>> shown;
+    struct Shown {
+        std::uint64_t key;
+        Region region;
+        Bitmap pixels;
+    };
+    std::vector<Shown> shown;
     for (const auto& [key, region] : regions_) {
-        if (!region.alone && region.lastUsed == frame_ - 1) shown.emplace_back(key, region);
-    }
-    const std::vector<TextureId> old = std::exchange(pages_, {});
-    dropPages();
-    constexpr float texel = 1.0f / pageSide;
-    for (auto& [key, region] : shown) {
-        if (!region.texture) {
-            regions_.emplace(key, region);
-            continue;
+        if (region.alone || region.lastUsed != frame_ - 1) continue;
+        Bitmap pixels;
+        if (region.texture) {
+            pixels = gpu_.readTexture(region.texture, static_cast<int>(std::lround(region.left * pageSide)),
+                                      static_cast<int>(std::lround(region.top * pageSide)), region.pixels.width,
+                                      region.pixels.height);
+            pixels.opaque = region.opaque;
         }
-        const int width = region.pixels.width + 2, height = region.pixels.height + 2;
-        Shelf& shelf = shelfFor(width, height);
-        // With its padding, which the region's corner lies one pixel inside.
-        const int x = static_cast<int>(std::lround(region.left * pageSide)) - 1;
-        const int y = static_cast<int>(std::lround(region.top * pageSide)) - 1;
-        gpu_.copyPixels(region.texture, x, y, width, height, shelf.page, shelf.used, shelf.y);
-        region.texture = shelf.page;
-        region.left = (shelf.used + 1) * texel;
-        region.top = (shelf.y + 1) * texel;
-        region.right = region.left + region.pixels.width * texel;
-        region.bottom = region.top + region.pixels.height * texel;
-        shelf.used += width;
-        regions_.emplace(key, region);
+        shown.push_back({key, region, std::move(pixels)});
     }
-    for (const TextureId page : old) gpu_.destroyTexture(page);
+    // The first page is written over rather than made again, which costs the driver a page of memory.
+    dropPages(1);
+    for (const Shown& kept : shown) {
+        Region& region = insert(kept.key, kept.pixels);
+        region.bearing = kept.region.bearing;
+    }
 }
 
 void Atlas::beginFrame() {
     ++frame_;
     // A second page splits batches. Starting afresh leaves out what earlier screens drew, unless this one needs it all.
-    // What is shown moves to the new page, which costs the driver a copy of its pixels, so it waits until the screen
-    // stops changing: a screen that is opening would lose what it shares with the last. What never stops, such as a
-    // pulsing icon that is drawn anew at each size, waits only until a third page.
+    // What is shown is read back and written again, which costs the driver a copy of its pixels, so it waits until the
+    // screen stops changing: a screen that is opening would lose what it shares with the last. What never stops, such
+    // as a pulsing icon that is drawn anew at each size, waits only until a third page.
     const bool settled = frame_ - lastInsert_ > framesUntilSettled || pages_.size() > mostPagesUnsettled;
     if (pages_.size() > 1 && settled) {
         std::size_t inUse = 0;

@@ -73,7 +73,8 @@ private:
     Shelf& shelfFor(int width, int height);
     /// Forgets what the pages hold, and frees all but the first `kept`.
     void dropPages(std::size_t kept = 0);
-    /// Starts on a new page with only what the last frame drew from, copied rather than made again, and frees the rest.
+    /// Keeps on the first page only what the last frame drew from, read back rather than made again, and frees the
+    /// rest.
     void keepOnlyInUse();
 
     Gpu& gpu_;
