@@ -5,6 +5,7 @@
 #include "client/enhance/polish_widgets.h"
 #include "client/map/map.h"
 #include "client/widgets/cost_labels.h"
+#include "support/figures.h"
 #include "support/gear.h"
 
 namespace kiv {
@@ -396,6 +397,70 @@ TEST(PolishPage, TheGuideLeadsIntoThePageAndOutOfIt) {
     followTheHand(SceneType::Team);
     EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(138));
     EXPECT_EQ(game.logged("guide leave the polish"), 1);
+}
+
+TEST(PolishPage, TheFiguresOfThePage) {
+    Game game;
+    const EquipDbid ring = wearSealed(game, 5);
+    const Pair material = costOf(ring, PolishCost::IdentifyMaterial);
+    openPage(game);
+    game.tap("btnRing");
+    checkFigures(game, "a sealed piece",
+                 {{"TeamEquipPolish/btnPolish", "tag", static_cast<double>(raw(ring))},
+                  {"btnPolishUnlock", "tag", static_cast<double>(raw(ring))},
+                  {"btnIcon", "tag", static_cast<double>(material.x)},
+                  {"TeamEquipPolish/btnPolishUnlock", "visible", 1},
+                  {"TeamEquipPolish/btnPolish", "visible", 0},
+                  {"TeamEquipPolish/SpriteBg", "visible", 1},
+                  {"TeamEquipPolish/nodeBgIcon", "visible", 1},
+                  {"TeamEquipPolish/spriteGold", "visible", 1},
+                  {"TeamEquipPolish/labelPolishGold", "visible", 1},
+                  {"TeamEquipPolish/labelMax", "visible", 0},
+                  {"TeamEquipPolish/nodeNoComplete", "visible", 0},
+                  {"TeamEquipPolish/spriteLight", "visible", 1},
+                  {"TeamEquipPolishEq/nodeRRedDot", "visible", 1}});
+    for (const auto& [slot, timeline] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"btnWeapon", "Weapon"},
+                                                                    {"btnHead", "Head"},
+                                                                    {"btnBody", "Body"},
+                                                                    {"btnOffHand", "Offhand"},
+                                                                    {"btnNeck", "Neck"},
+                                                                    {"btnRing", "Ring"}}) {
+        game.tap(slot);
+        EXPECT_EQ(game.layout("TeamEquipPolishEq").lastTimeline(), timeline) << slot;
+        EXPECT_FALSE(game.enabled(slot)) << slot;
+    }
+    const FrameAnimationPtr glow = GetCacheAnimation("duang_ui_qh_0.plist", "duang_ui_qh_", 19);
+    EXPECT_EQ(glow->frames.size(), 20);
+    EXPECT_EQ(glow->frames.back(), "duang_ui_qh_19.png");
+    EXPECT_DOUBLE_EQ(glow->delay, 0.05);
+
+    game.tap("btnPolishUnlock");
+    game.until("TeamEquipPolishSucce");
+    EXPECT_EQ(game.layout("TeamEquipPolishSucce").zOrder(), DlgLayerZ);
+    game.tap(canvasCenter);
+    game.wait(0.5);
+    game.tap("btnPolish");
+    game.wait(0.5);
+    ASSERT_EQ(game.logged(request), 2);
+    const FrameAnimationPtr effect = GetCacheAnimation("duang_ui_z_xl_1.plist", "duang_ui_z_xl_1_", 23);
+    EXPECT_EQ(effect->frames.size(), 24);
+    EXPECT_DOUBLE_EQ(effect->delay, 1.0 / 24);
+
+    game.set("wear 1 1");
+    openPage(game);
+    checkFigures(game, "a piece of one star",
+                 {{"TeamEquipPolish/nodeAttChange", "visible", 0},
+                  {"TeamEquipPolish/SpriteBg", "visible", 0},
+                  {"TeamEquipPolish/nodeBgIcon", "visible", 0},
+                  {"TeamEquipPolish/spriteGold", "visible", 0},
+                  {"TeamEquipPolish/labelPolishGold", "visible", 0},
+                  {"TeamEquipPolish/labelMax", "visible", 1},
+                  {"TeamEquipPolish/nodeNoComplete", "visible", 1},
+                  {"TeamEquipPolish/btnPolish", "visible", 1},
+                  {"TeamEquipPolish/btnPolishUnlock", "visible", 0},
+                  {"TeamEquipPolish/nodeLight", "visible", 0},
+                  {"TeamEquipPolish/spriteLight", "visible", 0}});
 }
 
 }  // namespace

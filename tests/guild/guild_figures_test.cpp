@@ -1,6 +1,8 @@
 #include "client/guild/guild.h"
 #include "client/guild/guild_views.h"
 #include "client/screen.h"
+#include "engine/scene/camera.h"
+#include "support/figures.h"
 #include "support/game.h"
 
 // The figures that the guild's screens are built with: cameras, masks, sizes, places and scales.
@@ -73,6 +75,13 @@ TEST(GuildFigures, ListCellsAndRows) {
     Node& rankRow = *game.node("GuildInfoList1").parent();
     EXPECT_EQ(rankRow.size(), (Size{130, 16}));
     EXPECT_EQ(game.node("GuildInfoList1").position(), (Vec2{65, 8}));
+    checkFigures(game, "info page",
+                 {
+                     {"GuildInfoList1", "anchorX", 0.5},
+                     {"GuildInfoList1", "anchorY", 0},
+                     {"nodeModel", "part.scale", 5},
+                     {"nodeModel", "part.globalZ", -300},
+                 });
     game.tap("onClickMember");
     game.wait(1);
     EXPECT_EQ(game.node("member1").parent()->size(), (Size{295, 50}));
@@ -119,8 +128,81 @@ TEST(GuildFigures, TheChestAndTheLineup) {
     game.wait(0.3);
     EXPECT_FLOAT_EQ(game.node("nodeSkill1").children().at(0)->scale(), 0.8f);
     Node& line = game.node("runningLine");
+    EXPECT_EQ(line.anchor(), (Vec2{0, 0})) << "it runs by its lower left corner";
     EXPECT_LE(line.position().x, 290);
     EXPECT_GT(line.position().x, 290 - 50 * 0.5);
+}
+
+TEST(GuildFigures, TheThreeLightsOfTheModels) {
+    Game game;
+    openGuild(game);
+    std::vector<const Light*> lights;
+    for (const Node* child : game.layout("GuildMain").children()) {
+        if (const auto* light = dynamic_cast<const Light*>(child)) lights.push_back(light);
+    }
+    ASSERT_EQ(lights.size(), 3u);
+    constexpr float degreesPerRadian = 180 / 3.14159265f;
+    const Light& spot = *lights[2];
+    EXPECT_EQ(spot.kind, Light::Kind::Spot);
+    EXPECT_EQ(spot.direction, (Vec3{642, -66, -230}));
+    EXPECT_EQ(spot.position3D(), (Vec3{-432, 271, 185}));
+    EXPECT_NEAR(spot.innerCone, 0.26f * degreesPerRadian, 0.01);
+    EXPECT_NEAR(spot.cone, 0.45f * degreesPerRadian, 0.01);
+    EXPECT_FLOAT_EQ(spot.range, 10000);
+    EXPECT_EQ(lights[1]->direction, (Vec3{1007, 64, 1007}));
+
+    game.set("lighting 0");
+    game.tap("onClickBack");
+    game.wait(0.5);
+    game.tap("pressedSociaty");
+    game.until("GuildInfoRank");
+    for (const Node* child : game.layout("GuildMain").children()) EXPECT_FALSE(dynamic_cast<const Light*>(child));
+}
+
+TEST(GuildFigures, MemberAndApplicantPages) {
+    Game game;
+    game.set("guild 1001 1");
+    openGuild(game);
+    game.tap("onClickMember");
+    game.until("member1");
+    checkFigures(game, "members",
+                 {
+                     {"GuildMemberList/nodeList", "z", 2},
+                     {"member1", "tag", 9999999},
+                     {"member1", "row.width", 295},
+                     {"member1", "row.height", 50},
+                     {"btnMemberList", "z", 2},
+                     {"btnApplyMemList", "z", 1},
+                 });
+    game.tap("btnApplyMemList");
+    game.until("GuildApplyList");
+    game.wait(0.5);
+    checkFigures(game, "applicants",
+                 {
+                     {"GuildApplyList/nodeList", "z", 2},
+                     {"btnMemberList", "z", 1},
+                     {"btnApplyMemList", "z", 2},
+                 });
+}
+
+TEST(GuildFigures, PopupsLieOnTheRootViewByTag) {
+    Game game;
+    openGuild(game);
+    Layout& root = game.layout("GuildMain");
+    callGuildHandler("GuildInfoRank", "onClickHurtRankTips");
+    callGuildHandler("GuildMain", "onClickBoss");
+    game.wait(0.5);
+    callGuildHandler("GuildBoss", "onClicktips");
+    callGuildHandler("GuildBossChallenge", "onClickRank", {.index = 1});
+    game.wait(0.5);
+    for (const int tag : {1234568, 123456, 1234567}) {
+        const Node* popup = root.childByTag(tag);
+        ASSERT_TRUE(popup) << tag;
+        EXPECT_EQ(popup->zOrder(), 9999) << tag;
+    }
+    const std::vector<Node*> rows = game.layout("GuildHurtRank").list("nodeList").items();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front()->size(), (Size{130, 16})) << "a ranking row's cell";
 }
 
 }  // namespace

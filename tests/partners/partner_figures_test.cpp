@@ -1,3 +1,4 @@
+#include "client/partners/older_partners.h"
 #include "client/partners/partner_rules.h"
 #include "client/partners/partner_tile.h"
 #include "client/partners/partners.h"
@@ -208,6 +209,64 @@ TEST(PartnerFigures, TheLevelUpHelpOverTheDetailsGoesToTheirCameraWithItsTexts) 
         EXPECT_EQ(tips.label(format("labelName%d", candy)).text(), language(11009 + candy));
         EXPECT_EQ(tips.label(format("labelTip%d", candy)).text(), language(12009 + candy));
     }
+}
+
+TEST(PartnerFigures, TheOlderDetailsTagTheirButtonsTurnTheModelAndWrapTheSkillTexts) {
+    Game game;
+    const PartnerDbid partner = firstOwned();
+    director().replaceScene(CreateTeamPartnerDetailsScene(partner));
+    game.until("TeamPartnerDetails");
+    game.wait(0.3);
+    const auto id = static_cast<float>(raw(partner));
+    check(game.layout("TeamPartnerDetails"), {
+                                                 {"bthIntensify", "tag", id},
+                                                 {"btnPieceAdd", "tag", id},
+                                                 {"btnStar", "tag", id},
+                                                 {"btnSkill", "tag", id},
+                                                 {"btnLevel", "tag", id},
+                                                 {"btnInBattle", "tag", id},
+                                                 {"btnNoBattle", "tag", id},
+                                                 {"nodeModel", "turnX", 90},
+                                                 {"nodeModel", "camera", 3},
+                                                 {"nodeSceneBg", "camera", 4},
+                                                 {"nodelabelSkillDes", "child.width", 138},
+                                                 {"nodelabelUpDes", "child.width", 140},
+                                                 {"nodelabelUpDesName", "child.width", 140},
+                                             });
+}
+
+TEST(PartnerFigures, AChoosableOlderRowLaysItsTaggedTouchAreaOverItsButton) {
+    Game game;
+    const std::vector<PartnerDbid> idle = idlePartners(PartnerType::None);
+    ASSERT_FALSE(idle.empty());
+    NodePtr made = CreateTeamPartnerAtt(idle.front(), AttSelect::Selectable);
+    auto& row = dynamic_cast<Layout&>(*made);
+    const auto id = static_cast<float>(raw(idle.front()));
+    check(row, {{"btnCard", "tag", id}, {"spriteGray", "visible", 0}, {"spriteHeadGray", "visible", 0}});
+    const Node& button = row.node("btnCard");
+    const auto& siblings = button.parent()->children();
+    const auto area = std::ranges::find_if(siblings, [](const Node* child) { return child->zOrder() == 999; });
+    ASSERT_NE(area, siblings.end());
+    EXPECT_EQ((*area)->size(), (Size{140, 75}));
+    EXPECT_EQ((*area)->tag(), raw(idle.front()));
+    EXPECT_EQ((*area)->position(), button.position());
+}
+
+TEST(PartnerFigures, TheAdvanceConfirmationCarriesItsPartnerAndItsResultGoesToTheDetailsCamera) {
+    Game game;
+    for (const char* knob : {"partner 5 20 0", "item 30 10", "item 49 2", "item 32 3"}) game.set(knob);
+    game.page(raw(PageId::PartnerTeam));
+    game.wait(1);
+    game.tap("btnSlot1");
+    game.wait(0.5);
+    game.tap("bthIntensify");
+    game.wait(0.3);
+    const PartnerDbid attacker = lineup().partner(PartnerType::Attack);
+    checkFigures(game, "PartnerStarTips", {{"PartnerStarTips/btnYes", "tag", static_cast<float>(raw(attacker))}});
+    game.tap("btnYes");
+    game.until("TeamPartnerAdvanceSucce");
+    checkFigures(game, "TeamPartnerAdvanceSucce",
+                 {{"TeamPartnerAdvanceSucce", "camera", 4}, {"TeamPartnerAdvanceSucce/Reck", "camera", 4}});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "client/tasks/activities.h"
 #include "client/screen.h"
 #include "client/tasks/tasks.h"
+#include "support/figures.h"
 #include "support/game.h"
 
 namespace kiv {
@@ -116,6 +117,40 @@ TEST(ActivityRules, TheVipPanelIsFullAtTheTopAndEmptyWithoutANeed) {
     EXPECT_EQ(top.percent, 100);
     EXPECT_FALSE(top.chargeMore);
     EXPECT_EQ(vipPanelFigures(3).percent, 0) << "no division by a need of 0";
+}
+
+TEST(ActivityFigures, TabsBodiesAndRowsStandOnTheirFigures) {
+    Game game;
+    openOn(game, ladder);
+    checkFigures(game, "tabs",
+                 {{"activityTab1", "tag", 9999},
+                  {"activityTab1", "anchorX", 1},
+                  {"activityTab1", "anchorY", 0},
+                  {"activityTab1", "x", 63},
+                  {"activityTab1", "y", -7},
+                  {"activityTab1", "row.width", 63},
+                  {"activityTab1", "row.height", 55}});
+    checkFigures(game, "ladder",
+                 {{"WonderfulActivityType1/progressWord", "z", 10}, {"WonderfulActivityCell/icon0", "scale", 0.65}});
+
+    openOn(game, firstRecharge);
+    checkFigures(game, "first recharge", {{"WonderfulActivityType1/nodeProp1", "scale", 0.65}});
+
+    openOn(game, patron);
+    checkFigures(game, "recharge rewards", {{"WonderfulActivityRechargeAtt/nodeProp1", "scale", 1.0 / 3}});
+
+    openOn(game, vipOffers);
+    checkFigures(game, "vip offers",
+                 {{"WonderfulActivityType1/lblProgress", "z", 2}, {"WonderfulActivityVipAtt/nodeProp1", "scale", 0.5}});
+
+    openOn(game, giftCodes);
+    checkFigures(game, "gift code",
+                 {{"codeField", "width", 190},
+                  {"codeField", "height", 31},
+                  {"codeField", "x", 20},
+                  {"codeField", "y", 0},
+                  {"WonderfulActivityExchg", "x", 110},
+                  {"WonderfulActivityExchg", "y", 250}});
 }
 
 TEST(ActivitiesPage, TheSideButtonOpensTheOpenActivitiesOnTheFirst) {

@@ -1,6 +1,8 @@
 #include <numbers>
 
 #include "client/screen.h"
+#include "client/team/older_widgets.h"
+#include "client/team/rules.h"
 #include "client/team/team.h"
 #include "support/figures.h"
 #include "support/gear.h"
@@ -217,6 +219,69 @@ TEST(TeamFigures, TheJobChangeSuccessStandsAsStated) {
     }
     game.wait(1.5);
     check(game, "after the slide", {{"nodeModel", "x", 38}});
+}
+
+TEST(TeamFigures, TheClassWheelScalesAndLayersItsEmblemsAsStated) {
+    Game game;
+    const auto drag = [&game](int played, float offset) -> Layout& {
+        game.set(format("character %d", played));
+        auto& wheel =
+            static_cast<Layout&>(director().currentScene().add(CreateTeamOccSwitch(RoleId(played)), DlgLayerZ));
+        game.wait(0.5);
+        MoveOccSwitch(wheel, offset);
+        return wheel;
+    };
+    checkFigures(drag(1, 5), "warrior dragged down",
+                 {{"Warrior", "scale", 0.7},
+                  {"Warrior", "z", 0},
+                  {"Master", "scale", 1},
+                  {"Master", "z", 1},
+                  {"Archer", "scale", 0.7},
+                  {"Archer", "z", -100}});
+    checkFigures(drag(2, -5), "mage dragged up",
+                 {{"Master", "scale", 0.7},
+                  {"Master", "z", 0},
+                  {"Warrior", "scale", 1},
+                  {"Warrior", "z", 1},
+                  {"Archer", "scale", 0.7},
+                  {"Archer", "z", -100}});
+    checkFigures(drag(3, 2.5f), "archer half way down",
+                 {{"Archer", "scale", 0.85},
+                  {"Archer", "z", 0},
+                  {"Warrior", "scale", 0.85},
+                  {"Warrior", "z", 1},
+                  {"Master", "scale", 0.7},
+                  {"Master", "z", -100}});
+}
+
+TEST(TeamFigures, TheOlderSkillRowCarriesItsSkillInTagsAndTakesTapsOverItsBody) {
+    Game game;
+    const SkillDbid skill = kivDocInfo->GetBattleSkillDbid(2);
+    const SkillStep step = nextSkillStep(skill, 2);
+    ASSERT_NE(step.material.x, 0);
+    game.set(format("item %d %d", step.material.x, step.material.y));
+    NodePtr made = CreateTeamSkill(2, skill, kivDocInfo->GetSkillUid(skill));
+    auto& row = static_cast<Layout&>(director().currentScene().add(std::move(made), DlgLayerZ));
+    checkFigures(row, "skill row",
+                 {{"btnUnder", "tag", static_cast<double>(raw(skill))},
+                  {"btnAdd", "tag", static_cast<double>(raw(skill))},
+                  {"btnItem", "tag", static_cast<double>(step.material.x)},
+                  {"nodeItem", "visible", 1},
+                  {"labelItemNum", "visible", 1},
+                  {"labelCostNum", "visible", 1},
+                  {"spriteCoin", "visible", 1},
+                  {"labelLevelTip", "visible", 0}});
+    EXPECT_EQ(row.label("labelItemNum").text(), format("%d/%d", step.material.y, step.material.y));
+    EXPECT_EQ(row.label("labelItemNum").color(), (Color{255, 255, 255}));
+    const Node& body = row.node("btnUnder");
+    const TapArea* area = nullptr;
+    for (const Node* child : body.parent()->children()) {
+        if (const auto* found = dynamic_cast<const TapArea*>(child)) area = found;
+    }
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->size(), (Size{225, 80}));
+    EXPECT_EQ(area->tag(), raw(skill));
+    EXPECT_FALSE(area->swallows) << "touches go on to the add button";
 }
 
 }  // namespace

@@ -135,6 +135,7 @@ private:
         Node& holder = node("nodeTips");
         RichText& shown = holder.setChild(std::move(text));
         runLine(shown, lineStart, lineStart);
+        shown.setAnchor({0, 0});  // It runs by its lower left corner.
         holder.show();
     }
 

@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "client/guild/guild_views.h"
 #include "client/home/home.h"
 #include "client/screen.h"
@@ -55,6 +57,10 @@ constexpr CameraPlace chestBackCamera{8, 1};
 constexpr CameraPlace chestCamera{6, 2};
 constexpr CameraPlace chestEffectCamera{7, 3};
 
+constexpr float radiansToDegrees = 180 / std::numbers::pi_v<float>;
+/// The spot shines fully within 0.26 radians and fades out toward 0.45.
+constexpr StageLights guildLights{.spotCone = 0.45f * radiansToDegrees, .spotInnerCone = 0.26f * radiansToDegrees};
+
 NodePtr marquee(std::string_view layout, std::string_view outlet, LanguageId text) {
     auto strip = makeNode<Layout>(layout);
     if (Node* line = strip->find(outlet)) static_cast<Label&>(*line).setText(language(text));
@@ -66,7 +72,7 @@ NodePtr marquee(std::string_view layout, std::string_view outlet, LanguageId tex
 GuildMain::GuildMain(std::shared_ptr<GuildModel> model, Node& scene)
     : Layout("GuildMain"), model_(std::move(model)), inScene_(scene) {
     for (const char* hidden : {"btnList", "btnInfo", "spInfoBg", "spBossBg"}) node(hidden).hide();
-    addStageLights(*this, userCameraMask(3));
+    addStageLights(*this, userCameraMask(3), guildLights);
     for (const CameraPlace place : {layoutCamera, chestBackCamera, chestCamera, chestEffectCamera}) {
         borrowCamera(*this, scene, place.flag, place.depth);
     }

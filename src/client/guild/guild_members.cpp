@@ -8,6 +8,8 @@ namespace {
 
 constexpr int rowsWithoutThumb = 7;
 constexpr double effectSeconds = 2;
+/// The list's area lies over the list, so that what it holds is drawn over the rows.
+constexpr int listAreaZ = 2;
 
 std::string positionName(GuildPosition position) {
     static const std::array<std::string, 4> names{language(5345), language(5346), language(5347), language(5348)};
@@ -37,6 +39,7 @@ GuildMemberPage::GuildMemberPage(const GuildModel& model, bool fill) : Layout("G
     showButtons(model);
     list_ = &list("nodeList");
     list_->setBounce(true);
+    list_->setZOrder(listAreaZ);
     bindGuildHandlers(
         *this, "GuildMemberList",
         {"onClickOutGuild", "onClickManageGuild", "onClickConfirmManageGuild", "onClickCancelManageGuild"});
@@ -151,6 +154,7 @@ GuildApplyPage::GuildApplyPage(const GuildModel& model, bool fill) : Layout("Gui
     }
     list_ = &list("nodeList");
     list_->setBounce(true);
+    list_->setZOrder(listAreaZ);
     bindGuildHandlers(*this, "GuildApplyList", {"onClickAllRefuse", "onClickAllAgree"});
     if (fill) pushItems(model);
     showGuildScrollThumb(*list_, node("sprScroll"), node("spPoint"),

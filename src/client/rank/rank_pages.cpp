@@ -193,8 +193,8 @@ void levelFooter(RankPage& page, RankListType list) {
 void equipmentFooter(RankPage& page, RankListType list) {
     const int n = raw(list);
     const auto part = EquipPart(n - raw(RankListType::Weapon) + 1);
-    page.label(format("txtMyBattleAbility%d", n))
-        .setText(format("%d", static_cast<std::int64_t>(kivPlayerInfo->getHighestEquipAbility(part))));
+    // The best power of the slot is written as the core gives it, not rounded.
+    page.label(format("txtMyBattleAbility%d", n)).setText(kivPlayerInfo->getHighestEquipAbility(part));
     page.showPlace(format("txtRank%d", n).c_str(), format("txtOut%d", n).c_str(), kivDocInfo->GetMyRank(list));
 }
 

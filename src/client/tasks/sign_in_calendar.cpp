@@ -11,7 +11,13 @@ namespace {
 
 constexpr int daysPerPage = 30;
 constexpr int columns = 5;
-constexpr Vec2 cellStep{59, -66};
+constexpr Vec2 cellStep{51, -58};
+/// The grid stands this far from where its layout puts it.
+constexpr Vec2 gridShift{-1, -5};
+constexpr float lineStartX = 160;
+constexpr float lineY = 1.5f;
+constexpr int lineZ = 1;
+constexpr int lineCapZ = 2;
 constexpr int viewFormZ = 99;
 constexpr int yellow = 6;
 constexpr float iconScale = 0.6f;
@@ -46,7 +52,13 @@ protected:
         : Dialog("WeeklyLogin"), firstDay_((dayShown - 1) / daysPerPage * daysPerPage + 1) {
         const int lastDay = firstDay_ + daysPerPage - 1;
         const std::string prize = kivDocInfo->GetItemName(kivDocInfo->GetWeeklyLoginItemInfo(lastDay).x);
-        runLine(node("nodeTips").add(createRichText(format(language(5645), prize))), 160, canvasSize.width);
+        Node& line = node("nodeTips").add(createRichText(format(language(5645), prize)), lineZ);
+        line.setY(lineY);
+        runLine(line, lineStartX, canvasSize.width);
+        for (const char* cap : {"spNoticeBg1", "spNoticeBg2"}) node(cap).setZOrder(lineCapZ);
+
+        Node& grid = node("nodeItems");
+        grid.setPosition(grid.position() + gridShift);
 
         const int received = kivDocInfo->GetWeeklyLoginDays();
         for (int day = firstDay_; day <= lastDay; ++day) {
@@ -82,22 +94,26 @@ public:
 /// Closes only once today's reward has been received and shown.
 class ClaimForm final : public Calendar {
 public:
-    explicit ClaimForm(int today) : Calendar(today, today), today_(today) {
+    explicit ClaimForm(int today) : Calendar(today, today) {
+        // The button carries the day that it receives.
+        button("btnReceive").setTag(today);
         bind("pressedReceive", [] {
             playSound("UI_shengjijineng");
             kivSocket->SendWeeklyLoginReward();
         });
         guardRequests(button("btnReceive"));
         listen(event::getWeekRewardSucc, [this] {
-            button("btnReceive").setEnabled(false);
-            showDay(today_, SignInCellState::JustReceived);
-            after(1, [this] { showReward(); });
+            Button& receive = button("btnReceive");
+            receive.setEnabled(false);
+            const int day = receive.tag();
+            showDay(day, SignInCellState::JustReceived);
+            after(1, [this, day] { showReward(day); });
         });
     }
 
 private:
-    void showReward() {
-        Node& view = add(createGiftAwardView(GetItemInfoByItemInfo({kivDocInfo->GetWeeklyLoginItemInfo(today_)})));
+    void showReward(int day) {
+        Node& view = add(createGiftAwardView(GetItemInfoByItemInfo({kivDocInfo->GetWeeklyLoginItemInfo(day)})));
         view.onTouch({.began = [](const Touch&) { return Claim::Swallow; },
                       .ended =
                           [this](const Touch&) {
@@ -105,8 +121,6 @@ private:
                               dismissAtOnce();
                           }});
     }
-
-    int today_;
 };
 
 }  // namespace
