@@ -163,31 +163,6 @@ TEST_F(Drawing, TextThatGrowsOnEveryFrameTakesOnlyAFewPages) {
     EXPECT_LE(most, 3);
 }
 
-// When the atlas starts afresh, what is shown moves to the new page as it was: the picture stays the same.
-TEST_F(Drawing, WhatIsShownKeepsItsPixelsWhenTheAtlasStartsAfresh) {
-    Label& shown = scene().emplace<Label>("Kiv 0123 shown");
-    shown.setFontSize(30);
-    shown.setPosition(canvasCenter - Vec2(0, 100));
-    patch(scene(), red, {60, 40}).setPosition(canvasCenter + Vec2(0, 120));
-    Label& passing = scene().emplace<Label>("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    passing.setPosition(canvasCenter);
-    passing.setVisible(false);
-    const Bitmap before = renderer_.snapshot(window_.pixels());
-
-    passing.setVisible(true);
-    int most = 0;
-    for (int size = 60; size < 160; ++size) {
-        passing.setFontSize(static_cast<float>(size));
-        prepare();
-        most = std::max(most, renderer_.gpu().textureCount());
-    }
-    passing.setVisible(false);
-    for (int frame = 0; frame < 80; ++frame) prepare();
-    EXPECT_GE(most, 3) << "the passing text filled pages";
-    EXPECT_EQ(renderer_.gpu().textureCount(), 1) << "and the still screen kept one";
-    EXPECT_TRUE(renderer_.snapshot(window_.pixels()).pixels == before.pixels);
-}
-
 // A lift from frame 20 to 39 that raises the root one point a frame, between two sways of 20 frames.
 constexpr std::string_view liftingFigure = R"({"lifter": {
   "bones": {"root": "- 0,0,0"}, "boxes": ["root 0,0,0 1,1,1 #ffffff"],

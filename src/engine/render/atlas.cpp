@@ -1,8 +1,5 @@
 #include "engine/render/atlas.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace kiv {
 namespace {
 
@@ -46,44 +43,19 @@ void Atlas::dropPages(std::size_t kept) {
     shelves_.clear();
 }
 
-void Atlas::keepOnlyInUse() {
-    struct Shown {
-        std::uint64_t key;
-        Region region;
-        Bitmap pixels;
-    };
-    std::vector<Shown> shown;
-    for (const auto& [key, region] : regions_) {
-        if (region.alone || region.lastUsed != frame_ - 1) continue;
-        Bitmap pixels;
-        if (region.texture) {
-            pixels = gpu_.readTexture(region.texture, static_cast<int>(std::lround(region.left * pageSide)),
-                                      static_cast<int>(std::lround(region.top * pageSide)), region.pixels.width,
-                                      region.pixels.height);
-            pixels.opaque = region.opaque;
-        }
-        shown.push_back({key, region, std::move(pixels)});
-    }
-    // The first page is written over rather than made again, which costs the driver a page of memory.
-    dropPages(1);
-    for (const Shown& kept : shown) {
-        Region& region = insert(kept.key, kept.pixels);
-        region.bearing = kept.region.bearing;
-    }
-}
-
 void Atlas::beginFrame() {
     ++frame_;
     // A second page splits batches. Starting afresh leaves out what earlier screens drew, unless this one needs it all.
-    // What is shown is read back and written again, which costs the driver a copy of its pixels, so it waits until the
-    // screen stops changing: a screen that is opening would lose what it shares with the last. What never stops, such
-    // as a pulsing icon that is drawn anew at each size, waits only until a third page.
+    // All that is shown is then drawn again, so it waits until the screen stops changing: a screen that is opening
+    // would pay for it, and would lose what it shares with the last. What never stops, such as a pulsing icon that
+    // is drawn anew at each size, waits only until a third page.
     const bool settled = frame_ - lastInsert_ > framesUntilSettled || pages_.size() > mostPagesUnsettled;
     if (pages_.size() > 1 && settled) {
         std::size_t inUse = 0;
         for (const auto& [key, region] : regions_)
             inUse += !region.alone && region.lastUsed == frame_ - 1 ? area(region) : 0;
-        if (inUse < pageSide * pageSide / 3 * (pages_.size() - 1)) keepOnlyInUse();
+        // The first page is written over rather than made again, which costs the driver a page of memory.
+        if (inUse < pageSide * pageSide / 3 * (pages_.size() - 1)) dropPages(1);
     }
     while (lonePixels_ > lonePixelBudget) {
         const auto oldest = std::ranges::min_element(

@@ -73,9 +73,6 @@ private:
     Shelf& shelfFor(int width, int height);
     /// Forgets what the pages hold, and frees all but the first `kept`.
     void dropPages(std::size_t kept = 0);
-    /// Keeps on the first page only what the last frame drew from, read back rather than made again, and frees the
-    /// rest.
-    void keepOnlyInUse();
 
     Gpu& gpu_;
     std::unordered_map<std::uint64_t, Region> regions_;

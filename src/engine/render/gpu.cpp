@@ -184,7 +184,6 @@ Gpu::~Gpu() {
     target_.drop();
     underlay_.drop();
     glDeleteBuffers(1, &coverBuffer_);
-    if (copyFramebuffer_) glDeleteFramebuffers(1, &copyFramebuffer_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteProgram(program_);
@@ -212,21 +211,6 @@ void Gpu::upload(TextureId texture, int x, int y, const Bitmap& bitmap) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
     uploadSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-Bitmap Gpu::readTexture(TextureId texture, int x, int y, int width, int height) {
-    const auto start = std::chrono::steady_clock::now();
-    GLint bound = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    if (!copyFramebuffer_) glGenFramebuffers(1, &copyFramebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, copyFramebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    Bitmap bitmap(width, height);
-    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
-    uploadSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return bitmap;
 }
 
 void Gpu::destroyTexture(TextureId texture) {

@@ -62,8 +62,6 @@ public:
     TextureId createTexture(int width, int height);
     void upload(TextureId texture, int x, int y, const Bitmap& bitmap);
     void destroyTexture(TextureId texture);
-    /// Reads back a rectangle of a texture's pixels.
-    Bitmap readTexture(TextureId texture, int x, int y, int width, int height);
     /// Draws the list only within `areas` (in pixels from the lower left corner), or all of it: into the window's
     /// own buffer, or `offscreen` into a picture kept apart. Within areas, the first `underlaid` batches are not drawn
     /// again but copied from the underlay, which must hold them.
@@ -117,8 +115,6 @@ private:
     std::vector<Vertex> partVertices_;
     /// Four corners that cover the window, for `show`.
     unsigned coverBuffer_ = 0;
-    /// Reads a texture for `readTexture`; made when first needed.
-    unsigned copyFramebuffer_ = 0;
     bool keeps_ = false;
     /// The kept picture.
     Target target_;
