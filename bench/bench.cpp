@@ -1,5 +1,6 @@
 #include "bench.h"
 
+#include <fnmatch.h>
 #include <cstdio>
 #include <filesystem>
 
@@ -104,6 +105,28 @@ public:
             }
         }
         return {slowest("cold", cold), slowest("warm", warm)};
+    }
+
+    /// Each screen that fits, opened once and then `rounds` times again on the same account, slowest first.
+    void openingsOf(const std::string& pattern, int rounds) {
+        std::vector<std::pair<double, std::string>> warm;
+        for (const ScreenSample& sample : registeredScreens()) {
+            if (fnmatch(pattern.c_str(), sample.name.c_str(), FNM_EXTMATCH) != 0) continue;
+            Renderer renderer;
+            Driver game(optionsFor(sample));
+            shareWindow(renderer);
+            drawFrame(renderer);
+            const double cold = opening(game, renderer, sample);
+            std::vector<double> times;
+            for (int round = 0; round < rounds && sample.profile != Profile::New; ++round) {
+                drawFrame(renderer);
+                game.page(1);
+                times.push_back(opening(game, renderer, sample));
+            }
+            std::ranges::sort(times);
+            std::printf("%s: cold %.1f ms, warm median %.1f ms, best %.1f ms\n", sample.name.c_str(), cold,
+                        times.empty() ? 0 : times[times.size() / 2], times.empty() ? 0 : times.front());
+        }
     }
 
     double scrollingMs(int lines) {
@@ -246,6 +269,10 @@ void runBenchmark(const Driver::Options& options) {
     std::printf("open_warm_ms %.1f\nopen_cold_ms %.1f\nstart_vs_bare %.2f\n", warm, cold, start);
     std::printf("memory_over_bare_mb %.0f\nscroll_250_vs_25 %.2f\nleaked_objects %d\nidle_cpu_share %.3f\n",
                 resident - bare.residentMb, scrolling, leaked, idle);
+}
+
+void runOpenings(const Driver::Options& options, const std::string& pattern, int rounds) {
+    Benchmark(options).openingsOf(pattern, rounds);
 }
 
 }  // namespace kiv

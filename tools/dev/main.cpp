@@ -72,10 +72,21 @@ int run(int argc, char** argv) {
         .add_option("--touches", touches, "How many")
         ->capture_default_str();
 
-    command("bench", "Measure speed and memory", [&] {
-        runBenchmark(options);
+    std::string openings;
+    int rounds = 1;
+    CLI::App& bench = command("bench", "Measure speed and memory", [&] {
+        if (openings.empty()) {
+            runBenchmark(options);
+        } else {
+            runOpenings(options, openings, rounds);
+        }
         return 0;
     });
+    bench
+        .add_option("--openings", openings,
+                    "Only time how the screens that fit open, as in 'map/*', once and then again")
+        ->type_name("PATTERN");
+    bench.add_option("--rounds", rounds, "How many times again, with --openings")->capture_default_str();
 
     CLI11_PARSE(tool, argc, argv);
     return work();
