@@ -116,9 +116,9 @@ TEST(EquipmentFigures, ALostBonusReadsInPureRedAndABannerLeavesOnItsEaseOfRate3)
     Node& banner = *holder.children().at(0);
     EXPECT_EQ(dynamic_cast<const Layout&>(banner).label("labelAtt22").color(), (Color{255, 0, 0}));
     const float start = banner.position().y;
-    // A second into its run the banner's own time stands at 1.125 * (1 / 1.125)^3 s: 0.04 s into its rise.
+    // A second into its run the banner's own time stands at (8 / 9) squared, about 0.79 s: 0.04 s into its rise.
     game.wait(1.0);
-    EXPECT_NEAR(banner.position().y - start, 60 * (1.125 * std::pow(1 / 1.125, 3) - 0.75) / 0.25, 1.5);
+    EXPECT_NEAR(banner.position().y - start, 60 * (9.0 / 8 * std::pow(8.0 / 9, 3) - 0.75) / 0.25, 1.5);
 }
 
 TEST(EquipmentFigures, TheDecomposeDialogArmsItsYesAndShowsTheIconUntappable) {
