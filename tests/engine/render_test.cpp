@@ -3,6 +3,7 @@
 
 #include "engine/platform/window.h"
 #include "engine/render/art.h"
+#include "engine/render/atlas.h"
 #include "engine/render/figure.h"
 #include "engine/render/renderer.h"
 #include "engine/stage.h"
@@ -161,6 +162,56 @@ TEST_F(Drawing, TextThatGrowsOnEveryFrameTakesOnlyAFewPages) {
         most = std::max(most, renderer_.gpu().textureCount());
     }
     EXPECT_LE(most, 3);
+}
+
+// When the atlas starts afresh, what is shown moves to the new page as it was: the picture stays the same.
+TEST_F(Drawing, WhatIsShownKeepsItsPixelsWhenTheAtlasStartsAfresh) {
+    Label& shown = scene().emplace<Label>("Kiv 0123 shown");
+    shown.setFontSize(30);
+    shown.setPosition(canvasCenter - Vec2(0, 100));
+    patch(scene(), red, {60, 40}).setPosition(canvasCenter + Vec2(0, 120));
+    Label& passing = scene().emplace<Label>("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    passing.setPosition(canvasCenter);
+    passing.setVisible(false);
+    const Bitmap before = renderer_.snapshot(window_.pixels());
+
+    passing.setVisible(true);
+    int most = 0;
+    for (int size = 60; size < 160; ++size) {
+        passing.setFontSize(static_cast<float>(size));
+        prepare();
+        most = std::max(most, renderer_.gpu().textureCount());
+    }
+    passing.setVisible(false);
+    for (int frame = 0; frame < 80; ++frame) prepare();
+    EXPECT_GE(most, 3) << "the passing text filled pages";
+    EXPECT_EQ(renderer_.gpu().textureCount(), 1) << "and the still screen kept one";
+    EXPECT_TRUE(renderer_.snapshot(window_.pixels()).pixels == before.pixels);
+}
+
+// Pictures a hundred pixels square, 80 to a page: three screens of 60 fill three pages. Starting afresh then keeps what
+// the last two drew, so that going back to the screen before does not draw its pictures again, and forgets the oldest.
+TEST_F(Drawing, TheAtlasKeepsWhatWasDrawnMostRecentlyWhenItStartsAfresh) {
+    Atlas atlas(renderer_.gpu());
+    const int textures = renderer_.gpu().textureCount();
+    const auto show = [&](std::uint64_t screen) {
+        atlas.beginFrame();
+        for (std::uint64_t picture = 0; picture < 60; ++picture) {
+            const std::uint64_t key = screen * 100 + picture;
+            if (!atlas.find(key)) atlas.insert(key, Bitmap(100, 100, Color{static_cast<std::uint8_t>(screen)}));
+        }
+    };
+    const auto drawnAgain = [&](std::uint64_t screen) {
+        const std::int64_t revision = atlas.revision();
+        show(screen);
+        return atlas.revision() - revision;
+    };
+    for (const std::uint64_t screen : {1, 2, 3}) show(screen);
+    EXPECT_EQ(renderer_.gpu().textureCount() - textures, 3);
+    EXPECT_EQ(drawnAgain(2), 1) << "the only change is the move to new pages";
+    EXPECT_EQ(renderer_.gpu().textureCount() - textures, 2);
+    EXPECT_EQ(drawnAgain(3), 0);
+    EXPECT_GT(drawnAgain(1), 1) << "the oldest screen was forgotten";
 }
 
 // A lift from frame 20 to 39 that raises the root one point a frame, between two sways of 20 frames.

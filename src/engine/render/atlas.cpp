@@ -1,5 +1,9 @@
 #include "engine/render/atlas.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace kiv {
 namespace {
 
@@ -9,6 +13,7 @@ constexpr int longestSharedSide = 700;
 constexpr std::size_t lonePixelBudget = 3'000'000;
 constexpr std::int64_t framesUntilSettled = 60;
 constexpr std::size_t mostPagesUnsettled = 2;
+constexpr std::size_t keptWhenCrowded = 2;
 constexpr unsigned mostWorkers = 3;
 
 /// Repeats the outermost pixels once, so that filtering never reads a neighbour.
@@ -34,28 +39,62 @@ Atlas::~Atlas() {
     for (const auto& [key, region] : regions_) gpu_.destroyTexture(region.texture);
 }
 
-void Atlas::dropPages(std::size_t kept) {
+void Atlas::dropPages() {
     ++overwrites_;
     std::erase_if(regions_, [](const auto& entry) { return !entry.second.alone; });
-    kept = std::min(kept, pages_.size());
-    for (std::size_t i = kept; i < pages_.size(); ++i) gpu_.destroyTexture(pages_[i]);
-    pages_.resize(kept);
+    for (const TextureId page : pages_) gpu_.destroyTexture(page);
+    pages_.clear();
     shelves_.clear();
+}
+
+void Atlas::keepRecent(std::size_t pages) {
+    std::vector<std::pair<std::uint64_t, Region>> kept;
+    for (const auto& [key, region] : regions_) {
+        if (!region.alone) kept.emplace_back(key, region);
+    }
+    std::ranges::sort(kept, std::greater(), [](const auto& entry) { return entry.second.lastUsed; });
+    const std::vector<TextureId> old = std::exchange(pages_, {});
+    dropPages();
+    ++revision_;
+    constexpr float texel = 1.0f / pageSide;
+    // Room is left on the pages for what comes next, or the next picture would start afresh again.
+    const std::size_t room = pageSide * pageSide * 2 / 3 * pages;
+    std::size_t taken = 0;
+    for (auto& [key, region] : kept) {
+        const int width = region.pixels.width + 2, height = region.pixels.height + 2;
+        const bool shown = region.lastUsed >= frame_ - 1;
+        if (!shown && (taken + static_cast<std::size_t>(width * height) > room || !fits(width, height, pages))) break;
+        if (region.texture) {
+            Shelf& shelf = shelfFor(width, height);
+            // With its padding, which the region's corner lies one pixel inside.
+            const int x = static_cast<int>(std::lround(region.left * pageSide)) - 1;
+            const int y = static_cast<int>(std::lround(region.top * pageSide)) - 1;
+            gpu_.copyPixels(region.texture, x, y, width, height, shelf.page, shelf.used, shelf.y);
+            region.texture = shelf.page;
+            region.left = (shelf.used + 1) * texel;
+            region.top = (shelf.y + 1) * texel;
+            region.right = region.left + region.pixels.width * texel;
+            region.bottom = region.top + region.pixels.height * texel;
+            shelf.used += width;
+            taken += static_cast<std::size_t>(width * height);
+        }
+        regions_.emplace(key, region);
+    }
+    for (const TextureId page : old) gpu_.destroyTexture(page);
 }
 
 void Atlas::beginFrame() {
     ++frame_;
-    // A second page splits batches. Starting afresh leaves out what earlier screens drew, unless this one needs it all.
-    // All that is shown is then drawn again, so it waits until the screen stops changing: a screen that is opening
-    // would pay for it, and would lose what it shares with the last. What never stops, such as a pulsing icon that
-    // is drawn anew at each size, waits only until a third page.
-    const bool settled = frame_ - lastInsert_ > framesUntilSettled || pages_.size() > mostPagesUnsettled;
-    if (pages_.size() > 1 && settled) {
+    // A second page splits batches. Starting afresh leaves out what earlier screens drew, unless this one needs it all
+    // or there is room for it. What is kept moves to the new pages, which costs the driver a copy of its pixels, so
+    // it waits until the screen stops changing. What never stops, such as a pulsing icon that is drawn anew at each
+    // size, waits only until a third page.
+    const bool crowded = pages_.size() > mostPagesUnsettled;
+    if (pages_.size() > 1 && (crowded || frame_ - lastInsert_ > framesUntilSettled)) {
         std::size_t inUse = 0;
         for (const auto& [key, region] : regions_)
             inUse += !region.alone && region.lastUsed == frame_ - 1 ? area(region) : 0;
-        // The first page is written over rather than made again, which costs the driver a page of memory.
-        if (inUse < pageSide * pageSide / 3 * (pages_.size() - 1)) dropPages(1);
+        if (inUse < pageSide * pageSide / 3 * (pages_.size() - 1)) keepRecent(crowded ? keptWhenCrowded : 1);
     }
     while (lonePixels_ > lonePixelBudget) {
         const auto oldest = std::ranges::min_element(
@@ -122,13 +161,31 @@ const Atlas::Region* Atlas::find(std::uint64_t key) {
     return &found->second;
 }
 
-Atlas::Shelf& Atlas::shelfFor(int width, int height) {
+int Atlas::shelfHeight(int height) {
     const int step = height > 64 ? 32 : 8;
-    height = (height + step - 1) / step * step;
+    return (height + step - 1) / step * step;
+}
+
+Atlas::Shelf* Atlas::roomyShelf(int width, int height) {
+    height = shelfHeight(height);
     for (Shelf& shelf : shelves_) {
-        if (shelf.height == height && shelf.used + width <= pageSide) return shelf;
+        if (shelf.height == height && shelf.used + width <= pageSide) return &shelf;
     }
-    int y = !shelves_.empty() ? shelves_.back().y + shelves_.back().height : pages_.empty() ? pageSide : 0;
+    return nullptr;
+}
+
+int Atlas::nextShelfY() const {
+    return !shelves_.empty() ? shelves_.back().y + shelves_.back().height : pages_.empty() ? pageSide : 0;
+}
+
+bool Atlas::fits(int width, int height, std::size_t pages) {
+    return roomyShelf(width, height) || nextShelfY() + shelfHeight(height) <= pageSide || pages_.size() < pages;
+}
+
+Atlas::Shelf& Atlas::shelfFor(int width, int height) {
+    if (Shelf* shelf = roomyShelf(width, height)) return *shelf;
+    height = shelfHeight(height);
+    int y = nextShelfY();
     if (y + height > pageSide) {
         pages_.push_back(gpu_.createTexture(pageSide, pageSide));
         y = 0;

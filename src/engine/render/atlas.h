@@ -70,9 +70,17 @@ private:
         std::vector<std::jthread> threads_;
     };
 
+    static int shelfHeight(int height);
+    Shelf* roomyShelf(int width, int height);
+    int nextShelfY() const;
+    /// Whether a bitmap finds room without a page beyond the first `pages`.
+    bool fits(int width, int height, std::size_t pages);
     Shelf& shelfFor(int width, int height);
-    /// Forgets what the pages hold, and frees all but the first `kept`.
-    void dropPages(std::size_t kept = 0);
+    /// Forgets what the pages hold, and frees them.
+    void dropPages();
+    /// Starts on new pages with what the last frame drew from and, as far as `pages` leave room, what was drawn most
+    /// recently before it: copied rather than made again. The rest is forgotten and the old pages freed.
+    void keepRecent(std::size_t pages);
 
     Gpu& gpu_;
     std::unordered_map<std::uint64_t, Region> regions_;

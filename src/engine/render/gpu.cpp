@@ -184,6 +184,7 @@ Gpu::~Gpu() {
     target_.drop();
     underlay_.drop();
     glDeleteBuffers(1, &coverBuffer_);
+    if (copyFramebuffer_) glDeleteFramebuffers(1, &copyFramebuffer_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteProgram(program_);
@@ -210,6 +211,20 @@ void Gpu::upload(TextureId texture, int x, int y, const Bitmap& bitmap) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
+    uploadSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Gpu::copyPixels(TextureId from, int x, int y, int width, int height, TextureId to, int toX, int toY) {
+    const auto start = std::chrono::steady_clock::now();
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    if (!copyFramebuffer_) glGenFramebuffers(1, &copyFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, copyFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
+    glBindTexture(GL_TEXTURE_2D, to);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, toX, toY, x, y, width, height);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     uploadSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 

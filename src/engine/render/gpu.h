@@ -62,6 +62,8 @@ public:
     TextureId createTexture(int width, int height);
     void upload(TextureId texture, int x, int y, const Bitmap& bitmap);
     void destroyTexture(TextureId texture);
+    /// Copies a rectangle of pixels from one texture into another, without them passing through our memory.
+    void copyPixels(TextureId from, int x, int y, int width, int height, TextureId to, int toX, int toY);
     /// Draws the list only within `areas` (in pixels from the lower left corner), or all of it: into the window's
     /// own buffer, or `offscreen` into a picture kept apart. Within areas, the first `underlaid` batches are not drawn
     /// again but copied from the underlay, which must hold them.
@@ -115,6 +117,8 @@ private:
     std::vector<Vertex> partVertices_;
     /// Four corners that cover the window, for `show`.
     unsigned coverBuffer_ = 0;
+    /// Reads a texture for `copyPixels`; made when first needed.
+    unsigned copyFramebuffer_ = 0;
     bool keeps_ = false;
     /// The kept picture.
     Target target_;
