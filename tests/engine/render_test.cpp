@@ -185,18 +185,20 @@ TEST_F(Drawing, WhatIsShownKeepsItsPixelsWhenTheAtlasStartsAfresh) {
     passing.setVisible(false);
     for (int frame = 0; frame < 80; ++frame) prepare();
     EXPECT_GE(most, 3) << "the passing text filled pages";
-    EXPECT_EQ(renderer_.gpu().textureCount(), 1) << "and the still screen kept one";
+    EXPECT_LE(renderer_.gpu().textureCount(), 2) << "and the still screen kept two";
     EXPECT_TRUE(renderer_.snapshot(window_.pixels()).pixels == before.pixels);
+    EXPECT_EQ(renderer_.drawCalls(), 1) << "what is shown is on one page";
 }
 
-// Pictures a hundred pixels square, 80 to a page: three screens of 60 fill three pages. Starting afresh then keeps what
-// the last two drew, so that going back to the screen before does not draw its pictures again, and forgets the oldest.
+// Pictures a hundred pixels square, 80 to a page: four screens of 45 reach a third page. Starting afresh then keeps
+// what the last two drew, so that going back to the screen before does not draw its pictures again, and forgets the
+// oldest.
 TEST_F(Drawing, TheAtlasKeepsWhatWasDrawnMostRecentlyWhenItStartsAfresh) {
     Atlas atlas(renderer_.gpu());
     const int textures = renderer_.gpu().textureCount();
     const auto show = [&](std::uint64_t screen) {
         atlas.beginFrame();
-        for (std::uint64_t picture = 0; picture < 60; ++picture) {
+        for (std::uint64_t picture = 0; picture < 45; ++picture) {
             const std::uint64_t key = screen * 100 + picture;
             if (!atlas.find(key)) atlas.insert(key, Bitmap(100, 100, Color{static_cast<std::uint8_t>(screen)}));
         }
@@ -206,11 +208,11 @@ TEST_F(Drawing, TheAtlasKeepsWhatWasDrawnMostRecentlyWhenItStartsAfresh) {
         show(screen);
         return atlas.revision() - revision;
     };
-    for (const std::uint64_t screen : {1, 2, 3}) show(screen);
+    for (const std::uint64_t screen : {1, 2, 3, 4}) show(screen);
     EXPECT_EQ(renderer_.gpu().textureCount() - textures, 3);
-    EXPECT_EQ(drawnAgain(2), 1) << "the only change is the move to new pages";
+    EXPECT_EQ(drawnAgain(3), 1) << "the only change is the move to new pages";
     EXPECT_EQ(renderer_.gpu().textureCount() - textures, 2);
-    EXPECT_EQ(drawnAgain(3), 0);
+    EXPECT_EQ(drawnAgain(4), 0);
     EXPECT_GT(drawnAgain(1), 1) << "the oldest screen was forgotten";
 }
 

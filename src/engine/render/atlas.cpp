@@ -13,7 +13,6 @@ constexpr int longestSharedSide = 700;
 constexpr std::size_t lonePixelBudget = 3'000'000;
 constexpr std::int64_t framesUntilSettled = 60;
 constexpr std::size_t mostPagesUnsettled = 2;
-constexpr std::size_t keptWhenCrowded = 2;
 constexpr unsigned mostWorkers = 3;
 
 /// Repeats the outermost pixels once, so that filtering never reads a neighbour.
@@ -47,24 +46,34 @@ void Atlas::dropPages() {
     shelves_.clear();
 }
 
-void Atlas::keepRecent(std::size_t pages) {
+void Atlas::keepRecent(std::size_t pages, std::size_t room) {
     std::vector<std::pair<std::uint64_t, Region>> kept;
     for (const auto& [key, region] : regions_) {
         if (!region.alone) kept.emplace_back(key, region);
     }
     std::ranges::sort(kept, std::greater(), [](const auto& entry) { return entry.second.lastUsed; });
+    const auto padded = [](const Region& region) {
+        return static_cast<std::size_t>((region.pixels.width + 2) * (region.pixels.height + 2));
+    };
+    const auto shown = [this](const Region& region) { return region.lastUsed >= frame_ - 1; };
+    std::size_t taken = 0;
+    const auto last = std::ranges::find_if(kept, [&](const auto& entry) {
+        taken += entry.second.texture ? padded(entry.second) : 0;
+        return !shown(entry.second) && taken > room;
+    });
+    kept.erase(last, kept.end());
+    // What is shown first, and the tallest first, so that shelves fill.
+    std::ranges::sort(kept, std::greater(),
+                      [&](const auto& entry) { return std::pair(shown(entry.second), entry.second.pixels.height); });
+
     const std::vector<TextureId> old = std::exchange(pages_, {});
     dropPages();
     ++revision_;
     constexpr float texel = 1.0f / pageSide;
-    // Room is left on the pages for what comes next, or the next picture would start afresh again.
-    const std::size_t room = pageSide * pageSide * 2 / 3 * pages;
-    std::size_t taken = 0;
     for (auto& [key, region] : kept) {
         const int width = region.pixels.width + 2, height = region.pixels.height + 2;
-        const bool shown = region.lastUsed >= frame_ - 1;
-        if (!shown && (taken + static_cast<std::size_t>(width * height) > room || !fits(width, height, pages))) break;
         if (region.texture) {
+            if (!shown(region) && !fits(width, height, pages)) continue;
             Shelf& shelf = shelfFor(width, height);
             // With its padding, which the region's corner lies one pixel inside.
             const int x = static_cast<int>(std::lround(region.left * pageSide)) - 1;
@@ -76,7 +85,6 @@ void Atlas::keepRecent(std::size_t pages) {
             region.right = region.left + region.pixels.width * texel;
             region.bottom = region.top + region.pixels.height * texel;
             shelf.used += width;
-            taken += static_cast<std::size_t>(width * height);
         }
         regions_.emplace(key, region);
     }
@@ -85,16 +93,18 @@ void Atlas::keepRecent(std::size_t pages) {
 
 void Atlas::beginFrame() {
     ++frame_;
-    // A second page splits batches. Starting afresh leaves out what earlier screens drew, unless this one needs it all
-    // or there is room for it. What is kept moves to the new pages, which costs the driver a copy of its pixels, so
-    // it waits until the screen stops changing. What never stops, such as a pulsing icon that is drawn anew at each
-    // size, waits only until a third page.
-    const bool crowded = pages_.size() > mostPagesUnsettled;
-    if (pages_.size() > 1 && (crowded || frame_ - lastInsert_ > framesUntilSettled)) {
+    // A second page splits batches. Starting afresh keeps, in a page's worth of pixels, what this screen needs, on the
+    // first page, and then what earlier screens drew most recently, so that going back to them draws little again.
+    // What is kept moves to the new pages, which costs the driver a copy of its pixels, so it waits until the screen
+    // stops changing. What never stops, such as a pulsing icon that is drawn anew at each size, waits only until a
+    // third page.
+    const bool settled = frame_ - lastInsert_ > framesUntilSettled && lastInsert_ != keptAfter_;
+    if (pages_.size() > 1 && (settled || pages_.size() > mostPagesUnsettled)) {
         std::size_t inUse = 0;
         for (const auto& [key, region] : regions_)
             inUse += !region.alone && region.lastUsed == frame_ - 1 ? area(region) : 0;
-        if (inUse < pageSide * pageSide / 3 * (pages_.size() - 1)) keepRecent(crowded ? keptWhenCrowded : 1);
+        if (inUse < pageSide * pageSide / 3 * (pages_.size() - 1)) keepRecent(mostPagesUnsettled, pageSide * pageSide);
+        keptAfter_ = lastInsert_;
     }
     while (lonePixels_ > lonePixelBudget) {
         const auto oldest = std::ranges::min_element(

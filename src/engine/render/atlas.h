@@ -78,9 +78,9 @@ private:
     Shelf& shelfFor(int width, int height);
     /// Forgets what the pages hold, and frees them.
     void dropPages();
-    /// Starts on new pages with what the last frame drew from and, as far as `pages` leave room, what was drawn most
-    /// recently before it: copied rather than made again. The rest is forgotten and the old pages freed.
-    void keepRecent(std::size_t pages);
+    /// Starts on new pages with what the last frame drew from and, as far as `pages` and `room` (in pixels) allow, what
+    /// was drawn most recently before it: copied rather than made again. The rest is forgotten and the old pages freed.
+    void keepRecent(std::size_t pages, std::size_t room);
 
     Gpu& gpu_;
     std::unordered_map<std::uint64_t, Region> regions_;
@@ -90,6 +90,8 @@ private:
     std::size_t lonePixels_ = 0;
     std::int64_t frame_ = 0;
     std::int64_t lastInsert_ = 0;
+    /// The last insert before the pages last started afresh, or were found to need it no more.
+    std::int64_t keptAfter_ = -1;
     std::int64_t revision_ = 0;
     std::int64_t overwrites_ = 0;
     /// Last, so that it goes first: no job outlives what it was made for.
