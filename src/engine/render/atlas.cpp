@@ -99,11 +99,20 @@ void Atlas::beginFrame() {
     // stops changing. What never stops, such as a pulsing icon that is drawn anew at each size, waits only until a
     // third page.
     const bool settled = frame_ - lastInsert_ > framesUntilSettled && lastInsert_ != keptAfter_;
-    if (pages_.size() > 1 && (settled || pages_.size() > mostPagesUnsettled)) {
+    const bool crowded = pages_.size() > mostPagesUnsettled;
+    if (pages_.size() > 1 && (settled || crowded)) {
         std::size_t inUse = 0;
-        for (const auto& [key, region] : regions_)
-            inUse += !region.alone && region.lastUsed == frame_ - 1 ? area(region) : 0;
-        if (inUse < pageSide * pageSide / 3 * (pages_.size() - 1)) keepRecent(mostPagesUnsettled, pageSide * pageSide);
+        TextureId shownOn = 0;
+        bool spread = false;
+        for (const auto& [key, region] : regions_) {
+            if (region.alone || region.lastUsed != frame_ - 1 || !region.texture) continue;
+            inUse += area(region);
+            spread = spread || (shownOn && region.texture != shownOn);
+            shownOn = region.texture;
+        }
+        // A still screen whose pictures share a page has nothing to gain.
+        if (inUse < pageSide * pageSide / 3 * (pages_.size() - 1) && (crowded || spread))
+            keepRecent(mostPagesUnsettled, pageSide * pageSide);
         keptAfter_ = lastInsert_;
     }
     while (lonePixels_ > lonePixelBudget) {
