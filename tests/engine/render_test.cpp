@@ -190,30 +190,44 @@ TEST_F(Drawing, WhatIsShownKeepsItsPixelsWhenTheAtlasStartsAfresh) {
     EXPECT_EQ(renderer_.drawCalls(), 1) << "what is shown is on one page";
 }
 
-// Pictures a hundred pixels square, 80 to a page: four screens of 45 reach a third page. Starting afresh then keeps
-// what the last two drew, so that going back to the screen before does not draw its pictures again, and forgets the
-// oldest.
-TEST_F(Drawing, TheAtlasKeepsWhatWasDrawnMostRecentlyWhenItStartsAfresh) {
-    Atlas atlas(renderer_.gpu());
-    const int textures = renderer_.gpu().textureCount();
-    const auto show = [&](std::uint64_t screen) {
-        atlas.beginFrame();
+/// Screens of 45 pictures a hundred pixels square, 80 of which fill a page, each screen shown in a frame of its own.
+class AtlasScreens : public Drawing {
+protected:
+    void show(std::uint64_t screen) {
+        atlas_.beginFrame();
         for (std::uint64_t picture = 0; picture < 45; ++picture) {
             const std::uint64_t key = screen * 100 + picture;
-            if (!atlas.find(key)) atlas.insert(key, Bitmap(100, 100, Color{static_cast<std::uint8_t>(screen)}));
+            if (!atlas_.find(key)) atlas_.insert(key, Bitmap(100, 100, Color{static_cast<std::uint8_t>(screen)}));
         }
-    };
-    const auto drawnAgain = [&](std::uint64_t screen) {
-        const std::int64_t revision = atlas.revision();
+    }
+    std::int64_t drawnAgain(std::uint64_t screen) {
+        const std::int64_t revision = atlas_.revision();
         show(screen);
-        return atlas.revision() - revision;
-    };
+        return atlas_.revision() - revision;
+    }
+    int pages() { return renderer_.gpu().textureCount() - textures_; }
+
+    const int textures_ = renderer_.gpu().textureCount();
+    Atlas atlas_{renderer_.gpu()};
+};
+
+// Four screens reach a third page. Starting afresh then keeps what the last two drew, so that going back to the screen
+// before does not draw its pictures again, and forgets the oldest.
+TEST_F(AtlasScreens, StartingAfreshKeepsWhatWasDrawnMostRecently) {
     for (const std::uint64_t screen : {1, 2, 3, 4}) show(screen);
-    EXPECT_EQ(renderer_.gpu().textureCount() - textures, 3);
+    EXPECT_EQ(pages(), 3);
     EXPECT_EQ(drawnAgain(3), 1) << "the only change is the move to new pages";
-    EXPECT_EQ(renderer_.gpu().textureCount() - textures, 2);
+    EXPECT_EQ(pages(), 2);
     EXPECT_EQ(drawnAgain(4), 0);
     EXPECT_GT(drawnAgain(1), 1) << "the oldest screen was forgotten";
+}
+
+// A screen that stood for two frames outlasts the passing sizes of a growing picture that came after it.
+TEST_F(AtlasScreens, StartingAfreshForgetsPicturesOfASingleFrameFirst) {
+    for (const std::uint64_t screen : {1, 1, 2, 3, 4}) show(screen);
+    EXPECT_EQ(pages(), 3);
+    EXPECT_EQ(drawnAgain(1), 1) << "the only change is the move to new pages";
+    EXPECT_GT(drawnAgain(3), 1);
 }
 
 // A lift from frame 20 to 39 that raises the root one point a frame, between two sways of 20 frames.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 namespace kiv {
@@ -51,11 +52,15 @@ void Atlas::keepRecent(std::size_t pages, std::size_t room) {
     for (const auto& [key, region] : regions_) {
         if (!region.alone) kept.emplace_back(key, region);
     }
-    std::ranges::sort(kept, std::greater(), [](const auto& entry) { return entry.second.lastUsed; });
     const auto padded = [](const Region& region) {
         return static_cast<std::size_t>((region.pixels.width + 2) * (region.pixels.height + 2));
     };
     const auto shown = [this](const Region& region) { return region.lastUsed >= frame_ - 1; };
+    // What is shown, then what was shown longer than a frame, then the rest, the most recent first.
+    std::ranges::sort(kept, std::greater(), [&](const auto& entry) {
+        const Region& region = entry.second;
+        return std::tuple(shown(region), region.lastUsed > region.made, region.lastUsed);
+    });
     std::size_t taken = 0;
     const auto last = std::ranges::find_if(kept, [&](const auto& entry) {
         taken += entry.second.texture ? padded(entry.second) : 0;
@@ -216,7 +221,7 @@ Atlas::Shelf& Atlas::shelfFor(int width, int height) {
 Atlas::Region& Atlas::insert(std::uint64_t key, const Bitmap& bitmap) {
     ++revision_;
     lastInsert_ = frame_;
-    Region& region = regions_[key] = {.pixels = {bitmap.width, bitmap.height}, .lastUsed = frame_};
+    Region& region = regions_[key] = {.pixels = {bitmap.width, bitmap.height}, .lastUsed = frame_, .made = frame_};
     if (bitmap.empty()) return region;
 
     region.opaque = bitmap.opaque;

@@ -26,6 +26,8 @@ public:
         /// For a glyph, its upper left corner from the pen, in pixels.
         Vec2 bearing;
         std::int64_t lastUsed = 0;
+        /// The frame it was drawn in: what is shown in one frame only, as a picture that grows, goes first.
+        std::int64_t made = 0;
         bool alone = false;
         bool opaque = false;
     };
