@@ -63,6 +63,9 @@ TEST_F(Layouts, ABadOneIsReportedWithFileAndLine) {
                     ThrowsMessage<Error>(HasSubstr("layouts/Sample.xml:3: ")))
             << line;
     }
+    // Lines go on being counted past earlier and nested elements.
+    EXPECT_THAT([&] { load("<Page>\n<Row>\n<Label/>\n\n</Row><Label/>\n<Row><Label/><Lable/></Row>\n</Page>"); },
+                ThrowsMessage<Error>(HasSubstr("layouts/Sample.xml:6: ")));
 }
 
 }  // namespace
