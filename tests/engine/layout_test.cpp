@@ -91,5 +91,13 @@ TEST_F(Layouts, AResourceThatFailsToLoadGivesWayToTheShippedCopy) {
     EXPECT_THAT([] { readJsonObject("text/only.json"); }, ThrowsMessage<Error>(HasSubstr("text/only.json")));
 }
 
+TEST_F(Layouts, AThemeThatDefinesANameAgainIsToldWhereItWasFirstDefined) {
+    std::string log;
+    const LogCapture capture{[&](LogLevel, const std::string& line) { log += line + "\n"; }};
+    provide("layouts/zz/theme.xml", "<Theme>\n<Color name=\"page\" value=\"#ff0000\"/>\n</Theme>");
+    load(R"(<Page><Label outlet="words" text="a"/></Page>)");
+    EXPECT_THAT(log, HasSubstr(R"(layouts/zz/theme.xml:2: "page" is already defined at theme.xml:2)"));
+}
+
 }  // namespace
 }  // namespace kiv

@@ -93,8 +93,8 @@ std::string Markup::text(std::string_view attribute) const {
     return found == attributes.end() ? "" : found->second;
 }
 
-void Theme::add(const Markup& theme) {
-    for (Markup entry : theme.children) {
+void Theme::add(Markup theme) {
+    for (Markup& entry : theme.children) {
         Definitions* shelf = entry.kind == "Color"       ? &colors_
                              : entry.kind == "Style"     ? &styles_
                              : entry.kind == "Motion"    ? &motions_
@@ -103,7 +103,7 @@ void Theme::add(const Markup& theme) {
         if (!shelf) entry.fail(format("a theme holds no <%s>", entry.kind));
         const std::string name = entry.text("name");
         entry.attributes.erase("name");
-        const auto [earlier, fresh] = shelf->emplace(name, entry);
+        const auto [earlier, fresh] = shelf->try_emplace(name, std::move(entry));
         if (!fresh) logWarning("%s: \"%s\" is already defined at %s", entry.origin, name, earlier->second.origin);
     }
 }
