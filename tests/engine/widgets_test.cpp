@@ -198,6 +198,22 @@ TEST(Json, TakesWhatTheStandardTakesAndNothingElse) {
     EXPECT_THAT(problem, testing::HasSubstr("unexpected ']'"));
 }
 
+TEST(Files, AreReadWholeWhateverTheirSizeSays) {
+    const TemporaryFolder folder;
+    std::string large(200000, 'x');
+    for (std::size_t i = 0; i < large.size(); i += 997) large[i] = static_cast<char>(i % 251);
+    ASSERT_TRUE(writeFileAtomically(folder.path() + "/large", large));
+    ASSERT_TRUE(writeFileAtomically(folder.path() + "/empty", ""));
+    EXPECT_EQ(readFile(folder.path() + "/large"), large);
+    EXPECT_EQ(readFile(folder.path() + "/empty"), "");
+    EXPECT_EQ(readFile(folder.path() + "/none"), std::nullopt);
+    // A file that says it is empty and is long: the stack is listed near its end.
+    const auto maps = readFile("/proc/self/maps");
+    ASSERT_TRUE(maps);
+    EXPECT_GT(maps->size(), 4096u);
+    EXPECT_THAT(*maps, testing::HasSubstr("[stack]"));
+}
+
 TEST(Settings, OutliveTheClientAndADamagedFileIsSetAside) {
     const TemporaryFolder data;
     {
