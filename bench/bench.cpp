@@ -275,4 +275,8 @@ void runOpenings(const Driver::Options& options, const std::string& pattern, int
     Benchmark(options).openingsOf(pattern, rounds);
 }
 
+void runIdle(const Driver::Options& options, const std::string& screen) {
+    Benchmark(options).idleShare(screen == "home" ? "" : screen);
+}
+
 }  // namespace kiv

@@ -10,4 +10,7 @@ void runBenchmark(const Driver::Options& options);
 /// Only the openings of the screens that fit `pattern` (as in 'map/*'), `rounds` times, for profiling one screen.
 void runOpenings(const Driver::Options& options, const std::string& pattern, int rounds);
 
+/// Only the share of a processor taken at rest on one screen; "home" is the home page.
+void runIdle(const Driver::Options& options, const std::string& screen);
+
 }  // namespace kiv

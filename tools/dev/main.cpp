@@ -72,10 +72,12 @@ int run(int argc, char** argv) {
         .add_option("--touches", touches, "How many")
         ->capture_default_str();
 
-    std::string openings;
+    std::string openings, idle;
     int rounds = 1;
     CLI::App& bench = command("bench", "Measure speed and memory", [&] {
-        if (openings.empty()) {
+        if (!idle.empty()) {
+            runIdle(options, idle);
+        } else if (openings.empty()) {
             runBenchmark(options);
         } else {
             runOpenings(options, openings, rounds);
@@ -86,6 +88,8 @@ int run(int argc, char** argv) {
         .add_option("--openings", openings,
                     "Only time how the screens that fit open, as in 'map/*', once and then again")
         ->type_name("PATTERN");
+    bench.add_option("--idle", idle, "Only measure the share of a processor at rest on one screen, or on 'home'")
+        ->type_name("SCREEN");
     bench.add_option("--rounds", rounds, "How many times again, with --openings")->capture_default_str();
 
     CLI11_PARSE(tool, argc, argv);
