@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -50,18 +49,15 @@ struct Crypto {
 
     /// Null when the library is missing, and then no digest matches.
     static const Crypto* loaded() {
-        static const std::optional<Crypto> crypto = []() -> std::optional<Crypto> {
-            LateLibrary library({"libcrypto.so.3", "libcrypto.so"}, "update: the digest library");
-            Crypto calls;
-            library.find(calls.newContext, "EVP_MD_CTX_new");
-            library.find(calls.freeContext, "EVP_MD_CTX_free");
-            library.find(calls.sha256, "EVP_sha256");
-            library.find(calls.begin, "EVP_DigestInit_ex");
-            library.find(calls.add, "EVP_DigestUpdate");
-            library.find(calls.finish, "EVP_DigestFinal_ex");
-            return library.usable() ? std::optional(calls) : std::nullopt;
-        }();
-        return crypto ? &*crypto : nullptr;
+        return lateCalls<Crypto>({"libcrypto.so.3", "libcrypto.so"}, "update: the digest library",
+                                 [](LateLibrary& library, Crypto& calls) {
+                                     library.find(calls.newContext, "EVP_MD_CTX_new");
+                                     library.find(calls.freeContext, "EVP_MD_CTX_free");
+                                     library.find(calls.sha256, "EVP_sha256");
+                                     library.find(calls.begin, "EVP_DigestInit_ex");
+                                     library.find(calls.add, "EVP_DigestUpdate");
+                                     library.find(calls.finish, "EVP_DigestFinal_ex");
+                                 });
     }
 };
 
@@ -76,19 +72,16 @@ struct Zip {
 
     /// Null when the library is missing, and then no archive opens.
     static const Zip* loaded() {
-        static const std::optional<Zip> zip = []() -> std::optional<Zip> {
-            LateLibrary library({"libzip.so.4", "libzip.so"}, "update: the archive library");
-            Zip calls;
-            library.find(calls.open, "zip_open");
-            library.find(calls.discard, "zip_discard");
-            library.find(calls.entries, "zip_get_num_entries");
-            library.find(calls.name, "zip_get_name");
-            library.find(calls.openEntry, "zip_fopen_index");
-            library.find(calls.read, "zip_fread");
-            library.find(calls.closeEntry, "zip_fclose");
-            return library.usable() ? std::optional(calls) : std::nullopt;
-        }();
-        return zip ? &*zip : nullptr;
+        return lateCalls<Zip>({"libzip.so.4", "libzip.so"}, "update: the archive library",
+                              [](LateLibrary& library, Zip& calls) {
+                                  library.find(calls.open, "zip_open");
+                                  library.find(calls.discard, "zip_discard");
+                                  library.find(calls.entries, "zip_get_num_entries");
+                                  library.find(calls.name, "zip_get_name");
+                                  library.find(calls.openEntry, "zip_fopen_index");
+                                  library.find(calls.read, "zip_fread");
+                                  library.find(calls.closeEntry, "zip_fclose");
+                              });
     }
 };
 

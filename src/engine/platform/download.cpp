@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <fstream>
-#include <optional>
 
 #include "engine/base/log.h"
 #include "engine/platform/late_library.h"
@@ -34,28 +33,21 @@ struct Curl {
 
     /// Null when the library is missing, and then every web download fails.
     static const Curl* loaded() {
-        static const std::optional<Curl> curl = load();
-        return curl ? &*curl : nullptr;
-    }
-
-private:
-    static std::optional<Curl> load() {
-        LateLibrary library({"libcurl.so.4", "libcurl.so"}, "update: the web library");
-        Curl curl;
-        library.find(curl.easyInit, "curl_easy_init");
-        library.find(curl.easyCleanup, "curl_easy_cleanup");
-        library.find(curl.setOption, "curl_easy_setopt");
-        library.find(curl.escape, "curl_easy_escape");
-        library.find(curl.describe, "curl_easy_strerror");
-        library.find(curl.free, "curl_free");
-        library.find(curl.multiInit, "curl_multi_init");
-        library.find(curl.multiCleanup, "curl_multi_cleanup");
-        library.find(curl.add, "curl_multi_add_handle");
-        library.find(curl.remove, "curl_multi_remove_handle");
-        library.find(curl.perform, "curl_multi_perform");
-        library.find(curl.readMessage, "curl_multi_info_read");
-        if (!library.usable()) return std::nullopt;
-        return curl;
+        return lateCalls<Curl>({"libcurl.so.4", "libcurl.so"}, "update: the web library",
+                               [](LateLibrary& library, Curl& curl) {
+                                   library.find(curl.easyInit, "curl_easy_init");
+                                   library.find(curl.easyCleanup, "curl_easy_cleanup");
+                                   library.find(curl.setOption, "curl_easy_setopt");
+                                   library.find(curl.escape, "curl_easy_escape");
+                                   library.find(curl.describe, "curl_easy_strerror");
+                                   library.find(curl.free, "curl_free");
+                                   library.find(curl.multiInit, "curl_multi_init");
+                                   library.find(curl.multiCleanup, "curl_multi_cleanup");
+                                   library.find(curl.add, "curl_multi_add_handle");
+                                   library.find(curl.remove, "curl_multi_remove_handle");
+                                   library.find(curl.perform, "curl_multi_perform");
+                                   library.find(curl.readMessage, "curl_multi_info_read");
+                               });
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 namespace kiv {
@@ -28,5 +29,18 @@ private:
     bool complete_ = true;
     std::string purpose_;
 };
+
+/// A set of a late library's calls, which `find` fills in from it when they are first asked for. Null when the library
+/// is missing or lacks one of them, and then for good.
+template <class Calls, class Find>
+const Calls* lateCalls(std::initializer_list<const char*> names, const std::string& purpose, Find find) {
+    static const std::optional<Calls> calls = [&]() -> std::optional<Calls> {
+        LateLibrary library(names, purpose);
+        Calls found{};
+        find(library, found);
+        return library.usable() ? std::optional(found) : std::nullopt;
+    }();
+    return calls ? &*calls : nullptr;
+}
 
 }  // namespace kiv
