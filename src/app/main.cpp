@@ -1,4 +1,7 @@
 #include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <memory>
 #include <random>
 
 #include "app/application.h"
@@ -27,19 +30,26 @@ std::string defaultDataDir() {
 }
 
 void play(const Options& options) {
+    // The game is read and built while the window and the graphics driver start, which needs neither.
+    auto building = std::async(std::launch::async, [&] { return std::make_unique<Application>(options.game); });
     Window window({.headless = options.headless,
                    .size = options.headless ? Size(640, 1136) : Size(),
                    .multisample = Window::hasGraphicsCard()});
     Renderer renderer;
-    Application application(options.game);
+    std::unique_ptr<Application> application = building.get();
     runtime().saveScreenshot = [&](const std::string& file) { renderer.snapshot(window.pixels()).savePng(file); };
     const auto framesLeft = [&] { return options.frames == 0 || director().frameCount() < options.frames; };
 
     FrameLoop loop(window, renderer);
     // A counted run without a display has nobody to keep time for.
     loop.setPaced(!options.headless || options.frames == 0);
-    loop.run([&] { application.step(); }, framesLeft);
+    loop.run([&] { application->step(); }, framesLeft);
     if (!options.screenshot.empty()) runtime().saveScreenshot(options.screenshot);
+    // The game writes its last save as it goes. The pictures, the driver and the window hold nothing that must outlive
+    // the process, so the system takes them back at once, rather than after a picture still being drawn.
+    application.reset();
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 }  // namespace

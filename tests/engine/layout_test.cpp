@@ -63,6 +63,9 @@ TEST_F(Layouts, ABadOneIsReportedWithFileAndLine) {
                     ThrowsMessage<Error>(HasSubstr("layouts/Sample.xml:3: ")))
             << line;
     }
+    // Lines go on being counted past earlier and nested elements.
+    EXPECT_THAT([&] { load("<Page>\n<Row>\n<Label/>\n\n</Row><Label/>\n<Row><Label/><Lable/></Row>\n</Page>"); },
+                ThrowsMessage<Error>(HasSubstr("layouts/Sample.xml:6: ")));
 }
 
 }  // namespace
@@ -86,6 +89,14 @@ TEST_F(Layouts, AResourceThatFailsToLoadGivesWayToTheShippedCopy) {
 
     provide("text/only.json", "{");
     EXPECT_THAT([] { readJsonObject("text/only.json"); }, ThrowsMessage<Error>(HasSubstr("text/only.json")));
+}
+
+TEST_F(Layouts, AThemeThatDefinesANameAgainIsToldWhereItWasFirstDefined) {
+    std::string log;
+    const LogCapture capture{[&](LogLevel, const std::string& line) { log += line + "\n"; }};
+    provide("layouts/zz/theme.xml", "<Theme>\n<Color name=\"page\" value=\"#ff0000\"/>\n</Theme>");
+    load(R"(<Page><Label outlet="words" text="a"/></Page>)");
+    EXPECT_THAT(log, HasSubstr(R"(layouts/zz/theme.xml:2: "page" is already defined at theme.xml:2)"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ struct Quad {
     Color color{};
     TextureId texture = 1;
     BatchState::Stencil stencil = BatchState::Stencil::Off;
+    bool opaque = false;
 };
 
 DrawList listOf(const std::vector<Quad>& quads, Size pixels = window) {
@@ -25,7 +26,9 @@ DrawList listOf(const std::vector<Quad>& quads, Size pixels = window) {
         const Rect& box = quad.box;
         list.vertices.insert(list.vertices.end(), {clip(box.x, box.y), clip(box.right(), box.y),
                                                    clip(box.right(), box.top()), clip(box.x, box.top())});
-        list.batches.push_back({{.texture = quad.texture, .scissor = Rect::of(pixels), .stencil = quad.stencil}, 1});
+        list.batches.push_back(
+            {{.texture = quad.texture, .scissor = Rect::of(pixels), .stencil = quad.stencil, .opaque = quad.opaque},
+             1});
     }
     return list;
 }
@@ -39,29 +42,17 @@ Rect covering(const std::vector<Rect>& areas) {
     return all;
 }
 
-bool holds(Rect outer, Rect inner) { return outer.intersection(inner) == inner; }
-
 const Rect a{10, 10, 10, 10}, b{60, 60, 10, 10}, c{15, 15, 10, 10};
 
-TEST(Damage, FollowsWhatWasAddedRemovedMovedRecolouredOrReordered) {
-    const Color red = rgb(0xff0000);
-    struct Case {
-        const char* what;
-        std::vector<Quad> before, after;
-        /// Must be inside the damage, and the damage inside `most` grown by a little for rounding.
-        Rect least, most;
-    };
-    const Rect none{};
-    const std::vector<Case> cases{
-        {"nothing", {{a}, {b}}, {{a}, {b}}, none, none},
-        {"a quad added", {{a}}, {{a}, {b}}, b, b},
-        {"a quad removed", {{a}, {b}}, {{b}}, a, a},
-        {"a quad moved", {{a}, {b}}, {{c}, {b}}, Rect{10, 10, 15, 15}, Rect{10, 10, 15, 15}},
-        {"a colour changed", {{a}, {b}}, {{a}, {b, red}}, b, b},
-        {"a texture changed", {{a}, {b}}, {{a, {}, 2}, {b}}, a, a},
-        {"overlapping quads swapped", {{a}, {c, red}}, {{c, red}, {a}}, a.intersection(c), Rect{10, 10, 15, 15}},
-    };
-    for (const Case& test : cases) {
+struct DamageCase {
+    const char* what;
+    std::vector<Quad> before, after;
+    /// Must be inside the damage, and the damage inside `most` grown by a little for rounding; empty for none.
+    Rect least, most;
+};
+
+void expectDamage(const std::vector<DamageCase>& cases) {
+    for (const DamageCase& test : cases) {
         const Damage damage = damageBetween(listOf(test.before), listOf(test.after));
         EXPECT_FALSE(damage.whole) << test.what;
         if (test.least.empty()) {
@@ -72,6 +63,40 @@ TEST(Damage, FollowsWhatWasAddedRemovedMovedRecolouredOrReordered) {
         EXPECT_TRUE(holds(covering(damage.areas), test.least)) << test.what;
         EXPECT_TRUE(holds(test.most.grown(2), covering(damage.areas))) << test.what;
     }
+}
+
+TEST(Damage, FollowsWhatWasAddedRemovedMovedRecolouredOrReordered) {
+    const Color red = rgb(0xff0000);
+    const Rect none{};
+    expectDamage({
+        {"nothing", {{a}, {b}}, {{a}, {b}}, none, none},
+        {"a quad added", {{a}}, {{a}, {b}}, b, b},
+        {"a quad removed", {{a}, {b}}, {{b}}, a, a},
+        {"a quad moved", {{a}, {b}}, {{c}, {b}}, Rect{10, 10, 15, 15}, Rect{10, 10, 15, 15}},
+        {"a colour changed", {{a}, {b}}, {{a}, {b, red}}, b, b},
+        {"a texture changed", {{a}, {b}}, {{a, {}, 2}, {b}}, a, a},
+        {"overlapping quads swapped", {{a}, {c, red}}, {{c, red}, {a}}, a.intersection(c), Rect{10, 10, 15, 15}},
+    });
+}
+
+TEST(Damage, LeavesOutWhatAnOpaqueQuadDrawnAfterItHidesAsItWas) {
+    const Color red = rgb(0xff0000);
+    const Quad wall{{5, 5, 40, 40}, {}, 1, BatchState::Stencil::Off, true};
+    const Quad movedWall{{6, 5, 40, 40}, {}, 1, BatchState::Stencil::Off, true};
+    const Rect jutting{30, 10, 30, 10};
+    const Rect none{};
+    expectDamage({
+        {"recoloured under it", {{a}, wall}, {{a, red}, wall}, none, none},
+        {"removed from under it", {{a}, wall}, {wall}, none, none},
+        {"added under it, with a change elsewhere", {wall, {b}}, {{a}, wall, {b, red}}, b, b},
+        {"jutting out on one side",
+         {{jutting}, wall},
+         {{jutting, red}, wall},
+         Rect{45, 10, 15, 10},
+         Rect{45, 10, 15, 10}},
+        {"drawn before the change", {wall, {a}}, {wall, {a, red}}, a, a},
+        {"moved itself", {{a}, wall}, {{a, red}, movedWall}, a, Rect{5, 5, 41, 40}},
+    });
 }
 
 TEST(Damage, IsTheWholeWindowWhenMostChangesOrTheWindowDoes) {

@@ -99,6 +99,20 @@ TEST_F(Drawing, IconsAndTextsShareADrawCallAndAStillSceneIsNotDrawnAgain) {
     EXPECT_FALSE(prepare());
 }
 
+TEST_F(Drawing, AChangeHiddenUnderAnOpaqueBoxIsNotDrawn) {
+    Sprite& moving = patch(scene(), red, {30, 30});
+    patch(scene(), blue, {200, 200});
+    ASSERT_TRUE(prepare());
+    renderer_.submit(1);
+    moving.setPosition(canvasCenter + Vec2(40, 30));
+    EXPECT_FALSE(prepare()) << "the box hides where it was and where it is";
+    moving.setPosition(canvasCenter + Vec2(95, 0));
+    EXPECT_TRUE(prepare()) << "it juts out at the box's side";
+    EXPECT_FALSE(renderer_.damage().whole);
+    renderer_.submit(1);
+    EXPECT_EQ(colorAt(canvasCenter + Vec2(108, 0)), red);
+}
+
 TEST_F(Drawing, StillLayersUnderAMovingPictureAreCopiedAndTheWindowLooksAsIfAllWereDrawn) {
     patch(scene(), blue).setBleed(true);
     patch(scene(), rgb(0x00ff00, 128), {300, 300});

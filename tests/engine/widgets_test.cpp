@@ -149,6 +149,71 @@ TEST(Json, SurvivesARoundTripAndRefusesWhatIsBroken) {
         EXPECT_FALSE(Json::parse(bad));
 }
 
+TEST(Json, TakesWhatTheStandardTakesAndNothingElse) {
+    // What is taken, as it is written back; nothing marks what is refused.
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {" [ 1 , -2.5e1 , 0.125E+2 , 1e-400 , -0 , -0.0 ] ", "[1,-25,12.5,0,0,0]"},
+        {R"({"a":1,"a":{},"b":[]})", R"({"a":{},"b":[]})"},
+        {R"(["\"\\\/\b\f\n\r\t", "\u00e9\u4e2d\ud83d\ude00", "\u0041\u0000"])",
+         std::string("[\"\\\"\\\\/\\b\\f\\n\\r\\t\",\"é中😀\",\"A\\u0000\"]")},
+        {"\"é中😀\x7f\"", "\"é中😀\x7f\""},
+        {"\xef\xbb\xbf{}", "{}"},
+        {"18446744073709551616", "1.8446744073709552e+19"},
+        {"[01]", ""},
+        {"[1.]", ""},
+        {"[.5]", ""},
+        {"[1e]", ""},
+        {"[+1]", ""},
+        {"1e400", ""},
+        {"[1,]", ""},
+        {R"({"a":1,})", ""},
+        {R"({"a" 1})", ""},
+        {"[1] 2", ""},
+        {"tru", ""},
+        {"\"a\tb\"", ""},
+        {R"("\x")", ""},
+        {R"("\u12")", ""},
+        {R"("\ud800")", ""},
+        {R"("\ud800\u0041")", ""},
+        {R"("\udc00")", ""},
+        {"\"\xc0\x80\"", ""},
+        {"\"\xe0\x80\x80\"", ""},
+        {"\"\xed\xa0\x80\"", ""},
+        {"\"\xf4\x90\x80\x80\"", ""},
+        {"\"\xe4\xb8\"", ""},
+        {"\"\x80\"", ""},
+        {"\"abc", ""},
+    };
+    for (const auto& [text, written] : cases) {
+        const auto read = Json::parse(text);
+        EXPECT_EQ(read ? read->dump() : "", written) << text;
+    }
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_FALSE(std::signbit(Json::parse("-0")->asNumber()));
+    EXPECT_TRUE(std::signbit(Json::parse("-0.0")->asNumber()));
+    EXPECT_TRUE(Json::parse(nested(64)));
+    EXPECT_FALSE(Json::parse(nested(65)));
+    std::string problem;
+    EXPECT_FALSE(Json::parse("[1,]", &problem));
+    EXPECT_THAT(problem, testing::HasSubstr("unexpected ']'"));
+}
+
+TEST(Files, AreReadWholeWhateverTheirSizeSays) {
+    const TemporaryFolder folder;
+    std::string large(200000, 'x');
+    for (std::size_t i = 0; i < large.size(); i += 997) large[i] = static_cast<char>(i % 251);
+    ASSERT_TRUE(writeFileAtomically(folder.path() + "/large", large));
+    ASSERT_TRUE(writeFileAtomically(folder.path() + "/empty", ""));
+    EXPECT_EQ(readFile(folder.path() + "/large"), large);
+    EXPECT_EQ(readFile(folder.path() + "/empty"), "");
+    EXPECT_EQ(readFile(folder.path() + "/none"), std::nullopt);
+    // A file that says it is empty and is long: the stack is listed near its end.
+    const auto maps = readFile("/proc/self/maps");
+    ASSERT_TRUE(maps);
+    EXPECT_GT(maps->size(), 4096u);
+    EXPECT_THAT(*maps, testing::HasSubstr("[stack]"));
+}
+
 TEST(Settings, OutliveTheClientAndADamagedFileIsSetAside) {
     const TemporaryFolder data;
     {

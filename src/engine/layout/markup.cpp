@@ -12,18 +12,33 @@ namespace {
 
 using Values = std::map<std::string, std::string, std::less<>>;
 
-std::string originAt(const std::string& file, const std::string& content, std::ptrdiff_t offset) {
-    return format("%s:%d", file,
-                  1 + std::count(content.begin(),
-                                 content.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(content)), '\n'));
-}
+/// Names places in one file as "file:line". Places asked for in order, as a walk of the document meets them, cost
+/// only the text between them.
+class Origins {
+public:
+    Origins(const std::string& file, const std::string& content) : file_(file), content_(content) {}
 
-Markup markupOf(pugi::xml_node node, const std::string& file, const std::string& content) {
-    Markup element{.kind = node.name(), .origin = originAt(file, content, node.offset_debug())};
+    std::string at(std::ptrdiff_t offset) {
+        offset = std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(content_));
+        if (offset < counted_) counted_ = 0, line_ = 1;
+        line_ += static_cast<int>(std::count(content_.begin() + counted_, content_.begin() + offset, '\n'));
+        counted_ = offset;
+        return format("%s:%d", file_, line_);
+    }
+
+private:
+    const std::string& file_;
+    const std::string& content_;
+    std::ptrdiff_t counted_ = 0;
+    int line_ = 1;
+};
+
+Markup markupOf(pugi::xml_node node, Origins& origins) {
+    Markup element{.kind = node.name(), .origin = origins.at(node.offset_debug())};
     for (const pugi::xml_attribute attribute : node.attributes())
         element.attributes[attribute.name()] = attribute.value();
     for (const pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_element) element.children.push_back(markupOf(child, file, content));
+        if (child.type() == pugi::node_element) element.children.push_back(markupOf(child, origins));
     }
     return element;
 }
@@ -65,8 +80,9 @@ Markup Markup::read(const std::string& file) {
     return files().load(file, [&file](const std::string& content) {
         pugi::xml_document document;
         const pugi::xml_parse_result parsed = document.load_buffer(content.data(), content.size());
-        if (!parsed) throw Error(format("%s: %s", originAt(file, content, parsed.offset), parsed.description()));
-        return markupOf(document.document_element(), file, content);
+        Origins origins(file, content);
+        if (!parsed) throw Error(format("%s: %s", origins.at(parsed.offset), parsed.description()));
+        return markupOf(document.document_element(), origins);
     });
 }
 
@@ -77,8 +93,8 @@ std::string Markup::text(std::string_view attribute) const {
     return found == attributes.end() ? "" : found->second;
 }
 
-void Theme::add(const Markup& theme) {
-    for (Markup entry : theme.children) {
+void Theme::add(Markup theme) {
+    for (Markup& entry : theme.children) {
         Definitions* shelf = entry.kind == "Color"       ? &colors_
                              : entry.kind == "Style"     ? &styles_
                              : entry.kind == "Motion"    ? &motions_
@@ -87,7 +103,7 @@ void Theme::add(const Markup& theme) {
         if (!shelf) entry.fail(format("a theme holds no <%s>", entry.kind));
         const std::string name = entry.text("name");
         entry.attributes.erase("name");
-        const auto [earlier, fresh] = shelf->emplace(name, entry);
+        const auto [earlier, fresh] = shelf->try_emplace(name, std::move(entry));
         if (!fresh) logWarning("%s: \"%s\" is already defined at %s", entry.origin, name, earlier->second.origin);
     }
 }

@@ -26,7 +26,7 @@ struct Markup {
 /// The colours, styles, motions and components of every `theme.xml`.
 class Theme {
 public:
-    void add(const Markup& theme);
+    void add(Markup theme);
 
     /// The element with all components in it replaced by what they stand for.
     std::vector<Markup> expand(Markup element) const;

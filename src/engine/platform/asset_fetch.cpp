@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "engine/base/log.h"
+#include "engine/platform/late_library.h"
 
 namespace kiv {
 namespace {
@@ -35,14 +37,73 @@ bool finish(std::ofstream& file) {
     return file.good();
 }
 
+/// The digest and archive libraries, loaded when an update first needs them: most starts check and unpack nothing,
+/// and loading them costs the start a few milliseconds.
+struct Crypto {
+    decltype(&::EVP_MD_CTX_new) newContext;
+    decltype(&::EVP_MD_CTX_free) freeContext;
+    decltype(&::EVP_sha256) sha256;
+    decltype(&::EVP_DigestInit_ex) begin;
+    decltype(&::EVP_DigestUpdate) add;
+    decltype(&::EVP_DigestFinal_ex) finish;
+
+    /// Null when the library is missing, and then no digest matches.
+    static const Crypto* loaded() {
+        return lateCalls<Crypto>({"libcrypto.so.3", "libcrypto.so"}, "update: the digest library",
+                                 [](LateLibrary& library, Crypto& calls) {
+                                     library.find(calls.newContext, "EVP_MD_CTX_new");
+                                     library.find(calls.freeContext, "EVP_MD_CTX_free");
+                                     library.find(calls.sha256, "EVP_sha256");
+                                     library.find(calls.begin, "EVP_DigestInit_ex");
+                                     library.find(calls.add, "EVP_DigestUpdate");
+                                     library.find(calls.finish, "EVP_DigestFinal_ex");
+                                 });
+    }
+};
+
+struct Zip {
+    decltype(&::zip_open) open;
+    decltype(&::zip_discard) discard;
+    decltype(&::zip_get_num_entries) entries;
+    decltype(&::zip_get_name) name;
+    decltype(&::zip_fopen_index) openEntry;
+    decltype(&::zip_fread) read;
+    decltype(&::zip_fclose) closeEntry;
+
+    /// Null when the library is missing, and then no archive opens.
+    static const Zip* loaded() {
+        return lateCalls<Zip>({"libzip.so.4", "libzip.so"}, "update: the archive library",
+                              [](LateLibrary& library, Zip& calls) {
+                                  library.find(calls.open, "zip_open");
+                                  library.find(calls.discard, "zip_discard");
+                                  library.find(calls.entries, "zip_get_num_entries");
+                                  library.find(calls.name, "zip_get_name");
+                                  library.find(calls.openEntry, "zip_fopen_index");
+                                  library.find(calls.read, "zip_fread");
+                                  library.find(calls.closeEntry, "zip_fclose");
+                              });
+    }
+};
+
 class Sha256 {
 public:
-    Sha256() { EVP_DigestInit_ex(context_.get(), EVP_sha256(), nullptr); }
-    void add(std::string_view bytes) { EVP_DigestUpdate(context_.get(), bytes.data(), bytes.size()); }
+    Sha256() : crypto_(Crypto::loaded()), context_(crypto_ ? crypto_->newContext() : nullptr) {
+        if (context_) crypto_->begin(context_, crypto_->sha256(), nullptr);
+    }
+    ~Sha256() {
+        if (context_) crypto_->freeContext(context_);
+    }
+    Sha256(const Sha256&) = delete;
+    Sha256& operator=(const Sha256&) = delete;
 
+    void add(std::string_view bytes) {
+        if (context_) crypto_->add(context_, bytes.data(), bytes.size());
+    }
+
+    /// Empty when no digest could be made, which matches no manifest.
     std::string hex() {
         std::array<unsigned char, 32> digest{};
-        EVP_DigestFinal_ex(context_.get(), digest.data(), nullptr);
+        if (!context_ || crypto_->finish(context_, digest.data(), nullptr) != 1) return {};
         constexpr std::string_view digits = "0123456789abcdef";
         std::string text;
         for (const unsigned char byte : digest) text += {digits[byte >> 4], digits[byte & 15]};
@@ -50,20 +111,28 @@ public:
     }
 
 private:
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context_{EVP_MD_CTX_new(), &EVP_MD_CTX_free};
+    const Crypto* crypto_;
+    EVP_MD_CTX* context_;
 };
 
 /// Unpacks a zip archive into the folder that holds it. Every entry becomes a plain file: no links, no modes.
 /// The archive gives way to a list of its files, by which a later version can drop them.
 class Unpacker {
 public:
-    explicit Unpacker(const fs::path& path)
-        : path_(path), archive_(zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, nullptr), &zip_discard) {}
+    explicit Unpacker(const fs::path& path) : path_(path), zip_(Zip::loaded()) {
+        if (zip_) archive_ = zip_->open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, nullptr);
+    }
+    ~Unpacker() {
+        if (entry_) zip_->closeEntry(entry_);
+        if (archive_) zip_->discard(archive_);
+    }
+    Unpacker(const Unpacker&) = delete;
+    Unpacker& operator=(const Unpacker&) = delete;
 
     StepResult step() {
         if (!archive_) return StepResult::Failed;
         for (int round = 0; round < unpackRoundsPerStep; ++round) {
-            if (!entry_ && next_ == zip_get_num_entries(archive_.get(), 0)) {
+            if (!entry_ && next_ == zip_->entries(archive_, 0)) {
                 return replaceByList() ? StepResult::Done : StepResult::Failed;
             }
             if (!(entry_ ? copySome() : openNext())) return StepResult::Failed;
@@ -74,7 +143,7 @@ public:
 private:
     bool openNext() {
         const auto index = static_cast<zip_uint64_t>(next_++);
-        const char* name = zip_get_name(archive_.get(), index, 0);
+        const char* name = zip_->name(archive_, index, 0);
         if (!name) return false;
         const std::string_view entry = name;
         const bool isFolder = entry.ends_with('/');
@@ -85,16 +154,16 @@ private:
         }
         if (isFolder) return true;  // Folders are made as their files need them.
         list_.append(entry) += '\n';
-        entry_.reset(zip_fopen_index(archive_.get(), index, 0));
+        entry_ = zip_->openEntry(archive_, index, 0);
         file_ = createFile(target);
         return entry_ && file_.is_open();
     }
 
     bool copySome() {
         std::array<char, 32 * 1024> buffer;
-        const zip_int64_t count = zip_fread(entry_.get(), buffer.data(), buffer.size());
+        const zip_int64_t count = zip_->read(entry_, buffer.data(), buffer.size());
         if (count > 0) return append(file_, {buffer.data(), static_cast<std::size_t>(count)});
-        entry_.reset();
+        zip_->closeEntry(std::exchange(entry_, nullptr));
         return count == 0 && finish(file_);
     }
 
@@ -107,8 +176,9 @@ private:
 
     fs::path path_;
     std::string list_;
-    std::unique_ptr<zip_t, decltype(&zip_discard)> archive_;
-    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry_{nullptr, &zip_fclose};
+    const Zip* zip_;
+    zip_t* archive_ = nullptr;
+    zip_file_t* entry_ = nullptr;
     std::ofstream file_;
     zip_int64_t next_ = 0;
 };

@@ -1,12 +1,11 @@
 #include "engine/platform/download.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <fstream>
-#include <optional>
 
 #include "engine/base/log.h"
+#include "engine/platform/late_library.h"
 
 namespace kiv {
 namespace {
@@ -34,43 +33,21 @@ struct Curl {
 
     /// Null when the library is missing, and then every web download fails.
     static const Curl* loaded() {
-        static const std::optional<Curl> curl = load();
-        return curl ? &*curl : nullptr;
-    }
-
-private:
-    static std::optional<Curl> load() {
-        void* library = nullptr;
-        for (const char* name : {"libcurl.so.4", "libcurl.so"}) {
-            if ((library = dlopen(name, RTLD_NOW | RTLD_LOCAL))) break;
-        }
-        if (!library) {
-            logInfo("update: no web library: %s", dlerror());
-            return std::nullopt;
-        }
-        Curl curl;
-        bool complete = true;
-        const auto find = [&]<typename Call>(Call& call, const char* name) {
-            call = reinterpret_cast<Call>(dlsym(library, name));
-            complete = complete && call;
-        };
-        find(curl.easyInit, "curl_easy_init");
-        find(curl.easyCleanup, "curl_easy_cleanup");
-        find(curl.setOption, "curl_easy_setopt");
-        find(curl.escape, "curl_easy_escape");
-        find(curl.describe, "curl_easy_strerror");
-        find(curl.free, "curl_free");
-        find(curl.multiInit, "curl_multi_init");
-        find(curl.multiCleanup, "curl_multi_cleanup");
-        find(curl.add, "curl_multi_add_handle");
-        find(curl.remove, "curl_multi_remove_handle");
-        find(curl.perform, "curl_multi_perform");
-        find(curl.readMessage, "curl_multi_info_read");
-        if (!complete) {
-            logInfo("update: the web library lacks a call");
-            return std::nullopt;
-        }
-        return curl;  // The library stays loaded to the end.
+        return lateCalls<Curl>({"libcurl.so.4", "libcurl.so"}, "update: the web library",
+                               [](LateLibrary& library, Curl& curl) {
+                                   library.find(curl.easyInit, "curl_easy_init");
+                                   library.find(curl.easyCleanup, "curl_easy_cleanup");
+                                   library.find(curl.setOption, "curl_easy_setopt");
+                                   library.find(curl.escape, "curl_easy_escape");
+                                   library.find(curl.describe, "curl_easy_strerror");
+                                   library.find(curl.free, "curl_free");
+                                   library.find(curl.multiInit, "curl_multi_init");
+                                   library.find(curl.multiCleanup, "curl_multi_cleanup");
+                                   library.find(curl.add, "curl_multi_add_handle");
+                                   library.find(curl.remove, "curl_multi_remove_handle");
+                                   library.find(curl.perform, "curl_multi_perform");
+                                   library.find(curl.readMessage, "curl_multi_info_read");
+                               });
     }
 };
 

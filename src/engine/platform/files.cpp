@@ -1,15 +1,14 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/base/log.h"
 
@@ -71,11 +70,23 @@ std::vector<std::string> Files::locateAll(std::string_view name) const {
 }
 
 std::optional<std::string> readFile(const std::string& path) {
-    const std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream content;
-    content << file.rdbuf();
-    return std::move(content).str();
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    // Straight into the text, which a spare byte lets see the end in the second call: a start reads a hundred files.
+    struct stat status {};
+    const bool sized = ::fstat(file, &status) == 0 && status.st_size > 0;
+    std::string content(sized ? static_cast<std::size_t>(status.st_size) + 1 : 4096, '\0');
+    std::size_t used = 0;
+    for (;;) {
+        if (used == content.size()) content.resize(content.size() * 2);
+        const ssize_t count = ::read(file, content.data() + used, content.size() - used);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;  // What was read before a failure is given, as a stream would give it.
+        used += static_cast<std::size_t>(count);
+    }
+    ::close(file);
+    content.resize(used);
+    return content;
 }
 
 void reportFailedCopy(const std::string& path, const std::string& problem, const std::string& next) {

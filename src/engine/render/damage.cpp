@@ -16,6 +16,8 @@ constexpr float joiningGap = 16;
 struct Mark {
     std::uint64_t key;
     Rect bounds;
+    /// What the quad alone decides, whatever lies under it, where nothing after it reads a stencil written before.
+    Rect cover;
 };
 
 constexpr std::uint64_t stir(std::uint64_t key, std::uint64_t part) {
@@ -55,19 +57,22 @@ std::vector<Mark> marksOf(const DrawList& list) {
     std::vector<Mark> marks;
     marks.reserve(list.vertices.size() / 4 + list.batches.size());
     const Rect window = Rect::of(list.pixels);
+    const std::vector<bool> stencilLeft = stencilLeftFromBefore(list);
     BatchState before;
     const Vertex* quad = list.vertices.data();
-    for (const DrawList::Batch& batch : list.batches) {
+    for (std::size_t b = 0; b < list.batches.size(); ++b) {
+        const DrawList::Batch& batch = list.batches[b];
         const BatchState& state = batch.state;
         const std::uint64_t stateKey = keyOf(state);
         const Rect scissor = state.scissor.intersection(window);
-        if (state.depth && !before.depth) marks.push_back({stir(stateKey, 1), scissor});
+        if (state.depth && !before.depth) marks.push_back({stir(stateKey, 1), scissor, {}});
         if (state.stencil == BatchState::Stencil::Write && before.stencil != BatchState::Stencil::Write)
-            marks.push_back({stir(stateKey, 2), scissor});
+            marks.push_back({stir(stateKey, 2), scissor, {}});
         for (int i = 0; i < batch.quads; ++i, quad += 4) {
             std::uint64_t key = stateKey;
             for (int corner = 0; corner < 4; ++corner) key = stirBits(key, quad[corner]);
-            marks.push_back({key, boundsOf(quad, state, list.pixels)});
+            const Rect cover = stencilLeft[b + 1] ? Rect{} : opaqueCover(quad, state, list.pixels);
+            marks.push_back({key, boundsOf(quad, state, list.pixels), cover});
         }
         before = state;
     }
@@ -112,6 +117,38 @@ std::pair<std::vector<bool>, std::vector<bool>> keptMarks(const std::vector<Mark
         keptBefore[partner[j]] = true;
     }
     return {std::move(keptBefore), std::move(keptAfter)};
+}
+
+/// What is left of `bounds` outside `cover` where that is one rectangle; otherwise all of `bounds`.
+Rect outside(Rect bounds, Rect cover) {
+    const Rect over = bounds.intersection(cover);
+    if (over.empty()) return bounds;
+    const bool across = over.x == bounds.x && over.right() == bounds.right();
+    const bool upDown = over.y == bounds.y && over.top() == bounds.top();
+    if (across && upDown) return {};
+    if (across && over.y == bounds.y) return {bounds.x, over.top(), bounds.width, bounds.top() - over.top()};
+    if (across && over.top() == bounds.top()) return {bounds.x, bounds.y, bounds.width, over.y - bounds.y};
+    if (upDown && over.x == bounds.x) return {over.right(), bounds.y, bounds.right() - over.right(), bounds.height};
+    if (upDown && over.right() == bounds.right()) return {bounds.x, bounds.y, over.x - bounds.x, bounds.height};
+    return bounds;
+}
+
+/// Where the changed marks among `marks[first]` onwards may show: outside the opaque quads that both lists hold alike
+/// and draw after them. `kept` tells, from `first` on, the marks that the other list holds; past its end, all are held.
+std::vector<Rect> visibleChanges(const std::vector<Mark>& marks, std::size_t first, const std::vector<bool>& kept) {
+    std::vector<Rect> visible(kept.size());
+    std::vector<Rect> covers;
+    for (std::size_t i = marks.size(); i-- > first;) {
+        const std::size_t middle = i - first;
+        if (middle < kept.size() && !kept[middle]) {
+            Rect left = marks[i].bounds;
+            for (const Rect& cover : covers) left = outside(left, cover);
+            visible[middle] = left;
+        } else if (!marks[i].cover.empty()) {
+            covers.push_back(marks[i].cover);
+        }
+    }
+    return visible;
 }
 
 class Areas {
@@ -188,6 +225,29 @@ Rect boundsOf(const Vertex* quad, const BatchState& state, Size pixels) {
     return wholePixels(Rect{left, bottom, right - left, top - bottom}.grown(1)).intersection(scissor);
 }
 
+Rect opaqueCover(const Vertex* quad, const BatchState& state, Size pixels) {
+    if (!state.opaque || state.depth || state.stencil != BatchState::Stencil::Off) return {};
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    for (int corner = 0; corner < 4; ++corner) {
+        if (quad[corner].w != 1) return {};
+        left = std::min(left, quad[corner].x), right = std::max(right, quad[corner].x);
+        bottom = std::min(bottom, quad[corner].y), top = std::max(top, quad[corner].y);
+    }
+    for (int corner = 0; corner < 4; ++corner) {
+        if ((quad[corner].x != left && quad[corner].x != right) || (quad[corner].y != bottom && quad[corner].y != top))
+            return {};
+    }
+    // Only pixels wholly inside, so that rounding cannot matter.
+    const float x0 = std::ceil((left + 1) * pixels.width / 2), x1 = std::floor((right + 1) * pixels.width / 2);
+    const float y0 = std::ceil((bottom + 1) * pixels.height / 2), y1 = std::floor((top + 1) * pixels.height / 2);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return Rect{x0, y0, x1 - x0, y1 - y0}.intersection(state.scissor);
+}
+
+bool holds(Rect outer, Rect inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() && outer.top() >= inner.top();
+}
+
 Damage damageBetween(const DrawList& before, const DrawList& after, float mostShare) {
     if (before.pixels != after.pixels) return Damage::all();
     const std::vector<Mark> old = marksOf(before), fresh = marksOf(after);
@@ -200,14 +260,10 @@ Damage damageBetween(const DrawList& before, const DrawList& after, float mostSh
     const std::vector<Mark> oldMiddle(old.begin() + first, old.end() - last);
     const std::vector<Mark> freshMiddle(fresh.begin() + first, fresh.end() - last);
     const auto [keptBefore, keptAfter] = keptMarks(oldMiddle, freshMiddle);
-
+    // A change under something opaque that stays as it was shows only beside it, as a hero idling behind a dialog.
     Areas areas;
-    for (std::size_t i = 0; i < oldMiddle.size(); ++i) {
-        if (!keptBefore[i]) areas.add(oldMiddle[i].bounds);
-    }
-    for (std::size_t j = 0; j < freshMiddle.size(); ++j) {
-        if (!keptAfter[j]) areas.add(freshMiddle[j].bounds);
-    }
+    for (const Rect& area : visibleChanges(old, first, keptBefore)) areas.add(area);
+    for (const Rect& area : visibleChanges(fresh, first, keptAfter)) areas.add(area);
     Damage damage{.areas = areas.take()};
     float damaged = 0;
     for (const Rect& area : damage.areas) damaged += areaOf(area);

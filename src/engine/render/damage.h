@@ -30,6 +30,12 @@ Damage damageBetween(const DrawList& before, const DrawList& after, float mostSh
 /// finds one written before that place.
 std::vector<bool> stencilLeftFromBefore(const DrawList& list);
 
+/// The whole pixels that the quad alone decides if it is opaque and upright, or nothing.
+Rect opaqueCover(const Vertex* quad, const BatchState& state, Size pixels);
+
+/// Whether `inner` lies wholly within `outer`.
+bool holds(Rect outer, Rect inner);
+
 /// The pixels that the quad of four vertices may touch, within the batch's scissor.
 Rect boundsOf(const Vertex* quad, const BatchState& state, Size pixels);
 

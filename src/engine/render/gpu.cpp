@@ -75,30 +75,6 @@ bool hasExtension(const char* name) {
     return extensions && std::strstr(extensions, name);
 }
 
-/// The whole pixels that the quad alone decides if it is opaque and upright, or nothing.
-Rect opaqueCover(const Vertex* quad, const BatchState& state, Size pixels) {
-    if (!state.opaque || state.depth || state.stencil != BatchState::Stencil::Off) return {};
-    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
-    for (int corner = 0; corner < 4; ++corner) {
-        if (quad[corner].w != 1) return {};
-        left = std::min(left, quad[corner].x), right = std::max(right, quad[corner].x);
-        bottom = std::min(bottom, quad[corner].y), top = std::max(top, quad[corner].y);
-    }
-    for (int corner = 0; corner < 4; ++corner) {
-        if ((quad[corner].x != left && quad[corner].x != right) || (quad[corner].y != bottom && quad[corner].y != top))
-            return {};
-    }
-    // Only pixels wholly inside, so that rounding cannot matter.
-    const float x0 = std::ceil((left + 1) * pixels.width / 2), x1 = std::floor((right + 1) * pixels.width / 2);
-    const float y0 = std::ceil((bottom + 1) * pixels.height / 2), y1 = std::floor((top + 1) * pixels.height / 2);
-    if (x1 <= x0 || y1 <= y0) return {};
-    return Rect{x0, y0, x1 - x0, y1 - y0}.intersection(state.scissor);
-}
-
-bool holds(Rect outer, Rect inner) {
-    return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() && outer.top() >= inner.top();
-}
-
 /// Where drawing within an area may begin: at the last opaque quad that covers it, unless a later batch tests a stencil
 /// written before it.
 struct Start {

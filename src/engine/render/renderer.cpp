@@ -180,7 +180,8 @@ bool Renderer::prepare(Size windowPixels) {
     // Past half the window, one pass over all of it is cheaper than several over parts, unless the still layers
     // under them are kept apart.
     damage_ = whole ? Damage::all() : damageBetween(shown_, list_, underlayHolds(list_) ? 1.0f : 0.5f);
-    return atlas_.revision() != revision || !(list_ == previous_);
+    // What changed may still all lie hidden under something that did not.
+    return (atlas_.revision() != revision || !(list_ == previous_)) && !damage_.empty();
 }
 
 bool Renderer::underlayHolds(const DrawList& list) const {

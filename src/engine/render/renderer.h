@@ -13,7 +13,7 @@ class Scene;
 class Renderer {
 public:
     /// Our own share of a frame: walks the scene, fills the draw list and finds what differs from the picture last
-    /// drawn. False if the picture is as it was in the last frame prepared.
+    /// drawn. False if the picture is as it was in the last frame prepared, or if all that changed is hidden.
     bool prepare(Size windowPixels);
     /// Large pictures first show as drafts. This waits until the prepared frame has none.
     void sharpen();
