@@ -2,6 +2,7 @@
 
 #include "core/services.h"
 #include "engine/platform/files.h"
+#include "engine/platform/settings.h"
 #include "engine/scene/director.h"
 
 namespace kiv {
@@ -20,6 +21,13 @@ Application::Application(const Options& options) : runtime_({.dataDir = options.
 void Application::step() {
     standin_->core().update(frameSeconds);
     runtime_.step();
+}
+
+void Application::finish() {
+    settings().flush();
+    client_.reset();
+    // Destroying the stand-in finishes the last save.
+    standin_.reset();
 }
 
 }  // namespace kiv

@@ -29,6 +29,9 @@ public:
 
     /// One frame of 1/60 s.
     void step();
+    /// Writes the settings and the last save, for a process about to end, and leaves the rest as it stands: nothing
+    /// else may be called after it.
+    void finish();
 
     standin::Standin& standin() { return *standin_; }
     ClientEntries& client() { return *client_; }

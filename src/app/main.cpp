@@ -45,9 +45,9 @@ void play(const Options& options) {
     loop.setPaced(!options.headless || options.frames == 0);
     loop.run([&] { application->step(); }, framesLeft);
     if (!options.screenshot.empty()) runtime().saveScreenshot(options.screenshot);
-    // The game writes its last save as it goes. The pictures, the driver and the window hold nothing that must outlive
-    // the process, so the system takes them back at once, rather than after a picture still being drawn.
-    application.reset();
+    // What is left once the last save is written holds nothing that must outlive the process, so the system takes it
+    // back at once, rather than after the engine's caches are taken apart and a picture still being drawn is done.
+    application->finish();
     std::fflush(nullptr);
     std::_Exit(0);
 }
