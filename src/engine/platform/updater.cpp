@@ -220,7 +220,7 @@ private:
             needed += static_cast<double>(asset.size) +
                       static_cast<double>(asset.packed ? std::max<std::int64_t>(asset.unpacked, 0) : 0);
         }
-        if (const std::int64_t room = storage_.room(); needed > static_cast<double>(room)) {
+        if (const std::int64_t room = storage_.room(); needed > 0 && needed > static_cast<double>(room)) {
             logInfo("update: %s needs %.0f bytes, and there is room for %d", remote.version, needed,
                     std::max<std::int64_t>(room, 0));
             pending_.clear();
