@@ -81,11 +81,18 @@ private:
     }
 
     void keepSaved() {
-        // Told once the first screen stands, where the player reads it rather than in a log.
-        if (core_->GetSceneType() != SceneType::None && !director().sceneChangePending()) {
-            if (const std::string more = settings().takeNotice(); !more.empty())
-                notice_ += (notice_.empty() ? "" : " ") + more;
-            if (!notice_.empty()) core_->warnPlayer(std::exchange(notice_, {}));
+        // Told once the first screen stands, where the player reads it rather than in a log. What became of the
+        // settings is the lesser news: where the save has a notice, it waits for the next screen rather than take
+        // that notice's place.
+        if (const SceneType scene = core_->GetSceneType();
+            scene != SceneType::None && !director().sceneChangePending()) {
+            if (!notice_.empty()) {
+                core_->warnPlayer(std::exchange(notice_, {}));
+                noticeScene_ = scene;
+            } else if (scene != noticeScene_) {
+                if (const std::string settingsNotice = settings().takeNotice(); !settingsNotice.empty())
+                    core_->warnPlayer(settingsNotice);
+            }
         }
         if (!file_) return;
         if (const std::string failure = file_->pollFailure(); !failure.empty()) {
@@ -103,6 +110,8 @@ private:
     int retryIn_ = 0;
     bool playerWarned_ = false;
     std::string notice_;
+    /// Where the save's notice was shown.
+    SceneType noticeScene_ = SceneType::None;
 };
 
 }  // namespace

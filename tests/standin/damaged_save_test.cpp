@@ -79,8 +79,21 @@ TEST_F(DamagedSave, DamagedSettingsAreToldWithTheSave) {
     std::ofstream(folder.path() + "/settings.json") << "{";
     start();
     game->until("Your last save was damaged");
-    EXPECT_TRUE(game->shows("Your settings were damaged, so they are back to their defaults."));
+    EXPECT_FALSE(game->shows("Your settings"));
+    game->tap("pressedOk");
+    game->tap("btnStart");
+    game->until("Your settings were damaged, so they are back to their defaults.");
     EXPECT_TRUE(fs::exists(folder.path() + "/settings.json.damaged-1"));
+}
+
+TEST_F(DamagedSave, DamagedSettingsAloneAreToldAtTheLogin) {
+    std::ofstream(folder.path() + "/settings.json") << "[]";
+    start();
+    game->until("Your settings were damaged, so they are back to their defaults.");
+    game->tap("pressedOk");
+    game->restart();
+    game->wait(1);
+    EXPECT_FALSE(game->shows("Your settings"));
 }
 
 TEST_F(DamagedSave, ANewGameIsToldWhenNoSaveIsWhole) {
