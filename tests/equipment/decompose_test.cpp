@@ -153,6 +153,8 @@ TEST(Decompose, ClosesWithoutARequestByItsButtonsOrATouchOutside) {
         openDecompose(game, gear::betterWeapon);
         if (std::string_view(way) == "outside") {
             game.tap(Vec2{10, 10});
+            EXPECT_NE(game.layout("EquipDecompose").lastTimeline(), "DisApproach") << "it just goes";
+            EXPECT_EQ(game.logged("sound UI_close"), 0);
         } else {
             game.tap(way);
         }

@@ -94,9 +94,11 @@ TEST(OlderEquipmentScene, AfterTheOneKeyChangeItListsEverySlotAndShowsThePower) 
 TEST(OlderEquipmentScene, ARowLeadsToTheStrengthenPageOfItsSlotAndTheTabsToTheirPages) {
     Game game;
     runScene(game, CreateTeamEquipScene(EquipPart::Head));
+    game.clearJournal();
     game.tap(listOf(game).cellAt(0)->sceneBox().center() + Vec2{-120, 30});
     game.wait(0.6);
     EXPECT_TRUE(game.shows("TeamEquipStr"));
+    EXPECT_EQ(game.logged("sound UI_click_pop"), 0) << "the row itself plays nothing";
     EXPECT_EQ(globals.IndexTeamWeanpon, EquipPart::Head);
     EXPECT_EQ(globals.ReturnBackIndex, 0);
     EXPECT_EQ(director().runningScene(), globals.GameScene.get());
@@ -132,6 +134,15 @@ TEST(OlderFilteredList, TheSlotFilterRebuildsOnlyOnAChoice) {
     const int weapons = kivDocInfo->GetEquipAmount(RoleId::Warrior, EquipPart::Weapon, 0);
     EXPECT_EQ(game.text("labelEquipNum"), format("%d/100", weapons));
     EXPECT_EQ(listOf(game).count(), weapons);
+}
+
+TEST(OlderFilteredList, TheToggleFirstNamesItsFilterInTheOlderScript) {
+    const std::pair<int, const char*> cases[] = {{0, "全部"}, {3, "服装"}, {6, "项链"}, {7, ""}, {-1, ""}};
+    for (const auto& [filter, caption] : cases) {
+        Game game;
+        const NodePtr toggle = CreateEquipButton(EquipPart{filter});
+        EXPECT_EQ(static_cast<Layout&>(*toggle).label("labelMainButton").text(), caption) << filter;
+    }
 }
 
 TEST(OlderFilteredList, CountsAgainstAHundredWhateverTheBag) {

@@ -38,7 +38,7 @@ public:
                 dismissAtOnce();
             });
         }
-        onTouchOutside([this] { dismiss(); }, "nodeEquipDecomposeReck");
+        onTouchOutside([this] { dismiss(0.2, ""); }, "nodeEquipDecomposeReck");
         listen(event::equipDecomposeSuccess, [this] { decomposed(); });
     }
 

@@ -28,7 +28,8 @@ struct FedPiece {
 
     /// The experience that leads to level `reached`; 0 where there is none.
     int need(int reached) const { return kivDocInfo->GetEquipLevelUpNeedExp(reached, star); }
-    /// Where that much experience from the present level leads. The walk stops at the first level it cannot pay.
+    /// Where that much experience from the present level leads. The walk stops at the first level it cannot pay, as
+    /// the core's does: walking on past it would promise a cheaper later level that the core never gives.
     LevelProgress predict(int exp) const {
         return carryLevels({level, exp}, cap, [this](int at) { return need(at + 1); });
     }

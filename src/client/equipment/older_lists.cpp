@@ -38,7 +38,6 @@ std::vector<OwnedPiece> listedPieces(EquipPart filter, RoleId played) {
 
 /// Leaves a list for the strengthen page of the tapped piece's slot.
 void strengthenPiece(EquipDbid dbid) {
-    playSound("UI_click_pop");
     openEnhancementOnRoot(CreateTeamEquipStrScene, kivDocInfo->GetEquipPart(kivDocInfo->GetEquipIdByDbid(dbid)));
 }
 
@@ -244,10 +243,12 @@ NodePtr CreateEquipButton(EquipPart filter) {
                                                      {"pressedRingButton", slotFilter::chosen + 5, 5429},
                                                      {"pressedNeckButton", slotFilter::chosen + 6, 5430}},
                                                     "labelMainButton"});
-    // Until the first choice the toggle names the filter in the older screen's own script.
+    // Until the first choice the toggle names the filter in the older screen's own script; another value leaves
+    // the toggle as laid out.
     static constexpr std::array firstCaptions{"全部", "武器", "头饰", "服装", "宝物", "戒指", "项链"};
     globals.EquipButtonIndex = slotFilter::closed;
-    dropDown->label("labelMainButton").setText(firstCaptions.at(isSlot(filter) ? raw(filter) : 0));
+    if (filter == EquipPart::None || isSlot(filter))
+        dropDown->label("labelMainButton").setText(firstCaptions.at(raw(filter)));
     return dropDown;
 }
 
