@@ -164,6 +164,21 @@ TEST(OneKeyStrengthen, OnceClosingNothingWorksAndFourRowsScrollInAList) {
     EXPECT_EQ(holdings(item::strengthenMaterials), before);
 }
 
+TEST(OneKeyStrengthen, WithNothingSpentTheCostListKeepsItsWord) {
+    for (const bool spends : {false, true}) {
+        Game game;
+        game.set(spends ? "gold 200000" : "gold 0");
+        for (const char* knob : {"item 30 40", "item 31 40"}) game.set(knob);
+        game.page(raw(PageId::Strengthen));
+        game.wait(0.3);
+        showDialog(CreateTeamEquipAkeyStrTip());
+        game.wait(0.3);
+        ASSERT_TRUE(game.shows("TeamEquipAkeyStrTip"));
+        EXPECT_EQ(game.shows("labelNoCost"), !spends) << spends;
+        EXPECT_EQ(game.shows("KeyStrIconList"), spends) << spends;
+    }
+}
+
 TEST(OneKeyStrengthen, TheCostStripPlacesItsIconsAndArrows) {
     Game game;
     for (const char* knob : {"gold 900000", "item 30 60", "item 31 60", "item 49 30", "item 50 30"}) game.set(knob);

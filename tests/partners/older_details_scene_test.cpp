@@ -48,6 +48,10 @@ TEST(OlderPartnerDetails, StandsOnItsOwnCamerasAndLights) {
     EXPECT_EQ(model.cameraMask(), userCameraMask(3));
     EXPECT_EQ(model.globalZ(), -50);
     EXPECT_EQ(model.rotation3D(), (Vec3{90, 0, 0}));
+    ASSERT_EQ(model.children().size(), 1U) << "the figure stands in the holder itself";
+    EXPECT_NE(dynamic_cast<const Model*>(model.children().front()), nullptr);
+    EXPECT_EQ(model.children().front()->rotation3D(), (Vec3{0, 0, 0})) << "turned by the holder alone";
+    EXPECT_TRUE(details.node("nodeSceneBg").children().empty()) << "no background of the partner's type";
     EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::PartnerDetails);
     EXPECT_EQ(globals.DefaultMainSceneId, MainTab::Team);
     EXPECT_EQ(globals.ActiveMainUIBtn, MainTab::Team);

@@ -84,6 +84,12 @@ const ScreenSamples samples(
              strengthenPage(game);
              showDialog(CreateTeamEquipAkeyStrTip());
          }},
+        {"TeamEquipAkeyStrTipNothing",
+         [](Driver& game) {
+             game.set("gold 0");
+             strengthenPage(game);
+             showDialog(CreateTeamEquipAkeyStrTip());
+         }},
         {"TeamEquipAkeyUpTip",
          [](Driver& game) {
              for (const char* knob : {"gold 900000", "item 63 3", "item 59 0"}) game.set(knob);

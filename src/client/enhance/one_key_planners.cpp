@@ -83,6 +83,9 @@ std::array<WornSlot, 6> snapshotSlots() {
     return slots;
 }
 
+/// The star grade that decides whether a piece's row is shown: its template's.
+int starOf(EquipDbid piece) { return kivDocInfo->GetLocalEquipStar(kivDocInfo->GetEquipIdByDbid(piece)); }
+
 NodePtr levelRow(EnhanceKind kind, const OneKeyLevelChange& row, int style, RowSize size) {
     return CreatEquipStrAkeyUpAtt(kind, style, EquipDbid(row.dbid), row.olevel, row.nlevel, row.sumlevel, size);
 }
@@ -122,14 +125,14 @@ private:
             if (now != held) entries.push_back({item, held, now});
         }
         label("labelGoldNum").setText(snapshot_.goldUsed());
-        node("labelNoCost").setVisible(entries.empty());
+        // With nothing spent the list keeps the layout's own content, the word that nothing is spent.
         if (!entries.empty()) node("nodeCostList").setChild(CreateKeyStrIconList(entries));
     }
 
     void drawRows() {
         for (std::size_t i = 0; i < slots_.size(); ++i) {
             const WornSlot& slot = slots_[i];
-            if (!slot.dbid || kivDocInfo->GetEquipStar(slot.dbid) < 2) continue;
+            if (!slot.dbid || starOf(slot.dbid) < 2) continue;
             const int now = kivDocInfo->GetEquipIntensify(slot.dbid);
             if (slot.level < now)
                 rows_.push_back({raw(slot.dbid), slot.level, now, kivDocInfo->GetEquipSumIntensify(slot.dbid)});
@@ -211,7 +214,7 @@ private:
 
     void drawRows() {
         for (const WornSlot& slot : slots_) {
-            if (!slot.dbid || kivDocInfo->GetEquipStar(slot.dbid) < 2) continue;
+            if (!slot.dbid || starOf(slot.dbid) < 2) continue;
             const int level = kivDocInfo->GetEquipLevel(slot.dbid);
             const int cap = kivDocInfo->GetEquipSumLevel(kivDocInfo->GetEquipIdByDbid(slot.dbid));
             const bool gained = slot.level == level && level < cap && slot.exp < kivDocInfo->GetTheEquipExp(slot.dbid);

@@ -72,6 +72,7 @@ void LineupScreen::drawSlots(PartnerType highlighted) {
         const PartnerDbid partner = lineup().partner(type);
         const bool lit = type == highlighted;
         Node& holder = node(tileHolders[raw(type) - 1]);
+        // An empty slot is cleared as well: once a demo's restore has emptied it, it would show the partner gone.
         holder.removeChildren();
         if (NodePtr tile = createPartnerTile(partner, lit ? PartnerTileMode::Highlighted : PartnerTileMode::Owned)) {
             holder.add(std::move(tile));

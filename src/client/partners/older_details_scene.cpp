@@ -52,8 +52,8 @@ public:
     void build(Scene& scene) {
         addCamera(scene, backdropGroup, backdropDepth);
         addCamera(scene, modelGroup, modelDepth);
+        // Unlike the popup, the scene puts no background of the partner's type here.
         Node& backdrop = node("nodeSceneBg");
-        setPicture(backdrop, format("ic_partner_detail_bg_%s.png", typeColours[raw(orAttack(type())) - 1]));
         backdrop.setCameraMask(userCameraMask(backdropGroup));
         backdrop.setGlobalZ(backdropOrder);
         // The page's own backdrop lies behind the model too.
@@ -96,14 +96,7 @@ private:
     void loadModel() {
         Node& holder = node("nodeModel");
         holder.setRotation3D(holderTurn);
-        // The stand turns the figure upright again, so that the holder's y axis is the figure's own.
-        Node& stand = holder.add(makeNode<Node>());
-        stand.setRotation3D({-holderTurn.x, 0, 0});
-        if (Model* model = LoadCardModel(stand, card_)) {
-            const Node& pose = node("modelPose");
-            model->setScale(pose.scale());
-            model->setRotation3D(pose.rotation3D() + holderTurn);
-        }
+        if (Model* model = LoadCardModel(holder, card_)) model->setScale(node("modelPose").scale());
         holder.setCameraMask(userCameraMask(modelGroup));
         holder.setGlobalZ(modelOrder);
     }

@@ -37,6 +37,7 @@ public:
         const bool owned = mode == PartnerTileMode::Owned || mode == PartnerTileMode::Highlighted;
         const bool tappable = touch == PartnerTileTouch::Tappable;
         setName(kivDocInfo->GetCardName(initialCard(kind)));
+        label("labelLv").setText(language(5499));
         drawPortrait(owned);
         if (owned) {
             play(mode == PartnerTileMode::Owned ? "dtl" : "up");
@@ -76,7 +77,6 @@ private:
 
     void drawProgress(bool tappable) {
         node("nodeLevel").show();
-        label("labelLv").setText(language(5499));
         label("txtEquipLevel").setText(std::max(1, kivDocInfo->GetCardLevel(partner_)));
         node("nodeIntensify")
             .setVisible(showAdvanceBadge(node("nodeIntensifyNum"), kivDocInfo->GetCardIntensify(partner_)));
