@@ -48,9 +48,12 @@ TEST(OlderPartnerDetails, StandsOnItsOwnCamerasAndLights) {
     EXPECT_EQ(model.cameraMask(), userCameraMask(3));
     EXPECT_EQ(model.globalZ(), -50);
     EXPECT_EQ(model.rotation3D(), (Vec3{90, 0, 0}));
-    ASSERT_EQ(model.children().size(), 1U) << "the figure stands in the holder itself";
-    EXPECT_NE(dynamic_cast<const Model*>(model.children().front()), nullptr);
-    EXPECT_EQ(model.children().front()->rotation3D(), (Vec3{0, 0, 0})) << "turned by the holder alone";
+    ASSERT_EQ(model.children().size(), 1U);
+    const Node& stand = *model.children().front();
+    EXPECT_EQ(stand.rotation3D(), (Vec3{-90, 0, 0})) << "the stand sets the figure upright again";
+    ASSERT_EQ(stand.children().size(), 1U);
+    EXPECT_NE(dynamic_cast<const Model*>(stand.children().front()), nullptr);
+    EXPECT_EQ(stand.children().front()->rotation3D(), (Vec3{0, 0, 0})) << "no turn of its own: it faces ahead";
     EXPECT_TRUE(details.node("nodeSceneBg").children().empty()) << "no background of the partner's type";
     EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::PartnerDetails);
     EXPECT_EQ(globals.DefaultMainSceneId, MainTab::Team);

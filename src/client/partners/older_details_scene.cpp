@@ -96,7 +96,10 @@ private:
     void loadModel() {
         Node& holder = node("nodeModel");
         holder.setRotation3D(holderTurn);
-        if (Model* model = LoadCardModel(holder, card_)) model->setScale(node("modelPose").scale());
+        // The stand turns the figure upright again, so that the holder's y axis is the figure's own.
+        Node& stand = holder.add(makeNode<Node>());
+        stand.setRotation3D({-holderTurn.x, 0, 0});
+        if (Model* model = LoadCardModel(stand, card_)) model->setScale(node("modelPose").scale());
         holder.setCameraMask(userCameraMask(modelGroup));
         holder.setGlobalZ(modelOrder);
     }
