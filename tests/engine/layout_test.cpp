@@ -78,11 +78,11 @@ namespace {
 TEST_F(Layouts, AResourceThatFailsToLoadGivesWayToTheShippedCopy) {
     std::string log;
     const LogCapture capture{[&](LogLevel, const std::string& line) { log += line + "\n"; }};
-    const std::string prefix = caption("widgets.errorPrefix");
+    const std::string prefix = caption("widgets.errorTitle");
     provide("text/widgets.json", "{");
     provide("layouts/widgets/GeneralTipsYesNo.xml", "<Dialog>");
     provide("theme.xml", "<Theme");
-    EXPECT_EQ(caption("widgets.errorPrefix"), prefix);
+    EXPECT_EQ(caption("widgets.errorTitle"), prefix);
     EXPECT_NO_THROW(scene().emplace<Layout>("GeneralTipsYesNo"));
     EXPECT_EQ(std::ranges::count(log, '\n'), 3) << log;
     EXPECT_NE(log.find("text/widgets.json cannot be used"), std::string::npos) << log;

@@ -50,7 +50,7 @@ TEST(ErrorBox, ReplacesTheOneBeforeAndBlocksNothing) {
     CreateGeneralErrorTips("no row 7");
     game.wait(0.3);
     EXPECT_EQ(game.count("GeneralErrorTips"), 1);
-    EXPECT_EQ(game.text("lblError"), "[Test notice]no row 7");
+    EXPECT_EQ(game.text("lblError"), "[内部测试提示框]no row 7");
     EXPECT_TRUE(game.tap("btnCoinAdd"));
 
     game.clearJournal();
