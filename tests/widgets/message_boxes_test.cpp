@@ -115,6 +115,18 @@ TEST(VipTips, CountsWhatWasUsedAndOffersAWayUp) {
     EXPECT_EQ(game.logged("event show3D"), 0);
 }
 
+TEST(VipTips, AKindWithoutARowKeepsTheLabelsAsLaidOut) {
+    Game game;
+    for (const int kind : {0, 14, 19, 22}) {
+        open(game, CreateGeneralVipTips(VipTipsKind{kind}));
+        EXPECT_TRUE(game.shows("labelTip1")) << kind;
+        EXPECT_TRUE(game.shows("labelTip4")) << kind;
+        EXPECT_EQ(game.text("labelTip2"), caption("widgets.vipAdvice")) << kind;
+        EXPECT_EQ(game.text("labelTip3"), language(5466)) << kind;
+        game.tap("pressedGeneralVipTipsClose");
+    }
+}
+
 TEST(EndlessResumePrompt, ShowsTheCheckpointAndAsksOnEveryPress) {
     Game game;
     game.set("endless 14 52300");
