@@ -264,6 +264,17 @@ TEST(Story, ThreePagesPlayTheirOwnEffects) {
     EXPECT_EQ(game.layout("StoryOutline").lastTimeline(), "story7");
 }
 
+TEST(Story, ThePagesKeepTheTextsOfTheFirstTelling) {
+    Game game;
+    openStory(game);
+    const std::string second = language(5544);
+    game.pin<&SystemData::GetGeneralLanguage>(std::string("changed"));
+    game.tap(canvasCenter);
+    EXPECT_EQ(game.text("label1"), second);
+    openStory(game);
+    EXPECT_EQ(game.text("label1"), second) << "a story told again";
+}
+
 TEST(Story, SkipAsksForTheBattleAtOnceAndKeepsThePage) {
     Game game;
     openStory(game);
