@@ -350,7 +350,7 @@ TEST_F(Drawing, AWaveAddsItsTextureWhereItsMaskLetsItThrough) {
     };
     for (const Case c : {Case{"wave_red", "wave_open", true}, Case{"wave_red", "wave_shut", false},
                          Case{"wave_red", "no such picture", false}, Case{"no such picture", "wave_open", false}}) {
-        model.setWave(c.texture, c.mask, 1, {1, 0}, rgb(0xffffff));
+        model.setWaveAnimation(c.texture, c.mask, 1, {1, 0}, rgb(0xffffff));
         const Color seen = colorAt(canvasCenter);
         EXPECT_EQ(seen.r > plain.r + 100, c.reddens) << c.texture << " through " << c.mask;
         EXPECT_EQ(seen.g, plain.g) << c.texture << " through " << c.mask;

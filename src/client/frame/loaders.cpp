@@ -99,8 +99,8 @@ Model* addEquipModel(Node& parent, bool useSecondModel, EquipId piece, float sca
     const std::string texture = kivDocInfo->GetEquipSUV(piece), mask = kivDocInfo->GetEquipSUValpha(piece);
     if (!texture.empty() && !mask.empty()) {
         const PairF direction = kivDocInfo->GetEquipWaveDir(piece);
-        model.setWave(texture, mask, kivDocInfo->GetEquipWaveSpeed(piece), {direction.x, direction.y},
-                      Color{255, 255, 255, 255});
+        model.setWaveAnimation(texture, mask, kivDocInfo->GetEquipWaveSpeed(piece), {direction.x, direction.y},
+                               Color{255, 255, 255, 255});
     }
     // An attachment is drawn after the pieces beside its own, so the pieces keep one order and still hide one another.
     const std::string bone = kivDocInfo->GetEquipBindSkeleton(piece);

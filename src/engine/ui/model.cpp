@@ -96,7 +96,8 @@ void Model::setDefaultScale(float scale) {
     placeAttachments();
 }
 
-void Model::setWave(std::string_view texture, std::string_view mask, float speed, Vec2 direction, Color color) {
+void Model::setWaveAnimation(std::string_view texture, std::string_view mask, float speed, Vec2 direction,
+                             Color color) {
     wave_ = {std::string(texture), std::string(mask), speed, direction, color};
     waveTexture_ = swatchOf(texture);
     waveMask_ = waveTexture_.empty() ? Bitmap() : swatchOf(mask);

@@ -26,7 +26,7 @@ public:
     void setDefaultScale(float scale);
     /// A texture of `art/` that flows over the figure at a speed along a direction, added in a colour where a mask
     /// (another picture, read by its brightness) lets it through. A name that is no picture leaves the figure plain.
-    void setWave(std::string_view texture, std::string_view mask, float speed, Vec2 direction, Color color);
+    void setWaveAnimation(std::string_view texture, std::string_view mask, float speed, Vec2 direction, Color color);
     struct Wave {
         std::string texture;
         std::string mask;
