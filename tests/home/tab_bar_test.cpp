@@ -1,6 +1,6 @@
+#include "client/home/tab_bar.h"
 #include "client/home/home.h"
 #include "client/home/older_controls.h"
-#include "client/home/tab_bar.h"
 #include "client/home/tab_buttons.h"
 #include "client/login/login.h"
 #include "client/screen.h"
