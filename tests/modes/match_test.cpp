@@ -242,5 +242,29 @@ TEST(MatchCards, CardsWithoutAPlaceForTheFigureAreBuiltAllTheSame) {
     EXPECT_EQ(kivPlayerInfo->getCharName(), player);
 }
 
+TEST(MatchCards, TheMatchScenesGoOnWithoutTheirCardsPlaces) {
+    Game game;
+    ProvidedLayouts provided;
+    for (const char* outlet : {"nodePlay", "nodeSearch", "nodeZBg"})
+        provided.change("layouts/modes/MapBattleMatchNet.xml", format("outlet=\"%s\"", outlet), R"(name="elsewhere")");
+    for (const char* outlet : {"nodePlay", "node3DOtherModel"})
+        provided.change("layouts/modes/MapBattleMatch.xml", format("outlet=\"%s\"", outlet), R"(name="elsewhere")");
+
+    // A seven-stage stage counts down, and meets whoever is found.
+    globals.DefaultCastleId = 31001;
+    director().replaceScene(CreateMapBattleMatchNetScene());
+    game.wait(2);
+    EXPECT_NE(game.text("labelTimeSingle"), "");
+    dispatch(event::netBattlePlay);
+    game.frames(2);
+    EXPECT_FALSE(game.shows("btnSingle"));
+
+    game.pin<&BattleData::GetMapFriend>(1);
+    director().replaceScene(CreateMapBattleMatchScene(kivPlayerInfo->getCurrentPlayerRole()));
+    game.clearJournal();
+    game.until("StandInLoading", 12);
+    EXPECT_EQ(game.logged("IntoBattleLoadingScene"), 1);
+}
+
 }  // namespace
 }  // namespace kiv
