@@ -105,6 +105,12 @@ TEST_F(Result, TheSummaryLightsStandAsStatedAndItsPlacesAreOptional) {
     game.until("MapOutMainUI");
 }
 
+TEST_F(Result, NoDropIsSaidInTheSummarysOwnWords) {
+    game.pin<&BattleData::GetBattleAllItemAmount>(0);
+    const NodePtr panel = CreateSettlementGood();
+    EXPECT_EQ(dynamic_cast<Layout&>(*panel).label("nodelablel").text(), "本关木有获得道具哦！");
+}
+
 TEST_F(Result, ALevelIsAnnouncedOnlyAfterTheBattleThatBroughtIt) {
     fight(135, "win");
     ASSERT_EQ(kivPlayerInfo->getLevel(), 46);
