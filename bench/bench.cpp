@@ -268,14 +268,19 @@ std::optional<double> figureIn(const std::string& printed, std::string_view name
     return std::nullopt;
 }
 
+/// As a player starts the game every time but the first: on a data folder that it has started on before. The first
+/// start, on an empty folder, is told apart.
 double startOverBare() {
     constexpr int runs = 9;
+    const auto start = [](const std::string& data) {
+        runSibling("kiv", format("--headless --frames 1 --data '%s' 2>&1", data));
+    };
     const double bare = medianMs(runs, [] { runSibling("kiv-bare", "1"); });
-    const double own = medianMs(runs, [] {
-        const TemporaryFolder data;
-        runSibling("kiv", format("--headless --frames 1 --data '%s' 2>&1", data.path()));
-    });
-    std::printf("start: %.0f ms, bare %.0f ms\n", own, bare);
+    const double first = medianMs(runs, [&] { start(TemporaryFolder().path()); });
+    const TemporaryFolder data;
+    start(data.path());
+    const double own = medianMs(runs, [&] { start(data.path()); });
+    std::printf("start: %.0f ms (the first, on an empty data folder: %.0f ms), bare %.0f ms\n", own, first, bare);
     return own / bare;
 }
 
@@ -307,6 +312,8 @@ void runBenchmark(const Driver::Options& options) {
         if (const auto figure = figureIn(inWindow, name)) std::printf("%s %.3f\n", name, *figure);
     }
 }
+
+void runStart() { std::printf("start_vs_bare %.2f\n", startOverBare()); }
 
 void runInWindow(const Driver::Options& options) {
     std::unique_ptr<Window> window;

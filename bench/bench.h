@@ -10,6 +10,9 @@ void runBenchmark(const Driver::Options& options);
 /// Only the openings of the screens that fit `pattern` (as in 'map/*'), `rounds` times, for profiling one screen.
 void runOpenings(const Driver::Options& options, const std::string& pattern, int rounds);
 
+/// Only the start, against the bare one.
+void runStart();
+
 /// The figures measured in a window on the display.
 void runInWindow(const Driver::Options& options);
 

@@ -74,10 +74,12 @@ int run(int argc, char** argv) {
 
     std::string openings, idle;
     int rounds = 1;
-    bool inWindow = false;
+    bool inWindow = false, start = false;
     CLI::App& bench = command("bench", "Measure speed and memory", [&] {
         if (inWindow) {
             runInWindow(options);
+        } else if (start) {
+            runStart();
         } else if (!idle.empty()) {
             runIdle(options, idle);
         } else if (openings.empty()) {
@@ -97,6 +99,7 @@ int run(int argc, char** argv) {
         ->type_name("SCREEN");
     bench.add_option("--rounds", rounds, "How many times again, with --openings")->capture_default_str();
     bench.add_flag("--in-window", inWindow, "Only measure the figures of a window on the display");
+    bench.add_flag("--start", start, "Only measure the start against the bare one");
 
     CLI11_PARSE(tool, argc, argv);
     return work();
