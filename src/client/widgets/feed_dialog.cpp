@@ -34,6 +34,7 @@ int pendingExp() {
 void clearPendingUses() { kivDocInfo->SetRoleExpAddItemList(0, 0); }
 
 LevelProgress predictLevel(LevelProgress start, int cap, const std::function<int(int)>& need) {
+    // Stops at the first level it cannot pay, as the core does: walking on would promise a level never given.
     return carryLevels(start, cap, need);
 }
 
