@@ -106,12 +106,15 @@ void GuildInfoPage::updateBattleGod() {
     label("lblPlayerPower").setText(static_cast<std::int64_t>(kivPlayerInfo->getBattleAbility()));
     label("lblPlayerName").setText(kivPlayerInfo->getCharName());
 
-    Node& model = node("nodeModel");
-    model.removeChildren();
-    LoadPlayerModel(model, {.scale = godScale, .globalZ = godGlobalZ, .pattern = LoopPattern::ShowSecond});
-    model.setCameraMask(userCameraMask(godCamera));
+    if (Node* model = find("nodeModel")) {
+        model->removeChildren();
+        LoadPlayerModel(*model, {.scale = godScale, .globalZ = godGlobalZ, .pattern = LoopPattern::ShowSecond});
+        model->setCameraMask(userCameraMask(godCamera));
+    }
 
-    Node& badge = node("nodeBadge");
+    Node* holder = find("nodeBadge");
+    if (!holder) return;
+    Node& badge = *holder;
     badge.removeChildren();
     label("lblJob").setCameraMask(userCameraMask(seatCamera));
     for (const char* colour : {"spriteRed", "spriteBlue", "spriteYellow"}) node(colour).hide();
@@ -140,10 +143,12 @@ void GuildInfoPage::updateView(GuildModel& model) {
 void GuildInfoPage::updateSwitchView(GuildJoinMode mode, GuildPosition, bool initial) {
     node("lblAutoAdd").hide();
     node("lblCheckAdd").hide();
+    Node* holder = find("nodeSwitch");
+    if (!holder) return;
     if (!switchView_) {
         auto made = makeNode<Layout>("GuildInfoSwitch");
         bindGuildHandlers(*made, "GuildInfoSwitch", {"onClickSwitch"});
-        switchView_ = node("nodeSwitch").setChild(std::move(made));
+        switchView_ = holder->setChild(std::move(made));
     }
     const bool atOnce = mode == GuildJoinMode::AtOnce;
     if (!atOnce && mode != GuildJoinMode::OnApproval) return;

@@ -91,7 +91,7 @@ private:
     void showChannel(ChatChannel channel) {
         window_->model.setType(channel);
         window_->update();
-        if (hasRedPoint(channel)) window_->getSpRedPoint(channel).hide();
+        if (Node* point = hasRedPoint(channel) ? window_->getSpRedPoint(channel) : nullptr) point->hide();
     }
 
     void receive(ChatChannel channel) {
@@ -103,8 +103,8 @@ private:
         window_->model.updateChatData(channel);
         if (shown) {
             window_->update();
-        } else if (hasRedPoint(channel)) {
-            window_->getSpRedPoint(channel).show();
+        } else if (Node* point = hasRedPoint(channel) ? window_->getSpRedPoint(channel) : nullptr) {
+            point->show();
         }
     }
 
