@@ -164,7 +164,7 @@ TEST(ChatWindow, RedPointsAndTheGuildTabFollowWhatWasSeen) {
     EXPECT_EQ(rows(game).size(), 1u) << "only the unseen guild line";
     game.tap("pressedBack");
     openChat(game, ChatChannel::Guild);
-    EXPECT_TRUE(rows(game).empty()) << "nothing new in the guild: an empty list, and no word about it";
+    EXPECT_TRUE(rows(game).empty()) << "nothing new is an empty list";
 
     const float guildPlace = game.node("btnGuild").position().x;
     game.set("guild 0");
