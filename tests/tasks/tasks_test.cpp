@@ -3,6 +3,7 @@
 #include "client/mvc/modules/task/view/taskItemView.h"
 #include "client/screen.h"
 #include "support/game.h"
+#include "support/provided_layouts.h"
 
 namespace kiv {
 namespace {
@@ -270,6 +271,16 @@ TEST(TaskPage, ClosingItOverAnEmptyPageAreaLeadsHome) {
     game.tap("pressedClose");
     EXPECT_TRUE(game.shows("MapOutMainMission"));
     EXPECT_TRUE(game.tap("Bag"));
+}
+
+TEST(TaskPage, APageLaidOutWithoutItsBarAndChatHoldersListsItsTasks) {
+    Game game;
+    const ProvidedLayouts provided;
+    provided.without("tasks/TeamMission", {"nodeMissionTop", "nodeTopChat"});
+    openTasks(game, "");
+    EXPECT_TRUE(game.shows("TeamMission"));
+    EXPECT_EQ(game.layout("TeamMission").list("nodeTaskList").items().size(),
+              taskModel().getTaskByType(TaskKind::Story).size());
 }
 
 TEST(TaskPage, DailyTasksFollowDeedsAndTheClock) {
