@@ -156,7 +156,6 @@ public:
     explicit ActivitiesPage(int activity) : Page("WonderfulActivity"), requested_(activity < 1 ? 1 : activity) {
         node("nodeBtn").removeChildren();
         label("title").setText("");
-        node("nodeTop").add(CreateTopAttribute());
 
         onEnter([this] {
             dropTabsAndBody();
