@@ -76,6 +76,7 @@ private:
     }
 
     void setTarget(ChatTarget target) {
+        // A player without an account could never receive the line, so nobody is chosen then.
         if (!window_ || target.to_acc_id <= 0) return;
         window_->model.target = std::move(target);
         window_->updateCurChatPerson();
