@@ -2,6 +2,7 @@
 #include "client/mvc/modules/gift/gift_model.h"
 #include "client/screen.h"
 #include "support/figures.h"
+#include "support/provided_layouts.h"
 
 namespace kiv {
 namespace {
@@ -122,6 +123,19 @@ TEST(MailBox, OnlyCompleteMarkupIsParsed) {
         EXPECT_EQ(game.text("nodeRichText"), shown);
         game.tap("onClickCloseTips");
     }
+}
+
+TEST(MailBox, ALetterLaidOutWithoutAPlaceForItsTextStillOpensAndCloses) {
+    Game game;
+    const ProvidedLayouts provided;
+    provided.without("gift/GiftDetail", {"nodeRichText"});
+    game.set("mails 1");
+    game.tap("pressedMail");
+    game.tap("btnDetail");
+    EXPECT_TRUE(game.shows("GiftDetail"));
+    game.tap("onClickCloseTips");
+    EXPECT_FALSE(game.shows("GiftDetail"));
+    EXPECT_EQ(game.logged("sendMailRead"), 1);
 }
 
 TEST(RewardPopup, FillsItsSlotsFromTheRight) {

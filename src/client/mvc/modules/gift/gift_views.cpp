@@ -112,12 +112,14 @@ void GiftView::updateRedPoint() {
 std::unique_ptr<Layout> createGiftTips(const MailEntry& entry) {
     auto tips = makeNode<Dialog>("GiftDetail");
     tips->label("lblTitle").setText(entry.tile);
+    Node* holder = tips->find("nodeRichText");
+    if (!holder) return tips;
     auto paper = makeNode<ListView>(letterText);
     constexpr LiteralStyle plainLetter{.sizeIndex = 5};
     paper->append(isMarkup(entry.content) ? createRichText(entry.content, letterText.width)
                                           : createLiteralRichText(entry.content, letterText.width, false, plainLetter));
     paper->setAnchor({0.5f, 0});
-    tips->node("nodeRichText").add(std::move(paper));
+    holder->add(std::move(paper));
     return tips;
 }
 
