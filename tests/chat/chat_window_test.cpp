@@ -283,10 +283,10 @@ TEST(ChatPickers, NobodyOnlineIsAnEmptyListWithNothingSaid) {
 TEST(ChatWindow, ALayoutWithoutThePrivateTabsPartsAndTheHintsStillChats) {
     Game game;
     game.set("frontier 13");
-    const ProvidedLayouts provided;
-    provided.without("chat/MainHomeChatMain", {"spRedPoint4", "lblChatObj", "nodeP2P"});
-    provided.without("chat/MainHomeChatFreind", {"lblStrHint"});
-    provided.without("chat/MainHomeChatBackpack", {"lblStrHint"});
+    ProvidedLayouts provided;
+    provided.without("layouts/chat/MainHomeChatMain.xml", {"spRedPoint4", "lblChatObj", "nodeP2P"});
+    provided.without("layouts/chat/MainHomeChatFreind.xml", {"lblStrHint"});
+    provided.without("layouts/chat/MainHomeChatBackpack.xml", {"lblStrHint"});
 
     openChat(game, ChatChannel::Private);
     game.set("chat 4 Mira Psst");

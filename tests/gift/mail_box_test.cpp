@@ -127,8 +127,8 @@ TEST(MailBox, OnlyCompleteMarkupIsParsed) {
 
 TEST(MailBox, ALetterLaidOutWithoutAPlaceForItsTextStillOpensAndCloses) {
     Game game;
-    const ProvidedLayouts provided;
-    provided.without("gift/GiftDetail", {"nodeRichText"});
+    ProvidedLayouts provided;
+    provided.without("layouts/gift/GiftDetail.xml", {"nodeRichText"});
     game.set("mails 1");
     game.tap("pressedMail");
     game.tap("btnDetail");

@@ -154,9 +154,9 @@ TEST(GuildJourneys, TheRankChestPaysOnceAndBackShowsTheOwnCharacter) {
 
 TEST(GuildJourneys, AGuildSceneLaidOutWithoutItsHoldersIsBuiltWithoutWhatTheyHold) {
     Game game;
-    const ProvidedLayouts provided;
-    provided.without("guild/GuildMain", {"nodeTopChat", "nodeTop", "touchLayer"});
-    provided.without("guild/GuildInfo", {"nodeSwitch", "nodeModel", "nodeBadge"});
+    ProvidedLayouts provided;
+    provided.without("layouts/guild/GuildMain.xml", {"nodeTopChat", "nodeTop", "touchLayer"});
+    provided.without("layouts/guild/GuildInfo.xml", {"nodeSwitch", "nodeModel", "nodeBadge"});
     openGuild(game);
     game.until("lblPlayerPower");
     game.wait(0.5);

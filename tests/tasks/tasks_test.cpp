@@ -275,8 +275,8 @@ TEST(TaskPage, ClosingItOverAnEmptyPageAreaLeadsHome) {
 
 TEST(TaskPage, APageLaidOutWithoutItsBarAndChatHoldersListsItsTasks) {
     Game game;
-    const ProvidedLayouts provided;
-    provided.without("tasks/TeamMission", {"nodeMissionTop", "nodeTopChat"});
+    ProvidedLayouts provided;
+    provided.without("layouts/tasks/TeamMission.xml", {"nodeMissionTop", "nodeTopChat"});
     openTasks(game, "");
     EXPECT_TRUE(game.shows("TeamMission"));
     EXPECT_EQ(game.layout("TeamMission").list("nodeTaskList").items().size(),
