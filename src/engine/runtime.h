@@ -11,6 +11,7 @@ class Art;
 class Figures;
 class Fonts;
 class LayoutLibrary;
+class RasterCache;
 class TextLibrary;
 
 /// Owns everything that the engine keeps: the director, files, settings and resource caches. One exists at a time,
@@ -40,6 +41,8 @@ public:
     Art& art() const;
     Figures& figures() const;
     Fonts& fonts() const;
+    /// The pictures kept from the first screens of the last start.
+    RasterCache& rasterCache() const;
     LayoutLibrary& layouts() const;
     TextLibrary& texts() const;
 
