@@ -3,7 +3,6 @@
 #include "client/tasks/activities.h"
 #include "client/widgets/icons.h"
 #include "client/widgets/message_boxes.h"
-#include "client/widgets/request_guard.h"
 #include "client/widgets/toasts.h"
 
 namespace kiv {
@@ -106,7 +105,6 @@ NodePtr createActivityCell(int activity, int entry, ActivityUiType type) {
         globals.RewardUid = sender.tag();
         kivSocket->SendActivityReward(sender.tag());
     });
-    guardRequests(row->button("btnReceive"));
     return row;
 }
 
@@ -149,7 +147,6 @@ NodePtr createActivityRechargeAtt(int activity, int entry, ActivityUiType) {
         globals.RewardUid = uid;
         kivSocket->SendActivityReward(uid);
     });
-    guardRequests(row->button("btnGetReward"));
     row->bind("onClickGo", [] { openRecharge(); });
     return row;
 }
@@ -205,7 +202,6 @@ NodePtr createActivityVipAtt(int activity, int entry, ActivityUiType) {
         globals.RewardUid = -1;
         kivSocket->sendShopBuyMessage(shopTable::vipOffers, goods, 1);
     });
-    guardRequests(row->button("btnBuy"));
     return row;
 }
 

@@ -4,7 +4,6 @@
 #include "client/screen.h"
 #include "client/widgets/badges.h"
 #include "client/widgets/markup.h"
-#include "client/widgets/request_guard.h"
 #include "client/widgets/reward_slots.h"
 #include "client/widgets/rich_text.h"
 
@@ -52,7 +51,6 @@ GiftView::GiftView(const GiftModel& model) : baseView("GiftMain", Place::AsLaidO
     label("lblMailDes").setText(language(5336));
     label("lblGiftDes").setText(language(5337));
     node("nodePartnerTop").setChild(CreateTopAttribute());
-    guardRequests(button("btnAllGet"));
     updateView(MailTab::Letters);
 }
 
@@ -88,7 +86,6 @@ void GiftView::addRow(int position) {
     list("nodeGiftList").append(std::move(room));
     row.bind("onClickDetail", [this, id = entry->id] { onClickDetail(id); });
     row.bind("onClickGetReward", [this, position] { onClickGetReward(position); });
-    guardRequests(row.button("btnGetAward"));
 }
 
 void GiftView::updateItemView(int row) {

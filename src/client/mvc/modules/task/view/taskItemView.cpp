@@ -2,7 +2,6 @@
 
 #include "client/screen.h"
 #include "client/widgets/icons.h"
-#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -54,7 +53,6 @@ taskItemView::taskItemView(const TaskRecord& record, std::function<void(RowActio
     area.show();
     area.began = [](const Touch&) { globals.GuideIsValid = true; };
     area.ended = [lifted = std::move(lifted), state](const Touch& touch) { lifted(state.action, touch); };
-    if (state.action == RowAction::Claim) guardRequests(area);
 }
 
 void taskItemView::showRewards(const RewardLines& rewards) {
