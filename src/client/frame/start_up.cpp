@@ -7,8 +7,8 @@
 #include "client/mvc/modules/modules.h"
 #include "client/screen.h"
 #include "client/widgets/request_guard.h"
-#include "engine/runtime.h"
 #include "engine/platform/updater.h"
+#include "engine/runtime.h"
 
 namespace kiv {
 namespace {

@@ -1,6 +1,5 @@
 #include "client/widgets/goods_list.h"
 
-
 namespace kiv {
 
 GoodsList::GoodsList(Size view, Geometry geometry) : ListView(view), geometry_(geometry) {}

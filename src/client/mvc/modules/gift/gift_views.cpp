@@ -64,14 +64,11 @@ void GiftView::updateView(MailTab tab, bool playTimeline) {
     updateRedPoint();
 
     ListView& rows = list("nodeGiftList");
-    // Reading or claiming a mail refreshes the list, which should not throw the player back to its top.
-    if (!filler_.running()) scrolled_ = rows.offset().y - rows.minOffset().y;
-    if (std::exchange(tab_, tab) != tab) scrolled_ = 0;
+    tab_ = tab;
     rows.clearItems();
     const auto addNext = [this, &rows](int) {
         // Rows are counted as they stand, because one may be deleted while the list is still filling.
         addRow(rows.container().childCount() + 1);
-        if (scrolled_ > 0) rows.setOffset(rows.clamped({0, rows.minOffset().y + scrolled_}));
     };
     filler_.start(rows, count, addNext, rowsPerFrame);
 }
