@@ -54,6 +54,8 @@ int offerPrice(int listPrice, int tenths) {
     return static_cast<int>(std::lround(static_cast<double>(listPrice) * tenths / 10));
 }
 
+// The offer's items end at its first empty slot: reading as many slots as the table has goods would list and show
+// empty items.
 RewardLines offerLines(GoodsUid goods) {
     RewardLines lines;
     for (int slot = 0; slot < mostOfferSlots; ++slot) {
@@ -199,7 +201,6 @@ NodePtr createActivityVipAtt(int activity, int entry, ActivityUiType) {
             return;
         }
         globals.WonderfulActivityUid = uid;
-        globals.RewardUid = -1;
         kivSocket->sendShopBuyMessage(shopTable::vipOffers, goods, 1);
     });
     return row;

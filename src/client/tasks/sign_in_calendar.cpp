@@ -101,9 +101,7 @@ public:
             kivSocket->SendWeeklyLoginReward();
         });
         listen(event::getWeekRewardSucc, [this] {
-            Button& receive = button("btnReceive");
-            receive.setEnabled(false);
-            const int day = receive.tag();
+            const int day = button("btnReceive").tag();
             showDay(day, SignInCellState::JustReceived);
             after(1, [this, day] { showReward(day); });
         });
