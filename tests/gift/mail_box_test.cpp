@@ -176,6 +176,7 @@ TEST(RewardPopup, EachKindOfRewardTakesItsPlaceInItsSlot) {
         ASSERT_NE(icon, beside.end()) << slot;
         EXPECT_EQ((*icon)->position(), picture.position()) << slot;
     }
+    EXPECT_FALSE(game.enabled("GiftIcon2/btnDropIconClicked")) << "the popup's icons take no tap";
     EXPECT_EQ(view.label("lblDetail2").text(), lines[1].itemName + " x 2");
     EXPECT_TRUE(static_cast<const Sprite&>(*view.node("nodeAnim2").children().front()).additive());
     EXPECT_EQ(view.sprite("spIcon3").pictureName(), lines[2].itemIconName);
