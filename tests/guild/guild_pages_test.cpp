@@ -209,7 +209,7 @@ TEST(GuildPages, AnEmptyApplicationListIsOnlyAnEmptyList) {
     game.tap("onClickApplyList");
     game.wait(0.5);
     EXPECT_EQ(game.count("GuildApplyListInfo"), 0);
-    EXPECT_FALSE(game.shows(caption("guild.noApplications")));
+    EXPECT_FALSE(game.shows("No applications right now"));
     EXPECT_FALSE(game.shows("sprScroll"));
 }
 
