@@ -1,11 +1,13 @@
 // The yardstick: a plain SDL and OpenGL ES 2 loop that draws two full-screen textured layers.
-// It prints the milliseconds of a frame and its resident megabytes.
+// It prints the milliseconds of a frame and its resident megabytes. With "--window", it draws in a window on the
+// display and swaps its buffers at each frame.
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "measure.h"
@@ -47,16 +49,19 @@ GLuint makeLayer() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const bool windowed = argc > 2 && std::string_view(argv[2]) == "--window";
+    if (!windowed) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_Init(SDL_INIT_VIDEO);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_Window* window = SDL_CreateWindow("bare", 0, 0, width, height, SDL_WINDOW_OPENGL);
     if (!window || !SDL_GL_CreateContext(window)) {
         std::fprintf(stderr, "%s\n", SDL_GetError());
         return 1;
     }
+    SDL_GL_SetSwapInterval(windowed ? 1 : 0);
 
     useProgram();
     const GLuint layers[]{makeLayer(), makeLayer()};
@@ -72,6 +77,7 @@ int main(int argc, char** argv) {
             glBindTexture(GL_TEXTURE_2D, layer);
             glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         }
+        if (windowed) SDL_GL_SwapWindow(window);
         glFinish();
     });
     std::printf("%f %f\n", frame, kiv::residentMb());

@@ -3,6 +3,8 @@
 #include <fnmatch.h>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 #include "app/frame_loop.h"
 #include "driver/registry.h"
@@ -40,6 +42,23 @@ std::string runSibling(const std::string& program, const std::string& arguments)
 Bare measureBare() {
     const auto words = split(runSibling("kiv-bare", std::to_string(framesMeasured)), " ");
     return {parseNumber(words.front()).value_or(0), parseNumber(words.back()).value_or(0)};
+}
+
+/// What the frame loop takes of all processors in `window` while nobody touches the game: first left to settle, then
+/// watched.
+double shareAtRest(Window& window, Driver& game, std::string_view what) {
+    Renderer renderer;
+    FrameLoop loop(window, renderer);
+    const auto playFor = [&](double seconds) {
+        const double end = nowMs() + seconds * 1000;
+        loop.run([&] { game.frames(1); }, [&] { return nowMs() < end; });
+    };
+    playFor(secondsUntilRest);
+    const double processor = processorMs(), wall = nowMs();
+    playFor(secondsAtRest);
+    const double share = (processorMs() - processor) / (nowMs() - wall);
+    std::printf("at rest on %s: %.3f of a processor\n", std::string(what).c_str(), share);
+    return share;
 }
 
 class Benchmark {
@@ -145,21 +164,15 @@ public:
 
     /// The share of one processor that the frame loop takes while nobody touches the window.
     double idleShare(std::string_view screen) {
-        Renderer renderer;
         Driver game(options_);
         if (!screen.empty()) game.open(screen);
-        FrameLoop loop(window_, renderer);
-        const auto playFor = [&](double seconds) {
-            const double end = nowMs() + seconds * 1000;
-            loop.run([&] { game.frames(1); }, [&] { return nowMs() < end; });
-        };
-        playFor(secondsUntilRest);
-        const double processor = processorMs(), wall = nowMs();
-        playFor(secondsAtRest);
-        const double share = (processorMs() - processor) / (nowMs() - wall);
-        std::printf("at rest on %s: %.3f of a processor\n",
-                    screen.empty() ? "the home page" : std::string(screen).c_str(), share);
-        return share;
+        return shareAtRest(window_, game, screen.empty() ? "the home page" : screen);
+    }
+
+    /// The same on the login screen of a new account, as the game starts.
+    double idleOnFirstScreen() {
+        Driver first({.profile = Profile::New, .start = Driver::Start::Login, .seed = options_.seed});
+        return shareAtRest(window_, first, "the first screen");
     }
 
     int leakedOverPageChanges(int changes) {
@@ -237,14 +250,37 @@ private:
     Window window_{{.headless = true, .size = pixels}};
 };
 
+/// The figures of a window on the display, as a player has it. SDL keeps one kind of window to a process, so these
+/// are measured in a program of their own: this one, run again.
+std::string windowFigures() {
+    try {
+        return runSibling("kiv-dev", "bench --in-window");
+    } catch (const Error& error) {
+        return format("no window figures: %s\n", error.what());
+    }
+}
+
+/// The figure of that name among lines "name value", or nothing.
+std::optional<double> figureIn(const std::string& printed, std::string_view name) {
+    for (const std::string& line : split(printed, "\n")) {
+        if (line.starts_with(std::string(name) + " ")) return parseNumber(line.substr(name.size() + 1));
+    }
+    return std::nullopt;
+}
+
+/// As a player starts the game every time but the first: on a data folder that it has started on before. The first
+/// start, on an empty folder, is told apart.
 double startOverBare() {
     constexpr int runs = 9;
+    const auto start = [](const std::string& data) {
+        runSibling("kiv", format("--headless --frames 1 --data '%s' 2>&1", data));
+    };
     const double bare = medianMs(runs, [] { runSibling("kiv-bare", "1"); });
-    const double own = medianMs(runs, [] {
-        const TemporaryFolder data;
-        runSibling("kiv", format("--headless --frames 1 --data '%s' 2>&1", data.path()));
-    });
-    std::printf("start: %.0f ms, bare %.0f ms\n", own, bare);
+    const double first = medianMs(runs, [&] { start(TemporaryFolder().path()); });
+    const TemporaryFolder data;
+    start(data.path());
+    const double own = medianMs(runs, [&] { start(data.path()); });
+    std::printf("start: %.0f ms (the first, on an empty data folder: %.0f ms), bare %.0f ms\n", own, first, bare);
     return own / bare;
 }
 
@@ -252,6 +288,8 @@ double startOverBare() {
 
 void runBenchmark(const Driver::Options& options) {
     const double start = startOverBare();
+    const std::string inWindow = windowFigures();
+    std::printf("%s", inWindow.c_str());
     Benchmark benchmark(options);
     const double resident = benchmark.memoryAfterEveryScreen();
     const Bare bare = measureBare();
@@ -263,12 +301,61 @@ void runBenchmark(const Driver::Options& options) {
     const int leaked = benchmark.leakedOverPageChanges(1000);
     const double idle = benchmark.idleShare("");
     for (const char* screen : {"team/Bag", "login/GameNotice"}) benchmark.idleShare(screen);
+    benchmark.idleOnFirstScreen();
 
     std::printf("\nframe_cpu_ms %.2f\nframe_vs_bare %.2f\ndraw_calls %d\n", frame.ownMs, frame.drawnMs / bare.frameMs,
                 frame.drawCalls);
     std::printf("open_warm_ms %.1f\nopen_cold_ms %.1f\nstart_vs_bare %.2f\n", warm, cold, start);
     std::printf("memory_over_bare_mb %.0f\nscroll_250_vs_25 %.2f\nleaked_objects %d\nidle_cpu_share %.3f\n",
                 resident - bare.residentMb, scrolling, leaked, idle);
+    for (const char* name : {"window_frame_vs_bare", "window_idle_cpu_share"}) {
+        if (const auto figure = figureIn(inWindow, name)) std::printf("%s %.3f\n", name, *figure);
+    }
+}
+
+void runStart() { std::printf("start_vs_bare %.2f\n", startOverBare()); }
+
+void runInWindow(const Driver::Options& options) {
+    std::unique_ptr<Window> window;
+    try {
+        window = std::make_unique<Window>(Window::Options{.size = pixels});
+    } catch (const Error& error) {
+        std::printf("%s\n", error.what());
+        return;
+    }
+    if (window->pixels() != pixels) {
+        std::printf("the display gave a window of %.0f × %.0f, not %.0f × %.0f\n", window->pixels().width,
+                    window->pixels().height, pixels.width, pixels.height);
+        return;
+    }
+    const char* display = std::getenv("DISPLAY");
+    std::printf("in a window on display %s, %s\n", display ? display : "(none named)",
+                window->presentsParts()   ? "presenting only what changed"
+                : window->bufferAge() > 0 ? "whose buffers say their age"
+                                          : "whose buffers' age is unknown");
+    const double bare =
+        parseNumber(split(runSibling("kiv-bare", format("%d --window", framesMeasured)), " ").front()).value_or(0);
+    double drawn = 0;
+    {
+        Renderer renderer;
+        Driver game(options);
+        game.open(busiestScreen);
+        game.wait(1);
+        drawn = medianMs(framesMeasured, [&] {
+            game.frames(1);
+            renderer.prepare(pixels);
+            renderer.sharpen();
+            renderer.redrawAll();
+            renderer.submit(window->bufferAge(), window->presentsParts());
+            window->present(renderer.changed());
+            renderer.gpu().finish();
+        });
+    }
+    std::printf("%s drawn whole and presented: %.2f ms, the bare loop swapped: %.2f ms\n",
+                std::string(busiestScreen).c_str(), drawn, bare);
+    Driver first({.profile = Profile::New, .start = Driver::Start::Login, .seed = options.seed});
+    const double idle = shareAtRest(*window, first, "the first screen, in the window");
+    std::printf("window_frame_vs_bare %.3f\nwindow_idle_cpu_share %.3f\n", drawn / bare, idle);
 }
 
 void runOpenings(const Driver::Options& options, const std::string& pattern, int rounds) {
@@ -276,7 +363,8 @@ void runOpenings(const Driver::Options& options, const std::string& pattern, int
 }
 
 void runIdle(const Driver::Options& options, const std::string& screen) {
-    Benchmark(options).idleShare(screen == "home" ? "" : screen);
+    Benchmark benchmark(options);
+    screen == "first" ? benchmark.idleOnFirstScreen() : benchmark.idleShare(screen == "home" ? "" : screen);
 }
 
 }  // namespace kiv

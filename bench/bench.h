@@ -10,7 +10,14 @@ void runBenchmark(const Driver::Options& options);
 /// Only the openings of the screens that fit `pattern` (as in 'map/*'), `rounds` times, for profiling one screen.
 void runOpenings(const Driver::Options& options, const std::string& pattern, int rounds);
 
-/// Only the share of a processor taken at rest on one screen; "home" is the home page.
+/// Only the start, against the bare one.
+void runStart();
+
+/// The figures measured in a window on the display.
+void runInWindow(const Driver::Options& options);
+
+/// Only the share of a processor taken at rest on one screen; "home" is the home page, "first" the login screen of a
+/// new account as the game starts.
 void runIdle(const Driver::Options& options, const std::string& screen);
 
 }  // namespace kiv

@@ -8,6 +8,8 @@ play_packages=(
     libcurl4-openssl-dev libssl-dev libzip-dev ca-certificates
 )
 tool_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev libclang-rt-dev llvm clang-format)
+# A window on a machine without a desktop: an X server of its own.
+display_packages=(xvfb xauth libgl1 libglx-mesa0)
 
 # install PACKAGE...: installs those that are missing. Without apt it can only name them.
 install() {

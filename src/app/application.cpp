@@ -3,6 +3,7 @@
 #include "core/services.h"
 #include "engine/platform/files.h"
 #include "engine/platform/settings.h"
+#include "engine/render/raster_cache.h"
 #include "engine/scene/director.h"
 
 namespace kiv {
@@ -25,6 +26,7 @@ void Application::step() {
 
 void Application::finish() {
     settings().flush();
+    runtime().rasterCache().save();
     client_.reset();
     // Destroying the stand-in finishes the last save.
     standin_.reset();

@@ -36,10 +36,12 @@ void FrameLoop::run(const std::function<void()>& step, const std::function<bool(
 
 void FrameLoop::draw() {
     if (window_.minimised()) return;
-    const bool changed = renderer_.prepare(window_.pixels());
-    if (window_.takeExposed() || changed) {
-        renderer_.submit(window_.bufferAge());
-        window_.present();
+    // A window that lost its picture on the screen is given all of it again.
+    const bool exposed = window_.takeExposed();
+    if (exposed) renderer_.redrawAll();
+    if (renderer_.prepare(window_.pixels()) || exposed) {
+        renderer_.submit(window_.bufferAge(), window_.presentsParts());
+        window_.present(renderer_.changed());
     }
 }
 

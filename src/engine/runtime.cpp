@@ -9,6 +9,7 @@
 #include "engine/render/art.h"
 #include "engine/render/figure.h"
 #include "engine/render/fonts.h"
+#include "engine/render/raster_cache.h"
 
 namespace kiv {
 namespace {
@@ -30,6 +31,16 @@ std::string findAssets(const std::string& given) {
     throw Error(format("There is no \"assets\" folder beside %s or above it", program.string()));
 }
 
+/// What the pixels of pictures are made with: this program and the fonts.
+std::string drawingSignature() {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    const auto bytes = fs::file_size(program, error);
+    const auto written = fs::last_write_time(program, error);
+    return program.string() + ' ' + std::to_string(bytes) + ' ' + std::to_string(written.time_since_epoch().count()) +
+           '\n' + Fonts::filesSignature();
+}
+
 }  // namespace
 
 struct Runtime::Parts {
@@ -40,6 +51,7 @@ struct Runtime::Parts {
     std::unique_ptr<TemporaryFolder> scratch;
     Files files;
     std::optional<Settings> settings;
+    std::optional<RasterCache> rasters;
     Fonts fonts;
     Art art;
     Figures figures;
@@ -54,6 +66,8 @@ Runtime::Runtime(const Options& options) {
     parts_ = std::make_unique<Parts>(options);
     current = this;
     parts_->settings.emplace(files().writablePath() + "/settings.json");
+    // A folder that goes with the run keeps nothing for the next.
+    parts_->rasters.emplace(parts_->scratch ? "" : files().writablePath(), drawingSignature());
 }
 
 Runtime::~Runtime() {
@@ -65,11 +79,13 @@ Runtime::~Runtime() {
 void Runtime::step() {
     parts_->director.step();
     parts_->settings->flush();
+    parts_->rasters->step();
 }
 
 Art& Runtime::art() const { return parts_->art; }
 Figures& Runtime::figures() const { return parts_->figures; }
 Fonts& Runtime::fonts() const { return parts_->fonts; }
+RasterCache& Runtime::rasterCache() const { return *parts_->rasters; }
 LayoutLibrary& Runtime::layouts() const { return parts_->layouts; }
 TextLibrary& Runtime::texts() const { return parts_->texts; }
 

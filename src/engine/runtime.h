@@ -11,6 +11,7 @@ class Art;
 class Figures;
 class Fonts;
 class LayoutLibrary;
+class RasterCache;
 class TextLibrary;
 
 /// Stands between a control's press and what it does: it calls `press` to let the press through, or drops it.
@@ -45,6 +46,8 @@ public:
     Art& art() const;
     Figures& figures() const;
     Fonts& fonts() const;
+    /// The pictures kept from the first screens of the last start.
+    RasterCache& rasterCache() const;
     LayoutLibrary& layouts() const;
     TextLibrary& texts() const;
 

@@ -163,9 +163,12 @@ void Core::runDueWork() {
     }
 }
 
+// A day that comes again, after the clock was moved back, has had its reset.
 void Core::followCalendar() {
+    world_.followWallClock();
     const int today = world_.today();
-    if (today <= std::exchange(world_.state_->day, today)) return;
+    if (today <= world_.state_->day) return;
+    world_.state_->day = today;
     for (Topic* topic : topics_) topic->newDay();
     world_.changed();
 }

@@ -1,13 +1,10 @@
 #include "standin/save_file.h"
 
-#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -18,34 +15,6 @@ namespace kiv::standin {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::error_code lastError() { return {errno, std::generic_category()}; }
-
-/// Returns only once the text has reached the disk.
-std::error_code writeDurably(const fs::path& path, std::string_view text) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (file < 0) return lastError();
-    std::error_code error;
-    while (!text.empty() && !error) {
-        const auto written = ::write(file, text.data(), text.size());
-        if (written >= 0) {
-            text.remove_prefix(static_cast<std::size_t>(written));
-        } else if (errno != EINTR) {
-            error = lastError();
-        }
-    }
-    if (!error && ::fsync(file) != 0) error = lastError();
-    if (::close(file) != 0 && !error) error = lastError();
-    return error;
-}
-
-/// Makes the renames in a folder outlast a power cut, where the file system allows it.
-void syncFolder(const fs::path& folder) {
-    const int file = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (file < 0) return;
-    ::fsync(file);
-    ::close(file);
-}
 
 // A save ends in a checksum of all the text before it, so that damage is noticed even where the rest still parses.
 constexpr std::string_view sealStart = R"(,"checksum":")";
@@ -77,17 +46,15 @@ struct Opened {
     std::pair<bool, std::int64_t> rank() const { return {whole(), serial}; }
 };
 
-Opened open(const fs::path& path) {
+Opened open(const DataFolder& folder, const std::string& name) {
     Opened opened;
-    std::error_code error;
-    if (fs::status(path, error).type() == fs::file_type::not_found) return opened;
+    if (folder.find(name) == DataFolder::Found::Nothing) return opened;
     opened.exists = true;
-    std::ifstream file(path, std::ios::binary);
-    opened.regular = file && fs::is_regular_file(path, error);
+    const std::optional<std::string> text = folder.read(name, &opened.problem);
+    opened.regular = text.has_value();
     if (!opened.regular) return opened;
-    const std::string text(std::istreambuf_iterator<char>(file), {});
-    opened.save = Json::parse(text, &opened.problem);
-    opened.sealed = isSealed(text);
+    opened.save = Json::parse(*text, &opened.problem);
+    opened.sealed = isSealed(*text);
     if (opened.save) {
         opened.version = (*opened.save)["version"].asInt();
         opened.serial = (*opened.save)["serial"].asInt64();
@@ -97,28 +64,32 @@ Opened open(const fs::path& path) {
 
 }  // namespace
 
-SaveFile::FolderLock::FolderLock(const fs::path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (!error) file_ = ::open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (file_ < 0) {
-        const std::string reason = (error ? error : lastError()).message();
-        throw Error(format("The data folder %s cannot be used: %s.", folder.string(), reason));
-    }
-    if (::flock(file_, LOCK_EX | LOCK_NB) != 0) {
+SaveFile::FolderLock::FolderLock(const DataFolder& folder) {
+    const auto taken = [&] {
+        return Error(
+            format("Another Kiv is using %s. Close it, or choose another folder with --data.", folder.path().string()));
+    };
+    if (!folder.lock()) throw taken();
+    // Where the file cannot be made, as in a folder that cannot be written, the hold on the folder is enough.
+    std::string problem;
+    file_ = folder.openKept("lock", &problem);
+    if (file_ < 0) logInfo("The lock file cannot be made: %s.", problem);
+    if (file_ >= 0 && ::flock(file_, LOCK_EX | LOCK_NB) != 0) {
         ::close(file_);
-        throw Error(
-            format("Another Kiv is using %s. Close it, or choose another folder with --data.", folder.string()));
+        throw taken();
     }
 }
 
-SaveFile::FolderLock::~FolderLock() { ::close(file_); }
+SaveFile::FolderLock::~FolderLock() {
+    if (file_ >= 0) ::close(file_);
+}
 
 SaveFile::SaveFile(const fs::path& folder, const std::string& name)
-    : lock_(folder),
-      current_(folder / (name + ".save")),
-      previous_(folder / (name + ".save.previous")),
-      draft_(folder / (name + ".save.draft")),
+    : folder_(folder),
+      lock_(folder_),
+      current_(name + ".save"),
+      previous_(name + ".save.previous"),
+      draft_(name + ".save.draft"),
       writer_([this] { writeQueued(); }) {}
 
 SaveFile::~SaveFile() {
@@ -131,51 +102,49 @@ SaveFile::~SaveFile() {
     pollFailure();
 }
 
-std::vector<fs::path> SaveFile::previousPlaces() const {
+std::vector<std::string> SaveFile::previousPlaces() const {
     std::vector places{previous_};
-    for (int number = 1; number <= sparePreviousPlaces; ++number)
-        places.push_back(format("%s.%d", previous_.string(), number));
+    for (int number = 1; number <= sparePreviousPlaces; ++number) places.push_back(format("%s.%d", previous_, number));
     return places;
 }
 
 // A draft that is whole was cut off before it took the current save's place: the renames are finished for it.
 void SaveFile::finishInterruptedWrite() {
-    std::error_code error;
-    if (!fs::is_regular_file(draft_, error)) return;
-    const Opened draft = open(draft_);
+    if (folder_.find(draft_) != DataFolder::Found::File) return;
+    const Opened draft = open(folder_, draft_);
     if (draft.version > version) return;
-    if (!draft.whole()) {
-        fs::remove(draft_, error);
+    const Opened current = open(folder_, current_);
+    if (!draft.whole() || (current.whole() && current.serial >= draft.serial)) {
+        folder_.remove(draft_);
         return;
     }
-    const Opened current = open(current_);
-    if (current.whole() && current.serial >= draft.serial) {
-        fs::remove(draft_, error);
-        return;
-    }
-    if (current.exists && keepPrevious()) logInfo("The save %s cannot be kept as the one before.", current_.string());
-    fs::rename(draft_, current_, error);
-    if (!error) logInfo("The save %s was finished from its draft.", current_.string());
+    if (current.exists && !keepPrevious().empty())
+        logInfo("The save %s cannot be kept as the one before.", folder_.pathOf(current_));
+    if (folder_.rename(draft_, current_).empty())
+        logInfo("The save %s was finished from its draft.", folder_.pathOf(current_));
 }
 
 std::optional<Json> SaveFile::read() {
     finishInterruptedWrite();
-    std::vector<std::pair<fs::path, Opened>> found;
-    for (const fs::path& path : previousPlaces()) {
-        Opened opened = open(path);
-        if (opened.exists && opened.regular) found.emplace_back(path, std::move(opened));
+    std::vector<std::pair<std::string, Opened>> found;
+    for (const std::string& name : previousPlaces()) {
+        Opened opened = open(folder_, name);
+        if (opened.exists && opened.regular) found.emplace_back(name, std::move(opened));
     }
     // The newest of the saves before comes first; a save that is not whole sorts last, to be set aside.
     std::ranges::stable_sort(found, std::greater{}, [](const auto& entry) { return entry.second.rank(); });
-    if (Opened current = open(current_); current.exists) found.emplace(found.begin(), current_, std::move(current));
+    if (Opened current = open(folder_, current_); current.exists) {
+        found.emplace(found.begin(), current_, std::move(current));
+    } else if (!found.empty() && damaged_ == 0 && !std::exchange(missing_, true)) {
+        logInfo("The save %s is missing. The one before it is used.", folder_.pathOf(current_));
+    }
 
-    for (auto& [path, opened] : found) {
-        if (!opened.regular) throw Error(format("The save %s cannot be opened.", path.string()));
+    for (auto& [name, opened] : found) {
         if (opened.version > version) {
-            throw Error(format("The save %s was written by a newer Kiv, and is left as it is.", path.string()));
+            throw Error(format("The save %s was written by a newer Kiv, and is left as it is.", folder_.pathOf(name)));
         }
         serial_ = std::max(serial_, opened.serial);
-        lastRead_ = path;
+        lastRead_ = name;
         if (opened.whole()) {
             lastReadWritten_ = (*opened.save)["written"].asInt64();
             return (*opened.save)["state"];
@@ -186,21 +155,15 @@ std::optional<Json> SaveFile::read() {
 }
 
 void SaveFile::reject(const std::string& reason) {
-    std::error_code error;
-    fs::path aside;
-    int number = 0;
-    do {
-        aside = format("%s.damaged-%d", current_.string(), ++number);
-    } while (fs::exists(aside, error));
-    fs::rename(lastRead_, aside, error);
-    if (error)
-        throw Error(format("The save %s is damaged and cannot be moved: %s.", lastRead_.string(), error.message()));
+    std::string problem;
+    const auto aside = folder_.setAside(lastRead_, "damaged", &problem, current_);
+    if (!aside) {
+        throw Error(format("The save %s is damaged and cannot be moved: %s.", folder_.pathOf(lastRead_), problem));
+    }
     ++damaged_;
-    const bool before = std::ranges::any_of(previousPlaces(), [](const fs::path& place) {
-        std::error_code absent;
-        return fs::is_regular_file(place, absent);
-    });
-    logInfo("The save %s is damaged (%s) and is kept as %s. %s", lastRead_.string(), reason, aside.filename().string(),
+    const bool before = std::ranges::any_of(
+        previousPlaces(), [this](const std::string& place) { return folder_.find(place) == DataFolder::Found::File; });
+    logInfo("The save %s is damaged (%s) and is kept as %s. %s", folder_.pathOf(lastRead_), reason, *aside,
             before ? "The one before it is used." : "A new game begins.");
 }
 
@@ -216,8 +179,9 @@ std::string SaveFile::pollFailure() {
     std::unique_lock guard(mutex_);
     std::string reason = std::exchange(failure_, {});
     guard.unlock();
-    if (!reason.empty())
-        logWarning("The game could not be saved to %s: %s. The last save is kept.", current_.string(), reason);
+    if (!reason.empty()) {
+        logWarning("The game could not be saved to %s: %s. The last save is kept.", folder_.pathOf(current_), reason);
+    }
     return reason;
 }
 
@@ -231,38 +195,37 @@ void SaveFile::writeQueued() {
         guard.unlock();
         const std::string text = sealed(format(R"({"version":%d,"serial":%d,"written":%d,"state":%s)", version, serial,
                                                queued.written, queued.state.dump()));
-        const std::error_code error = store(text);
+        std::string problem = store(text);
         guard.lock();
-        if (!error) serial_ = serial;
-        failure_ = error ? error.message() : std::string();
+        if (problem.empty()) serial_ = serial;
+        failure_ = std::move(problem);
     }
 }
 
 // Wherever this is cut off, `read` finds a whole save: between the two renames it is the draft.
-std::error_code SaveFile::store(const std::string& text) const {
-    std::error_code error = writeDurably(draft_, text);
-    if (!error && fs::exists(current_, error)) {
+std::string SaveFile::store(const std::string& text) const {
+    std::string problem = folder_.writeFresh(draft_, text, 0600);
+    if (problem.empty() && folder_.find(current_) != DataFolder::Found::Nothing) {
         // The new save does not wait on the old one: where no place will take it, it is only replaced.
-        if (const std::error_code kept = keepPrevious())
-            logInfo("The save before the last cannot be kept beside %s: %s.", current_.string(), kept.message());
+        if (const std::string kept = keepPrevious(); !kept.empty())
+            logInfo("The save before the last cannot be kept beside %s: %s.", folder_.pathOf(current_), kept);
     }
-    if (!error) fs::rename(draft_, current_, error);
-    if (error) {
-        ::unlink(draft_.c_str());
+    if (problem.empty()) problem = folder_.rename(draft_, current_);
+    if (problem.empty()) {
+        folder_.sync();
     } else {
-        syncFolder(current_.parent_path());
+        folder_.remove(draft_);
     }
-    return error;
+    return problem;
 }
 
 // The first place that takes it; a place that holds a folder or a file that cannot be replaced is passed over.
-std::error_code SaveFile::keepPrevious() const {
-    std::error_code first;
-    for (const fs::path& place : previousPlaces()) {
-        std::error_code error;
-        fs::rename(current_, place, error);
-        if (!error) return {};
-        if (!first) first = error;
+std::string SaveFile::keepPrevious() const {
+    std::string first;
+    for (const std::string& place : previousPlaces()) {
+        const std::string problem = folder_.rename(current_, place);
+        if (problem.empty()) return {};
+        if (first.empty()) first = problem;
     }
     return first;
 }

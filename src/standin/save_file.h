@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/json.h"
+#include "engine/platform/data_folder.h"
 
 namespace kiv::standin {
 
@@ -17,7 +18,8 @@ namespace kiv::standin {
 ///
 /// A save is written whole as a draft and then renamed into place, the save before it going to "NAME.save.previous"
 /// or, where something that cannot be replaced stands there, to "NAME.save.previous.1" and on. Each save is numbered,
-/// so that the newest whole one is found again wherever a write was cut off.
+/// so that the newest whole one is found again wherever a write was cut off. Nothing in the folder is reached through
+/// a link: a link or a folder in the save's place is set aside like a damaged save.
 class SaveFile {
 public:
     static constexpr int version = 1;
@@ -28,12 +30,14 @@ public:
     ~SaveFile();
 
     /// The newest save that is whole; damaged ones are set aside on the way. Throws `Error` for a save that is
-    /// of a newer version or cannot be opened, and leaves it alone.
+    /// of a newer version, and leaves it alone.
     std::optional<Json> read();
     /// Sets aside the save that `read` gave last, so that the next `read` gives the one before it.
     void reject(const std::string& reason);
     /// How many damaged saves `read` and `reject` have set aside.
     int damagedCount() const { return damaged_; }
+    /// Whether `read` found no last save where one before it stood: it was deleted, or lost with its disk.
+    bool lastMissing() const { return missing_; }
     /// When the save that `read` gave last was written, on the director's wall clock; 0 if it does not say.
     std::int64_t lastReadWritten() const { return lastReadWritten_; }
 
@@ -43,10 +47,11 @@ public:
     std::string pollFailure();
 
 private:
-    /// An exclusive hold on a folder, which the system gives up when the process dies.
+    /// An exclusive hold on a folder, which the system gives up when the process dies. The folder itself is held, so
+    /// that deleting the lock file lets no second client in; the file keeps out clients that hold only that.
     class FolderLock {
     public:
-        explicit FolderLock(const std::filesystem::path& folder);
+        explicit FolderLock(const DataFolder& folder);
         ~FolderLock();
         FolderLock(const FolderLock&) = delete;
         FolderLock& operator=(const FolderLock&) = delete;
@@ -61,19 +66,21 @@ private:
     };
 
     void writeQueued();
-    std::error_code store(const std::string& text) const;
-    std::error_code keepPrevious() const;
+    std::string store(const std::string& text) const;
+    std::string keepPrevious() const;
     void finishInterruptedWrite();
     /// Where the save before the current one may lie, in the order in which they are tried.
-    std::vector<std::filesystem::path> previousPlaces() const;
+    std::vector<std::string> previousPlaces() const;
 
+    DataFolder folder_;
     FolderLock lock_;
-    const std::filesystem::path current_;
-    const std::filesystem::path previous_;
-    const std::filesystem::path draft_;
-    std::filesystem::path lastRead_;
+    const std::string current_;
+    const std::string previous_;
+    const std::string draft_;
+    std::string lastRead_;
     std::int64_t lastReadWritten_ = 0;
     int damaged_ = 0;
+    bool missing_ = false;
 
     std::mutex mutex_;
     std::condition_variable wake_;

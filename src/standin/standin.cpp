@@ -4,6 +4,7 @@
 #include <chrono>
 #include <utility>
 
+#include "engine/platform/settings.h"
 #include "standin/core.h"
 #include "standin/save_file.h"
 
@@ -28,12 +29,12 @@ std::string dayAndTime(std::int64_t wallClock) {
                   months.at(static_cast<unsigned>(date.month()) - 1), time.hours().count(), time.minutes().count());
 }
 
-std::string fallbackNotice(std::int64_t written) {
+/// For a last save that was damaged, and so is kept aside, or that is missing.
+std::string fallbackNotice(bool damaged, std::int64_t written) {
     const std::string since = written > 0 ? format("since %s", dayAndTime(written)) : "since the save before";
-    return format(
-        "Your last save was damaged, so the one before it was loaded. Progress made %s is gone. The "
-        "damaged save is kept in the data folder.",
-        since);
+    return format("Your last save was %s, so the one before it was loaded. Progress made %s is gone.%s",
+                  damaged ? "damaged" : "missing", since,
+                  damaged ? " The damaged save is kept in the data folder." : "");
 }
 
 /// A core and the file that follows its confirmed state.
@@ -48,7 +49,7 @@ public:
             core_->seedProfile(options.profile);
         }
         core_->open();
-        if (file_) core_->afterFrame = [this] { keepSaved(); };
+        core_->afterFrame = [this] { keepSaved(); };
     }
 
     ~SavedCore() override {
@@ -68,7 +69,8 @@ private:
             core_ = std::make_unique<Core>(seed, pins_);
             try {
                 core_->restore(*state);
-                if (file_->damagedCount() > 0) notice_ = fallbackNotice(file_->lastReadWritten());
+                if (file_->damagedCount() > 0 || file_->lastMissing())
+                    notice_ = fallbackNotice(file_->damagedCount() > 0, file_->lastReadWritten());
                 return true;
             } catch (const Error& error) {
                 file_->reject(error.what());
@@ -79,9 +81,20 @@ private:
     }
 
     void keepSaved() {
-        // Told once the first screen stands, where the player reads it rather than in a log.
-        if (!notice_.empty() && core_->GetSceneType() != SceneType::None && !director().sceneChangePending())
-            core_->warnPlayer(std::exchange(notice_, {}));
+        // Told once the first screen stands, where the player reads it rather than in a log. What became of the
+        // settings is the lesser news: where the save has a notice, it waits for the next screen rather than take
+        // that notice's place.
+        if (const SceneType scene = core_->GetSceneType();
+            scene != SceneType::None && !director().sceneChangePending()) {
+            if (!notice_.empty()) {
+                core_->warnPlayer(std::exchange(notice_, {}));
+                noticeScene_ = scene;
+            } else if (scene != noticeScene_) {
+                if (const std::string settingsNotice = settings().takeNotice(); !settingsNotice.empty())
+                    core_->warnPlayer(settingsNotice);
+            }
+        }
+        if (!file_) return;
         if (const std::string failure = file_->pollFailure(); !failure.empty()) {
             retryIn_ = framesBetweenRetries;
             if (!std::exchange(playerWarned_, true))
@@ -97,6 +110,8 @@ private:
     int retryIn_ = 0;
     bool playerWarned_ = false;
     std::string notice_;
+    /// Where the save's notice was shown.
+    SceneType noticeScene_ = SceneType::None;
 };
 
 }  // namespace

@@ -92,7 +92,7 @@ World::World(Core& core, std::uint64_t seed) : core_(core), state_(std::make_uni
         if (!still && args.word() != "off") throw Error("say on or off");
         if (still && !state_->stillAt) state_->stillAt = now();
         if (!still && state_->stillAt) {
-            state_->clockOffset = *state_->stillAt - director().wallClock();
+            state_->clockOffset = *state_->stillAt - wallClock();
             state_->stillAt.reset();
         }
     });
@@ -138,9 +138,11 @@ void World::knob(std::string name, std::string usage, std::function<void(const K
     }
 }
 
-std::int64_t World::now() const {
-    return state_->stillAt ? *state_->stillAt : director().wallClock() + state_->clockOffset;
-}
+std::int64_t World::now() const { return state_->stillAt ? *state_->stillAt : wallClock() + state_->clockOffset; }
+
+std::int64_t World::wallClock() const { return std::max(director().wallClock(), state_->latestClock); }
+
+void World::followWallClock() { state_->latestClock = wallClock(); }
 
 Random& World::random(std::string_view stream) {
     auto found = state_->streams.find(stream);

@@ -76,6 +76,10 @@ private:
     friend class Core;
     struct State;
 
+    /// The director's wall clock, which never goes back past the latest time that it has shown.
+    std::int64_t wallClock() const;
+    void followWallClock();
+
     Core& core_;
     std::unique_ptr<State> state_;
 };

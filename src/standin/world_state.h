@@ -27,7 +27,9 @@ struct World::State {
         std::function<void(const KnobArgs&)> apply;
     };
 
-    void serialize(Archive& a) { a("clockOffset", clockOffset)("day", day)("starts", starts); }
+    void serialize(Archive& a) {
+        a("clockOffset", clockOffset)("latestClock", latestClock)("day", day)("starts", starts);
+    }
 
     std::uint64_t seed = 0;
     ClientEntries* client = nullptr;
@@ -46,8 +48,12 @@ struct World::State {
     bool unsaved = false;
 
     std::int64_t clockOffset = 0;
+    /// The latest time that the director's wall clock has shown: while it stands behind, as when the machine's clock
+    /// was moved back, the game's time waits there.
+    std::int64_t latestClock = 0;
     /// Where a tester stopped the clock. Not saved: a restart runs it again.
     std::optional<std::int64_t> stillAt;
+    /// The day whose reset has run last, which only moves forward.
     int day = 0;
     /// Stirred into the random streams, so that a restart does not replay the same rolls.
     int starts = 0;

@@ -1,3 +1,5 @@
+#include <GLES2/gl2.h>
+
 #include "engine/platform/window.h"
 #include "engine/render/damage.h"
 #include "engine/render/renderer.h"
@@ -110,15 +112,122 @@ TEST(Damage, IsTheWholeWindowWhenMostChangesOrTheWindowDoes) {
     EXPECT_EQ(two.areas.size(), 2u);
 }
 
-/// Plays the client while drawing only what changes, and compares what the window holds with the whole picture.
-class Redrawing : public testing::TestWithParam<int> {
+/// Stands in for a window's buffers and the screen they are shown on. At a known age, `buffers` take turns and each
+/// is shown whole; otherwise what the buffer held is lost at each present, and the window shows either all of it or,
+/// if it `showsParts`, only what changed.
+class StandInWindow {
+public:
+    struct Kind {
+        int buffers = 1;
+        bool ageKnown = true;
+        bool showsParts = false;
+    };
+
+    StandInWindow(Gpu& gpu, Size pixels, Kind kind) : gpu_(gpu), pixels_(pixels), kind_(kind) {
+        for (int i = 0; i < (kind.ageKnown ? kind.buffers : 1); ++i) buffers_.push_back(make(true));
+        screen_ = make(false);
+        gpu_.drawWindowInto(buffers_.front().framebuffer);
+    }
+    ~StandInWindow() {
+        gpu_.drawWindowInto(0);
+        for (Buffer& buffer : buffers_) drop(buffer);
+        drop(screen_);
+    }
+
+    int age() const {
+        const std::int64_t drawn = buffers_[current_].presentedAt;
+        return kind_.ageKnown && drawn >= 0 ? static_cast<int>(presents_ - drawn) : 0;
+    }
+    bool showsParts() const { return kind_.showsParts; }
+
+    void present(const Damage& changed) {
+        if (changed.empty()) return;
+        const std::vector<Rect> areas =
+            changed.whole || !kind_.showsParts ? std::vector{Rect::of(pixels_)} : changed.areas;
+        Buffer& back = buffers_[current_];
+        glBindFramebuffer(GL_FRAMEBUFFER, back.framebuffer);
+        glBindTexture(GL_TEXTURE_2D, screen_.color);
+        for (const Rect& area : areas) {
+            const auto [x, y, width, height] = std::array{static_cast<int>(area.x), static_cast<int>(area.y),
+                                                          static_cast<int>(area.width), static_cast<int>(area.height)};
+            glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x, y, x, y, width, height);
+        }
+        back.presentedAt = presents_++;
+        if (!kind_.ageKnown) {
+            // Whatever it held is gone.
+            glDisable(GL_SCISSOR_TEST);
+            glColorMask(true, true, true, true);
+            glClearColor(1, 0, 1, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        }
+        current_ = (current_ + 1) % buffers_.size();
+        gpu_.drawWindowInto(buffers_[current_].framebuffer);
+    }
+
+    Bitmap screen() const {
+        glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer);
+        Bitmap shown(static_cast<int>(pixels_.width), static_cast<int>(pixels_.height));
+        glReadPixels(0, 0, shown.width, shown.height, GL_RGBA, GL_UNSIGNED_BYTE, shown.pixels.data());
+        for (int y = 0; y < shown.height / 2; ++y)
+            std::swap_ranges(&shown.at(0, y), &shown.at(0, y) + shown.width, &shown.at(0, shown.height - 1 - y));
+        for (Color& pixel : shown.pixels) pixel.a = 255;
+        return shown;
+    }
+
+private:
+    struct Buffer {
+        GLuint framebuffer = 0, color = 0, layers = 0;
+        std::int64_t presentedAt = -1;
+    };
+
+    Buffer make(bool layered) const {
+        Buffer buffer;
+        const auto width = static_cast<GLsizei>(pixels_.width), height = static_cast<GLsizei>(pixels_.height);
+        glGenTextures(1, &buffer.color);
+        glBindTexture(GL_TEXTURE_2D, buffer.color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &buffer.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, buffer.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, buffer.color, 0);
+        if (layered) {
+            constexpr GLenum depth24Stencil8 = 0x88F0;
+            glGenRenderbuffers(1, &buffer.layers);
+            glBindRenderbuffer(GL_RENDERBUFFER, buffer.layers);
+            glRenderbufferStorage(GL_RENDERBUFFER, depth24Stencil8, width, height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffer.layers);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffer.layers);
+        }
+        // A buffer that was never drawn holds nothing of use either.
+        glClearColor(1, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT | (layered ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+        return buffer;
+    }
+    static void drop(Buffer& buffer) {
+        glDeleteFramebuffers(1, &buffer.framebuffer);
+        glDeleteTextures(1, &buffer.color);
+        if (buffer.layers) glDeleteRenderbuffers(1, &buffer.layers);
+    }
+
+    Gpu& gpu_;
+    Size pixels_;
+    Kind kind_;
+    std::vector<Buffer> buffers_;
+    Buffer screen_;
+    std::size_t current_ = 0;
+    std::int64_t presents_ = 0;
+};
+
+/// Plays the client while drawing only what changes into a window's buffers, and compares what the screen shows with
+/// the whole picture.
+class Redrawing : public testing::TestWithParam<StandInWindow::Kind> {
 protected:
     Redrawing() {
         game_.afterEachFrame([this] {
             renderer_.prepare(pixels_);
             const Damage& damage = renderer_.damage();
             partial_ += !damage.whole && !damage.empty();
-            renderer_.submit(GetParam());
+            renderer_.submit(stand_.age(), stand_.showsParts());
+            stand_.present(renderer_.changed());
             underlaid_ += renderer_.underlaid() > 0;
             covered_ += renderer_.gpu().coveredAreas() > 0;
         });
@@ -126,8 +235,7 @@ protected:
     ~Redrawing() override { game_.afterEachFrame({}); }
 
     void expectWholePicture(const char* where) {
-        const Bitmap shown = renderer_.gpu().readPixels(640, 1136, false);
-        renderer_.redrawAll();
+        const Bitmap shown = stand_.screen();
         const Bitmap whole = renderer_.snapshot(pixels_);
         int differing = 0;
         for (std::size_t i = 0; i < whole.pixels.size(); ++i) differing += !(shown.pixels[i] == whole.pixels[i]);
@@ -137,6 +245,7 @@ protected:
     const Size pixels_{640, 1136};
     Window window_{{.headless = true, .size = pixels_}};
     Renderer renderer_;
+    StandInWindow stand_{renderer_.gpu(), pixels_, GetParam()};
     Game game_;
     int partial_ = 0;
     /// Frames whose still layers were copied from the underlay instead of drawn.
@@ -145,7 +254,7 @@ protected:
     int covered_ = 0;
 };
 
-TEST_P(Redrawing, LeavesTheWindowAsAWholeRedrawWouldOverManyFramesOfAMovingScreen) {
+TEST_P(Redrawing, LeavesTheScreenAsAWholeRedrawWouldOverManyFramesOfAMovingScreen) {
     game_.wait(3);
     expectWholePicture("on the home page, where the hero idles, the halo pulses and embers fly");
     game_.tap("Bag");
@@ -156,14 +265,18 @@ TEST_P(Redrawing, LeavesTheWindowAsAWholeRedrawWouldOverManyFramesOfAMovingScree
     game_.open("login/GameNotice");
     game_.wait(2);
     expectWholePicture("with the welcome box open");
-    EXPECT_GT(partial_, 100) << "most frames drew only a part";
+    EXPECT_GT(partial_, 100) << "most frames changed only a part";
+    if (!GetParam().ageKnown && !GetParam().showsParts) return;
     EXPECT_GT(underlaid_, 50) << "the backdrops under the hero and under the box were kept apart";
     EXPECT_GT(covered_, 20) << "within the box, drawing began at its opaque middle";
 }
 
-// 1: the window's buffer keeps its picture and is drawn in. 2: it holds the picture before last, so the renderer
-// keeps its own apart and copies into the window what changed over two frames.
-INSTANTIATE_TEST_SUITE_P(WindowAge, Redrawing, testing::Values(1, 2));
+// One buffer that keeps its picture, as without a display; two and three that take turns, as most windows have; and
+// a buffer of unknown age, shown whole, or only in the parts that changed.
+INSTANTIATE_TEST_SUITE_P(WindowBuffers, Redrawing,
+                         testing::Values(StandInWindow::Kind{1}, StandInWindow::Kind{2}, StandInWindow::Kind{3},
+                                         StandInWindow::Kind{.ageKnown = false},
+                                         StandInWindow::Kind{.ageKnown = false, .showsParts = true}));
 
 }  // namespace
 }  // namespace kiv

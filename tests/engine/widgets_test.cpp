@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <functional>
+
 #include "engine/render/fonts.h"
 #include "engine/render/text_flow.h"
 #include "engine/stage.h"
@@ -214,8 +217,9 @@ TEST(Files, AreReadWholeWhateverTheirSizeSays) {
     EXPECT_THAT(*maps, testing::HasSubstr("[stack]"));
 }
 
-TEST(Settings, OutliveTheClientAndADamagedFileIsSetAside) {
-    const TemporaryFolder data;
+TEST(Settings, OutliveTheClientAndWhatIsNoSettingsFileIsSetAsideUnderANameOfItsOwn) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder data, outside;
     {
         const Runtime first({.dataDir = data.path()});
         settings().set("volume", 7);
@@ -224,13 +228,48 @@ TEST(Settings, OutliveTheClientAndADamagedFileIsSetAside) {
         const Runtime second({.dataDir = data.path()});
         EXPECT_EQ(settings().getInt("volume"), 7);
     }
-    writeFileAtomically(data.path() + "/settings.json", "{\"volume\": ");
-    std::string said;
-    const LogCapture capture([&](LogLevel, const std::string& line) { said = line; });
-    const Runtime third({.dataDir = data.path()});
-    EXPECT_FALSE(settings().has("volume"));
-    EXPECT_THAT(said, testing::HasSubstr("settings.json.damaged"));
-    EXPECT_EQ(files().read(data.path() + "/settings.json.damaged"), "{\"volume\": ");
+    const std::string path = data.path() + "/settings.json";
+    const std::string outsideFile = outside.path() + "/settings.json";
+    const std::vector<std::pair<const char*, std::function<void()>>> wrecks{
+        {"cut short", [&] { writeFileAtomically(path, "{\"volume\": "); }},
+        {"no object", [&] { writeFileAtomically(path, "[1]"); }},
+        {"a folder", [&] { fs::create_directories(path + "/inside"); }},
+        {"a link", [&] { fs::create_symlink(outsideFile, path); }},
+    };
+    writeFileAtomically(outsideFile, R"({"volume": 99})");
+    int number = 0;
+    for (const auto& [kind, wreck] : wrecks) {
+        SCOPED_TRACE(kind);
+        fs::remove(path);
+        wreck();
+        const Runtime engine({.dataDir = data.path()});
+        EXPECT_FALSE(settings().has("volume"));
+        EXPECT_THAT(settings().takeNotice(), testing::HasSubstr("so they are back to their defaults"));
+        EXPECT_EQ(settings().takeNotice(), "") << "told once";
+        EXPECT_TRUE(fs::exists(fs::symlink_status(format("%s.damaged-%d", path, ++number))));
+        settings().set("volume", number);
+    }
+    EXPECT_EQ(readFile(path + ".damaged-1"), "{\"volume\": ");
+    EXPECT_EQ(readFile(outsideFile), R"({"volume": 99})");
+    const Runtime last({.dataDir = data.path()});
+    EXPECT_EQ(settings().getInt("volume"), number);
+    EXPECT_EQ(settings().takeNotice(), "");
+}
+
+TEST(Settings, ThatCannotBeKeptAreToldOnce) {
+    const TemporaryFolder data;
+    writeFileAtomically(data.path() + "/file", "");
+    std::vector<std::string> warnings;
+    const LogCapture capture([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Warning) warnings.push_back(line);
+    });
+    const Runtime engine({.dataDir = data.path() + "/file/data"});
+    EXPECT_THAT(settings().takeNotice(), testing::HasSubstr("Your settings cannot be kept"));
+    settings().set("volume", 3);
+    settings().flush();
+    EXPECT_EQ(warnings.size(), 1);
+    EXPECT_EQ(settings().takeNotice(), "");
+    EXPECT_EQ(settings().getInt("volume"), 3);
 }
 
 // The client prints such an error as its one line before it exits.

@@ -103,6 +103,22 @@ TEST(StagePopup, PanelsShowStarsByTheirBitsAndPowerByDifficulty) {
     EXPECT_EQ(game.text("RecommendAbility"), format("%d", kivDocInfo->GetCastleRecommendAbility(601) * 3 / 2));
 }
 
+TEST(StagePopup, ThePlayersPowerKeepsItsColourAheadAndBehind) {
+    MapGame game;
+    const int needed = kivDocInfo->GetCastleRecommendAbility(7);
+    std::vector<Color> colours;
+    for (const auto& [power, arrow] : {std::pair{needed + 1000, "up"}, {needed / 2, "down"}}) {
+        game.set(format("power %d", power));
+        const NodePtr panel = CreateMapPOPUPAtk(7);
+        const auto& shown = dynamic_cast<Layout&>(*panel);
+        const auto& compared = dynamic_cast<Layout&>(*shown.node("nodeArrow").children().at(0));
+        EXPECT_EQ(compared.lastTimeline(), arrow);
+        colours.push_back(shown.label("MyAbility").color());
+    }
+    EXPECT_EQ(colours[0], colours[1]);
+    EXPECT_EQ(colours[0], Layout("MapPOPUPAtk").label("MyAbility").color());
+}
+
 TEST(StagePopup, DropsAreTheFirstClearsUntilScoredAndScrollWhenMany) {
     MapGame game;
     game.openStage(140);
@@ -382,6 +398,14 @@ TEST(ElitePopup, ASecondOneGivesDifficultyAndCameraBack) {
     EXPECT_EQ(depth(), 10);
     game.press("pressedMapPoPClosed");
     EXPECT_EQ(depth(), resting);
+}
+
+TEST(DifficultySelector, TheArrowsPlayTheirKindsTimelineAndNoneForAnother) {
+    MapGame game;
+    for (const auto& [kind, timeline] : {std::pair{1, "normal"}, {2, "right"}, {3, "left"}, {0, ""}, {4, ""}}) {
+        const NodePtr arrows = CreateMapPopupStarButtonArrow(SelectorArrows{kind});
+        EXPECT_EQ(dynamic_cast<Layout&>(*arrows).lastTimeline(), timeline) << kind;
+    }
 }
 
 TEST(DifficultySelector, NamesGoToTheOneBuiltLast) {

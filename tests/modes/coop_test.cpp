@@ -201,6 +201,18 @@ TEST(Coop, TheArrowsStepThroughTheGroupsDifficulties) {
     }
 }
 
+TEST(Coop, FightCountsDownTheCostOfTheDifficultyChosenThenByTheCoopTimeline) {
+    CoopGame game({"stage-cost 32011 20", "power 99000000"});
+    Layout& popup = game.openPopup(32010);
+    EXPECT_EQ(game.text("LabelCost"), "10");
+    game.tap("pressedRightIndex");
+    ASSERT_EQ(globals.DefaultCastleId, 32011);
+    game.tap("pressedFighting");
+    EXPECT_EQ(game.text("labelCostEnergy"), "-20");
+    EXPECT_EQ(popup.lastTimeline(), "out sweep");
+    EXPECT_EQ(game.text("LabelCost"), "10");
+}
+
 TEST(Coop, AnInvitationLinkIsAnsweredOnlyWithRoomInTheBag) {
     for (const char* knob : {"full-bag", "stamina 0"}) {
         CoopGame game({knob});

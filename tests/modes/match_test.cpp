@@ -1,6 +1,8 @@
 #include "client/modes/match_cards.h"
 #include "client/modes/modes.h"
 #include "client/screen.h"
+#include "engine/layout/texts.h"
+#include "engine/platform/files.h"
 #include "support/game.h"
 
 namespace kiv {
@@ -191,6 +193,74 @@ TEST_F(Match, ARobotsNameIsALanguageText) {
     EXPECT_EQ(matchedPlayerName("$$#^^x"), "$$#^^x");
     EXPECT_EQ(matchedPlayerName("$$#^^4294972697"), "$$#^^4294972697");
     EXPECT_EQ(matchedPlayerName("5401"), "5401");
+}
+
+TEST(MatchCards, APartnerSlotPlaysItsStatesTimelineAndNoneForAnother) {
+    Game game;
+    for (const auto& [state, timeline] : {std::pair{1, "Search"}, {2, "No"}, {3, "Match"}, {0, ""}, {4, ""}}) {
+        const NodePtr slot = CreateMapBattleMatchRein(PartnerSlot{state});
+        EXPECT_EQ(dynamic_cast<Layout&>(*slot).lastTimeline(), timeline) << state;
+    }
+}
+
+TEST(MatchCards, TheOwnCardShowsOneTitleAndThePartnersLeavesThemAsLaidOut) {
+    Game game;
+    constexpr std::array titles{"labelWarrior1", "labelMaster1", "labelArcher1"};
+    const NodePtr own = CreateMapBattleMatchOwn();
+    const auto& ownCard = dynamic_cast<Layout&>(*own);
+    int shown = 0;
+    for (const char* title : titles) shown += ownCard.node(title).visible();
+    EXPECT_EQ(shown, 1);
+
+    game.pin<&BattleData::GetFriendRole>([](int what) { return what == 1 ? 5 : 2; });
+    const NodePtr slot = CreateMapBattleMatchRein(PartnerSlot::Found);
+    const auto& card = dynamic_cast<Layout&>(*slot);
+    const Layout laidOut("MapBattleMatchRein");
+    EXPECT_TRUE(card.node("spriteBlueBar").visible());
+    EXPECT_EQ(card.label("labelMaster1").text(), kivDocInfo->getCurrentTitle(5));
+    for (const char* title : titles) EXPECT_EQ(card.node(title).visible(), laidOut.node(title).visible()) << title;
+}
+
+/// Layouts put before the shipped ones, for as long as it lives.
+struct ProvidedLayouts {
+    const std::string folder = files().writablePath() + "/extra";
+    ProvidedLayouts() {
+        files().addSearchPath(folder, true);
+        purgeResourceCaches();
+    }
+    ~ProvidedLayouts() {
+        files().removeSearchPath(folder);
+        purgeResourceCaches();
+    }
+};
+
+TEST(MatchCards, CardsWithoutAPlaceForTheFigureAreBuiltAllTheSame) {
+    Game game;
+    const ProvidedLayouts provided;
+    for (const char* name : {"MapBattleMatchOwn", "MapBattleMatchRein"}) {
+        const std::string file = format("layouts/modes/%s.xml", name);
+        std::string text = files().read(file).value();
+        const std::size_t figure = text.find("figure=\"");
+        ASSERT_NE(figure, std::string::npos);
+        text.insert(figure + 8, "elsewhere");
+        ASSERT_TRUE(writeFileAtomically(provided.folder + "/" + file, text));
+    }
+    purgeResourceCaches();
+
+    const std::string player = kivPlayerInfo->getCharName();
+    const NodePtr own = CreateMapBattleMatchOwn();
+    EXPECT_EQ(dynamic_cast<Layout&>(*own).label("playerName").text(), player);
+
+    game.pin<&BattleData::GetFriendRole>([](int what) { return what == 1 ? 5 : 3; });
+    const NodePtr slot = CreateMapBattleMatchRein(PartnerSlot::Found);
+    const auto& card = dynamic_cast<Layout&>(*slot);
+    EXPECT_EQ(card.lastTimeline(), "Match");
+    EXPECT_TRUE(card.node("spriteYellowBar").visible());
+    EXPECT_EQ(card.label("labelArcher1").text(), kivDocInfo->getCurrentTitle(5));
+    EXPECT_EQ(card.label("playerOtherName").text(), "");
+    EXPECT_EQ(card.node("nodePvpLevel").childCount(), 0);
+    EXPECT_FALSE(card.node("spriteEffect1").hasActions());
+    EXPECT_EQ(kivPlayerInfo->getCharName(), player);
 }
 
 }  // namespace

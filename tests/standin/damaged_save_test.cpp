@@ -1,8 +1,11 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <tuple>
 
 #include "engine/runtime.h"
+#include "small_disk.h"
 #include "support/game.h"
 
 namespace kiv {
@@ -50,6 +53,49 @@ TEST_F(DamagedSave, AFallbackToTheSaveBeforeSaysWhatIsGone) {
     EXPECT_FALSE(game->shows("damaged"));
 }
 
+TEST_F(DamagedSave, WhatIsNoSaveInItsPlaceIsToldAsLostToo) {
+    const std::string save = folder.path() + "/veteran.save";
+    const std::vector<std::tuple<const char*, std::function<void()>, const char*>> cases{
+        {"deleted", [] {}, "Your last save was missing, so the one before it was loaded."},
+        {"a folder", [&] { fs::create_directory(save); }, "Your last save was damaged"},
+        {"a link to nowhere", [&] { fs::create_symlink(save + ".gone", save); }, "Your last save was damaged"},
+    };
+    for (const auto& [kind, make, told] : cases) {
+        SCOPED_TRACE(kind);
+        game.reset();
+        fs::remove(save);
+        make();
+        start();
+        game->until(told);
+        EXPECT_TRUE(game->shows("Progress made since 10 June at"));
+        EXPECT_EQ(gold(), 777);
+        game->tap("pressedOk");
+        game->set("gold 888");
+    }
+}
+
+TEST_F(DamagedSave, DamagedSettingsAreToldWithTheSave) {
+    damage("");
+    std::ofstream(folder.path() + "/settings.json") << "{";
+    start();
+    game->until("Your last save was damaged");
+    EXPECT_FALSE(game->shows("Your settings"));
+    game->tap("pressedOk");
+    game->tap("btnStart");
+    game->until("Your settings were damaged, so they are back to their defaults.");
+    EXPECT_TRUE(fs::exists(folder.path() + "/settings.json.damaged-1"));
+}
+
+TEST_F(DamagedSave, DamagedSettingsAloneAreToldAtTheLogin) {
+    std::ofstream(folder.path() + "/settings.json") << "[]";
+    start();
+    game->until("Your settings were damaged, so they are back to their defaults.");
+    game->tap("pressedOk");
+    game->restart();
+    game->wait(1);
+    EXPECT_FALSE(game->shows("Your settings"));
+}
+
 TEST_F(DamagedSave, ANewGameIsToldWhenNoSaveIsWhole) {
     damage("");
     damage(".previous");
@@ -61,19 +107,14 @@ TEST_F(DamagedSave, ANewGameIsToldWhenNoSaveIsWhole) {
 
 TEST_F(DamagedSave, AFailedSaveTellsThePlayerWhy) {
     start();
-    // The writer works beside the game, and its draft of a save may still stand for a moment.
-    std::error_code taken;
-    for (int tries = 0; tries < 100; ++tries) {
-        fs::create_symlink("/dev/full", folder.path() + "/veteran.save.draft", taken);
-        if (!taken) break;
-        game->wait(0.05);
+    {
+        const SmallDisk disk;
+        game->set("gold 5");
+        game->until("Your progress could not be saved: File too large.");
     }
-    ASSERT_FALSE(taken) << taken.message();
-    game->set("gold 5");
-    game->until("Your progress could not be saved: No space left on device.");
     const auto warnings = game->takeWarnings();
     ASSERT_EQ(warnings.size(), 1);
-    EXPECT_THAT(warnings[0], testing::HasSubstr("No space left on device"));
+    EXPECT_THAT(warnings[0], testing::HasSubstr("File too large"));
 }
 
 }  // namespace

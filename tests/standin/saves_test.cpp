@@ -5,11 +5,13 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "core/game_core.h"
 #include "core/services.h"
 #include "engine/engine.h"
 #include "engine/runtime.h"
+#include "small_disk.h"
 #include "standin/save_file.h"
 #include "standin/standin.h"
 
@@ -159,6 +161,78 @@ TEST_F(Saves, AFolderInThePlaceOfTheSaveBeforeIsPassedOver) {
     EXPECT_EQ(savedGold(), 888);
 }
 
+/// What may stand in a file's place in the data folder: each is set aside, and what lies outside is left as it is.
+class Strangers {
+public:
+    struct Kind {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+    };
+
+    explicit Strangers(const std::string& whole) : whole_(whole) { std::ofstream(outside_.path() + "/kept") << whole; }
+
+    const std::vector<Kind> kinds{
+        {"a folder", [](const std::string& path) { fs::create_directories(path + "/photos"); }},
+        {"a link to nowhere", [this](const std::string& path) { fs::create_symlink(outside_.path() + "/gone", path); }},
+        {"a link to a whole save",
+         [this](const std::string& path) { fs::create_symlink(outside_.path() + "/kept", path); }},
+    };
+
+    void expectOutsideUntouched() const {
+        EXPECT_FALSE(fs::exists(outside_.path() + "/gone"));
+        EXPECT_EQ(files().read(outside_.path() + "/kept"), whole_);
+    }
+
+private:
+    TemporaryFolder outside_;
+    std::string whole_;
+};
+
+TEST_F(Saves, WhatIsNoFileInTheSavesPlaceIsSetAsideAndTheOneBeforeItIsUsed) {
+    saveGold(999);
+    const Strangers strangers(*files().read(pathOf()));
+    int number = 0;
+    for (const auto& [kind, make] : strangers.kinds) {
+        SCOPED_TRACE(kind);
+        saveGold(100 + ++number);
+        saveGold(1);
+        fs::remove(pathOf());
+        make(pathOf());
+        log.clear();
+        EXPECT_EQ(savedGold(), 100 + number);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(pathOf(format(".damaged-%d", number)))));
+        EXPECT_NE(log.find("The one before it is used"), std::string::npos) << log;
+        strangers.expectOutsideUntouched();
+    }
+}
+
+TEST_F(Saves, ADeletedOneIsToldAndTheOneBeforeItIsUsed) {
+    saveGold(777);
+    saveGold(1);
+    fs::remove(pathOf());
+    EXPECT_EQ(savedGold(), 777);
+    EXPECT_NE(log.find("The save " + pathOf() + " is missing. The one before it is used."), std::string::npos) << log;
+}
+
+// Before, a folder there stopped every save, and a link led the client to write the save or the lock outside.
+TEST_F(Saves, WhatStandsAtTheDraftOrTheLockIsSetAsideAndNothingIsWrittenOutside) {
+    saveGold(999);
+    const Strangers strangers(*files().read(pathOf()));
+    for (const std::string& place : {pathOf(".draft"), folder.path() + "/lock"}) {
+        int number = 0;
+        for (const auto& [kind, make] : strangers.kinds) {
+            SCOPED_TRACE(place + " holds " + kind);
+            fs::remove(place);
+            make(place);
+            saveGold(500 + ++number);
+            EXPECT_EQ(savedGold(), 500 + number);
+            EXPECT_TRUE(fs::exists(fs::symlink_status(format("%s.aside-%d", place, number))));
+            strangers.expectOutsideUntouched();
+        }
+    }
+    EXPECT_EQ(log.find("could not be saved"), std::string::npos) << log;
+}
+
 TEST_F(Saves, ANewerVersionIsRefusedAndLeftAlone) {
     saveGold(777);
     const std::string newer = R"({"version":99,"state":{}})";
@@ -169,15 +243,21 @@ TEST_F(Saves, ANewerVersionIsRefusedAndLeftAlone) {
 
 TEST_F(Saves, AFullDiskIsReportedAndTheOldSaveSurvives) {
     saveGold(777);
-    fs::create_symlink("/dev/full", pathOf(".draft"));
-    saveGold(1);
-    EXPECT_NE(log.find("could not be saved"), std::string::npos) << log;
+    ASSERT_GT(files().read(pathOf())->size(), SmallDisk::room);
+    {
+        const SmallDisk disk;
+        saveGold(1);
+    }
+    EXPECT_NE(log.find("could not be saved to " + pathOf() + ": File too large"), std::string::npos) << log;
     EXPECT_EQ(savedGold(), 777);
+    EXPECT_FALSE(fs::exists(pathOf(".draft")));
 }
 
 TEST_F(Saves, ASecondClientIsRefusedUntilTheFirstEnds) {
     auto first = start();
     EXPECT_THROW(start(Profile::New), Error);
+    fs::remove(folder.path() + "/lock");
+    EXPECT_THROW(start(Profile::New), Error) << "the lock file was deleted";
     first.reset();
     EXPECT_NO_THROW(start(Profile::New));
 }
@@ -202,6 +282,33 @@ TEST_F(Saves, ADayThatPassedWhileClosedRenewsTheAttempts) {
     EXPECT_EQ(start()->core().doc().GetCastleBattledNumber(601), 3);
     director().setWallClock(director().wallClock() + 86400);
     EXPECT_EQ(start()->core().doc().GetCastleBattledNumber(601), 0);
+}
+
+// The machine's clock goes back a day, or a year after a year on, and then forward to half an hour after the start.
+TEST_F(Saves, AClockMovedBackRunsNoDayTwiceAndRegrowsNothingForIt) {
+    const std::int64_t began = director().wallClock();
+    constexpr std::int64_t day = 86400;
+    const auto date = [this] { return start()->core().doc().GetInfoGMTTime(); };
+    const ServerDate today = date();
+    {
+        const auto standin = start();
+        standin->set("attempts 601 3");
+        standin->set("stamina 10");
+    }
+    director().setWallClock(began - day);
+    EXPECT_EQ(date(), today);
+    director().setWallClock(began + 1800);
+    {
+        const auto standin = start();
+        EXPECT_EQ(standin->core().doc().GetCastleBattledNumber(601), 3);
+        EXPECT_EQ(standin->core().doc().GetAccountEnergy().x, 15);
+    }
+
+    director().setWallClock(began + 365 * day);
+    const ServerDate yearOn = date();
+    EXPECT_NE(yearOn, today);
+    director().setWallClock(began + 1800);
+    EXPECT_EQ(date(), yearOn);
 }
 
 }  // namespace

@@ -74,8 +74,13 @@ int run(int argc, char** argv) {
 
     std::string openings, idle;
     int rounds = 1;
+    bool inWindow = false, start = false;
     CLI::App& bench = command("bench", "Measure speed and memory", [&] {
-        if (!idle.empty()) {
+        if (inWindow) {
+            runInWindow(options);
+        } else if (start) {
+            runStart();
+        } else if (!idle.empty()) {
             runIdle(options, idle);
         } else if (openings.empty()) {
             runBenchmark(options);
@@ -88,9 +93,13 @@ int run(int argc, char** argv) {
         .add_option("--openings", openings,
                     "Only time how the screens that fit open, as in 'map/*', once and then again")
         ->type_name("PATTERN");
-    bench.add_option("--idle", idle, "Only measure the share of a processor at rest on one screen, or on 'home'")
+    bench
+        .add_option("--idle", idle,
+                    "Only measure the share of a processor at rest on one screen, on 'home' or on 'first'")
         ->type_name("SCREEN");
     bench.add_option("--rounds", rounds, "How many times again, with --openings")->capture_default_str();
+    bench.add_flag("--in-window", inWindow, "Only measure the figures of a window on the display");
+    bench.add_flag("--start", start, "Only measure the start against the bare one");
 
     CLI11_PARSE(tool, argc, argv);
     return work();

@@ -14,8 +14,9 @@
 #ifdef KIV_SANITIZE
 // Keeps the graphics driver loaded to the end. Unloaded, all that it still holds would be reported as leaked.
 extern "C" int dlclose(void*) { return 0; }
-// The software rasteriser keeps a few buffers of its own past the end of the program.
-extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\n"; }
+// The software rasteriser keeps a few buffers of its own past the end of the program, and so does the session-bus
+// library that SDL loads when it opens a window on a desktop.
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libdbus-1.so\n"; }
 #endif
 
 namespace kiv {

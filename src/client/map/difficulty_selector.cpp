@@ -26,7 +26,12 @@ struct LatestSelector : Handle<Layout> {};
 
 NodePtr CreateMapPopupStarButtonArrow(SelectorArrows kind) {
     auto arrows = makeNode<Layout>("MapPopupStarButtonArrow");
-    arrows->play(kind == SelectorArrows::Right ? "right" : kind == SelectorArrows::Left ? "left" : "normal");
+    switch (kind) {
+        case SelectorArrows::Both: arrows->play("normal"); break;
+        case SelectorArrows::Right: arrows->play("right"); break;
+        case SelectorArrows::Left: arrows->play("left"); break;
+        default: break;  // another kind shows the arrows as laid out
+    }
     return arrows;
 }
 

@@ -22,7 +22,6 @@ void showLine(Layout& panel, const PowerLine& line) {
     const double player = std::floor(line.player);
     panel.label(line.stageOutlet).setText(static_cast<std::int64_t>(stage));
     panel.label(line.playerOutlet).setText(static_cast<std::int64_t>(player));
-    panel.label(line.playerOutlet).setColor(palette::enough(player >= stage));
 
     const CompareVerdict verdict = compareVerdict(player, stage);
     Node& holder = panel.node(line.arrowOutlet);

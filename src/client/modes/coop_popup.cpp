@@ -64,6 +64,7 @@ private:
     CastleDifficulty difficulty() const { return globals.EliteChooseIndex; }
 
     void launch() override { director().replaceScene(CreateMapBattleMatchNetScene()); }
+    std::string_view costTimeline() const override { return "out sweep"; }
 
     void reselect() const override {
         globals.DefaultCastleId = group_.base + difficulty_;

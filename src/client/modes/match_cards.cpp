@@ -8,13 +8,15 @@
 namespace kiv {
 namespace {
 
-/// Shows the class's title label with the title of the career.
-void showTitle(Layout& card, RoleId role, CareerId career) {
+constexpr std::array titleOutlets{"labelWarrior1", "labelMaster1", "labelArcher1"};
+
+/// Writes the title of the career into the class's title label, and returns that label.
+Label& writeTitle(Layout& card, RoleId role, CareerId career) {
     Label& title = card.label(role == RoleId::Mage     ? "labelMaster1"
                               : role == RoleId::Archer ? "labelArcher1"
                                                        : "labelWarrior1");
     title.setText(kivDocInfo->getCurrentTitle(career));
-    title.show();
+    return title;
 }
 
 struct CardOutlets {
@@ -30,7 +32,8 @@ constexpr float raisedGlobalZ = 10;
 constexpr float baseGlobalZ = -1;
 constexpr float textGlobalZ = 100;
 
-/// Fills a card for whoever the player getters answer for; the figure fades in after a delay.
+/// Fills a card for whoever the player getters answer for; the figure, where the card has a place for it, fades in
+/// after a delay.
 void fillCard(Layout& card, const CardOutlets& outlets, const std::string& name, bool altShow, double figureDelay,
               bool raised) {
     card.label("labelLevelTip").setText(language(5499));
@@ -38,7 +41,9 @@ void fillCard(Layout& card, const CardOutlets& outlets, const std::string& name,
     card.label(outlets.level).setText(kivPlayerInfo->getLevel());
     card.label(outlets.power).setText(kivPlayerInfo->getBattleAbility());
 
-    Node& figure = card.node(outlets.figure);
+    Node* place = card.find(outlets.figure);
+    if (!place) return;
+    Node& figure = *place;
     LoadPlayerModel(figure, {.scale = 7, .globalZ = figureGlobalZ, .alt = altShow});
     if (raised) {
         for (Node* piece : figure.children()) piece->setGlobalZ(raisedGlobalZ);
@@ -70,7 +75,9 @@ void showPartner(Layout& slot) {
     const auto role = RoleId(kivDocInfo->GetFriendRole(0));
     const CareerId career = kivDocInfo->GetFriendRole(1);
     showClassColour(slot, role, "Bar");
-    showTitle(slot, role, career);
+    writeTitle(slot, role, career);
+    // Without a place for the partner's figure the card stays as laid out, and the getters stay the player's.
+    if (!slot.find("node3DOtherModel")) return;
     fillOtherCard(slot, OtherName::Expanded, true);
     addRaisedEmblem(slot, career);
 }
@@ -132,8 +139,9 @@ NodePtr CreateMapBattleMatchOwn() {
     const RoleId role = kivPlayerInfo->getCurrentPlayerRole();
     kivPlayerInfo->setPlayerRole(role);
     const CareerId career = kivPlayerInfo->getCurrentCareer();
+    for (const char* title : titleOutlets) card->node(title).hide();
     showClassColour(*card, role);
-    showTitle(*card, role, career);
+    writeTitle(*card, role, career).show();
     fillCard(*card, {"playerName", "playLevel", "labelPlayAbility", "node3DModel"}, kivPlayerInfo->getCharName(), false,
              1, true);
     addRaisedEmblem(*card, career);
@@ -143,12 +151,17 @@ NodePtr CreateMapBattleMatchOwn() {
 
 NodePtr CreateMapBattleMatchRein(PartnerSlot state) {
     auto slot = makeNode<Layout>("MapBattleMatchRein");
-    if (state == PartnerSlot::Found) {
-        slot->play("Match");
-        showPartner(*slot);
-    } else {
-        if (isInvitingMatch()) showInviting(*slot);
-        slot->play(state == PartnerSlot::Searching ? "Search" : "No");
+    switch (state) {
+        case PartnerSlot::Searching:
+        case PartnerSlot::NoPartner:
+            if (isInvitingMatch()) showInviting(*slot);
+            slot->play(state == PartnerSlot::Searching ? "Search" : "No");
+            break;
+        case PartnerSlot::Found:
+            slot->play("Match");
+            showPartner(*slot);
+            break;
+        default: break;  // another state shows the slot as laid out
     }
     assignCameras(*slot);
     return slot;

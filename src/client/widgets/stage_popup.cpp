@@ -224,10 +224,12 @@ void StagePopup::start(Launch when) {
         flash->delay = 1.0 / 12;
         flare->run(act::animate(*flash));
     }
-    // A mode that costs no stamina has nothing to count down.
-    if (const int cost = kivDocInfo->GetCastleCostStamina(castle_); cost > 0 && find("labelCostEnergy")) {
+    // The cost of the stage selected now, which a popup with difficulties may have moved from its own. A mode
+    // that costs no stamina has nothing to count down.
+    const int cost = kivDocInfo->GetCastleCostStamina(globals.DefaultCastleId);
+    if (cost > 0 && find("labelCostEnergy")) {
         label("labelCostEnergy").setText(format("-%d", cost));
-        if (hasTimeline("out")) play("out");
+        if (hasTimeline(costTimeline())) play(costTimeline());
     }
 
     Button& fightButton = button("btnFighting");

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "engine/base/log.h"
+#include "engine/platform/data_folder.h"
 
 namespace kiv {
 namespace {
@@ -21,15 +22,6 @@ std::string folderUnder(const std::string& base, const std::string& folder) {
     std::string path = (fs::path(base) / folder).lexically_normal();
     while (path.size() > 1 && path.ends_with('/')) path.pop_back();
     return path;
-}
-
-bool writeAll(int file, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t written = ::write(file, content.data(), content.size());
-        if (written < 0 && errno != EINTR) return false;
-        content.remove_prefix(std::max<ssize_t>(written, 0));
-    }
-    return ::fsync(file) == 0;
 }
 
 }  // namespace
@@ -72,6 +64,12 @@ std::vector<std::string> Files::locateAll(std::string_view name) const {
 std::optional<std::string> readFile(const std::string& path) {
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) return std::nullopt;
+    std::string content = readAll(file);
+    ::close(file);
+    return content;
+}
+
+std::string readAll(int file) {
     // Straight into the text, which a spare byte lets see the end in the second call: a start reads a hundred files.
     struct stat status {};
     const bool sized = ::fstat(file, &status) == 0 && status.st_size > 0;
@@ -84,7 +82,6 @@ std::optional<std::string> readFile(const std::string& path) {
         if (count <= 0) break;  // What was read before a failure is given, as a stream would give it.
         used += static_cast<std::size_t>(count);
     }
-    ::close(file);
     content.resize(used);
     return content;
 }
@@ -106,15 +103,15 @@ std::vector<std::string> Files::list(std::string_view folder, std::string_view e
 }
 
 bool writeFileAtomically(const std::string& path, std::string_view content, std::string* error) {
-    std::error_code reportedByOpen;
-    fs::create_directories(fs::path(path).parent_path(), reportedByOpen);
-    const std::string draft = path + ".new";
-    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    const bool done = file >= 0 && writeAll(file, content) && ::rename(draft.c_str(), path.c_str()) == 0;
-    if (!done && error) *error = std::strerror(errno);
-    if (file >= 0) ::close(file);
-    if (!done) ::unlink(draft.c_str());
-    return done;
+    try {
+        const fs::path file(path);
+        const std::string problem = DataFolder(file.parent_path()).replace(file.filename().string(), content);
+        if (!problem.empty() && error) *error = problem;
+        return problem.empty();
+    } catch (const Error& failed) {
+        if (error) *error = failed.what();
+        return false;
+    }
 }
 
 TemporaryFolder::TemporaryFolder() : path_(fs::temp_directory_path() / "kiv-XXXXXX") {

@@ -48,6 +48,8 @@ Files& files();
 
 /// Reads a whole file, or nothing.
 std::optional<std::string> readFile(const std::string& path);
+/// Reads what is left of an open file.
+std::string readAll(int file);
 /// Says that a copy of a resource failed, and which is tried instead.
 void reportFailedCopy(const std::string& path, const std::string& problem, const std::string& next);
 
@@ -67,7 +69,8 @@ auto Files::load(std::string_view name, Parse parse) const -> decltype(parse(std
     std::rethrow_exception(first);
 }
 
-/// Replaces the file whole or not at all, and makes its folder if need be. On failure `error` says why.
+/// Replaces the file whole or not at all, and makes its folder if need be; a folder or link in its place is set aside.
+/// On failure `error` says why.
 bool writeFileAtomically(const std::string& path, std::string_view content, std::string* error = nullptr);
 
 /// A fresh folder that is deleted with this object.

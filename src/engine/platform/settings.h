@@ -10,7 +10,8 @@ namespace kiv {
 /// The key-value store of local settings. Changes are written atomically, at the end of the frame.
 class Settings {
 public:
-    /// A damaged file is set aside, and the store starts empty.
+    /// A damaged file, or anything else in the file's place, is set aside as "NAME.damaged-N", and the store starts
+    /// empty.
     explicit Settings(std::string path);
     ~Settings();
 
@@ -22,9 +23,16 @@ public:
     void set(std::string_view key, Json value);
     void erase(std::string_view key);
     void flush();
+    /// What the player is to be told, once each: that the settings went back to their defaults, or cannot be kept.
+    std::string takeNotice();
 
 private:
+    void tell(std::string notice, bool& told);
+
     std::string path_;
+    std::string notice_;
+    bool toldDefaults_ = false;
+    bool toldUnkept_ = false;
     Json values_ = Json::object();
     bool changed_ = false;
 };

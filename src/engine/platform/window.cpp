@@ -86,6 +86,7 @@ bool Window::open(const Options& options, int samples) {
     }
     SDL_SetWindowMinimumSize(window_, 160, 284);
     SDL_GL_SetSwapInterval(options.headless ? 0 : 1);
+    choosePresenting();
     return true;
 }
 
@@ -110,43 +111,120 @@ Vec2 Window::toScene(int x, int y) const {
 
 bool Window::minimised() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED; }
 bool Window::takeExposed() { return std::exchange(exposed_, false); }
-void Window::present() { SDL_GL_SwapWindow(window_); }
+
+namespace {
+
+constexpr int eglExtensions = 0x3055, eglDrawing = 0x3059;
+
+void* lookUp(const char* name) { return SDL_GL_GetProcAddress(name); }
+
+void* current(const char* name) {
+    auto* function = reinterpret_cast<void* (*)()>(lookUp(name));
+    return function ? function() : nullptr;
+}
+
+bool offers(const char* lister, void* display, int which, const char* extension) {
+    auto* list = reinterpret_cast<const char* (*)(void*, int)>(lookUp(lister));
+    const char* names = list && display ? list(display, which) : nullptr;
+    if (!names) return false;
+    // A name may begin another, longer one.
+    const std::string_view all(names), wanted(extension);
+    for (std::size_t at = all.find(wanted); at != std::string_view::npos; at = all.find(wanted, at + 1)) {
+        const std::size_t end = at + wanted.size();
+        if ((at == 0 || all[at - 1] == ' ') && (end == all.size() || all[end] == ' ')) return true;
+    }
+    return false;
+}
+
+void* eglSurface() {
+    auto* surfaceOf = reinterpret_cast<void* (*)(int)>(lookUp("eglGetCurrentSurface"));
+    return surfaceOf ? surfaceOf(eglDrawing) : nullptr;
+}
+
+}  // namespace
+
+void Window::choosePresenting() {
+    presenting_ = Presenting::Swap;
+    presentPart_ = nullptr;
+    presented_ = false;
+    if (headless_) return;
+    // A name of the other interface may still give a pointer, to a stub that answers nonsense.
+    glx_ = std::string_view(SDL_GetCurrentVideoDriver()) == "x11" &&
+           !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE);
+    if (glx_) {
+        // Where the driver cannot say what an X window's buffer holds (the software rasteriser), it can still copy
+        // parts of the buffer to the screen, leaving the buffer as it was: then it always holds the last picture.
+        void* display = current("glXGetCurrentDisplay");
+        if (offers("glXQueryExtensionsString", display, 0, "GLX_EXT_buffer_age") ||
+            !offers("glXQueryExtensionsString", display, 0, "GLX_MESA_copy_sub_buffer"))
+            return;
+        presentPart_ = lookUp("glXCopySubBufferMESA");
+        if (presentPart_) presenting_ = Presenting::Parts;
+        return;
+    }
+    void* display = current("eglGetCurrentDisplay");
+    for (const char* name : {"EGL_KHR_swap_buffers_with_damage", "EGL_EXT_swap_buffers_with_damage"}) {
+        if (!offers("eglQueryString", display, eglExtensions, name)) continue;
+        presentPart_ = lookUp(std::string_view(name).starts_with("EGL_KHR") ? "eglSwapBuffersWithDamageKHR"
+                                                                            : "eglSwapBuffersWithDamageEXT");
+        if (presentPart_) return void(presenting_ = Presenting::SwapWithDamage);
+    }
+}
+
+void Window::present(const Damage& changed) {
+    if (changed.empty()) return;
+    const Size size = pixels();
+    std::vector<Rect> areas = changed.whole ? std::vector<Rect>{Rect::of(size)} : changed.areas;
+    switch (presenting_) {
+        case Presenting::Parts: {
+            using Copy = void (*)(void*, unsigned long, int, int, int, int);
+            void* display = current("glXGetCurrentDisplay");
+            auto* drawable = reinterpret_cast<unsigned long (*)()>(lookUp("glXGetCurrentDrawable"));
+            if (!display || !drawable || !drawable()) return SDL_GL_SwapWindow(window_);
+            for (const Rect& area : areas) {
+                reinterpret_cast<Copy>(presentPart_)(display, drawable(), static_cast<int>(area.x),
+                                                     static_cast<int>(area.y), static_cast<int>(area.width),
+                                                     static_cast<int>(area.height));
+            }
+            presented_ = true;
+            return;
+        }
+        case Presenting::SwapWithDamage: {
+            using Swap = unsigned (*)(void*, void*, const int*, int);
+            std::vector<int> rects;
+            for (const Rect& area : areas) {
+                for (const float value : {area.x, area.y, area.width, area.height})
+                    rects.push_back(static_cast<int>(value));
+            }
+            void* display = current("eglGetCurrentDisplay");
+            void* surface = eglSurface();
+            if (display && surface &&
+                reinterpret_cast<Swap>(presentPart_)(display, surface, rects.data(), static_cast<int>(areas.size())))
+                return;
+            return SDL_GL_SwapWindow(window_);
+        }
+        case Presenting::Swap: return SDL_GL_SwapWindow(window_);
+    }
+}
 
 int Window::bufferAge() const {
     // Without a display the picture is drawn in a single buffer, which keeps it.
     if (headless_) return 1;
-    constexpr int eglBufferAge = 0x313D, eglExtensions = 0x3055, glxBackBufferAge = 0x20F4;
-    using Query = unsigned (*)(void*, void*, int, int*);
-    using Current = void* (*)();
-    using Named = const char* (*)(void*, int);
-    const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
-    const auto current = [&](const char* name) {
-        auto* function = reinterpret_cast<Current>(find(name));
-        return function ? function() : nullptr;
-    };
-    const auto offers = [&](const char* lister, void* display, int which, const char* extension) {
-        auto* list = reinterpret_cast<Named>(find(lister));
-        const char* names = list && display ? list(display, which) : nullptr;
-        return names && std::strstr(names, extension);
-    };
-    // A name of the other interface may still give a pointer, to a stub that answers nonsense.
-    const bool glx = std::string_view(SDL_GetCurrentVideoDriver()) == "x11" &&
-                     !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE);
-    if (!glx) {
+    if (presenting_ == Presenting::Parts) return presented_ ? 1 : 0;
+    constexpr int eglBufferAge = 0x313D, glxBackBufferAge = 0x20F4;
+    if (!glx_) {
         void* display = current("eglGetCurrentDisplay");
         if (!display || !offers("eglQueryString", display, eglExtensions, "EGL_EXT_buffer_age")) return 0;
-        auto* query = reinterpret_cast<Query>(find("eglQuerySurface"));
-        auto* surfaceOf = reinterpret_cast<void* (*)(int)>(find("eglGetCurrentSurface"));
-        constexpr int drawing = 0x3059;
-        void* surface = surfaceOf ? surfaceOf(drawing) : nullptr;
+        auto* query = reinterpret_cast<unsigned (*)(void*, void*, int, int*)>(lookUp("eglQuerySurface"));
+        void* surface = eglSurface();
         int age = 0;
         return query && surface && query(display, surface, eglBufferAge, &age) ? age : 0;
     }
     // An attribute that the server does not know would end the program, so the extension is asked for first.
     void* display = current("glXGetCurrentDisplay");
     if (!display || !offers("glXQueryExtensionsString", display, 0, "GLX_EXT_buffer_age")) return 0;
-    auto* query = reinterpret_cast<void (*)(void*, unsigned long, int, unsigned*)>(find("glXQueryDrawable"));
-    auto* drawable = reinterpret_cast<unsigned long (*)()>(find("glXGetCurrentDrawable"));
+    auto* query = reinterpret_cast<void (*)(void*, unsigned long, int, unsigned*)>(lookUp("glXQueryDrawable"));
+    auto* drawable = reinterpret_cast<unsigned long (*)()>(lookUp("glXGetCurrentDrawable"));
     unsigned age = 0;
     if (query && drawable && drawable()) query(display, drawable(), glxBackBufferAge, &age);
     return static_cast<int>(age);
@@ -189,7 +267,10 @@ bool Window::pump() {
                 if (stage.focus()) pressKey(event.key.keysym, *stage.focus());
                 break;
             case SDL_WINDOWEVENT:
-                exposed_ = true;
+                exposed_ |= event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                            event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                            event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && std::exchange(pressed_, false))
                     stage.touchCancel();
                 break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/geometry.h"
+#include "engine/render/damage.h"
 
 struct SDL_Window;
 
@@ -28,10 +29,14 @@ public:
     bool pump();
     /// Sleeps for that long, or until input arrives.
     void waitForInput(double seconds);
-    void present();
+    /// Shows the picture drawn, telling the system what changed since the last, where it listens. Where the system can
+    /// put parts of a picture on the screen alone, only those are shown and the drawing buffer is never swapped.
+    void present(const Damage& changed = Damage::all());
     /// How many presents ago the picture now in the drawing buffer was drawn: 1 if it is the last one shown, 0 if the
     /// driver cannot say.
     int bufferAge() const;
+    /// Whether `present` shows only the changed parts and leaves the rest of the screen as it was.
+    bool presentsParts() const { return presenting_ == Presenting::Parts; }
     Size pixels() const;
     /// Whether the window has lost its picture since this was last asked.
     bool takeExposed();
@@ -41,7 +46,11 @@ public:
     static bool hasGraphicsCard();
 
 private:
+    enum class Presenting { Swap, SwapWithDamage, Parts };
+
     bool open(const Options& options, int samples);
+    /// Picks the cheapest way of showing a picture that the driver offers.
+    void choosePresenting();
     void close();
     Vec2 toScene(int x, int y) const;
 
@@ -50,6 +59,13 @@ private:
     bool pressed_ = false;
     bool exposed_ = true;
     bool headless_ = false;
+    /// Whether the interface to the driver is the X server's own rather than EGL.
+    bool glx_ = false;
+    Presenting presenting_ = Presenting::Swap;
+    /// The driver's calls for presenting in part, found once.
+    void* presentPart_ = nullptr;
+    /// Since the drawing buffer was made, when presenting parts.
+    bool presented_ = false;
 };
 
 }  // namespace kiv

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/format.h"
+#include "engine/render/raster_cache.h"
 #include "engine/render/text_flow.h"
 #include "engine/runtime.h"
 
@@ -250,14 +251,24 @@ const Atlas::Region& Canvas::regionOf(const std::shared_ptr<const Image>& image,
     const auto key = keyOf(Stuff::Image, image->id, width, grey_);
     if (const Atlas::Region* known = atlas_.find(key)) return *known;
 
-    const auto make = [image, width, height, grey = grey_] {
+    const auto make = [image, width, height, key, grey = grey_] {
+        if (image->kind == Image::Kind::Pixels) {
+            Bitmap bitmap = image->pixels.shrunk(width, height);
+            if (grey) bitmap.makeGrey();
+            return bitmap;
+        }
+        // Emoji and SVG art cost the most to draw, so the first screens' are kept for the next start.
+        RasterCache& cache = runtime().rasterCache();
+        if (std::optional<Bitmap> kept = cache.find(key, width, height)) return std::move(*kept);
         Bitmap bitmap = image->kind == Image::Kind::Emoji ? runtime().fonts().emoji(image->source, width)
-                        : image->kind == Image::Kind::Svg ? Bitmap::fromSvg(image->source, width, height)
-                                                          : image->pixels.shrunk(width, height);
+                                                          : Bitmap::fromSvg(image->source, width, height);
         if (grey) bitmap.makeGrey();
+        cache.add(key, bitmap);
         return bitmap;
     };
     if (image->kind != Image::Kind::Svg || width * height < 2 * draftPixels) return atlas_.insert(key, make());
+    // A large picture kept from the last start shows sharp at once.
+    if (std::optional<Bitmap> kept = runtime().rasterCache().find(key, width, height)) return atlas_.insert(key, *kept);
     atlas_.insertLater(key, make);
     return regionOf(image, std::sqrt(draftPixels / (image->size.width * image->size.height)));
 }
@@ -336,6 +347,13 @@ bool Canvas::drawPrepared(const Picture& picture, Rect rect, float ratio, Color 
     const auto key = keyOf(Stuff::Prepared, content, width, height, std::bit_cast<std::uint32_t>(ratio),
                            std::bit_cast<std::uint32_t>(corner.x), std::bit_cast<std::uint32_t>(corner.y), grey_);
     const Atlas::Region* region = atlas_.find(key);
+    const bool drawn = std::ranges::any_of(picture.layers, [](const Picture::Layer& layer) {
+        return layer.image && layer.image->kind == Image::Kind::Svg;
+    });
+    if (!region && drawn) {
+        if (std::optional<Bitmap> kept = runtime().rasterCache().find(key, width, height))
+            region = &atlas_.insert(key, *kept);
+    }
     if (!region) {
         Bitmap prepared(width, height);
         const float scaleX = width / all.width, scaleY = height / all.height;
@@ -366,6 +384,7 @@ bool Canvas::drawPrepared(const Picture& picture, Rect rect, float ratio, Color 
             if (grey_ || layer.grey) drawn.makeGrey();
             layOver(prepared, drawn, left, top);
         }
+        if (drawn) runtime().rasterCache().add(key, prepared);
         region = &atlas_.insert(key, prepared);
     }
     const Color color = paint(tint);
@@ -424,11 +443,19 @@ void Canvas::drawGlyph(const Fonts::Metrics& metrics, Vec2 pen, float size, floa
     const Atlas::Region* region = atlas_.find(key);
     if (!region) {
         Fonts& fonts = runtime().fonts();
+        RasterCache& cache = runtime().rasterCache();
+        const int emojiPixels = pixelsOf(pixelSize * metrics.advance);
+        // A cluster's number is given as it is first met, so only single characters are known again by their key.
+        const bool keeps = emoji && metrics.cluster.empty();
+        std::optional<Bitmap> kept = keeps ? cache.find(key, emojiPixels, emojiPixels) : std::nullopt;
         const Fonts::Glyph glyph =
-            emoji ? Fonts::Glyph{fonts.emoji(metrics.cluster.empty() ? encodeUtf8({&metrics.code, 1}) : metrics.cluster,
-                                             pixelsOf(pixelSize * metrics.advance)),
-                                 0, pixelSize}
-                  : fonts.glyph(metrics, pixelSize, spread);
+            kept ? Fonts::Glyph{std::move(*kept), 0, pixelSize}
+            : emoji
+                ? Fonts::Glyph{fonts.emoji(metrics.cluster.empty() ? encodeUtf8({&metrics.code, 1}) : metrics.cluster,
+                                           emojiPixels),
+                               0, pixelSize}
+                : fonts.glyph(metrics, pixelSize, spread);
+        if (keeps && !kept) cache.add(key, glyph.bitmap);
         Atlas::Region& added = atlas_.insert(key, glyph.bitmap);
         added.bearing = {glyph.left, glyph.top};
         region = &added;

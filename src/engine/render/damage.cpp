@@ -197,7 +197,11 @@ void Damage::add(const Damage& other) {
     constexpr std::size_t mostAdded = 16;
     whole |= other.whole || areas.size() + other.areas.size() > mostAdded;
     if (whole) return areas.clear();
-    areas.insert(areas.end(), other.areas.begin(), other.areas.end());
+    // Those that overlap are joined, so that no pixel is drawn twice.
+    Areas joined;
+    for (const Rect& area : areas) joined.add(area);
+    for (const Rect& area : other.areas) joined.add(area);
+    areas = joined.take();
 }
 
 std::vector<bool> stencilLeftFromBefore(const DrawList& list) {

@@ -19,7 +19,7 @@ struct Damage {
 
     static Damage all() { return {.whole = true}; }
     bool empty() const { return !whole && areas.empty(); }
-    /// Both; areas may overlap.
+    /// Both.
     void add(const Damage& other);
 };
 

@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <filesystem>
+
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
 
@@ -30,6 +32,23 @@ std::string fontPath(std::string_view installed) {
     const auto own = files().locate(format("fonts%s", installed.substr(installed.rfind('/'))));
     return own.value_or(std::string(installed));
 }
+
+}  // namespace
+
+std::string Fonts::filesSignature() {
+    std::string signature;
+    for (const std::string_view installed : fontFiles) {
+        const std::string path = fontPath(installed);
+        std::error_code error;
+        const auto bytes = std::filesystem::file_size(path, error);
+        const auto written = std::filesystem::last_write_time(path, error);
+        signature +=
+            path + ' ' + std::to_string(bytes) + ' ' + std::to_string(written.time_since_epoch().count()) + '\n';
+    }
+    return signature;
+}
+
+namespace {
 
 Fonts::Glyph withoutMargins(const Bitmap& bitmap, int left, int top) {
     int firstX = bitmap.width, lastX = -1, firstY = bitmap.height, lastY = -1;

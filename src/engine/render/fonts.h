@@ -51,6 +51,8 @@ public:
     /// A square of that many pixels at most; empty when the font has no such emoji.
     Bitmap emoji(const std::string& text, int pixels);
     bool hasEmoji(const std::string& text);
+    /// Names the font files that glyphs are drawn from, as they stand: it changes when one does.
+    static std::string filesSignature();
 
 private:
     _TTF_Font* open(Face face, int pixelSize);

@@ -340,7 +340,7 @@ void Gpu::draw(const DrawList& list, const std::vector<Rect>& changed, bool whol
         keeps_ = false;
         offscreen = false;
     }
-    begin(offscreen ? target_.framebuffer : 0, list.pixels);
+    begin(offscreen ? target_.framebuffer : window_, list.pixels);
     coveredAreas_ = 0;
     if (whole || !keeps_) return drawBatches(list, list.batches.size());
 
@@ -407,16 +407,10 @@ void Gpu::draw(const DrawList& list, const std::vector<Rect>& changed, bool whol
     }
 }
 
-void Gpu::show(const std::vector<Rect>& areas, bool whole) {
-    if (!keeps_ || !target_.framebuffer) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    copy(target_, whole ? std::vector<Rect>{Rect::of(target_.size)} : areas);
-}
-
 void Gpu::finish() { glFinish(); }
 
 Bitmap Gpu::readPixels(int width, int height, bool offscreen) {
-    glBindFramebuffer(GL_FRAMEBUFFER, offscreen && keeps_ ? target_.framebuffer : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen && keeps_ ? target_.framebuffer : window_);
     Bitmap bitmap(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     for (int y = 0; y < height / 2; ++y)

@@ -65,16 +65,17 @@ public:
     /// Copies a rectangle of pixels from one texture into another, without them passing through our memory.
     void copyPixels(TextureId from, int x, int y, int width, int height, TextureId to, int toX, int toY);
     /// Draws the list only within `areas` (in pixels from the lower left corner), or all of it: into the window's
-    /// own buffer, or `offscreen` into a picture kept apart. Within areas, the first `underlaid` batches are not drawn
-    /// again but copied from the underlay, which must hold them.
+    /// own buffer, or `offscreen` into a picture apart, to be read back. Within areas, the first `underlaid` batches
+    /// are not drawn again but copied from the underlay, which must hold them.
     void draw(const DrawList& list, const std::vector<Rect>& areas, bool whole, bool offscreen, int underlaid = 0);
     /// Draws the first `batches` of the list, whole, into a picture kept apart from the others: the still layers under
     /// what moves, which a changed area then takes in one copy. False if the driver cannot keep it.
     bool drawUnderlay(const DrawList& list, int batches);
     void dropUnderlay() { underlay_.drop(); }
-    /// Copies the picture kept apart into the window's own, only within `areas`, or all of it.
-    void show(const std::vector<Rect>& areas, bool whole);
     void finish();
+    /// What is meant for the window goes to this framebuffer instead, as to one that stands in for a window's buffers;
+    /// 0 is the window's own.
+    void drawWindowInto(unsigned framebuffer) { window_ = framebuffer; }
     Bitmap readPixels(int width, int height, bool offscreen);
     /// Whether a frame may draw only what changed. A window that smooths edges has each picture drawn whole, straight
     /// into it; so does a driver that cannot keep a picture apart.
@@ -115,14 +116,15 @@ private:
     unsigned indexBuffer_ = 0;
     /// The quads of a frame that reach its changed areas.
     std::vector<Vertex> partVertices_;
-    /// Four corners that cover the window, for `show`.
+    /// Four corners that cover the window, for copies.
     unsigned coverBuffer_ = 0;
     /// Reads a texture for `copyPixels`; made when first needed.
     unsigned copyFramebuffer_ = 0;
     bool keeps_ = false;
-    /// The kept picture.
+    unsigned window_ = 0;
+    /// A picture drawn apart from the window, to be read back.
     Target target_;
-    /// The still layers at the bottom of the kept picture.
+    /// The still layers at the bottom of the picture.
     Target underlay_;
     int textures_ = 0;
     int coveredAreas_ = 0;

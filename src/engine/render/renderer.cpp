@@ -210,35 +210,24 @@ int Renderer::underlayFor(const DrawList& list) {
     return 0;
 }
 
-void Renderer::drawKept() {
-    const bool partly = !damage_.empty() && !damage_.whole;
-    underlaid_ = partly ? underlayFor(list_) : 0;
-    if (!damage_.empty()) gpu_.draw(list_, damage_.areas, damage_.whole, offscreen_, underlaid_);
-    unshown_.add(damage_);
+void Renderer::submit(int windowAge, bool showsParts) {
+    changed_ = damage_;
+    if (!damage_.empty()) {
+        // The buffer lacks what changed since it was last drawn: in this frame, and in those presented since. Where
+        // nobody knows when that was, it is drawn whole, unless only what changed will be shown. Each area is drawn
+        // from the bottom, so what the buffer held there never shows through.
+        const bool known = windowAge >= 1 && windowAge <= static_cast<int>(history_.size()) + 1;
+        Damage lacking = known || showsParts ? damage_ : Damage::all();
+        for (int i = 0; known && i + 1 < windowAge && !lacking.whole; ++i) lacking.add(history_[i]);
+        underlaid_ = lacking.whole ? 0 : underlayFor(list_);
+        gpu_.draw(list_, lacking.areas, lacking.whole, false, underlaid_);
+        std::shift_right(history_.begin(), history_.end(), 1);
+        history_.front() = damage_;
+    }
     shown_ = list_;
     shownOverwrites_ = atlas_.overwrites();
     redrawAll_ = false;
     damage_ = {};
-}
-
-void Renderer::submit(int windowAge) {
-    if (const bool offscreen = windowAge != 1; std::exchange(offscreen_, offscreen) != offscreen) {
-        damage_ = Damage::all();
-        presented_.fill(Damage::all());
-    }
-    drawKept();
-    if (!offscreen_) {
-        presented_.fill(Damage::all());
-        unshown_ = {};
-        return;
-    }
-    // The window's buffer lacks what changed since it was last drawn: in this frame, and in those presented since.
-    Damage lacking = unshown_;
-    if (windowAge < 1 || windowAge > static_cast<int>(presented_.size()) + 1) lacking = Damage::all();
-    for (int i = 0; i + 1 < windowAge && !lacking.whole; ++i) lacking.add(presented_[i]);
-    gpu_.show(lacking.areas, lacking.whole);
-    std::shift_right(presented_.begin(), presented_.end(), 1);
-    presented_.front() = std::exchange(unshown_, {});
 }
 
 void Renderer::sharpen() {
@@ -248,8 +237,9 @@ void Renderer::sharpen() {
 Bitmap Renderer::snapshot(Size windowPixels) {
     prepare(windowPixels);
     sharpen();
-    drawKept();
-    return gpu_.readPixels(static_cast<int>(windowPixels.width), static_cast<int>(windowPixels.height), offscreen_);
+    // Drawn apart, so that the window's buffers keep what was presented.
+    gpu_.draw(list_, {}, true, true);
+    return gpu_.readPixels(static_cast<int>(windowPixels.width), static_cast<int>(windowPixels.height), true);
 }
 
 }  // namespace kiv

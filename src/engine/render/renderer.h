@@ -17,10 +17,12 @@ public:
     bool prepare(Size windowPixels);
     /// Large pictures first show as drafts. This waits until the prepared frame has none.
     void sharpen();
-    /// The driver's share: draws again what changed. `windowAge` is how many presents ago the window's drawing buffer
-    /// was drawn, or 0 if nobody knows. At 1, the buffer holds the last picture and is drawn in; otherwise the picture
-    /// is kept apart, and what the buffer lacks is copied from it.
-    void submit(int windowAge = 0);
+    /// The driver's share: draws again what the window's drawing buffer lacks, straight into it. `windowAge` is how
+    /// many presents ago that buffer was drawn, or 0 if nobody knows, which has it drawn whole unless the window
+    /// `showsParts`: puts only what changed on the screen. Each frame submitted is to be presented with `changed`.
+    void submit(int windowAge = 0, bool showsParts = false);
+    /// What the last `submit` changed in the window's picture.
+    const Damage& changed() const { return changed_; }
     /// Has the next frame drawn whole, as if nothing had been kept.
     void redrawAll() {
         redrawAll_ = true;
@@ -39,7 +41,6 @@ public:
     int underlaid() const { return underlaid_; }
 
 private:
-    void drawKept();
     /// Keeps the batches that have lain still at the bottom of the last frames in an underlay, and says how many it
     /// holds of the list.
     int underlayFor(const DrawList& list);
@@ -49,13 +50,13 @@ private:
     Atlas atlas_{gpu_};
     DrawList list_;
     DrawList previous_;
-    /// What the kept picture shows.
+    /// What the window shows.
     DrawList shown_;
     Damage damage_ = Damage::all();
-    /// Drawn in the kept picture, and not yet in the window.
-    Damage unshown_ = Damage::all();
-    /// What the last presents changed, latest first.
-    std::array<Damage, 2> presented_{Damage::all(), Damage::all()};
+    /// What the last frames presented changed, latest first: a buffer drawn one frame before them lacks the first,
+    /// one drawn two frames before them both, and so on.
+    std::array<Damage, 3> history_{Damage::all(), Damage::all(), Damage::all()};
+    Damage changed_;
     std::int64_t shownOverwrites_ = 0;
     /// The batches that the underlay holds, and the atlas they were drawn from.
     DrawList underlay_;
@@ -65,7 +66,6 @@ private:
     std::size_t watched_ = 0;
     int underlaid_ = 0;
     bool redrawAll_ = true;
-    bool offscreen_ = true;
 };
 
 }  // namespace kiv

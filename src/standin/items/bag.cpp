@@ -62,8 +62,11 @@ void Items::update() {
 void Items::regenerateStamina() {
     const std::int64_t now = world.now();
     const int stamina = count(resource::stamina);
-    if (stamina >= staminaCap || now < staminaSince_) {
-        staminaSince_ = now;
+    // While the clock stands behind the last point counted, the next point waits for it rather than starting over.
+    if (stamina >= staminaCap) {
+        staminaSince_ = std::max(staminaSince_, now);
+    } else if (now < staminaSince_) {
+        return;
     } else if (const std::int64_t points = (now - staminaSince_) / secondsPerStamina; points > 0) {
         staminaSince_ += points * secondsPerStamina;
         setCount(resource::stamina, std::min<std::int64_t>(staminaCap, stamina + points));
@@ -123,7 +126,7 @@ void Items::setCount(ItemId id, std::int64_t amount) {
     } else {
         amounts_[id] = after;
     }
-    if (id == resource::stamina && before >= staminaCap) staminaSince_ = world.now();
+    if (id == resource::stamina && before >= staminaCap) staminaSince_ = std::max(staminaSince_, world.now());
     if (after != before || after != shown) changedCurrencies_.insert(id);
 }
 
