@@ -88,6 +88,13 @@ const Place places[] = {
          game.wait(0.3);
          return std::string("pressedEndlessRank");
      }},
+    {"a slot of the gear ranking",
+     [](MapGame& game) {
+         openRankings(game);
+         game.tap("pressedEquip");
+         game.wait(0.3);
+         return std::string("pressedHead");
+     }},
     {"the guild's member list",
      [](MapGame& game) {
          openApplicants(game);
