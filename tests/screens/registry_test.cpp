@@ -7,6 +7,7 @@
 #include "driver/survey.h"
 #include "engine/layout/layout_library.h"
 #include "engine/runtime.h"
+#include "engine/scene/director.h"
 #include "support/game.h"
 
 namespace kiv {
@@ -26,6 +27,8 @@ struct Outcome {
 enum class Presses { Once, TwiceInOneFrame, TwiceWithin50Ms };
 
 constexpr int framesIn50Ms = 3;
+/// From the first touch to the look at the outcome: a second and a half.
+constexpr int settleFrames = 90;
 
 /// A control of the screen by its place among the live controls, which are the same in every fresh game.
 struct Found {
@@ -59,12 +62,15 @@ Outcome press(const ScreenSample& sample, const Found& found, Presses presses,
         if (found.index >= controls.size()) throw Error(format("%s is no longer there", found.name));
         Control* control = controls[found.index];
         game.clearJournal();
+        // Each way of pressing lifts the first touch in the same frame and is looked at in the same frame after it,
+        // so that what runs on by the clock, a fight for one, has run as long.
+        const std::int64_t start = director().frameCount();
         if (presses == Presses::Once) {
-            game.tap(*control);
+            game.quickTap(*control);
         } else {
             game.doubleTap(*control, presses == Presses::TwiceInOneFrame ? 0 : framesIn50Ms - 1);
         }
-        game.wait(1.5);
+        game.frames(static_cast<int>(start + settleFrames - director().frameCount()));
         if (settled) settled();
         for (const std::string& line : game.journal()) {
             if (line.starts_with("request ")) outcome.requests.push_back(line);
@@ -77,6 +83,13 @@ Outcome press(const ScreenSample& sample, const Found& found, Presses presses,
     return outcome;
 }
 
+/// The stretch around the first place where two saves differ.
+std::string whereTheyDiffer(const std::string& once, const std::string& twice) {
+    const auto [at, other] = std::ranges::mismatch(once, twice);
+    const auto from = static_cast<std::size_t>(std::max<std::ptrdiff_t>(at - once.begin() - 60, 0));
+    return format("\n  once:  ...%s...\n  twice: ...%s...", once.substr(from, 120), twice.substr(from, 120));
+}
+
 /// A press that sent a request must send the same, and leave the same save, for a finger that bounces.
 void expectBounceChangesNothing(const ScreenSample& sample, const Found& found, const Outcome& once) {
     SCOPED_TRACE(found.name);
@@ -84,7 +97,8 @@ void expectBounceChangesNothing(const ScreenSample& sample, const Found& found, 
         SCOPED_TRACE(twice == Presses::TwiceInOneFrame ? "twice in one frame" : "twice within 50 ms");
         const Outcome outcome = press(sample, found, twice);
         EXPECT_EQ(outcome.requests, once.requests);
-        EXPECT_TRUE(outcome.saved == once.saved) << "the saved states differ";
+        EXPECT_TRUE(outcome.saved == once.saved)
+            << "the saved states differ: " << whereTheyDiffer(once.saved, outcome.saved);
     }
 }
 
