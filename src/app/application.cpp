@@ -26,7 +26,7 @@ void Application::step() {
 
 void Application::finish() {
     settings().flush();
-    runtime().rasterCache().save();
+    runtime().rasterCache()->save();
     client_.reset();
     // Destroying the stand-in finishes the last save.
     standin_.reset();

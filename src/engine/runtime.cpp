@@ -51,7 +51,7 @@ struct Runtime::Parts {
     std::unique_ptr<TemporaryFolder> scratch;
     Files files;
     std::optional<Settings> settings;
-    std::optional<RasterCache> rasters;
+    std::shared_ptr<RasterCache> rasters;
     Fonts fonts;
     Art art;
     Figures figures;
@@ -67,7 +67,7 @@ Runtime::Runtime(const Options& options) {
     current = this;
     parts_->settings.emplace(files().writablePath() + "/settings.json");
     // A folder that goes with the run keeps nothing for the next.
-    parts_->rasters.emplace(parts_->scratch ? "" : files().writablePath(), drawingSignature());
+    parts_->rasters = std::make_shared<RasterCache>(parts_->scratch ? "" : files().writablePath(), drawingSignature());
 }
 
 Runtime::~Runtime() {
@@ -85,7 +85,7 @@ void Runtime::step() {
 Art& Runtime::art() const { return parts_->art; }
 Figures& Runtime::figures() const { return parts_->figures; }
 Fonts& Runtime::fonts() const { return parts_->fonts; }
-RasterCache& Runtime::rasterCache() const { return *parts_->rasters; }
+const std::shared_ptr<RasterCache>& Runtime::rasterCache() const { return parts_->rasters; }
 LayoutLibrary& Runtime::layouts() const { return parts_->layouts; }
 TextLibrary& Runtime::texts() const { return parts_->texts; }
 

@@ -46,8 +46,9 @@ public:
     Art& art() const;
     Figures& figures() const;
     Fonts& fonts() const;
-    /// The pictures kept from the first screens of the last start.
-    RasterCache& rasterCache() const;
+    /// The pictures kept from the first screens of the last start. Shared, as pictures may still be drawn for a
+    /// moment on other threads after this goes.
+    const std::shared_ptr<RasterCache>& rasterCache() const;
     LayoutLibrary& layouts() const;
     TextLibrary& texts() const;
 

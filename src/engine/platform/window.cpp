@@ -162,6 +162,9 @@ void Window::choosePresenting() {
         if (presentPart_) presenting_ = Presenting::Parts;
         return;
     }
+    // Elsewhere SDL does more at a swap than swapping: it waits for the compositor, or flips the screen itself.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver != "x11" && driver != "android") return;
     void* display = current("eglGetCurrentDisplay");
     for (const char* name : {"EGL_KHR_swap_buffers_with_damage", "EGL_EXT_swap_buffers_with_damage"}) {
         if (!offers("eglQueryString", display, eglExtensions, name)) continue;

@@ -251,24 +251,24 @@ const Atlas::Region& Canvas::regionOf(const std::shared_ptr<const Image>& image,
     const auto key = keyOf(Stuff::Image, image->id, width, grey_);
     if (const Atlas::Region* known = atlas_.find(key)) return *known;
 
-    const auto make = [image, width, height, key, grey = grey_] {
+    const auto make = [image, width, height, key, grey = grey_, cache = runtime().rasterCache()] {
         if (image->kind == Image::Kind::Pixels) {
             Bitmap bitmap = image->pixels.shrunk(width, height);
             if (grey) bitmap.makeGrey();
             return bitmap;
         }
         // Emoji and SVG art cost the most to draw, so the first screens' are kept for the next start.
-        RasterCache& cache = runtime().rasterCache();
-        if (std::optional<Bitmap> kept = cache.find(key, width, height)) return std::move(*kept);
+        if (std::optional<Bitmap> kept = cache->find(key, width, height)) return std::move(*kept);
         Bitmap bitmap = image->kind == Image::Kind::Emoji ? runtime().fonts().emoji(image->source, width)
                                                           : Bitmap::fromSvg(image->source, width, height);
         if (grey) bitmap.makeGrey();
-        cache.add(key, bitmap);
+        cache->add(key, bitmap);
         return bitmap;
     };
     if (image->kind != Image::Kind::Svg || width * height < 2 * draftPixels) return atlas_.insert(key, make());
     // A large picture kept from the last start shows sharp at once.
-    if (std::optional<Bitmap> kept = runtime().rasterCache().find(key, width, height)) return atlas_.insert(key, *kept);
+    if (std::optional<Bitmap> kept = runtime().rasterCache()->find(key, width, height))
+        return atlas_.insert(key, *kept);
     atlas_.insertLater(key, make);
     return regionOf(image, std::sqrt(draftPixels / (image->size.width * image->size.height)));
 }
@@ -351,7 +351,7 @@ bool Canvas::drawPrepared(const Picture& picture, Rect rect, float ratio, Color 
         return layer.image && layer.image->kind == Image::Kind::Svg;
     });
     if (!region && drawn) {
-        if (std::optional<Bitmap> kept = runtime().rasterCache().find(key, width, height))
+        if (std::optional<Bitmap> kept = runtime().rasterCache()->find(key, width, height))
             region = &atlas_.insert(key, *kept);
     }
     if (!region) {
@@ -384,7 +384,7 @@ bool Canvas::drawPrepared(const Picture& picture, Rect rect, float ratio, Color 
             if (grey_ || layer.grey) drawn.makeGrey();
             layOver(prepared, drawn, left, top);
         }
-        if (drawn) runtime().rasterCache().add(key, prepared);
+        if (drawn) runtime().rasterCache()->add(key, prepared);
         region = &atlas_.insert(key, prepared);
     }
     const Color color = paint(tint);
@@ -443,7 +443,7 @@ void Canvas::drawGlyph(const Fonts::Metrics& metrics, Vec2 pen, float size, floa
     const Atlas::Region* region = atlas_.find(key);
     if (!region) {
         Fonts& fonts = runtime().fonts();
-        RasterCache& cache = runtime().rasterCache();
+        RasterCache& cache = *runtime().rasterCache();
         const int emojiPixels = pixelsOf(pixelSize * metrics.advance);
         // A cluster's number is given as it is first met, so only single characters are known again by their key.
         const bool keeps = emoji && metrics.cluster.empty();

@@ -72,6 +72,8 @@ public:
     /// what moves, which a changed area then takes in one copy. False if the driver cannot keep it.
     bool drawUnderlay(const DrawList& list, int batches);
     void dropUnderlay() { underlay_.drop(); }
+    /// Lets go of the picture drawn apart, which only a screenshot needs.
+    void dropPicture() { target_.drop(); }
     void finish();
     /// What is meant for the window goes to this framebuffer instead, as to one that stands in for a window's buffers;
     /// 0 is the window's own.

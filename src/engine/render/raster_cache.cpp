@@ -115,7 +115,7 @@ void RasterCache::add(std::uint64_t key, const Bitmap& bitmap) {
     if (std::chrono::steady_clock::now() - start_ > firstScreens) return;
     const std::lock_guard lock(mutex_);
     const std::size_t bytes = bitmap.pixels.size() * sizeof(Color);
-    if (done_ || usedBytes_ + bytes > mostBytes / 2 || !used_.try_emplace(key, bitmap).second) return;
+    if (done_ || usedBytes_ + bytes > mostBytes / 3 || !used_.try_emplace(key, bitmap).second) return;
     usedBytes_ += bytes;
     added_ = true;
 }

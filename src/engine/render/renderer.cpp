@@ -239,7 +239,9 @@ Bitmap Renderer::snapshot(Size windowPixels) {
     sharpen();
     // Drawn apart, so that the window's buffers keep what was presented.
     gpu_.draw(list_, {}, true, true);
-    return gpu_.readPixels(static_cast<int>(windowPixels.width), static_cast<int>(windowPixels.height), true);
+    Bitmap shot = gpu_.readPixels(static_cast<int>(windowPixels.width), static_cast<int>(windowPixels.height), true);
+    gpu_.dropPicture();
+    return shot;
 }
 
 }  // namespace kiv
