@@ -78,11 +78,11 @@ namespace {
 TEST_F(Layouts, AResourceThatFailsToLoadGivesWayToTheShippedCopy) {
     std::string log;
     const LogCapture capture{[&](LogLevel, const std::string& line) { log += line + "\n"; }};
-    const std::string prefix = caption("widgets.errorPrefix");
+    const std::string prefix = caption("widgets.errorTitle");
     provide("text/widgets.json", "{");
     provide("layouts/widgets/GeneralTipsYesNo.xml", "<Dialog>");
     provide("theme.xml", "<Theme");
-    EXPECT_EQ(caption("widgets.errorPrefix"), prefix);
+    EXPECT_EQ(caption("widgets.errorTitle"), prefix);
     EXPECT_NO_THROW(scene().emplace<Layout>("GeneralTipsYesNo"));
     EXPECT_EQ(std::ranges::count(log, '\n'), 3) << log;
     EXPECT_NE(log.find("text/widgets.json cannot be used"), std::string::npos) << log;
@@ -95,22 +95,22 @@ TEST_F(Layouts, AResourceThatFailsToLoadGivesWayToTheShippedCopy) {
 TEST_F(Layouts, ADownloadedTextFileOnlyReplacesTheCaptionsThatItHolds) {
     struct Case {
         const char* file;
-        const char* errorPrefix;
+        const char* title;
         bool damaged;
     };
     const Case cases[] = {
-        {R"({"texts": {"widgets.errorPrefix": "Nested"}})", "Test notice", true},
-        {R"({"widgets.errorPrefix": 5, "widgets.extra": "Kept out"})", "Test notice", true},
-        {R"({"widgets.errorPrefix": ["Listed"]})", "Test notice", true},
-        {R"({"widgets.extra": "Added"})", "Test notice", false},
-        {R"({"widgets.errorPrefix": "Downloaded", "widgets.extra": "Added"})", "Downloaded", false},
+        {R"({"texts": {"widgets.errorTitle": "Nested"}})", "Something went wrong", true},
+        {R"({"widgets.errorTitle": 5, "widgets.extra": "Kept out"})", "Something went wrong", true},
+        {R"({"widgets.errorTitle": ["Listed"]})", "Something went wrong", true},
+        {R"({"widgets.extra": "Added"})", "Something went wrong", false},
+        {R"({"widgets.errorTitle": "Downloaded", "widgets.extra": "Added"})", "Downloaded", false},
     };
-    for (const auto& [file, errorPrefix, damaged] : cases) {
+    for (const auto& [file, title, damaged] : cases) {
         SCOPED_TRACE(file);
         std::string log;
         const LogCapture capture{[&](LogLevel, const std::string& line) { log += line + "\n"; }};
         provide("text/widgets.json", file);
-        EXPECT_EQ(caption("widgets.errorPrefix"), errorPrefix);
+        EXPECT_EQ(caption("widgets.errorTitle"), title);
         EXPECT_EQ(caption("551"), "New skill learned!");
         EXPECT_EQ(findText("widgets.extra") != nullptr, !damaged);
         EXPECT_EQ(log.find("text/widgets.json cannot be used") != std::string::npos, damaged) << log;

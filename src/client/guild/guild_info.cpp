@@ -1,6 +1,5 @@
 #include "client/guild/guild_views.h"
 #include "client/screen.h"
-#include "client/widgets/request_guard.h"
 #include "client/widgets/rich_text.h"
 #include "engine/ui/label.h"
 
@@ -68,6 +67,8 @@ GuildInfoPage::GuildInfoPage(GuildModel& model, Node& scene) : Layout("GuildInfo
         box->setTextStyle({.size = 10, .color = g_colorType_richText(noticeStyle.colour).value_or(Color{})},
                           palette::quiet);
         box->setText(model.myGuildIntro);
+        // Typed on one line, but read whole like the notice that the members see.
+        box->setWrappedAtRest(true);
         box->setName("noticeEditor");
         EditBox& editBox = holder.add(std::move(box));
         editBox_ = editBox;
@@ -178,7 +179,6 @@ GuildInfoRank::GuildInfoRank(const GuildModel& model) : Layout("GuildInfoRank") 
     btnTag_ = model.rankType == RankListType::GuildMembers ? "guild" : "world";
     bindGuildHandlers(*this, "GuildInfoRank",
                       {"onClickGetBattleAward", "onClickGuildOnRank", "onClickWorldOnRank", "onClickHurtRankTips"});
-    guardRequests(button("btnGetBattleAward"));
     updateView(model, true);
 }
 

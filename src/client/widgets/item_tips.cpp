@@ -2,7 +2,6 @@
 #include "client/widgets/controls.h"
 #include "client/widgets/item_dialogs.h"
 #include "client/widgets/item_use.h"
-#include "client/widgets/request_guard.h"
 #include "client/widgets/rewards.h"
 
 namespace kiv {
@@ -115,6 +114,7 @@ private:
         if (useItem(item)) dismissAtOnce();
     }
 
+    // The tips stay open after a card is used, so the count follows the reply and an emptied stack is not used again.
     void useAnswered() {
         if (!std::exchange(useUnanswered_, false)) return;
         showCount();
@@ -157,7 +157,6 @@ public:
             setCount(held_);
         });
         bind("pressedGeneralSaleYes", [this](Button& sender) { sell(sender.tag()); });
-        guardRequests(button("btnGSaleYes"));
         for (const char* callback : {"pressedGeneralSaleNo", "pressedGeneralSaleClose"}) {
             bind(callback, [this] {
                 playSound("UI_close");
