@@ -78,17 +78,112 @@ namespace {
 TEST_F(Layouts, AResourceThatFailsToLoadGivesWayToTheShippedCopy) {
     std::string log;
     const LogCapture capture{[&](LogLevel, const std::string& line) { log += line + "\n"; }};
-    const std::string prefix = caption("widgets.errorPrefix");
+    const std::string prefix = caption("widgets.errorTitle");
     provide("text/widgets.json", "{");
     provide("layouts/widgets/GeneralTipsYesNo.xml", "<Dialog>");
     provide("theme.xml", "<Theme");
-    EXPECT_EQ(caption("widgets.errorPrefix"), prefix);
+    EXPECT_EQ(caption("widgets.errorTitle"), prefix);
     EXPECT_NO_THROW(scene().emplace<Layout>("GeneralTipsYesNo"));
     EXPECT_EQ(std::ranges::count(log, '\n'), 3) << log;
     EXPECT_NE(log.find("text/widgets.json cannot be used"), std::string::npos) << log;
 
     provide("text/only.json", "{");
     EXPECT_THAT([] { readJsonObject("text/only.json"); }, ThrowsMessage<Error>(HasSubstr("text/only.json")));
+}
+
+// What a downloaded text file leaves out, or says in a shape that holds no captions, the shipped one says.
+TEST_F(Layouts, ADownloadedTextFileOnlyReplacesTheCaptionsThatItHolds) {
+    struct Case {
+        const char* file;
+        const char* title;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {R"({"texts": {"widgets.errorTitle": "Nested"}})", "Something went wrong", true},
+        {R"({"widgets.errorTitle": 5, "widgets.extra": "Kept out"})", "Something went wrong", true},
+        {R"({"widgets.errorTitle": ["Listed"]})", "Something went wrong", true},
+        {R"({"widgets.extra": "Added"})", "Something went wrong", false},
+        {R"({"widgets.errorTitle": "Downloaded", "widgets.extra": "Added"})", "Downloaded", false},
+    };
+    for (const auto& [file, title, damaged] : cases) {
+        SCOPED_TRACE(file);
+        std::string log;
+        const LogCapture capture{[&](LogLevel, const std::string& line) { log += line + "\n"; }};
+        provide("text/widgets.json", file);
+        EXPECT_EQ(caption("widgets.errorTitle"), title);
+        EXPECT_EQ(caption("551"), "New skill learned!");
+        EXPECT_EQ(findText("widgets.extra") != nullptr, !damaged);
+        EXPECT_EQ(log.find("text/widgets.json cannot be used") != std::string::npos, damaged) << log;
+    }
+}
+
+TEST_F(Layouts, ADownloadedLayoutThatCannotBeBuiltGivesWayToTheShippedCopy) {
+    const auto nested = [](const char* kind, int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += format("<%s>", kind);
+        for (int i = 0; i < depth; ++i) text += format("</%s>", kind);
+        return text;
+    };
+    std::string crowd;
+    for (int i = 0; i < 30'000; ++i) crowd += "<Node/>";
+    const std::pair<const char*, std::string> damages[] = {
+        {"nested 300,000 deep", nested("Node", 300'000)},
+        {"nested past the limit", nested("Node", 64)},
+        {"too many elements", crowd},
+        {"including itself", R"(<Include layout="GeneralTipsYesNo"/>)"},
+        {"an unknown element", "<Lable/>"},
+    };
+    for (const auto& [damage, body] : damages) {
+        SCOPED_TRACE(damage);
+        std::string log;
+        const LogCapture capture{[&](LogLevel, const std::string& line) { log += line + "\n"; }};
+        provide("layouts/widgets/GeneralTipsYesNo.xml", "<Dialog>" + body + "</Dialog>");
+        EXPECT_NO_THROW(scene().emplace<Layout>("GeneralTipsYesNo").node("btnYes"));
+        EXPECT_THAT(log, HasSubstr("GeneralTipsYesNo.xml cannot be used"));
+    }
+    // Just within the limit, a layout is built.
+    EXPECT_NO_THROW(load("<Page>" + nested("Node", 62) + "</Page>"));
+}
+
+TEST_F(Layouts, ADefinitionOrLayoutThatUsesItselfIsAnError) {
+    const std::string shipped = *files().read("theme.xml");
+    struct Case {
+        const char* theme;
+        const char* layout;
+    };
+    const Case loops[] = {
+        {R"(<Component name="Loop"><Loop/></Component>)", "<Loop/>"},
+        {R"(<Component name="Loop"><Node><Loop/></Node></Component>)", "<Loop/>"},
+        {R"(<Component name="Loop"><Node><Ring/></Node></Component><Component name="Ring"><Loop/></Component>)",
+         "<Ring/>"},
+        {R"(<Style name="Loop" style="Ring"/><Style name="Ring" style="Loop"/>)", R"(<Label style="Loop"/>)"},
+        {R"(<Motion name="Loop"><Use motion="Loop"/></Motion>)",
+         R"(<Node outlet="a"/><Timeline name="t"><Use target="a" motion="Loop"/></Timeline>)"},
+    };
+    for (const auto& [theme, layout] : loops) {
+        SCOPED_TRACE(theme);
+        std::string log;
+        const LogCapture capture{[&](LogLevel, const std::string& line) { log += line + "\n"; }};
+        provide("theme.xml", replaceAll(shipped, "</Theme>", std::string(theme) + "</Theme>"));
+        // The shipped theme, which is used instead, knows nothing of the loop.
+        EXPECT_THROW(load(format("<Page>%s</Page>", layout)), Error);
+        EXPECT_THAT(log, HasSubstr("uses itself"));
+        EXPECT_THAT(log, HasSubstr("theme.xml cannot be used"));
+    }
+    provide("theme.xml", shipped);
+
+    // A theme without loops may still grow a layout past what any screen needs.
+    std::string fan;
+    for (int level = 0; level < 10; ++level) {
+        fan += format(R"(<Component name="Fan%d"><Node>)", level);
+        for (int branch = 0; branch < 8; ++branch) fan += format("<Fan%d/>", level + 1);
+        fan += "</Node></Component>";
+    }
+    provide("layouts/zz/theme.xml", "<Theme>" + fan + "</Theme>");
+    EXPECT_THAT([&] { load("<Page><Fan0/></Page>"); }, ThrowsMessage<Error>(HasSubstr("too many elements")));
+
+    EXPECT_THAT([&] { load(R"(<Page><Include layout="Sample"/></Page>)"); },
+                ThrowsMessage<Error>(HasSubstr(R"("Sample" includes itself)")));
 }
 
 TEST_F(Layouts, AThemeThatDefinesANameAgainIsToldWhereItWasFirstDefined) {

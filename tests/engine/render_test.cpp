@@ -308,6 +308,55 @@ TEST_F(Drawing, ASpotFadesBetweenItsInnerAndOuterAngles) {
     EXPECT_EQ(brightness(25, 30), hardEdge) << "inside the inner angle it shines fully";
 }
 
+// A white slab, and pictures to flow over one.
+constexpr std::string_view slabFigure =
+    R"({"slab": {"bones": {"root": "- 0,0,0"}, "boxes": ["root 0,2,0 4,4,4 #ffffff"]}})";
+constexpr std::string_view wavePictures = R"({"wave_red": {"fill": "#ff0000"}, "wave_open": {"fill": "#ffffff"},
+  "wave_shut": {"fill": "#000000"}})";
+
+TEST_F(Drawing, FiguresHideOneAnotherWhateverTheirAttachmentsDraw) {
+    provide("models/slab.json", slabFigure);
+    patch(scene(), blue);
+    Node& holder = scene().emplace<Node>();
+    const auto slab = [&](Color color, float z) -> Model& {
+        Model& model = holder.add(Model::create("slab"));
+        model.setColor(color);
+        model.setPosition3D({canvasCenter.x, canvasCenter.y - 20, z});
+        model.setScale(10);
+        return model;
+    };
+    Model& near = slab(rgb(0xff0000), 200);
+    slab(rgb(0x00ff00), 0);
+    // The nearer figure carries something flat on a bone, beside the point looked at: 80 to the left.
+    patch(*near.attachNode("root"), rgb(0xffff00), {4, 4}).setPosition({-8, 2});
+    const Color seen = colorAt(canvasCenter);
+    EXPECT_GT(seen.r, 100);
+    EXPECT_LT(seen.g, 60) << "the figure behind is hidden by the nearer one, though it was added later";
+    EXPECT_EQ(colorAt(canvasCenter + Vec2(-80, 0)), rgb(0xffff00)) << "the attachment is drawn, after both figures";
+}
+
+TEST_F(Drawing, AWaveAddsItsTextureWhereItsMaskLetsItThrough) {
+    provide("models/slab.json", slabFigure);
+    provide("art/waves.json", wavePictures);
+    patch(scene(), blue);
+    Model& model = scene().add(Model::create("slab"));
+    model.setColor(rgb(0x202020));
+    model.setPosition3D({canvasCenter.x, canvasCenter.y - 20, 0});
+    model.setScale(10);
+    const Color plain = colorAt(canvasCenter);
+    struct Case {
+        std::string_view texture, mask;
+        bool reddens;
+    };
+    for (const Case c : {Case{"wave_red", "wave_open", true}, Case{"wave_red", "wave_shut", false},
+                         Case{"wave_red", "no such picture", false}, Case{"no such picture", "wave_open", false}}) {
+        model.setWaveAnimation(c.texture, c.mask, 1, {1, 0}, rgb(0xffffff));
+        const Color seen = colorAt(canvasCenter);
+        EXPECT_EQ(seen.r > plain.r + 100, c.reddens) << c.texture << " through " << c.mask;
+        EXPECT_EQ(seen.g, plain.g) << c.texture << " through " << c.mask;
+    }
+}
+
 // A screenshot is often shown just after it is written, and is then not decoded again; a file changed since is.
 TEST(Pictures, AFileReadBackIsWhatWasWrittenOrWhatReplacedIt) {
     const TemporaryFolder folder;

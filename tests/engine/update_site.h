@@ -34,8 +34,10 @@ public:
         writeFileAtomically(path() + '/' + name, content);
     }
 
-    /// Offers a version with these assets, by name and content. Names ending in ".zip" are marked as packed.
-    void publish(const std::string& version, const std::map<std::string, std::string>& assets) const {
+    /// Offers a version with these assets, by name and content. Names ending in ".zip" are marked as packed, and
+    /// those in `unpacked` say what they unpack to.
+    void publish(const std::string& version, const std::map<std::string, std::string>& assets,
+                 const std::map<std::string, std::int64_t>& unpacked = {}) const {
         Json entries = Json::object();
         for (const auto& [name, content] : assets) {
             if (!name.starts_with('/') && name.find("..") == std::string::npos) put(name, content);
@@ -43,6 +45,7 @@ public:
             entry.set("size", static_cast<int>(content.size()));
             entry.set("sha256", sha256(content));
             entry.set("packed", name.ends_with(".zip"));
+            if (const auto said = unpacked.find(name); said != unpacked.end()) entry.set("unpacked", said->second);
             entries.set(name, entry);
         }
         Json manifest;

@@ -296,6 +296,42 @@ TEST_F(UpdaterTest, ABadAssetReplacesNothing) {
     }
 }
 
+// A small archive may unpack to a great deal: it unpacks to no more than the manifest says, and a version takes no
+// more room than is left.
+TEST_F(UpdaterTest, AnUpdateWritesNoMoreThanItsManifestAndTheRoomAllow) {
+    const std::string bomb = zipOf({{"a.txt", "first"}, {"bomb.bin", std::string(3'000'000, '\0')}});
+    ASSERT_LT(bomb.size(), 100'000u);
+    struct Case {
+        const char* what;
+        std::optional<std::int64_t> unpacked;
+        std::int64_t largest;
+        Kind reported;
+    };
+    const Case cases[] = {
+        {"more than it says", 1000, std::int64_t{1} << 30, Kind::DecompressFailed},
+        {"more than the room", std::nullopt, 1'000'000, Kind::DecompressFailed},
+        {"saying it needs more than the room", 3'000'005, 1'000'000, Kind::Failed},
+    };
+    for (const auto& [what, unpacked, largest, reported] : cases) {
+        SCOPED_TRACE(what);
+        updateService().setLargestUpdate(largest);
+        std::map<std::string, std::int64_t> said;
+        if (unpacked) said["bomb.zip"] = *unpacked;
+        site.publish("1.2.9", {{"greeting.txt", "patched"}, {"bomb.zip", bomb}}, said);
+        EXPECT_EQ(update(), Kind::Failed);
+        EXPECT_TRUE(saw(reported));
+        EXPECT_EQ(files().read("greeting.txt"), "shipped");
+        EXPECT_FALSE(fs::exists(storage + ".new/bomb.bin"));
+        EXPECT_FALSE(fs::exists(storage + ".new/a.txt"));
+    }
+    EXPECT_EQ(requestsFor("/bomb.zip"), 2);
+
+    updateService().setLargestUpdate(std::int64_t{1} << 30);
+    site.publish("1.2.9", {{"greeting.txt", "patched"}, {"bomb.zip", bomb}}, {{"bomb.zip", 3'000'005}});
+    EXPECT_EQ(update(), Kind::Finished);
+    EXPECT_EQ(files().read("a.txt"), "first");
+}
+
 TEST_F(UpdaterTest, ARetryFetchesOnlyWhatFailed) {
     site.publish("1.2.9", {{"a.txt", "one"}, {"b.txt", "two"}});
     cut("/a.txt");
@@ -347,6 +383,8 @@ TEST_F(UpdaterTest, ARunThatIsDroppedOrReleasedFallsSilent) {
 
 TEST_F(UpdaterTest, RecoversFromBeingKilledWhileFetchingOrSwapping) {
     writeFileAtomically(storage + ".new/unchecked.txt", "half");
+    launch();
+    EXPECT_FALSE(fs::exists(storage + ".new"));
     site.publish("1.2.9", {{"greeting.txt", "patched"}});
     ASSERT_EQ(update(), Kind::Finished);
     EXPECT_FALSE(files().exists("unchecked.txt"));

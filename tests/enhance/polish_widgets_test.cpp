@@ -172,6 +172,20 @@ TEST(HelpPopups, ListTheirRowsFromTheTopOfTheContent) {
     }
 }
 
+TEST(HelpPopups, ASecondTapOnThePolishHelpsCloseFadesAndSoundsAgain) {
+    Game game;
+    showDialog(createPolishDetailsTips());
+    game.wait(0.3);
+    game.clearJournal();
+    const Handle<Layout> help(&game.layout("PolishDetailsTips"));
+    game.doubleTap(game.node("pressedPolishDetailsTipsClose"), 6);
+    EXPECT_EQ(game.logged("sound UI_close"), 2);
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->lastTimeline(), "DisApproach");
+    game.wait(0.1);
+    EXPECT_FALSE(help) << "the first tap's time counts";
+}
+
 TEST(HelpPopups, ARowShowsItsItemInTheColourOfItsQuality) {
     Game game;
     struct Case {

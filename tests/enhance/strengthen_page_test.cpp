@@ -185,6 +185,8 @@ TEST(StrengthenPage, ThePreviewShowsTheTrueValueAtTheCapAndRefusesAStep) {
     openPage(game);
     EXPECT_EQ(game.text("labelMaxAtt"), promised);
     EXPECT_TRUE(game.shows("spriteBlack"));
+    EXPECT_TRUE(game.tap("btnShow")) << "at the cap the preview's button stands and takes the tap";
+    EXPECT_FALSE(game.shows("btnShowed")) << "but there is nothing to preview";
 
     game.tap("btnHead");
     for (const char* outlet : {"labelNowIntensify", "labelNextIntensify", "labelNowAtt", "labelNextAtt",
@@ -340,6 +342,27 @@ TEST(ResultPopups, DrawThroughTheirOwnCameraAndBurstAfterAPause) {
         ASSERT_EQ(burst.childCount(), 1u);
         EXPECT_EQ(burst.children().at(0)->zOrder(), 10);
     }
+}
+
+TEST(ResultPopups, AKindOfNoKnownValueShowsNoTimelineOrRowsAndStillCloses) {
+    Game game;
+    int closings = 0;
+    const ScopedTicket listener = director().listen(event::closeEquipStrUp, [&](const Event&) { ++closings; });
+    const EquipDbid weapon = wornPiece(EquipPart::Weapon);
+    for (int kind = 0; kind < 2; ++kind) {
+        NodePtr popup = kind == 0 ? CreateEquipStrUpSucce(EnhanceKind(3), weapon, 5)
+                                  : CreateEquipStrAkeyUpSucce(OneKeyResultKind(5), {{raw(weapon), 5, 6, 20}});
+        Layout& shown = static_cast<Layout&>(showDialog(std::move(popup)));
+        EXPECT_EQ(shown.lastTimeline(), "");
+        EXPECT_EQ(game.count("EquipStrAkeyUpAtt"), 0);
+        game.wait(0.3);
+        director().touchDown(canvasCenter);
+        director().touchUp(canvasCenter);
+        game.frames(3);
+    }
+    EXPECT_EQ(closings, 2);
+    EXPECT_FALSE(game.shows("EquipStrUpSucce"));
+    EXPECT_FALSE(game.shows("EquipStrAkeyUpSucce"));
 }
 
 TEST(OneKeyResult, ShowsTheCapAsMaximumAndAnnouncesItsClosingOnce) {

@@ -42,6 +42,34 @@ TEST(ComparePopup, OffTheRootSceneItBuildsANewOne) {
     EXPECT_TRUE(game.shows("GeneralAtkUp"));
 }
 
+TEST(ComparePopup, EachModeHasItsTimelineAndCardsAndAnUnknownModeNone) {
+    Game game;
+    struct Row {
+        int mode;
+        const char* timeline;
+        int cards;
+    };
+    for (const Row row : {Row{1, "normal", 2}, Row{2, "norole", 1}, Row{3, "norole", 1}, Row{4, "norole", 1},
+                          Row{5, "norole", 1}, Row{0, "norole", 0}, Row{6, "norole", 0}}) {
+        showDialog(CreateUpTeamEquipChange(gear::betterWeapon, EquipCompareMode(row.mode)));
+        game.wait(0.3);
+        EXPECT_EQ(game.layout("UpTeamEquipChange").lastTimeline(), row.timeline) << row.mode;
+        EXPECT_EQ(game.count("UPEquipment"), row.cards) << row.mode;
+        game.tap("btnBack");
+        game.wait(0.3);
+        EXPECT_FALSE(game.shows("UpTeamEquipChange")) << row.mode;
+    }
+}
+
+TEST(ListArrows, PointRightOrLeftAndAnyOtherDirectionPlaysNothing) {
+    Game game;
+    for (const auto& [direction, timeline] :
+         std::vector<std::pair<int, std::string>>{{1, "right"}, {2, "left"}, {0, ""}, {3, ""}}) {
+        const NodePtr arrow = CreateEquipArrowNew2(ListArrow(direction));
+        EXPECT_EQ(dynamic_cast<Layout&>(*arrow).lastTimeline(), timeline) << direction;
+    }
+}
+
 TEST(ComparePopup, ARefusedChangeLeavesTheOldPieceOnAndCanBeTriedAgain) {
     Game game;
     openCard(game, gear::betterWeapon);

@@ -370,5 +370,36 @@ TEST(Loaders, AnAnimationIsSharedAndAHeroNeedsAWeapon) {
     EXPECT_EQ(unarmed.childCount(), 0);
 }
 
+TEST(Loaders, AHerosPiecesComeWeaponFirstInOneOrderAndFlowAsTheirDataSays) {
+    Game game;
+    game.pin<&EquipmentData::GetEquipBindSkeleton>(std::string("weapon"));
+    game.pin<&EquipmentData::GetEquipSUV>(std::string("white"));
+    game.pin<&EquipmentData::GetEquipSUValpha>(std::string("disc"));
+    game.pin<&EquipmentData::GetEquipWaveSpeed>(0.25f);
+    game.pin<&EquipmentData::GetEquipWaveDir>(PairF{0, 1});
+    std::vector<std::string> worn;
+    for (const EquipId piece : {kivPlayerInfo->getWeaponId(), kivPlayerInfo->getOffHandId(), kivPlayerInfo->getBodyId(),
+                                kivPlayerInfo->getHeadId()}) {
+        ASSERT_NE(piece, EquipId()) << "the veteran wears all four";
+        worn.push_back(kivDocInfo->GetEquipModel(piece));
+    }
+
+    Node hero;
+    LoadPlayerModel(hero, {.globalZ = 7});
+    std::vector<std::string> shown;
+    for (const Node* child : hero.children()) {
+        const auto& piece = dynamic_cast<const Model&>(*child);
+        shown.push_back(piece.figureName());
+        EXPECT_EQ(piece.zOrder(), 0) << piece.figureName();
+        EXPECT_EQ(piece.globalZ(), 7) << piece.figureName();
+        EXPECT_EQ(piece.wave().texture, "white");
+        EXPECT_EQ(piece.wave().mask, "disc");
+        EXPECT_EQ(piece.wave().speed, 0.25f);
+        EXPECT_EQ(piece.wave().direction, (Vec2{0, 1}));
+        EXPECT_EQ(piece.wave().color, (Color{255, 255, 255, 255}));
+    }
+    EXPECT_EQ(shown, worn);
+}
+
 }  // namespace
 }  // namespace kiv

@@ -74,6 +74,22 @@ TEST(GuideMask, TheGuideSpeaksOnlyOnHerStepsAndEveryLineFits) {
     }
 }
 
+TEST(GuideMask, TheUnforcedHintHoldsOneRingThatShowsWhateverElseIsGuidedAndBlocksNothing) {
+    Game game;
+    Node& hint = globals.GameScene->add(CreateUnForcedGuideLayer(), DlgLayerZ);
+    hint.setPosition(game.node("btnCoinAdd").sceneBox().center());
+    mask(3, {160, 400});
+    globals.IsInGuide = true;
+    game.wait(0.3);
+    ASSERT_EQ(hint.childCount(), 1);
+    EXPECT_EQ(dynamic_cast<const Layout&>(*hint.children().front()).layoutName(), "GuideCycleLight");
+    EXPECT_TRUE(hint.children().front()->visible()) << "a running guide leaves the hint's ring as it is";
+
+    guidedPress(1);
+    globals.IsInGuide = false;
+    EXPECT_TRUE(game.tap("btnCoinAdd")) << "the ring lies over the button and lets the tap through";
+}
+
 /// Hand, ring, hole and bubble stand where the step puts them from the target; near the canvas's edges the hand and
 /// the bubble move inward only as far as the canvas needs.
 TEST(GuideMask, EachStepPlacesItsPiecesFromTheTarget) {
@@ -246,6 +262,17 @@ TEST(Story, ThreePagesPlayTheirOwnEffects) {
         for (const char* line : {"label2", "label3", "label4"}) EXPECT_EQ(game.text(line), "") << effect.page;
     }
     EXPECT_EQ(game.layout("StoryOutline").lastTimeline(), "story7");
+}
+
+TEST(Story, ThePagesKeepTheTextsOfTheFirstTelling) {
+    Game game;
+    openStory(game);
+    const std::string second = language(5544);
+    game.pin<&SystemData::GetGeneralLanguage>(std::string("changed"));
+    game.tap(canvasCenter);
+    EXPECT_EQ(game.text("label1"), second);
+    openStory(game);
+    EXPECT_EQ(game.text("label1"), second) << "a story told again";
 }
 
 TEST(Story, SkipAsksForTheBattleAtOnceAndKeepsThePage) {

@@ -22,12 +22,17 @@ TEST(HomeFigures, ThePageAndItsHeroStandAsStated) {
     check(game, {{"nodeMyModelBase", "x", 35},
                  {"nodeMyModelBase", "y", 60},
                  {"nodeMyModelBase", "depth", -450},
+                 {"nodeMyModelBase", "scale", 1},
+                 {"nodeMyModelBase", "turnY", 0},
                  {"nodeOtherModelBase", "x", 80},
                  {"nodeOtherModelBase", "y", 125},
                  {"nodeOtherModelBase", "depth", -450},
                  {"nodeMyModel", "part.scale", 9.5},
                  {"nodeMyModel", "part.globalZ", -300},
                  {"playerName", "outline", 2}});
+    // The figure stands on its base itself, facing straight ahead once the entrance is over.
+    EXPECT_EQ(game.node("nodeMyModel").parent(), &game.node("nodeMyModelBase"));
+    EXPECT_EQ(game.node("nodeMyModel").rotation3D(), Vec3{});
 
     const Light* spot = nullptr;
     for (const Node* child : game.node("nodeMyModelBase").parent()->children()) {

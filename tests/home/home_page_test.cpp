@@ -2,6 +2,7 @@
 #include "client/home/home_parts.h"
 #include "client/screen.h"
 #include "support/game.h"
+#include "support/provided_layouts.h"
 
 namespace kiv {
 namespace {
@@ -95,6 +96,7 @@ TEST(HomePage, TheOfferCountsDownAndGoes) {
     game.until("01:02:05");
     const Vec3 turn = game.node("nodeLimitGiftModel").children().front()->rotation3D();
     EXPECT_EQ(std::tuple(turn.x, turn.y, turn.z), std::tuple(90.0f, 0.0f, 0.0f)) << "the offer's chest";
+    EXPECT_EQ(game.node("nodeLimitGiftModel").rotation3D(), Vec3{}) << "its holder";
     game.set("offer 0");
     game.wait(1.1);
     EXPECT_FALSE(game.shows("nodeLimitGifts"));
@@ -147,6 +149,37 @@ TEST(HomePage, TheHeroTurnsOnlyAfterItsEntranceAndSwaysWithTheTilt) {
     EXPECT_NEAR(figure.position().x, 22, 0.01);
     EXPECT_NEAR(figure.position().y, 5.5, 0.01);
     EXPECT_NEAR(game.node("nodeTBg1").position().y, 3.5, 0.01);
+}
+
+TEST(HomePage, APageWithoutSomeOfItsPlacesStillShowsTheRest) {
+    struct Case {
+        const char* missing;
+        bool figure;
+    };
+    for (const Case c : {Case{R"(outlet="nodeMyModel"/>)", false}, {R"(outlet="nodeMyModelBase")", true}}) {
+        Game game;
+        ProvidedLayouts provided;
+        const std::string file = "layouts/home/MainHome.xml";
+        for (const char* outlet : {"nodePvPLevel", "nodeTBg1", "nodeOtherModel", "nodeTopChat", "nodeBgLight",
+                                   "nodeHomeTop", "nodeButton", "nodeVipSprite", "nodeTime", "nodeLimitGiftModel"}) {
+            provided.change(file, format("outlet=\"%s\"", outlet), R"(name="elsewhere")");
+        }
+        provided.change(file, c.missing, R"(name="elsewhere")");
+        game.set("offer 3730");
+        globals.IsInGuide = true;  // which holds the offer's own popup back, and leaves the strip
+        rebuildHome(game);
+        director().setTilt({1, 1, 0});
+        game.wait(5);
+        EXPECT_EQ(game.text("playerName"), kivPlayerInfo->getCharName()) << c.missing;
+        EXPECT_EQ(game.text("playerLevel"), format("%d", kivPlayerInfo->getLevel()));
+        EXPECT_TRUE(game.text("labelLimitTime").starts_with("01:02:")) << game.text("labelLimitTime");
+        game.drag({120, 300}, {150, 300});
+        if (c.figure) {
+            EXPECT_GT(game.node("nodeMyModel").childCount(), 0);
+            EXPECT_NEAR(game.node("nodeMyModel").rotation3D().y, 30, 0.01) << c.missing;
+        }
+        director().setTilt({});
+    }
 }
 
 TEST(SideButtons, GuildGateRankingsAndMailDot) {

@@ -1,3 +1,4 @@
+#include "client/home/tab_bar.h"
 #include "client/home/home.h"
 #include "client/home/older_controls.h"
 #include "client/home/tab_buttons.h"
@@ -49,8 +50,19 @@ TEST(TabBar, TheRingCallsToBattleOnTheEarlyStages) {
     for (const auto& [frontier, ring] : {std::pair{3, false}, {4, true}, {10, true}, {13, false}}) {
         game.set(format("frontier %d", frontier));
         game.page(raw(PageId::Home));
-        EXPECT_EQ(game.layout("MainUIBtnBattle").node("nodeGuide").childCount(), ring) << frontier;
+        const Node& holder = game.layout("MainUIBtnBattle").node("nodeGuide");
+        EXPECT_EQ(holder.childCount(), ring) << frontier;
+        if (ring) EXPECT_EQ(dynamic_cast<const Layout&>(*holder.children().at(0)).lastTimeline(), "light");
     }
+}
+
+TEST(TabBar, TheHitAreasAreThoseOfTheBarAsItEntered) {
+    Game game;
+    Layout& bar = *liveTabBar();
+    const Vec2 team = game.node("nodeTeamRange").sceneBox().center();
+    bar.setPosition(bar.position() + Vec2{64, 0});
+    game.tap(team);
+    EXPECT_EQ(globals.ActiveMainUIBtn, MainTab::Team);
 }
 
 TEST(TabBar, ALateDotAppearsEvenAfterATouchHidItButNoneDuringATutorialStep) {

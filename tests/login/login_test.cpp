@@ -82,6 +82,18 @@ TEST_F(Login, FailuresLeaveAWayOn) {
     game.untilGone("GameLogin");
 }
 
+TEST_F(Login, AStartAfterAFailedLoginStoresTheServerAsListed) {
+    game.set("channel-login down");
+    reenter();
+    choose("Emberfall");
+    game.tap("btnStart");
+    ASSERT_EQ(game.logged("kiv_game_login_failure"), 1);
+    EXPECT_EQ(settings().getString("kiv_dns"), "emberfall.kiv.invalid:20012");
+    game.tap("btnStart");
+    EXPECT_EQ(settings().getString("kiv_dns"), "emberfall.kiv.invalid:20012");
+    EXPECT_EQ(game.logged("SetDefaultConnect(192.0.2.12, emberfall.kiv.invalid, 20012)"), 2);
+}
+
 TEST_F(Login, AnEmptyListIsAskedForAgain) {
     game.set("servers 0");
     reenter();

@@ -1,5 +1,7 @@
+#include "client/map/map_sheet.h"
 #include "client/map/mode_panel.h"
 #include "map/map_game.h"
+#include "support/provided_layouts.h"
 
 namespace kiv {
 namespace {
@@ -21,6 +23,31 @@ TEST(MapPage, DrawsDotsAndRoadsUpToTheFrontier) {
         const bool reached = position <= 4;
         EXPECT_EQ(game.layout("NodeMap3").node(format("padLock%d", 3 * position - 2)).visible(), !reached) << position;
     }
+}
+
+TEST(MapPage, TheHeroPlaysItsClassesMotionAndNoneForAnotherClass) {
+    MapGame game;
+    struct Case {
+        int role;
+        HeroMotion motion;
+        const char* timeline;
+    };
+    for (const Case c : {Case{1, HeroMotion::Appear, "WarriorApp"},
+                         {2, HeroMotion::Stand, "Master"},
+                         {3, HeroMotion::Leave, "ArcherDisapp"},
+                         {0, HeroMotion::Stand, ""},
+                         {4, HeroMotion::Stand, ""}}) {
+        const NodePtr hero = CreateMapOutAreaOne(RoleId(c.role), 0, c.motion, 7);
+        EXPECT_EQ(dynamic_cast<Layout&>(*hero).lastTimeline(), c.timeline) << c.role;
+    }
+}
+
+TEST(MapPage, AStageLightWithoutAPlaceForTheBadgeShowsAlone) {
+    MapGame game;
+    ProvidedLayouts provided;
+    provided.change("layouts/map/MapOutAreaOne2.xml", R"(outlet="nodeNew")", R"(name="nodeNew")");
+    const NodePtr light = CreateStageLight(StageLightKind::Appearing, StageLightSize::Sub);
+    EXPECT_EQ(dynamic_cast<Layout&>(*light).lastTimeline(), "App");
 }
 
 TEST(MapPage, TurnsByArrowsFlicksAndThePicker) {
@@ -263,6 +290,7 @@ TEST(MapJourney, StageOneLeadsToASubStage) {
     EXPECT_EQ(game.dotAt(1).lastTimeline(), "Dot2Star3");
     game.press("nodeStage4/pressedBtn");
     EXPECT_EQ(game.text("MapPOPUPsmall/LabelCastleNumber2"), ".a");
+    EXPECT_EQ(game.text("MapPOPUPsmall/leftTimes"), "无限制");
 }
 
 TEST(MapJourney, TheEndOfMap1OpensChapterTwoAndTheElite) {

@@ -1,4 +1,5 @@
 #include "map/map_game.h"
+#include "support/provided_layouts.h"
 
 namespace kiv {
 namespace {
@@ -130,6 +131,33 @@ TEST(StagePopup, DropsAreTheFirstClearsUntilScoredAndScrollWhenMany) {
     for (int i = 0; i < 3; ++i) game.press("btnArrowRight");
     EXPECT_TRUE(game.enabled("btnArrowLeft"));
     EXPECT_FALSE(game.enabled("btnArrowRight"));
+}
+
+TEST(StagePopup, TheDropArrowPlaysItsDirectionAndNoneForAnother) {
+    MapGame game;
+    for (const auto& [direction, timeline] : {std::pair{1, "right"}, {2, "left"}, {0, ""}, {3, ""}}) {
+        const NodePtr arrow = CreatMapCPDropArrow(ScrollArrow(direction));
+        EXPECT_EQ(dynamic_cast<Layout&>(*arrow).lastTimeline(), timeline) << direction;
+    }
+}
+
+TEST(StagePopup, ADropStripWithoutSomeOfItsPlacesShowsTheRest) {
+    MapGame game({"stage-drops 135 84 1 85 1 86 1", "stage-drops 140 84 1"});
+    game.pin<&CampaignData::GetCastleScore>(1);
+    ProvidedLayouts provided;
+    for (const char* outlet : {"spriteTip", "nodeRandom", "nodeD11", "nodeList", "nodeRightArrow", "btnArrowRight"})
+        provided.change("layouts/map/MapCPDropOut.xml", format("outlet=\"%s\"", outlet), R"(name="elsewhere")");
+    struct Case {
+        CastleUid stage;
+        int icons;
+    };
+    for (const Case c : {Case{135, 2}, {140, 0}, {112, 0}, {castle::doubleElite, 0}}) {
+        globals.DefaultCastleId = c.stage;
+        const NodePtr strip = CreateMapCPDropOut();
+        int shown = 0;
+        for (const char* slot : {"nodeD31", "nodeD33"}) shown += dynamic_cast<Layout&>(*strip).node(slot).childCount();
+        EXPECT_EQ(shown, c.icons) << c.stage;
+    }
 }
 
 TEST(Sweep, BuysTheMissingTicketsAndListsEverySweep) {
@@ -447,6 +475,18 @@ TEST(StagePopup, StageZeroOpensEmptyAndCannotBeFought) {
         EXPECT_EQ(stamina(), before);
         EXPECT_TRUE(game.shows("MapOutMainUI"));
     }
+}
+
+TEST(BuyMissing, ThePriceKeepsItsColourWhateverTheBalance) {
+    MapGame game;
+    std::vector<Color> colours;
+    for (const char* balance : {"diamonds 0", "diamonds 99999"}) {
+        game.set(balance);
+        const NodePtr dialog = CreateBuySweepLayer(3, item::sweepTicket);
+        colours.push_back(dynamic_cast<Layout&>(*dialog).label("labelDiamond1").color());
+    }
+    EXPECT_EQ(colours[0], colours[1]);
+    EXPECT_EQ(colours[0], Layout("BuySweep").label("labelDiamond1").color());
 }
 
 TEST(BuyMissing, APendingPolishResultIsNotRolledOver) {

@@ -4,6 +4,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
 #include "support/game.h"
+#include "support/provided_layouts.h"
 
 namespace kiv {
 namespace {
@@ -114,6 +115,15 @@ TEST(Coop, OpenCardsComeFirstAndTheRandomBossStandsAlone) {
     EXPECT_TRUE(random[0]->node("NodeSuiJI").visible());
     EXPECT_FALSE(game.layout("MapDoubleChallenge").node("spPoint").visible());
     EXPECT_EQ(game.node("nodelist").childCount(), 0);
+}
+
+TEST(Coop, ACardWithoutACostLabelIsBuiltAllTheSame) {
+    CoopGame game;
+    ProvidedLayouts provided;
+    provided.change("layouts/modes/coop/MapDoubleChaInfo.xml", R"(outlet="labelCost")", R"(name="elsewhere")");
+    game.openScreen();
+    ASSERT_FALSE(game.cards().empty());
+    EXPECT_EQ(game.cards().front()->label("LabelCostTips").text(), language(5436));
 }
 
 TEST(Coop, TheFirstTapAfterADragOpensTheCard) {

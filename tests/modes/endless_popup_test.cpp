@@ -1,4 +1,5 @@
 #include "modes/mode_game.h"
+#include "support/provided_layouts.h"
 
 namespace kiv {
 namespace {
@@ -34,6 +35,14 @@ TEST_F(Endless, OpensFromTheModePanelOnItsRankingAndLendsTheCameraBack) {
     EXPECT_FALSE(game.shows("MapEndless"));
     EXPECT_EQ(ModeGame::cameraDepth(), -101);
     EXPECT_EQ(game.logged("sound UI_close"), 1);
+}
+
+TEST_F(Endless, APopupWithoutAPlaceForTheTopThreeShowsTheRest) {
+    ProvidedLayouts provided;
+    provided.change("layouts/modes/MapEndless.xml", R"(outlet="nodeOtherPlay")", R"(name="elsewhere")");
+    open();
+    EXPECT_EQ(game.text("txtRank"), format("%d", kivDocInfo->GetMyRank(RankListType::EndlessTop)));
+    EXPECT_FALSE(game.shows("MapEndlessRank"));
 }
 
 TEST_F(Endless, AttemptsCountTheVipExtraAndAnAllowanceOfNoneNeverRefuses) {

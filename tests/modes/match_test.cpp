@@ -1,9 +1,8 @@
 #include "client/modes/match_cards.h"
 #include "client/modes/modes.h"
 #include "client/screen.h"
-#include "engine/layout/texts.h"
-#include "engine/platform/files.h"
 #include "support/game.h"
+#include "support/provided_layouts.h"
 
 namespace kiv {
 namespace {
@@ -221,31 +220,11 @@ TEST(MatchCards, TheOwnCardShowsOneTitleAndThePartnersLeavesThemAsLaidOut) {
     for (const char* title : titles) EXPECT_EQ(card.node(title).visible(), laidOut.node(title).visible()) << title;
 }
 
-/// Layouts put before the shipped ones, for as long as it lives.
-struct ProvidedLayouts {
-    const std::string folder = files().writablePath() + "/extra";
-    ProvidedLayouts() {
-        files().addSearchPath(folder, true);
-        purgeResourceCaches();
-    }
-    ~ProvidedLayouts() {
-        files().removeSearchPath(folder);
-        purgeResourceCaches();
-    }
-};
-
 TEST(MatchCards, CardsWithoutAPlaceForTheFigureAreBuiltAllTheSame) {
     Game game;
-    const ProvidedLayouts provided;
-    for (const char* name : {"MapBattleMatchOwn", "MapBattleMatchRein"}) {
-        const std::string file = format("layouts/modes/%s.xml", name);
-        std::string text = files().read(file).value();
-        const std::size_t figure = text.find("figure=\"");
-        ASSERT_NE(figure, std::string::npos);
-        text.insert(figure + 8, "elsewhere");
-        ASSERT_TRUE(writeFileAtomically(provided.folder + "/" + file, text));
-    }
-    purgeResourceCaches();
+    ProvidedLayouts provided;
+    provided.change("layouts/modes/MapBattleMatchOwn.xml", "node3DModel", "elsewhere");
+    provided.change("layouts/modes/MapBattleMatchRein.xml", "node3DOtherModel", "elsewhere");
 
     const std::string player = kivPlayerInfo->getCharName();
     const NodePtr own = CreateMapBattleMatchOwn();
@@ -261,6 +240,30 @@ TEST(MatchCards, CardsWithoutAPlaceForTheFigureAreBuiltAllTheSame) {
     EXPECT_EQ(card.node("nodePvpLevel").childCount(), 0);
     EXPECT_FALSE(card.node("spriteEffect1").hasActions());
     EXPECT_EQ(kivPlayerInfo->getCharName(), player);
+}
+
+TEST(MatchCards, TheMatchScenesGoOnWithoutTheirCardsPlaces) {
+    Game game;
+    ProvidedLayouts provided;
+    for (const char* outlet : {"nodePlay", "nodeSearch", "nodeZBg"})
+        provided.change("layouts/modes/MapBattleMatchNet.xml", format("outlet=\"%s\"", outlet), R"(name="elsewhere")");
+    for (const char* outlet : {"nodePlay", "node3DOtherModel"})
+        provided.change("layouts/modes/MapBattleMatch.xml", format("outlet=\"%s\"", outlet), R"(name="elsewhere")");
+
+    // A seven-stage stage counts down, and meets whoever is found.
+    globals.DefaultCastleId = 31001;
+    director().replaceScene(CreateMapBattleMatchNetScene());
+    game.wait(2);
+    EXPECT_NE(game.text("labelTimeSingle"), "");
+    dispatch(event::netBattlePlay);
+    game.frames(2);
+    EXPECT_FALSE(game.shows("btnSingle"));
+
+    game.pin<&BattleData::GetMapFriend>(1);
+    director().replaceScene(CreateMapBattleMatchScene(kivPlayerInfo->getCurrentPlayerRole()));
+    game.clearJournal();
+    game.until("StandInLoading", 12);
+    EXPECT_EQ(game.logged("IntoBattleLoadingScene"), 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "client/modes/result_rules.h"
 #include "client/screen.h"
 #include "support/game.h"
+#include "support/provided_layouts.h"
 
 namespace kiv {
 namespace {
@@ -84,6 +85,30 @@ TEST_F(Result, AWinWithALevelIsSummedUpAndLeadsToTheNextStage) {
     EXPECT_EQ(globals.DefaultCastleId, 136);
     EXPECT_TRUE(game.shows("MapPOPUP"));
     EXPECT_TRUE(game.shows("BattleSettlement"));
+}
+
+TEST_F(Result, TheSummaryLightsStandAsStatedAndItsPlacesAreOptional) {
+    director().replaceScene(CreateBattleSettlementScene());
+    game.frames(2);
+    EXPECT_EQ(game.node("spriteLight").zOrder(), 100);
+    EXPECT_EQ(game.node("spritelizi").zOrder(), 0);
+
+    ProvidedLayouts provided;
+    for (const char* outlet : {"spritePlume", "spriteLight", "nodeStar", "nodeBattleSettleCoin", "nodeGood1",
+                               "nodeBattleSettleGood", "nodeBattleSettleCard"}) {
+        provided.change("layouts/modes/BattleSettlement.xml", format("outlet=\"%s\"", outlet), R"(name="elsewhere")");
+    }
+    director().replaceScene(CreateBattleSettlementScene());
+    game.frames(2);
+    EXPECT_TRUE(game.shows("BattleSettlement"));
+    game.tap("pressedMap");
+    game.until("MapOutMainUI");
+}
+
+TEST_F(Result, NoDropIsSaidInTheSummarysOwnWords) {
+    game.pin<&BattleData::GetBattleAllItemAmount>(0);
+    const NodePtr panel = CreateSettlementGood();
+    EXPECT_EQ(dynamic_cast<Layout&>(*panel).label("nodelablel").text(), "本关木有获得道具哦！");
 }
 
 TEST_F(Result, ALevelIsAnnouncedOnlyAfterTheBattleThatBroughtIt) {

@@ -109,6 +109,15 @@ TEST_F(WorldBoss, AFightStartsAtOnceAndComesBackWithOneAttemptFewer) {
     EXPECT_NE(game.text("txtRank"), "100");  // The damage dealt ranks the player.
 }
 
+TEST_F(WorldBoss, AStartShowsNoCostEvenForABossThatHasOne) {
+    game.set("stage-cost 30000 5");
+    open();
+    game.tap("pressedWorldBossFighting");
+    EXPECT_EQ(game.logged("SendGameFightStageInfo(30000, 0)"), 1);
+    EXPECT_EQ(game.layout("MapWorldBossPOPUP").label("labelCostEnergy").text(), "");
+    EXPECT_NE(game.layout("MapWorldBossPOPUP").lastTimeline(), "out");
+}
+
 TEST_F(WorldBoss, TheRedDotsFollowALoadoutDialogThatCloses) {
     open();
     const bool before = game.layout("MapWorldBossPOPUP").node("nodeSkillRed").visible();

@@ -1,5 +1,9 @@
+#include <cmath>
+
 #include "client/partners/older_partners.h"
 #include "client/widgets/toasts.h"
+#include "engine/layout/texts.h"
+#include "engine/platform/files.h"
 #include "support/game.h"
 
 namespace kiv {
@@ -217,6 +221,30 @@ TEST(CardSheet, WritesRatesAndRoundsDown) {
     Layout& none = showSheet(999, RoleId::Mage);
     EXPECT_EQ(none.label("txtCurrentLevel").text(), "0");
     EXPECT_EQ(none.label("txtBattleAblity").text(), "0");
+}
+
+TEST(CardSheet, AFigureWithoutAnOutletOrANumberKeepsWhatTheLayoutShows) {
+    Game game;
+    // A copy of the sheet's layout without the level's and HP's outlets, found before the shipped one.
+    std::string xml = *files().read("layouts/partners/CardAttribute.xml");
+    for (const std::string outlet : {R"(outlet="txtCurrentLevel" )", R"(outlet="txtHP" )"}) {
+        const std::size_t at = xml.find(outlet);
+        ASSERT_NE(at, std::string::npos) << outlet;
+        xml.erase(at, outlet.size());
+    }
+    const std::string extra = files().writablePath() + "/extra";
+    writeFileAtomically(extra + "/layouts/partners/CardAttribute.xml", xml);
+    files().addSearchPath(extra, true);
+    purgeResourceCaches();
+    game.pin<&EquipmentData::GetEquipStrength>(std::nan(""));
+    game.pin<&EquipmentData::GetEquipStamina>(7.5);
+
+    Layout& sheet = showSheet(0, RoleId::Mage);
+    EXPECT_EQ(sheet.find("txtHP"), nullptr);
+    EXPECT_EQ(sheet.label("txtStrength").text(), "0");
+    EXPECT_EQ(sheet.label("txtStamina").text(), "7") << "the figures after the missing ones are filled";
+    files().removeSearchPath(extra);
+    purgeResourceCaches();
 }
 
 TEST(CardSheet, UnfoldsAndFoldsTheClassBannersWhichStayInTheirHolder) {

@@ -1,3 +1,4 @@
+#include "client/partners/deploy_panel.h"
 #include "client/partners/older_partners.h"
 #include "client/partners/partner_rules.h"
 #include "client/partners/partner_tile.h"
@@ -107,6 +108,15 @@ TEST(PartnerFigures, TheDeployPanelStandsTaggedUnderItsTileAndTheSwapFliesTagged
     ASSERT_TRUE(popup.childByTag(2));
     EXPECT_EQ(popup.childByTag(1)->name(), "Frost Wolf");
     EXPECT_EQ(popup.childByTag(2)->name(), "Elder Bear");
+}
+
+TEST(PartnerFigures, TheDeployPanelRunsTheTimelineOfItsModeAndNoneForAnotherValue) {
+    Game game;
+    for (const auto& [mode, timeline] :
+         std::vector<std::pair<int, std::string>>{{3, "Info App"}, {6, "Equip Disapp"}, {0, ""}, {7, ""}}) {
+        const NodePtr panel = CreateTeamPartnerEquip(firstOwned(), PartnerPanelMode(mode));
+        EXPECT_EQ(dynamic_cast<Layout&>(*panel).lastTimeline(), timeline) << mode;
+    }
 }
 
 TEST(PartnerFigures, TheCollectionGridStandsOnItsColumnsRowsAndDivider) {

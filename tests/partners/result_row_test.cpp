@@ -34,5 +34,25 @@ TEST(PartnerResultRow, ShowsTheNewLevelOrTheMaximumBesideAnInertTileOfItsType) {
     }
 }
 
+TEST(PartnerSmallWidgets, AKindOrSideOfNoKnownValueRunsNoTimelineAndFillsNothing) {
+    Game game;
+    for (const auto& [kind, timeline] :
+         std::vector<std::pair<int, std::string>>{{1, "normal"}, {2, "equip"}, {0, ""}, {3, ""}}) {
+        const NodePtr glow = CreatePartnerEquipLight(SelectionGlow(kind));
+        EXPECT_EQ(dynamic_cast<Layout&>(*glow).lastTimeline(), timeline) << kind;
+    }
+    const std::string laidOut = Layout("PartnerGoOutMarquee").label("labelMarquee").text();
+    for (const auto& [kind, text] : std::vector<std::pair<int, std::string>>{
+             {1, language(5116)}, {2, language(5701)}, {0, laidOut}, {3, laidOut}}) {
+        const NodePtr hint = createPartnerGoOutMarquee(TeamHint(kind));
+        EXPECT_EQ(dynamic_cast<Layout&>(*hint).label("labelMarquee").text(), text) << kind;
+    }
+    const NodePtr row = CreatePartnerAkeyUpAtt(3, lineup().partner(PartnerType::Attack), 20, 24, 40);
+    auto& shown = dynamic_cast<Layout&>(*row);
+    EXPECT_EQ(shown.lastTimeline(), "Up1");
+    EXPECT_EQ(shown.node("nodeCard").childCount(), 0);
+    EXPECT_EQ(shown.label("labelLevel1").text(), Layout("PartnerAkeyUpAtt").label("labelLevel1").text());
+}
+
 }  // namespace
 }  // namespace kiv

@@ -37,16 +37,32 @@ TEST(Bag, SellsFromAFilteredGridAndKeepsTheFilter) {
     EXPECT_NE(game.text("PackIcon").find(std::to_string(held - 1)), std::string::npos);
 }
 
-TEST(Bag, ItemRepliesLeaveTheEquipmentTabAlone) {
+TEST(Bag, ItemRepliesListTheGoodsWhicheverTabIsShown) {
     Game game;
-    openPage(game, PageId::BagEquipment);
-    for (const char* reply : {"item_use_success_event", "CloseVipLevel", "item_sell_success_event"}) {
+    const struct {
+        const char* reply;
+        bool listsGoods;
+        bool goodsTabBar;
+    } cases[]{{"item_use_success_event", true, false},
+              {"CloseVipLevel", false, true},
+              {"item_sell_success_event", true, true}};
+    for (const auto& [reply, listsGoods, goodsTabBar] : cases) {
+        openPage(game, PageId::BagEquipment);
         game.set(format("event %s", reply));
         game.frames(3);
-        EXPECT_TRUE(game.shows("nodeEquipList")) << reply;
-        EXPECT_FALSE(game.shows("nodeGoodsList")) << reply;
-        EXPECT_FALSE(game.enabled("TeamReturnItem/btnEquip")) << reply;
+        EXPECT_EQ(game.shows("nodeGoodsList"), listsGoods) << reply;
+        EXPECT_EQ(game.shows("nodeEquipList"), !listsGoods) << reply;
+        EXPECT_EQ(game.enabled("TeamReturnItem/btnEquip"), goodsTabBar) << reply;
+        EXPECT_EQ(game.enabled("TeamReturnItem/btnGoods"), !goodsTabBar) << reply;
     }
+}
+
+TEST(Bag, OnlyTabTwoIsTheGoodsTab) {
+    Game game;
+    mountPage(CreateTeamItemScene(BagTab(3)));
+    game.wait(0.5);
+    EXPECT_TRUE(game.shows("nodeEquipList"));
+    EXPECT_FALSE(game.enabled("TeamReturnItem/btnEquip")) << "its tab bar is that of the equipment";
 }
 
 TEST(Bag, CountsAllClassesUnderAClassFilterAndForgetsTheFilterOnLeaving) {

@@ -1,9 +1,18 @@
+#include <cmath>
+
+#include "client/team/parts.h"
 #include "client/team/rules.h"
 #include "client/team/team.h"
 #include "support/gear.h"
 
 namespace kiv {
 namespace {
+
+Layout& place(NodePtr made) {
+    Layout& shown = static_cast<Layout&>(*made);
+    director().currentScene().add(std::move(made), DlgLayerZ).setPosition({160, 284});
+    return shown;
+}
 
 int shownPower(const Game& game) { return std::stoi(replaceAll(game.text("txtBattleAblity"), ",", "")); }
 
@@ -110,6 +119,15 @@ TEST(RolePage, OneKeyChangeAnnouncesTheBonusAndLightsIt) {
     game.until("GeneralAtkUp");
     EXPECT_TRUE(game.shows("spriteStar2"));
     EXPECT_FALSE(game.shows("spriteStar3"));
+}
+
+TEST(RolePage, AGlowOrClassOfNoKnownKindShowsNoTimelineOrPicture) {
+    Game game;
+    EXPECT_EQ(static_cast<Layout&>(*CreateTeamMainLight(SlotGlow(5))).lastTimeline(), "");
+    EXPECT_EQ(static_cast<Layout&>(*CreateTeamMainLight(SlotGlow::OtherSuit)).lastTimeline(), "dark2");
+    const NodePtr chooser = CreateTeamMainChoose(RoleId(4));
+    EXPECT_EQ(static_cast<Layout&>(*chooser).node("nodeRole").childCount(), 0);
+    EXPECT_EQ(static_cast<Layout&>(*chooser).node("btnRole").tag(), 4);
 }
 
 TEST(RolePage, UnlockBannersWaitUntilTheOfferOfGearIsSettled) {
@@ -229,6 +247,31 @@ TEST(RolePage, ShowsTheLevelAgainstTheCareersCap) {
     EXPECT_TRUE(game.shows("nodeChangeTips"));
 }
 
+TEST(AttributePanel, RoundsFiguresDownAndLeavesOneWithoutANumberAsLaidOut) {
+    Game game;
+    game.pin<&PlayerInfo::GetHp>(-2.5);
+    game.pin<&PlayerInfo::GetStrength>(std::nan(""));
+    game.pin<&PlayerInfo::GetCrit>(0.129);
+    Layout& panel = place(CreateTeamAttribute(RoleId::Warrior));
+    EXPECT_EQ(panel.label("txtHP").text(), "-3");
+    EXPECT_EQ(panel.label("txtStrength").text(), Layout("TeamAttribute").label("txtStrength").text());
+    game.tap(panel.node("btnUp"));
+    EXPECT_EQ(static_cast<Layout&>(*panel.node("nodeAtt3").children().at(0)).label("txtCrit").text(), "12%");
+}
+
+TEST(AttributePanel, AClassOfNoKnownKindStillExpandsWithoutItsPictures) {
+    Game game;
+    Layout& panel = place(CreateTeamAttribute(RoleId(4)));
+    int raised = 0;
+    panel.listen(event::teamAttributeUp, [&raised] { ++raised; });
+    game.tap(panel.node("btnUp"));
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(panel.lastTimeline(), "WarriorEjectUp");
+    EXPECT_TRUE(panel.node("btnDown").visible());
+    EXPECT_EQ(panel.node("nodeWarroirMarquee").childCount(), 0);
+    EXPECT_EQ(panel.node("nodeAttBg").childCount(), 0);
+}
+
 TEST(RolePage, AnEmptySlotPutsOutEveryOutfitBonus) {
     Game game;
     openPage(game, PageId::Team);
@@ -322,6 +365,7 @@ TEST(ReplaceOrder, PutsPolishPiecesThenTheWornOneThenTheBag) {
         {{piece(1, 90), piece(2, 10, 1, true), piece(3, 99, 1, false, RoleId::Mage),
           piece(4, 5, 9989, false, RoleId::Mage)},
          {4, 2, 1}},
+        {{piece(1, 50), {{.dbid = EquipDbid(2), .id = EquipId(1), .role = RoleId::Warrior}, 99, 2}}, {1}},
         {{}, {}},
     };
     for (const auto& [given, expected] : cases) {

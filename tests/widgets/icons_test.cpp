@@ -163,5 +163,22 @@ TEST(MailBoxIcon, CarriesOneBadgeWhileMailIsUnread) {
     EXPECT_EQ(game.layout("IconBox").lastTimeline(), "normal");
 }
 
+TEST(MailBoxIcon, TracesWhatItReadOnEachMailEvent) {
+    Game game;
+    place(CreateIconBox("normal", std::nullopt));
+    game.set("mails 3");
+    g_debug = true;
+    dispatch(event::mail1Changed);
+    g_debug = false;
+    dispatch(event::mail1Changed);
+    std::vector<std::string> traces;
+    for (const std::string& line : game.messages()) {
+        if (line.find("GiftNum() =") != std::string::npos || line.find("giftnum =") != std::string::npos)
+            traces.push_back(line);
+    }
+    EXPECT_EQ(traces, (std::vector<std::string>{"giftModelClass.GiftNum() =3", "IconBox giftnum =3"}))
+        << "two lines, and only while tracing is on";
+}
+
 }  // namespace
 }  // namespace kiv

@@ -50,7 +50,7 @@ TEST(ErrorBox, ReplacesTheOneBeforeAndBlocksNothing) {
     CreateGeneralErrorTips("no row 7");
     game.wait(0.3);
     EXPECT_EQ(game.count("GeneralErrorTips"), 1);
-    EXPECT_EQ(game.text("lblError"), "[Test notice]no row 7");
+    EXPECT_EQ(game.text("lblError"), "[内部测试提示框]no row 7");
     EXPECT_TRUE(game.tap("btnCoinAdd"));
 
     game.clearJournal();
@@ -113,6 +113,18 @@ TEST(VipTips, CountsWhatWasUsedAndOffersAWayUp) {
     game.tap("pressedGeneralVipTipsOk");
     EXPECT_TRUE(game.shows("ItemVipUse"));
     EXPECT_EQ(game.logged("event show3D"), 0);
+}
+
+TEST(VipTips, AKindWithoutARowKeepsTheLabelsAsLaidOut) {
+    Game game;
+    for (const int kind : {0, 14, 19, 22}) {
+        open(game, CreateGeneralVipTips(VipTipsKind{kind}));
+        EXPECT_TRUE(game.shows("labelTip1")) << kind;
+        EXPECT_TRUE(game.shows("labelTip4")) << kind;
+        EXPECT_EQ(game.text("labelTip2"), caption("widgets.vipAdvice")) << kind;
+        EXPECT_EQ(game.text("labelTip3"), language(5466)) << kind;
+        game.tap("pressedGeneralVipTipsClose");
+    }
 }
 
 TEST(EndlessResumePrompt, ShowsTheCheckpointAndAsksOnEveryPress) {

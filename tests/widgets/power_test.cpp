@@ -137,6 +137,18 @@ TEST(TooWeakTip, FightsFromTheMinimumPowerByCatalogue) {
     EXPECT_EQ(game.logged("SendGameFightStageInfo(601"), 0);
 }
 
+TEST(TooWeakTip, WithNothingToGainTheListIsEmptyAndEveryButtonStays) {
+    Game game(Profile::New);
+    ASSERT_TRUE(powerGains().empty()) << "a new hero has nothing to improve";
+    openTip(game, 10001);
+    const auto& list = dynamic_cast<const ScrollView&>(*game.node("nodeList").children().front());
+    EXPECT_EQ(list.container().childCount(), 0);
+    EXPECT_EQ(game.node("nodeList").size().height, 0) << "the panel closes over the empty list";
+    game.tap("pressedEquipGet");
+    EXPECT_TRUE(game.shows("MapAtkGetwayTips"));
+    for (const char* button : {"btnYes", "pressedNo", "pressedClose"}) EXPECT_TRUE(game.shows(button)) << button;
+}
+
 TEST(TooWeakTip, RowsRefuseALockedPageAndOnlyTheSkillsCloseTheTip) {
     Game game;
     openTip(game, 135);

@@ -45,6 +45,24 @@ TEST(SourceRows, ShowWhetherAndHowOftenAStageCanBeFought) {
     }
 }
 
+TEST(SourceRows, AStageNeitherShutNorOpenIsShownAsLaidOut) {
+    Game game;
+    game.set("attempts 28 1");
+    struct Case {
+        int unlock;
+        const char* timeline;
+        int goTag;
+    };
+    for (const Case c : {Case{0, "NotOpen", 0}, Case{1, "unfinished", 28}, Case{2, "", 0}, Case{-1, "", 0}}) {
+        game.pin<static_cast<int (CampaignData::*)(CastleUid)>(&CampaignData::GetCastleUnLockInfo)>(c.unlock);
+        Layout& row = showRow(SourceType::NormalStage, 28);
+        EXPECT_EQ(row.lastTimeline(), c.timeline) << c.unlock;
+        EXPECT_EQ(row.button("btnGo").tag(), c.goTag) << c.unlock;
+        EXPECT_EQ(row.label("labelCastleName").text(), kivDocInfo->GetCastleName(28)) << c.unlock;
+        row.remove();
+    }
+}
+
 TEST(SourcePopup, CountsPartnerPiecesAgainstTheNextStep) {
     Game game(Profile::New, Driver::Start::Login);
     const auto held = [&] {

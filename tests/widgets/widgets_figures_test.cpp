@@ -6,6 +6,8 @@
 #include "client/widgets/power_change.h"
 #include "client/widgets/toasts.h"
 #include "client/widgets/yes_no_box.h"
+#include "engine/render/fonts.h"
+#include "engine/runtime.h"
 #include "support/figures.h"
 
 namespace kiv {
@@ -65,10 +67,15 @@ TEST(WidgetsFigures, AFloatingTextRisesFiftyPointsInASecond) {
     EXPECT_NEAR(line.position().y - start, 25, 1.5);
 }
 
-TEST(WidgetsFigures, TheErrorLineFollowsItsPrefixDirectly) {
+TEST(WidgetsFigures, TheErrorLineFollowsItsPrefixDirectlyInAFaceThatHasIt) {
     Game game;
     CreateGeneralErrorTips("lost");
-    EXPECT_EQ(game.text("lblError"), "[" + caption("widgets.errorPrefix") + "]lost");
+    EXPECT_EQ(game.text("lblError"), "[内部测试提示框]lost");
+    for (const char32_t code : std::u32string_view(U"内部测试提示框")) {
+        const Fonts::Metrics& drawn = runtime().fonts().metrics(code, false);
+        EXPECT_EQ(drawn.face, Fonts::Face::Wide) << static_cast<int>(code);
+        EXPECT_EQ(drawn.code, code) << "drawn as itself, not as a stand-in";
+    }
 }
 
 TEST(WidgetsFigures, ThePowerCardHoldsItsEmblemAsStated) {

@@ -67,6 +67,7 @@ void EnhancePage::drawSlotColumn(SlotColumnMode mode) {
 }
 
 void EnhancePage::showPanels(bool pieceWorn) {
+    // An empty slot would otherwise go on showing the figures and costs of the slot chosen before it.
     for (const char* outlet : {"figures", "costs"}) node(outlet).setVisible(pieceWorn);
     node("labelChoose").setVisible(!pieceWorn);
 }

@@ -1,5 +1,6 @@
 #include <array>
 #include <span>
+#include <utility>
 
 #include "client/enhance/enhance.h"
 #include "client/enhance/polish_widgets.h"
@@ -68,12 +69,24 @@ public:
             y -= helpRowHeight;
         }
 
-        const char* close = closesSlowly ? "pressedPolishDetailsTipsClose" : "pressedTeamEquipStrTipsClose";
-        bind(close, [this, closesSlowly] {
+        if (!closesSlowly) {
+            bind("pressedTeamEquipStrTipsClose", [this] {
+                playSound("UI_close");
+                dismissAtOnce();
+            });
+            return;
+        }
+        // Every tap while it fades plays the fade and the sound again; the first one alone removes it.
+        bind("pressedPolishDetailsTipsClose", [this] {
+            play("DisApproach");
             playSound("UI_close");
-            closesSlowly ? dismiss() : dismissAtOnce();
+            if (!std::exchange(leaving_, true)) after(polishHelpFadeSeconds, [this] { remove(); });
         });
     }
+
+private:
+    static constexpr double polishHelpFadeSeconds = 0.2;
+    bool leaving_ = false;
 };
 
 class LevelUpHelp final : public Dialog {

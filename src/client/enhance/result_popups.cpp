@@ -43,12 +43,15 @@ public:
         node("nodeEquip").setChild(CreateMainEquipment(piece.id, piece.dbid));
 
         const bool levelled = kind == EnhanceKind::LevelUp;
-        play(levelled ? "UpSuccess" : "StrSuccess");
-        showAttributeName(node(levelled ? "nodeAttUp" : "nodeAttStr"), piece.attribute);
+        // Another kind shows only the piece and its flash.
+        if (levelled || kind == EnhanceKind::Strengthen) {
+            play(levelled ? "UpSuccess" : "StrSuccess");
+            showAttributeName(node(levelled ? "nodeAttUp" : "nodeAttStr"), piece.attribute);
+        }
         if (levelled) {
             showChange("labelLevel", before, piece.progress.level);
             showChange("LevelNum", piece.valueAtLevel(before), piece.value());
-        } else {
+        } else if (kind == EnhanceKind::Strengthen) {
             showChange("labelintensify", before, piece.strengthen);
             showChange("intensifyNum", piece.valueAtStrengthen(before), piece.value());
         }
@@ -106,9 +109,12 @@ public:
         const char* family = kind == OneKeyResultKind::EquipLevel   ? "Up"
                              : kind == OneKeyResultKind::Strengthen ? "Str"
                                                                     : "SkillUp";
-        play(format("%sSuccess", family));
+        // Another kind shows the plate alone.
+        const bool known =
+            raw(kind) >= raw(OneKeyResultKind::EquipLevel) && raw(kind) <= raw(OneKeyResultKind::Partner);
+        if (known) play(format("%sSuccess", family));
         int index = 0;
-        for (int place : rowPlaces(kind, rows.size())) {
+        for (int place : known ? rowPlaces(kind, rows.size()) : std::vector<int>{}) {
             node(format("node%s%d", family, place)).setChild(createRow(kind, index % 2 + 1, rows[index]));
             ++index;
         }
@@ -147,14 +153,12 @@ NodePtr CreatEquipStrAkeyUpAtt(EnhanceKind kind, int side, EquipDbid piece, int 
     const EquipId id = kivDocInfo->GetEquipIdByDbid(piece);
     if (kind == EnhanceKind::LevelUp) {
         row->play(side == 2 ? "Up2" : "Up1");
-        row->label("labelUpName").setText(kivDocInfo->GetEquipName(id));
         row->label("labelUp1Lv").setText(language(5499));
         showLevelChange(row->label("labelLevel1"), row->label("labelLevel2"), row->label("labelUp1Max"), before, after,
                         cap);
         row->node("nodeEquipUp").setChild(CreateMainEquipment(id, piece));
     } else {
         row->play(side == 2 ? "Str2" : "Str1");
-        row->label("labelStrName").setText(kivDocInfo->GetEquipName(id));
         row->label("labelStr1Lv").setText(language(5453));
         showLevelChange(row->label("labelLevel3"), row->label("labelLevel4"), row->label("labelStr1Max"), before, after,
                         cap);

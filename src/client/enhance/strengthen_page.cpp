@@ -107,7 +107,6 @@ private:
         if (plain) node("nodeNoComplete").setChild(createGeneralCompleted(FixedNoticeKind::StrengthenAtCap));
         button("btnEquipStr").setEnabled(!plain);
         button("btnShow").setVisible(!plain);
-        button("btnShow").setEnabled(!atCap);
         showAttributeName(node("nodeAttPic"), piece.attribute);
 
         for (const char* outlet :

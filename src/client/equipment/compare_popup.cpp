@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "client/equipment/parts.h"
 #include "client/screen.h"
 #include "client/team/team.h"
@@ -18,12 +20,14 @@ NodePtr CreatUpTeamEquipArrow() {
     return arrow;
 }
 
-EquipCardMode cardModeOf(EquipCompareMode mode) {
+/// The single card's mode; none for a mode that has no card.
+std::optional<EquipCardMode> cardModeOf(EquipCompareMode mode) {
     switch (mode) {
         case EquipCompareMode::OtherClass: return EquipCardMode::OtherClass;
         case EquipCompareMode::Worn: return EquipCardMode::Worn;
+        case EquipCompareMode::ViewOnly: return EquipCardMode::ViewOnly;
         case EquipCompareMode::ChatLink: return EquipCardMode::ChatLink;
-        default: return EquipCardMode::ViewOnly;
+        default: return std::nullopt;
     }
 }
 
@@ -37,9 +41,13 @@ public:
             compare(id, dbid);
         } else {
             play("norole");
-            const float height = place(
-                "nodeNoEquip", CreateUPEquipment(id, dbid, kivDocInfo->GetEquipRoleLimit(id), cardModeOf(mode), true));
-            node("nodeNoEquip").setY(placeHeader(height) - height / 2);
+            if (const auto cardMode = cardModeOf(mode)) {
+                const float height = place(
+                    "nodeNoEquip", CreateUPEquipment(id, dbid, kivDocInfo->GetEquipRoleLimit(id), *cardMode, true));
+                node("nodeNoEquip").setY(placeHeader(height) - height / 2);
+            } else {
+                placeHeader(0);
+            }
         }
 
         bind("pressedUpTEChangeQuestion", [this] {
@@ -119,7 +127,8 @@ NodePtr CreateUpTeamEquipChange(EquipDbid dbid, EquipCompareMode mode) { return 
 
 NodePtr CreateEquipArrowNew2(ListArrow direction) {
     auto arrow = makeNode<Layout>("EquipArrowNew2");
-    arrow->play(direction == ListArrow::Right ? "right" : "left");
+    if (direction == ListArrow::Right) arrow->play("right");
+    if (direction == ListArrow::Left) arrow->play("left");
     return arrow;
 }
 

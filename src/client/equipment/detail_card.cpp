@@ -252,7 +252,8 @@ private:
         const RoleId played = kivPlayerInfo->getCurrentPlayerRole();
         const RoleId wearer = kivDocInfo->GetEquipRoleLimit(id_);
         const bool otherClass = worn && wearer != played;
-        if (otherClass) kivPlayerInfo->setPlayerRole(wearer == RoleId::None ? RoleId::Warrior : wearer);
+        const bool knownClass = wearer == RoleId::Warrior || wearer == RoleId::Mage || wearer == RoleId::Archer;
+        if (otherClass) kivPlayerInfo->setPlayerRole(knownClass ? wearer : RoleId::Warrior);
         for (const EquipPart part : allEquipParts) {
             const bool lit = worn && sameSet(kivDocInfo->GetEquipIdByDbid(wornPiece(part)), id_);
             const char* look = !lit ? "1" : blue ? "2_b" : "2_r";

@@ -96,15 +96,16 @@ Model* addEquipModel(Node& parent, bool useSecondModel, EquipId piece, float sca
     model.setScale(scale);
     model.setRotation3D({turn[0], turn[1], turn[2]});
 
-    if (!kivDocInfo->GetEquipSUV(piece).empty() && !kivDocInfo->GetEquipSUValpha(piece).empty()) {
+    const std::string texture = kivDocInfo->GetEquipSUV(piece), mask = kivDocInfo->GetEquipSUValpha(piece);
+    if (!texture.empty() && !mask.empty()) {
         const PairF direction = kivDocInfo->GetEquipWaveDir(piece);
-        model.setWave(0.5f, kivDocInfo->GetEquipWaveSpeed(piece), {direction.x, direction.y}, Color{});
+        model.setWaveAnimation(texture, mask, kivDocInfo->GetEquipWaveSpeed(piece), {direction.x, direction.y},
+                               Color{255, 255, 255, 255});
     }
+    // An attachment is drawn after the pieces beside its own, so the pieces keep one order and still hide one another.
     const std::string bone = kivDocInfo->GetEquipBindSkeleton(piece);
     if (Node* attachment = bone.empty() ? nullptr : model.attachNode(bone)) {
         if (NodePtr effect = kivDocInfo->GetEquipCreateBindEffectStatus(piece)) attachment->add(std::move(effect));
-        // Pieces hide one another only when nothing flat is drawn between them, so the effect's bearer comes last.
-        model.setZOrder(1);
     }
     return &model;
 }

@@ -7,9 +7,14 @@ constexpr int pageCount = 8;
 constexpr LanguageId firstPageText = 5543;
 constexpr double fadeSeconds = 1.5;
 
-/// Where the story stands. It outlives the scene.
+/// Where the story stands, and its pages' texts as they were when it was first told. Both outlive the scene.
 struct StoryProgress {
+    StoryProgress() {
+        for (int page = 0; page < pageCount; ++page) texts[page] = language(firstPageText + page);
+    }
+
     int page = 1;
+    std::array<std::string, pageCount> texts;
 };
 
 /// When each of a page's lines fades in and, to make room for later ones, out; and when the prompt follows.
@@ -68,8 +73,7 @@ private:
 
     void showPage() {
         startEffect();
-        const std::string text = language(firstPageText + page() - 1);
-        showLines({text});
+        showLines({shared<StoryProgress>().texts[page() - 1]});
     }
 
     void startEffect() {

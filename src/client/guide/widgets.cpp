@@ -101,8 +101,7 @@ NodePtr CreateGuideNPC(GuideStep step) {
 
 NodePtr CreateUnForcedGuideLayer() {
     auto layer = makeNode<Node>();
-    Node& ring = layer->add(CreateGuideLight());
-    layer->everyFrame([&ring] { ring.setVisible(!globals.GlobalGuideLayer && !globals.IsInGuide); });
+    if (NodePtr ring = CreateGuideLight()) layer->add(std::move(ring));
     return layer;
 }
 

@@ -79,13 +79,20 @@ private:
 
     void showHead() {
         const ChatMessage& message = queue_.front();
-        const std::string title = getTypeString(message.chatType);
-        if (title.empty() || message.fromChat.empty()) return finishHead();
         head_ = Head::FirstPass;
-        tapChannel_ = message.chatType;
-        if (lastTimeline() != "ToChat") play("ToChat");
-
         RichText& line = window_.setChild(makeNode<RichText>());
+        play("ToChat");
+        tapChannel_ = message.chatType;
+        const std::string title = getTypeString(message.chatType);
+        if (title.empty() || message.fromChat.empty()) {
+            // Dropped unseen; a tap still opens the channel it came on.
+            play("ToMain");
+            queue_.pop_front();
+            window_.removeChildren();
+            head_ = Head::Waiting;
+            return;
+        }
+
         line.addText(title, chatStyle(chatColor::white));
         if (message.chatType != ChatChannel::Match) line.addText(message.fromChat + ":", chatStyle(chatColor::sender));
         addChatBody(line, message, message.chatType, 0);

@@ -54,13 +54,17 @@ HomeHero::HomeHero(Layout& page)
     page.onTouch({.began = [](const Touch&) { return Claim::Swallow; },
                   .moved =
                       [this](const Touch& touch) {
-                          if (!dragLocked_) turnTo(page_.node("nodeMyModel").rotation3D().y + touch.delta().x);
+                          Node* figure = page_.find("nodeMyModel");
+                          if (figure && !dragLocked_) turnTo(figure->rotation3D().y + touch.delta().x);
                       }});
 }
 
 void HomeHero::LoadHomePlayerModel() {
     const RoleId current = kivPlayerInfo->getCurrentPlayerRole();
-    if (page_.node("nodeMyModel").childCount() == 0) buildFigure(current == RoleId::None ? RoleId::Warrior : current);
+    // A page without a place for the figure shows the name plate alone.
+    if (const Node* figure = page_.find("nodeMyModel"); figure && figure->childCount() == 0) {
+        buildFigure(*page_.find("nodeMyModel"), current == RoleId::None ? RoleId::Warrior : current);
+    }
 
     constexpr int longestFullSizePower = 999999;
     const auto power = static_cast<std::int64_t>(kivPlayerInfo->getBattleAbility());
@@ -73,12 +77,11 @@ void HomeHero::LoadHomePlayerModel() {
 }
 
 void HomeHero::redress() {
-    page_.node("nodeMyModel").removeChildren();
+    if (Node* figure = page_.find("nodeMyModel")) figure->removeChildren();
     LoadHomePlayerModel();
 }
 
-void HomeHero::buildFigure(RoleId role) {
-    Node& figure = page_.node("nodeMyModel");
+void HomeHero::buildFigure(Node& figure, RoleId role) {
     if (const EquipId weapon = kivPlayerInfo->getWeaponId()) {
         const WeaponMotion moves = weaponMotion(weapon);
         const std::optional<Action> motion = figureMotion(moves.set, role);
@@ -94,9 +97,10 @@ void HomeHero::buildFigure(RoleId role) {
     figure.run(act::fadeIn(1));
     if (role == RoleId::Warrior) turnTo(-warriorTurnDegrees);
 
-    Node& base = page_.node("nodeMyModelBase");
     dragLocked_ = true;
-    base.stopActions();
+    // Without its base the figure itself ends the lock, so that it can still be turned.
+    Node& base = page_.find("nodeMyModelBase") ? *page_.find("nodeMyModelBase") : figure;
+    if (&base != &figure) base.stopActions();
     base.run(act::sequence({act::delay(entranceSeconds), act::call([this] { dragLocked_ = false; })}));
     runShadow(role);
 }
@@ -120,10 +124,11 @@ void HomeHero::runShadow(RoleId role) {
 }
 
 void HomeHero::showEmblem() {
-    Node& holder = page_.node("nodePvPLevel");
-    holder.removeChildren();
-    addCareerEmblem(holder, kivPlayerInfo->getCurrentCareer());
-    holder.setCameraMask(userCameraMask(camera::popupModel));
+    Node* holder = page_.find("nodePvPLevel");
+    if (!holder) return;
+    holder->removeChildren();
+    addCareerEmblem(*holder, kivPlayerInfo->getCurrentCareer());
+    holder->setCameraMask(userCameraMask(camera::popupModel));
 }
 
 void HomeHero::update(int frame) {
@@ -133,7 +138,9 @@ void HomeHero::update(int frame) {
     followTilt(director().tilt());
 }
 
-void HomeHero::turnTo(float degrees) { page_.node("nodeMyModel").setRotation3D({0, degrees, 0}); }
+void HomeHero::turnTo(float degrees) {
+    if (Node* figure = page_.find("nodeMyModel")) figure->setRotation3D({0, degrees, 0});
+}
 
 void HomeHero::followTilt(Vec3 reading) {
     tilts_[nextTilt_] = {std::clamp(reading.x, -1.0f, 1.0f), std::clamp(reading.y, -1.0f, 1.0f)};
@@ -141,7 +148,8 @@ void HomeHero::followTilt(Vec3 reading) {
     Vec2 sum;
     for (const Vec2 tilt : tilts_) sum = sum + tilt;
     for (const ParallaxLayer& layer : parallaxLayers) {
-        page_.node(layer.outlet).setPosition(Vec2{sum.x, sum.y / 2} * (layer.sway / tiltReadings));
+        if (Node* moved = page_.find(layer.outlet))
+            moved->setPosition(Vec2{sum.x, sum.y / 2} * (layer.sway / tiltReadings));
     }
 }
 

@@ -23,7 +23,7 @@ public:
 private:
     static constexpr int tiltReadings = 60;
 
-    void buildFigure(RoleId role);
+    void buildFigure(Node& figure, RoleId role);
     void runShadow(RoleId role);
     void showEmblem();
     void turnTo(float degrees);

@@ -98,9 +98,9 @@ public:
 
 private:
     void decorate() {
-        node("nodeTopChat").setChild(CreateMainHomeChat(3));
+        if (Node* chat = find("nodeTopChat")) chat->setChild(CreateMainHomeChat(3));
         centreFarthestLayer();
-        node("nodeBgLight").setChild(CreateMainHomeBgLight());
+        if (Node* light = find("nodeBgLight")) light->setChild(CreateMainHomeBgLight());
         node("main_BK_fround").setCameraMask(userCameraMask(camera::backdrop));
         refreshCurrencies();
         play("appear");
@@ -109,7 +109,8 @@ private:
 
         const int vip = kivDocInfo->GetVipLevel();
         const std::string badge = format("ic_vip_badge_%d.png", vip < 0 || vip > maxVipLevel ? 0 : vip);
-        if (kivDocInfo->LoadSpritePlist(badge)) node("nodeVipSprite").setChild(makeNode<Sprite>(badge));
+        Node* badgeHolder = find("nodeVipSprite");
+        if (badgeHolder && kivDocInfo->LoadSpritePlist(badge)) badgeHolder->setChild(makeNode<Sprite>(badge));
 
         const std::optional<LanguageId> hint = exchangeHint(CouldExchangeMaxEquip());
         node("nodeExchangeTips").setVisible(hint.has_value());
@@ -183,11 +184,17 @@ private:
         if (frames_ % tapLockFrames == 0) globals.GlobalCilck = false;
         if (frames_ == offerPopupFrame) brik::send(g_Event.recharge.openLimit, {}, OfferOpening::Automatic);
         if (frames_ == offerStripFrame) startOfferStrip();
-        if (frames_ == offerClockFrame && offerTick_.active()) node("nodeTime").show();
+        if (frames_ == offerClockFrame && offerTick_.active()) {
+            if (Node* clock = find("nodeTime")) clock->show();
+        }
     }
 
-    void refreshCurrencies() { node("nodeHomeTop").setChild(CreateTopAttribute()); }
-    void RefreshHomeButtons() { node("nodeButton").setChild(CreateMainHomeButton(ClusterState::Open)); }
+    void refreshCurrencies() {
+        if (Node* bar = find("nodeHomeTop")) bar->setChild(CreateTopAttribute());
+    }
+    void RefreshHomeButtons() {
+        if (Node* cluster = find("nodeButton")) cluster->setChild(CreateMainHomeButton(ClusterState::Open));
+    }
 
     void showNewGear() {
         if (CheckPlayAttandAbility()) {
@@ -206,25 +213,29 @@ private:
     }
 
     void showOfferStrip(bool shown) {
-        for (const char* part : offerParts) node(part).setVisible(shown);
+        for (const char* part : offerParts) {
+            if (Node* shownPart = find(part)) shownPart->setVisible(shown);
+        }
     }
 
     void startOfferStrip() {
-        node("nodeTime").hide();
+        if (Node* clock = find("nodeTime")) clock->hide();
         if (!showOfferTime()) return;
         showOfferStrip(true);
-        Node& holder = node("nodeLimitGiftModel");
-        if (auto chest = Model::create("mc100y244.model")) {
+        Node* holder = find("nodeLimitGiftModel");
+        if (auto chest = holder ? Model::create("mc100y244.model") : nullptr) {
             chest->setScale(4);
             chest->setRotation3D({90, 0, 0});
             chest->run(act::sequence({Load3DAction(kivDocInfo->GetMotionAction(offerMotions, chestArrives), false),
                                       Load3DAction(kivDocInfo->GetMotionAction(offerMotions, chestIdles), true)}));
-            holder.setChild(std::move(chest));
-            holder.setCameraMask(userCameraMask(camera::overDialog));
+            holder->setChild(std::move(chest));
+            holder->setCameraMask(userCameraMask(camera::overDialog));
         }
         for (const char* part : offerParts) {
-            node(part).setOpacity(0);
-            node(part).run(act::fadeIn(1));
+            if (Node* faded = find(part)) {
+                faded->setOpacity(0);
+                faded->run(act::fadeIn(1));
+            }
         }
         offerTick_ = every(1, [this] {
             if (showOfferTime()) return;

@@ -37,6 +37,7 @@ public:
     TalSetInvitation() : Dialog("TalSetInvitation") {
         label("chooseFBApp").setText(language(5493));
         label("contentInfo").setText(language(5772));
+        label("GameName").setText("");
         bind("btnInviteButton", [] { kivDocInfo->inviteGameInfo(); });
         bind("pressedClose", [this] { dismissAtOnce(); });
         listen(event::inviteGameInfo, [this] { dismissAtOnce(); });
@@ -59,6 +60,8 @@ public:
         if (settings().getString(setting::notice).find('#') != std::string::npos) {
             kivDocInfo->SpriteNormalToGray(node("SpriteNotice"));
         }
+        // The settings and volumes come out of the game's document before anything shows them.
+        kivDocInfo->FromDocSysSetting();
         fillLabels();
         addSliders();
         addSwitches();
@@ -91,7 +94,6 @@ private:
     }
 
     void addSwitches() {
-        kivDocInfo->FromDocSysSetting();
         int index = 0;
         for (const char* holder : {"nodeFatigue", "nodeMail", "nodeActive"}) {
             node(holder).emplace<TalSetSwitch>(index++);

@@ -45,6 +45,7 @@ public:
 
 private:
     void unfold() {
+        // A fold's late look would otherwise close the cluster again over the buttons just unfolded.
         foldedLook_.cancel();
         play("Close to Open");
         CheckAllButtonRed();

@@ -39,6 +39,11 @@ public:
         onEnter([this, lit, reset] {
             shared<TabBarState>().live = *this;
             globals.IsUiBottomPanelShow = false;
+            // The bar does not move while it lives: its hit areas are taken once.
+            hitAreas_.clear();
+            for (const MainTab tab : allMainTabs) {
+                hitAreas_.emplace_back(tab, node(format("%sRange", tabInfo(tab).holder)).sceneBox());
+            }
             updateHintRing();
             SetActiveMainUIBtn(lit, reset);
             lit == MainTab::Battle ? refreshRedDots() : hideRedDots();
@@ -52,9 +57,9 @@ public:
 private:
     Claim press(Vec2 point) {
         if (point.y > barHeight) return Claim::Pass;
-        for (const MainTab tab : allMainTabs) {
+        for (const auto& [tab, area] : hitAreas_) {
             const TabInfo& info = tabInfo(tab);
-            if (!node(format("%sRange", info.holder)).sceneBox().contains(point)) continue;
+            if (!area.contains(point)) continue;
             globals.GuideIsValid = true;
             if (info.guideMask) removeGuideMask(*info.guideMask);
             if (tab == MainTab::Battle) kivSocket->SendInfoGetServerLocalTime();
@@ -92,7 +97,7 @@ private:
             ring.hide();
         } else if (frontier >= firstHintedStage && frontier <= lastHintedStage && !globals.IsInGuide) {
             ring.show();
-            ring.setChild(CreateUnForcedGuideLayer());
+            ring.setChild(CreateGuideLight());
         }
     }
 
@@ -111,6 +116,7 @@ private:
     }
 
     std::map<MainTab, Layout*> buttons_;
+    std::vector<std::pair<MainTab, Rect>> hitAreas_;
 };
 
 Layout* liveButton(MainTab tab) {

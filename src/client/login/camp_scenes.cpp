@@ -13,6 +13,7 @@ constexpr int secondFaction = 2;
 class FactionChoice final : public Layout {
 public:
     FactionChoice() : Layout("ChooseCampUI") {
+        // The layout lights the second faction; a player of the first would otherwise see the wrong one lit.
         if (chosen_ == firstFaction) play("First");
         everyFrame([] { kivDocInfo->SoundEngineUpdate(); });
         onTouch({.began = [this](const Touch& touch) { return beginTouch(touch.position); }});
@@ -57,6 +58,7 @@ public:
                         .spotCone = spotOuterRadians / radiansPerDegree,
                         .spotInnerCone = spotInnerRadians / radiansPerDegree});
         node("nodeCastle").add(CreateCampCastle());
+        // The castle stands behind the champions, so it is drawn with the backdrop, before the figures' camera.
         for (const char* backdrop : {"spriteBg1", "spriteBg2", "nodeCastle"})
             node(backdrop).setCameraMask(userCameraMask(camera::backdrop));
         showChampion("Right", rightChampion, 1, LoopPattern::ShowSecond);

@@ -7,6 +7,7 @@ namespace kiv {
 namespace {
 
 FrameAnimation warriorDemo() {
+    kivDocInfo->LoadSpritePlist("duang_skillpc_a_ys_1_0.png");
     FrameAnimation demo;
     for (int n = 0; n < 40; ++n) demo.frames.push_back(format("duang_skillpc_a_ys_1_%d.png", n));
     return demo;

@@ -34,6 +34,7 @@ public:
         listener.began = [this](const Touch& touch) { return beginTouch(touch); };
         listener.moved = [this](const Touch& touch) { drag(touch.delta()); };
         listener.ended = [this](const Touch& touch) { endTouch(touch); };
+        // A cancelled drag ends as a drag would, or the wheel would be left between two slots.
         listener.cancelled = [this](const Touch& touch) {
             moved_ = true;
             endTouch(touch);

@@ -15,7 +15,6 @@ public:
         label("labelItemName").setText(kivDocInfo->GetItemName(item));
         label("labelSweepNum").setText(kivDocInfo->GetItemAmountByType(item));
         label("labelDiamond1").setText(price());
-        label("labelDiamond1").setColor(kivDocInfo->GetAccountDiamond() < price() ? palette::bad : palette::text);
         label("labelSweep1").setText(count);
         setPicture(node("nodeBigItem"), kivDocInfo->GetItemIcon(item));
         setPicture(node("nodeItem"), kivDocInfo->GetItemIcon(item));

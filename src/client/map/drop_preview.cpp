@@ -30,18 +30,25 @@ std::vector<NodePtr> dropIcons(CastleUid castle) {
 
 class DropPreview final : public Layout {
 public:
+    // A place that the layout lacks is left out; the rest of the strip is built all the same.
     explicit DropPreview(DropTitle title) : Layout("MapCPDropOut") {
+        for (const char* arrow : {"btnArrowLeft", "btnArrowRight"}) {
+            if (find(arrow)) button(arrow).setEnabled(false);
+        }
         play("Normal");
-        setPicture(node("spriteTip"),
-                   title == DropTitle::RankReward ? "ic_map_boss_rank_bonus_cn.png" : "icon_map_bonus_text.png");
+        if (Node* tip = find("spriteTip")) {
+            setPicture(*tip,
+                       title == DropTitle::RankReward ? "ic_map_boss_rank_bonus_cn.png" : "icon_map_bonus_text.png");
+        }
         bind("pressedDropArrowRight", [this] { scrollBy(-arrowStep); });
         bind("pressedDropArrowLeft", [this] { scrollBy(arrowStep); });
 
         const CastleUid stage = globals.DefaultCastleId;
         const bool doubleElite = stage == castle::doubleElite || stage == castle::doubleElite + 1;
-        node("nodeRandom").setVisible(doubleElite);
+        Node* reward = find("nodeRandom");
+        if (reward) reward->setVisible(doubleElite);
         if (doubleElite) {
-            node("nodeRandom").setChild(CreateMapDoubeEliteReward());
+            if (reward) reward->setChild(CreateMapDoubeEliteReward());
         } else if (auto icons = dropIcons(stage); icons.empty() || icons.size() > evenSlots.size()) {
             fillList(std::move(icons));
         } else {
@@ -54,12 +61,16 @@ private:
         using Slots = std::span<const std::string_view>;
         const Slots slots = icons.size() % 2 == 1 ? Slots(oddSlots) : Slots(evenSlots);
         std::size_t slot = (slots.size() - icons.size()) / 2;
-        for (NodePtr& icon : icons) node(slots[slot++]).setChild(std::move(icon));
+        for (NodePtr& icon : icons) {
+            if (Node* place = find(slots[slot++])) place->setChild(std::move(icon));
+        }
     }
 
     void fillList(std::vector<NodePtr> icons) {
         const int count = static_cast<int>(icons.size());
-        list_ = fillIconStrip(node("nodeList"), std::move(icons), {.pitch = iconPitch});
+        Node* holder = find("nodeList");
+        if (!holder) return;
+        list_ = fillIconStrip(*holder, std::move(icons), {.pitch = iconPitch});
         showArrow(ScrollArrow::Right, count > iconsWithoutArrow);
         everyFrame([this, end = -arrowStep * (count - iconsWithoutArrow)] { followScroll(static_cast<float>(end)); });
     }
@@ -75,10 +86,12 @@ private:
 
     void showArrow(ScrollArrow side, bool shown) {
         const bool right = side == ScrollArrow::Right;
-        Node& holder = node(right ? "nodeRightArrow" : "nodeLeftArrow");
-        holder.setVisible(shown);
-        button(right ? "btnArrowRight" : "btnArrowLeft").setEnabled(shown);
-        if (shown) holder.setChild(CreatMapCPDropArrow(side));
+        if (find(right ? "btnArrowRight" : "btnArrowLeft"))
+            button(right ? "btnArrowRight" : "btnArrowLeft").setEnabled(shown);
+        Node* holder = find(right ? "nodeRightArrow" : "nodeLeftArrow");
+        if (!holder) return;
+        holder->setVisible(shown);
+        if (shown) holder->setChild(CreatMapCPDropArrow(side));
     }
 
     void scrollBy(int distance) {
@@ -95,7 +108,11 @@ NodePtr CreateMapCPDropOut(DropTitle title) { return makeNode<DropPreview>(title
 
 NodePtr CreatMapCPDropArrow(ScrollArrow direction) {
     auto arrow = makeNode<Layout>("MapCPDropArrow");
-    arrow->play(direction == ScrollArrow::Right ? "right" : "left");
+    switch (direction) {
+        case ScrollArrow::Right: arrow->play("right"); break;
+        case ScrollArrow::Left: arrow->play("left"); break;
+        default: break;  // another direction shows the arrow as laid out
+    }
     return arrow;
 }
 

@@ -64,6 +64,7 @@ void goToStage(CastleUid stage) {
     if (stage == castle::endless) {
         if (!enterMode(normalFrontier() >= endlessFrom, NoCompletedCode::EndlessLocked)) return;
         globals.DefaultCastleId = castle::endless;
+        // The endless popup shows the top list, which every other way into the mode asks for too.
         kivSocket->SendGetRankList(RankListType::EndlessTop);
     } else if (stage >= castle::worldBoss && stage < castle::worldBoss + worldBossStages) {
         if (!enterMode(normalFrontier() >= worldBossFrom, NoCompletedCode::WorldBossLocked)) return;

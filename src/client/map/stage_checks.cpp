@@ -40,6 +40,7 @@ SweepCheck StageSweepChecks(const SweepOrder& order, SweepSteps steps) {
 int dailyAllowance(CastleUid castle) {
     using enum CastleCatalog;
     const int allowance = kivDocInfo->GetCastleBattleAmount(castle);
+    // An unlimited stage stays unlimited: a VIP extra added to nothing would make it a limited one.
     if (allowance == 0) return 0;
     switch (kivDocInfo->GetCastleCatlog(castle)) {
         case WorldChallenge1:

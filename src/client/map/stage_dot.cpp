@@ -60,8 +60,13 @@ void addLight(Node& dot, StageLightKind kind, bool main) {
     light.setY(light.position().y - subLightDrop);
 }
 
+/// Empty for a class without a figure of its own.
 std::string heroTimeline(RoleId role, HeroMotion motion) {
-    const char* figure = role == RoleId::Warrior ? "Warrior" : role == RoleId::Mage ? "Master" : "Archer";
+    const char* figure = role == RoleId::Warrior  ? "Warrior"
+                         : role == RoleId::Mage   ? "Master"
+                         : role == RoleId::Archer ? "Archer"
+                                                  : nullptr;
+    if (!figure) return {};
     return format("%s%s", figure, motion == HeroMotion::Appear ? "App" : motion == HeroMotion::Leave ? "Disapp" : "");
 }
 
@@ -113,7 +118,8 @@ NodePtr CreateMapOutAreaOne(RoleId role, double delay, HeroMotion motion, Castle
         openCampaignStage(castle);
     });
     afterDelay(*hero, delay, [&self = *hero, role, motion] {
-        if (role != RoleId::None) self.play(heroTimeline(role, motion));
+        if (const std::string timeline = heroTimeline(role, motion); !timeline.empty()) self.play(timeline);
+        // A hint on the hero that leaves a passed stage would stay behind on that stage.
         const bool hint = motion != HeroMotion::Leave && heroNeedsHint();
         self.node("nodeGuide").setVisible(hint);
         if (hint) self.node("nodeGuide").setChild(CreateUnForcedGuideLayer(), UnderControlLayerZ);
@@ -124,8 +130,10 @@ NodePtr CreateMapOutAreaOne(RoleId role, double delay, HeroMotion motion, Castle
 NodePtr CreateStageLight(StageLightKind kind, StageLightSize size) {
     auto light = makeNode<Layout>("MapOutAreaOne2");
     light->play(kind == StageLightKind::Appearing ? "App" : "Normal");
-    Node& badge = light->node("nodeNew").setChild(CreateMapOutNew());
-    if (size == StageLightSize::Sub) badge.setScale(subBadgeScale);
+    if (Node* holder = light->find("nodeNew")) {
+        Node& badge = holder->setChild(CreateMapOutNew());
+        if (size == StageLightSize::Sub) badge.setScale(subBadgeScale);
+    }
     return light;
 }
 

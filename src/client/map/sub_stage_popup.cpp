@@ -48,7 +48,7 @@ public:
         if (globals.GameScene) globals.GameScene->removeChildByTag(fightMaskTag);
         followGuide();
         play("appear nosweep");
-        label("leftTimes").setText(caption("map.noLimit"));
+        label("leftTimes").setText("无限制");
         showSuffix();
         refreshLoadout();
         showStars();

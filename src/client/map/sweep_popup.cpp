@@ -38,8 +38,10 @@ void SweepPopup::refreshCounts() {
     const int count = multiSweepCount(castle());
     button("btnSweepTen").setTag(count);
     label("labelSumSweepNum").setText(count);
+    // Written from the opening on: the single sweep's button would otherwise show no count.
     label("labelSumSweepNum2").setText(std::min(count, 1));
 
+    // A stage with an allowance shows its count from the opening on, where "No limit" would be wrong.
     const int allowance = dailyAllowance(castle());
     node("leftTimes").setVisible(allowance == 0);
     label("leftTimes2").setText(allowance == 0 ? "" : attemptsText(castle(), allowance));

@@ -128,7 +128,6 @@ NodePtr CreateMapSweepSpoils(int sweep, bool compact) {
         }
     }
     fillDropStrip(row->node("DropList"), drops);
-    row->node("labelNoDrops").setVisible(drops.empty());
     return row;
 }
 

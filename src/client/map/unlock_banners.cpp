@@ -31,8 +31,9 @@ void completeCheckPoints(std::initializer_list<CheckPointFlag> steps) {
 
 void acknowledgeFeature() {
     if (isTutorialStep(invitationLesson)) globals.GuideSkillCard = true;
-    for (const TutorialFlag step : {36, 106, 50, 141, 161}) completeTutorialStep(step);
+    for (const TutorialFlag step : {36, 106, 50}) completeTutorialStep(step);
     if (completeTutorialStep(eliteAnnounced)) globals.IsInGuide = false;
+    for (const TutorialFlag step : {141, 161}) completeTutorialStep(step);
     completeCheckPoints({6, 12, 17, 27, 37, 47, 57});
     dispatch(event::closeEliteOpen);
 }

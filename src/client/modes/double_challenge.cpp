@@ -90,7 +90,7 @@ public:
         label("LabelLeftTime").setText(language(timed ? 5434 : 5437));
         label("labelLeftTimeNumber").setText(attemptsText(castle_, kivDocInfo->GetCastleBattleAmount(castle_)));
         label("LabelCostTips").setText(language(5436));
-        label("labelCost").setText(kivDocInfo->GetCastleCostStamina(castle_));
+        if (find("labelCost")) label("labelCost").setText(kivDocInfo->GetCastleCostStamina(castle_));
 
         bool open = false;
         if (timed) {

@@ -74,6 +74,7 @@ public:
 
 private:
     void launch() override { director().replaceScene(CreateMapBattleMatchNetScene()); }
+    std::string_view costTimeline() const override { return {}; }
     void reselect() const override { globals.DefaultCastleId = current_; }
 
     void followClock() {

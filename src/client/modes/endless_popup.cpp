@@ -22,7 +22,7 @@ public:
         refreshLoadout();
         if (const int best = kivDocInfo->GetCastleScore(castle()); best != 0) label("maxScore").setText(best);
         showOwnPlace(label("txtRank"), node("txtOut"), kivDocInfo->GetMyRank(RankListType::EndlessTop), placesShown);
-        node("nodeOtherPlay").setChild(CreateMapEndlessRank());
+        if (Node* topThree = find("nodeOtherPlay")) topThree->setChild(CreateMapEndlessRank());
         showAttempts();
         borrowCamera(*this, parent, camera::popupModel, bossCameraDepth);
         addBoss({.turn = {}, .cameraMask = userCameraMask(camera::popupModel), .globalZ = bossGlobalZ});

@@ -25,7 +25,7 @@ public:
             const auto friendRole = RoleId(kivDocInfo->GetFriendRole());
             showClassColour(*this, friendRole, "1");
             showClassColour(*this, friendRole, "Bar");
-            node("node3DOtherModel").after(cardSeconds, [this] { showFriend(); });
+            if (Node* figure = find("node3DOtherModel")) figure->after(cardSeconds, [this] { showFriend(); });
             kivPlayerInfo->setPlayerRole(ownRole_);
             after(withFriendSeconds, [] { kivDocInfo->IntoBattleLoadingScene(); });
         } else if (friendJoins == 0) {

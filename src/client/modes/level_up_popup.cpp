@@ -36,6 +36,7 @@ public:
         if (role == RoleId::Warrior) play("Warrior LevelUp Appear");
         if (role == RoleId::Mage) play("Master LevelUp Appear");
         if (role == RoleId::Archer) play("Archer LevelUp Appear");
+        // The close area is read at the touch: the popup is placed only after it is built.
         onTouch({.began = [this](const Touch& touch) {
             if (node("noderect").sceneBox().contains(touch.position)) dismissAtOnce();
             return Claim::Swallow;

@@ -20,7 +20,9 @@ MatchPage::MatchPage(std::string_view layout, RoleId role) : Page(layout), ownRo
                    {.spotCone = degrees(spotOuter), .spotInnerCone = degrees(spotInner)});
     node("nodeMarquee1").setChild(createMapBattleMatchMarquee());
     node("nodeMarquee2").setChild(createMapBattleMatchMarquee());
-    node("nodePlay").setChild(CreateMapBattleMatchOwn());
+    // The own card, and the other side's slot in the scenes that have one, are left out where the layout has no
+    // place for them.
+    if (Node* own = find("nodePlay")) own->setChild(CreateMapBattleMatchOwn());
     showClassColour(*this, ownRole_);
     loopCacheAnimation(sprite("spriteFire1"), "fight_ui_01_", 19, 0.0625);
     loopCacheAnimation(sprite("spriteFire2"), "fight_ui_02_", 19, 0.05);
@@ -28,7 +30,9 @@ MatchPage::MatchPage(std::string_view layout, RoleId role) : Page(layout), ownRo
 
 void MatchPage::assignCameras(std::initializer_list<const char*> foreground) {
     setCameraMask(userCameraMask(matchBackgroundCamera));
-    for (const char* outlet : foreground) node(outlet).setCameraMask(userCameraMask(matchForegroundCamera));
+    for (const char* outlet : foreground) {
+        if (Node* drawn = find(outlet)) drawn->setCameraMask(userCameraMask(matchForegroundCamera));
+    }
 }
 
 ScenePtr MatchPage::sceneOf(std::unique_ptr<MatchPage> page, int backgroundDepth, int foregroundDepth) {

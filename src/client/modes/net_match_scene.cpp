@@ -41,7 +41,7 @@ public:
         kivDocInfo->SetDoubleEliteFlag(isDoubleElite() ? 1 : 0);
         play("normal");
         node("nodeTopChat").add(CreateMainHomeChat(1, false));
-        node("nodeSearch").setChild(CreateMapBattleMatchRein(PartnerSlot::Searching));
+        showSlot(PartnerSlot::Searching);
         offerButtons();
         assignCameras(
             {"nodePlay", "btnSingle", "labelTimeSingle", "btnCancel", "labelTimeCancel", "nodeSearch", "nodeTopChat"});
@@ -64,6 +64,10 @@ private:
         node("btnCancel").setVisible(isVersus());
     }
 
+    void showSlot(PartnerSlot state) {
+        if (Node* slot = find("nodeSearch")) slot->setChild(CreateMapBattleMatchRein(state));
+    }
+
     void showCount(std::string_view outlet) { label(outlet).setText(format("(%d)", std::max(counter_, 0))); }
 
     void countUp() {
@@ -82,7 +86,7 @@ private:
             if (counter_ < cancelBelow) showCount("labelTimeCancel");
         } else {
             showCount("labelTimeSingle");
-            if (counter_ == 0) node("nodeSearch").setChild(CreateMapBattleMatchRein(PartnerSlot::NoPartner));
+            if (counter_ == 0) showSlot(PartnerSlot::NoPartner);
         }
         if (counter_ >= 0) return;
 
@@ -124,7 +128,7 @@ private:
         playSound("UI_canzhan");
         timer_.cancel();
         for (const char* outlet : {"btnSingle", "btnCancel", "labelTimeSingle", "labelTimeCancel"}) node(outlet).hide();
-        node("nodeSearch").setChild(CreateMapBattleMatchRein(PartnerSlot::Found));
+        showSlot(PartnerSlot::Found);
         showClassColour(*this, RoleId(kivDocInfo->GetFriendRole(0)), "1");
         after(introSeconds, [this] {
             kivPlayerInfo->setPlayerRole(ownRole_);

@@ -47,19 +47,34 @@ void showLevelUp() {
 class BattleSettlement final : public Page {
 public:
     BattleSettlement() : Page("BattleSettlement") {
-        loopCacheAnimation(sprite("spritePlume"), "yumao_", 23, 1.0 / 12);
-        loopCacheAnimation(sprite("spriteLight"), "juguang_", 23, 1.0 / 12);
-        loopCacheAnimation(sprite("spritecrown"), "wangguan_", 15, 1.0 / 30);
-        loopCacheAnimation(sprite("spritelizi"), "jiesuanlizi_", 19, 1.0 / 30);
-
-        if (const int stars = kivDocInfo->GetBattleWinStar(); stars >= 0) {
-            node("nodeStar").add(CreateBattleSetStar(stars, StarMode::Awarded));
+        // Each place is optional: one that the layout lacks is left out, and the rest is built.
+        struct Effect {
+            const char* outlet;
+            const char* prefix;
+            int lastFrame;
+            double frameSeconds;
+            std::optional<int> zOrder;
+        };
+        for (const Effect& effect :
+             {Effect{"spritePlume", "yumao_", 23, 1.0 / 12, {}}, Effect{"spriteLight", "juguang_", 23, 1.0 / 12, 100},
+              Effect{"spritecrown", "wangguan_", 15, 1.0 / 30, {}},
+              Effect{"spritelizi", "jiesuanlizi_", 19, 1.0 / 30, 0}}) {
+            if (!find(effect.outlet)) continue;
+            loopCacheAnimation(sprite(effect.outlet), effect.prefix, effect.lastFrame, effect.frameSeconds);
+            if (effect.zOrder) sprite(effect.outlet).setZOrder(*effect.zOrder);
         }
-        node("nodeBattleSettleCoin").add(CreateSettlementCoin());
+
+        const auto addTo = [this](const char* outlet, NodePtr content) {
+            if (Node* holder = find(outlet)) holder->add(std::move(content));
+        };
+        if (const int stars = kivDocInfo->GetBattleWinStar(); stars >= 0) {
+            addTo("nodeStar", CreateBattleSetStar(stars, StarMode::Awarded));
+        }
+        addTo("nodeBattleSettleCoin", CreateSettlementCoin());
         const bool withPartners = kivDocInfo->GetCastlePartnerAllow(
                                       globals.DefaultCastleId, globals.DefaultCastleDifficulty) == allPartnersAllowed;
-        if (withPartners) node("nodeBattleSettleCard").add(CreateSettlementCard());
-        node(withPartners ? "nodeBattleSettleGood" : "nodeGood1").add(CreateSettlementGood());
+        if (withPartners) addTo("nodeBattleSettleCard", CreateSettlementCard());
+        addTo(withPartners ? "nodeBattleSettleGood" : "nodeGood1", CreateSettlementGood());
 
         bind("pressedHome", [] { leaveFor(PageId::Home); });
         bind("pressedMap", [] { leaveFor(PageId::Map); });

@@ -42,7 +42,7 @@ NodePtr CreateSettlementGood() {
     auto panel = makeNode<Layout>("SettlementGood");
     const int count = kivDocInfo->GetBattleAllItemAmount();
     if (count <= 0) {
-        panel->label("nodelablel").setText(caption("modes.noSpoils"));
+        panel->label("nodelablel").setText("本关木有获得道具哦！");
     } else if (count <= std::ssize(fixedSlots)) {
         // A drop of an unknown kind leaves its slot as laid out.
         for (int i = 0; i < count; ++i) {

@@ -78,6 +78,7 @@ public:
 
 private:
     void launch() override { kivSocket->SendGameFightStageInfo(castle(), 0); }
+    std::string_view costTimeline() const override { return {}; }
 
     bool usedUp() const {
         return kivDocInfo->GetCastleBattledNumber(castle()) >= kivDocInfo->GetCastleBattleAmount(castle());

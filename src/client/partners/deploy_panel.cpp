@@ -44,7 +44,7 @@ NodePtr CreateTeamPartnerEquip(PartnerDbid partner, PartnerPanelMode mode) {
     }
     panel->node("nodeLight").setChild(CreatePartnerEquipLight(SelectionGlow::Partner));
     panel->node("btnSmall").setVisible(!globals.GuideSkillCard);
-    panel->play(timelines[raw(mode) - 1]);
+    if (raw(mode) >= 1 && raw(mode) <= std::ssize(timelines)) panel->play(timelines[raw(mode) - 1]);
 
     // Each button carries the partner that it acts on.
     for (const char* outlet : {"btnEquip", "btnInfo", "btnSmall"}) panel->button(outlet).setTag(raw(partner));

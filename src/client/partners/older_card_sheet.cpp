@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "client/login/login.h"
 #include "client/partners/older_partners.h"
 #include "client/screen.h"
@@ -82,11 +84,16 @@ public:
         button("btnRight").setTag(index);
         showArrow(true);
 
-        label("txtCurrentLevel").setText(kivDocInfo->GetCardLevel(PartnerDbid(raw(card))));
-        label("txtBattleAblity").setText(kivDocInfo->GetCardBattleAbility(card));
+        if (Label* level = figureLabel("txtCurrentLevel"))
+            level->setText(kivDocInfo->GetCardLevel(PartnerDbid(raw(card))));
+        if (Label* power = figureLabel("txtBattleAblity")) power->setText(kivDocInfo->GetCardBattleAbility(card));
         EquipmentData& figuresOf = *kivDocInfo;
-        for (const Figure& figure : figures)
-            label(figure.outlet).setText(written((figuresOf.*figure.getter)(EquipId(raw(card))), figure.written));
+        for (const Figure& figure : figures) {
+            Label* shown = figureLabel(figure.outlet);
+            const double value = (figuresOf.*figure.getter)(EquipId(raw(card)));
+            // A figure the core has no number for keeps what the layout shows.
+            if (shown && std::isfinite(value)) shown->setText(written(value, figure.written));
+        }
 
         bind("pressedUp", [this](Button& sender) { unfold(sender.tag()); });
         bind("pressedDown", [this](Button& sender) { fold(sender.tag()); });
@@ -95,6 +102,9 @@ public:
     }
 
 private:
+    /// A figure whose outlet the layout lacks is left out.
+    Label* figureLabel(const char* outlet) const { return dynamic_cast<Label*>(find(outlet)); }
+
     void unfold(int role) {
         showHolders(true);
         button("btnUp").hide();

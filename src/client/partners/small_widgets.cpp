@@ -8,7 +8,8 @@ namespace kiv {
 
 NodePtr CreatePartnerAkeyUpAtt(int side, PartnerDbid partner, int oldLevel, int newLevel, int cap) {
     auto row = playing("PartnerAkeyUpAtt", side == 2 ? "Up2" : "Up1");
-    row->label("labelName").setText(kivDocInfo->GetCardName(kivDocInfo->GetCardKeyUid(partner)));
+    // A row of another side stands empty.
+    if (side != 1 && side != 2) return row;
     showLevelChange(row->label("labelLevel1"), row->label("labelLevel2"), row->label("labelUp1Max"), oldLevel, newLevel,
                     cap);
     row->node("nodeCard")
@@ -18,14 +19,17 @@ NodePtr CreatePartnerAkeyUpAtt(int side, PartnerDbid partner, int oldLevel, int 
 }
 
 NodePtr CreatePartnerEquipLight(SelectionGlow kind) {
-    auto glow = playing("PartnerEquipLight", kind == SelectionGlow::Partner ? "normal" : "equip");
+    auto glow = makeNode<Layout>("PartnerEquipLight");
+    if (kind == SelectionGlow::Partner) glow->play("normal");
+    if (kind == SelectionGlow::Equipment) glow->play("equip");
     glow->node("nodeup").setChild(CreateTeamMainGeneralLight());
     return glow;
 }
 
 NodePtr createPartnerGoOutMarquee(TeamHint kind) {
     auto hint = playing("PartnerGoOutMarquee", "normal");
-    hint->label("labelMarquee").setText(language(kind == TeamHint::Partners ? 5116 : 5701));
+    if (kind == TeamHint::Partners) hint->label("labelMarquee").setText(language(5116));
+    if (kind == TeamHint::Skills) hint->label("labelMarquee").setText(language(5701));
     return hint;
 }
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <span>
 
 #include "client/equipment/equipment.h"
@@ -59,9 +60,11 @@ constexpr float emblemOrder = -95;
 void showFigures(Layout& screen, std::span<const Reading> figures) {
     for (const Reading& figure : figures) {
         const double value = (kivPlayerInfo->*figure.read)();
+        // A figure the core has no number for keeps what the layout shows.
+        if (!std::isfinite(value)) continue;
         screen.label(figure.outlet)
             .setText(figure.rate ? format("%d%%", wholePercent(value))
-                                 : format("%d", static_cast<std::int64_t>(value)));
+                                 : format("%d", static_cast<std::int64_t>(std::floor(value))));
     }
 }
 
@@ -88,12 +91,11 @@ public:
         const CareerId career = kivPlayerInfo->getCurrentCareer();
         if (Model* emblem = addCareerEmblem(node("nodePvpLevel"), career)) emblem->setGlobalZ(emblemOrder);
         for (const char* outlet : {"spriteAttBg", "spriteChangeTip"}) node(outlet).setGlobalZ(backgroundOrder);
-        label("labelTitle").setText(kivDocInfo->getCurrentTitle(career));
         const bool promotable = CheckRoleChangeJob();
         setBadge(node("nodeChangeRed"), promotable);
         setStreamer(sprite("spriteChangeTip"), promotable, "duang_ui_c_team_zz_", 19, 0.05);
         const bool canLevel = CheckRoleLevelUpInfo();
-        node("nodeRoleRed").setVisible(canLevel);
+        if (!canLevel) node("nodeRoleRed").hide();
         setStreamer(sprite("spriteAddEffect"), canLevel, "duang_SJ_", 19, 0.05);
         play("Appear");
         // An unknown career counts as the first tier, but names no cap.
@@ -135,10 +137,11 @@ private:
         playSound(up ? "UI_click_pop" : "UI_close");
         for (const char* outlet : {"btnUp", "spriteUp"}) node(outlet).setVisible(!up);
         for (const char* outlet : {"btnDown", "spriteDown"}) node(outlet).setVisible(up);
+        if (up) node("nodeWarroirMarquee").show();
         play(up ? "WarriorEjectUp" : "WarriorEjectDown");
         for (const char* outlet : {"nodeWarroirMarquee", "nodeWarrior"}) node(outlet).setGlobalZ(classOrder);
         if (!up) node("spriteAttBg").setGlobalZ(backgroundOrder);
-        if (role_ != RoleId::None) showClass(classLooks.at(raw(role_) - 1), up);
+        if (raw(role_) >= 1 && raw(role_) <= std::ssize(classLooks)) showClass(classLooks[raw(role_) - 1], up);
         node("nodeAtt3").setChild(CreateAttribute());
         dispatch(up ? event::teamAttributeUp : event::teamAttributeDown);
     }

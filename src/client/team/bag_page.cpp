@@ -34,7 +34,7 @@ public:
         play("Extend1");
         node("nodeequip1").hide();
         node("nodeequip").show();
-        const bool goods = current == BagTab::Goods;
+        const bool goods = current != BagTab::Equipment;
         button("btnEquip").setEnabled(goods);
         button("btnGoods").setEnabled(!goods);
         node("EquipLightOrange").setVisible(!goods);
@@ -150,28 +150,33 @@ private:
     void listenToEvents() {
         listen(event::returnItemEquipGoods,
                [this] { switchTo(globals.IsEquiporGoods ? BagTab::Goods : BagTab::Equipment); });
-        listen(event::chooseEquipType, [this] { refresh(BagTab::Equipment); });
-        listen(event::chooseItemType, [this] { refresh(BagTab::Goods); });
-        listen(event::itemUseSuccess, [this] { refresh(BagTab::Goods); });
+        listen(event::chooseEquipType, [this] {
+            if (isClassFilter(globals.EquipGoodIndex)) showGrid(BagTab::Equipment);
+        });
+        listen(event::chooseItemType, [this] {
+            if (isKindFilter(globals.EquipGoodIndex)) showGrid(BagTab::Goods);
+        });
+        // A sale or a use lists the goods, whichever tab is shown.
+        listen(event::itemUseSuccess, [this] { showGrid(BagTab::Goods); });
         listen(event::itemSellSuccess, [this] {
-            refresh(BagTab::Goods);
-            showTabBar();
+            showGrid(BagTab::Goods);
+            showTabBar(BagTab::Goods);
             showDialog(CreateSaleSuccessLayer());
         });
         listen(event::closeVipLevel, [this] {
             offerBadgeSale();
-            showTabBar();
+            showTabBar(BagTab::Goods);
         });
     }
 
     void buildOverFrames() {
         onFrame(*this, 3, [this] { node("nodeEquipTop").setChild(CreateTopAttribute(), overPageZ); });
-        onFrame(*this, 12, [this] { showTabBar(); });
+        onFrame(*this, 12, [this] { showTabBar(showsGoods() ? BagTab::Goods : BagTab::Equipment); });
         awaitIcons(
             *this, lastFrameForIcons, [] { return kivDocInfo->AsyncLoadAllEquipIcon(); },
             [this] {
                 staggering_ = true;
-                showGrid();
+                showGrid(tab_);
                 staggering_ = false;
             });
     }
@@ -198,13 +203,13 @@ private:
 
     void switchTo(BagTab tab) {
         showTab(tab);
-        showGrid();
+        showGrid(tab_);
         if (showsGoods()) offerGoods();
     }
 
-    void showTabBar() {
+    void showTabBar(BagTab current) {
         firstTabs_ = false;
-        node("nodeButtonChange").setChild(CreateTeamReturnItemLayer(tab_), overPageZ);
+        node("nodeButtonChange").setChild(CreateTeamReturnItemLayer(current), overPageZ);
     }
 
     static void offerGoods() {
@@ -216,33 +221,30 @@ private:
         if (!CheckAllBadgeInfo().empty()) showDialog(CreateEquipSellTips());
     }
 
-    TableView& grid() const { return table(showsGoods() ? "nodeGoodsList" : "nodeEquipList"); }
+    static bool isClassFilter(int filter) { return filter > bagFilter::classClosed && filter <= bagFilter::allClasses; }
+    static bool isKindFilter(int filter) { return filter >= bagFilter::soul && filter <= bagFilter::allKinds; }
 
-    /// A tab that is not shown is listed afresh when the player turns to it.
-    void refresh(BagTab tab) {
-        if (tab == tab_) showGrid();
-    }
-
-    /// Lists the shown tab under the filter in force.
-    void showGrid() {
-        node("nodeEquipList").setVisible(!showsGoods());
-        node("nodeGoodsList").setVisible(showsGoods());
-        showsGoods() ? listGoods() : listPieces();
-        node("labelEmpty").setVisible(grid().count() == 0);
-        node("scrollThumb").setY(thumbTop(tab_));
-        node("scrollThumb").setVisible(grid().contentSize().height > grid().size().height);
+    /// Lists the pieces or the goods under the filter in force; any other value lists everything.
+    void showGrid(BagTab listed) {
+        const bool goods = listed == BagTab::Goods;
+        node("nodeEquipList").setVisible(!goods);
+        node("nodeGoodsList").setVisible(goods);
+        goods ? listGoods() : listPieces();
+        const TableView& grid = table(goods ? "nodeGoodsList" : "nodeEquipList");
+        node("scrollThumb").setY(thumbTop(listed));
+        node("scrollThumb").setVisible(grid.contentSize().height > grid.size().height);
     }
 
     void listGoods() {
-        stacks_ = bagStacks(globals.EquipGoodIndex);
-        fillGrid(std::ssize(stacks_),
+        stacks_ = bagStacks(isKindFilter(globals.EquipGoodIndex) ? globals.EquipGoodIndex : bagFilter::allKinds);
+        fillGrid(table("nodeGoodsList"), std::ssize(stacks_),
                  [this](int index) { return CreatePackIcon(stacks_[index].dbid, stacks_[index].item); });
         label("labelGoodsNum").setText(format("%d/%d", kivDocInfo->GetKnapsackItemAmount(), stackCapacity));
     }
 
     void listPieces() {
-        pieces_ = bagPieces(globals.EquipGoodIndex);
-        fillGrid(std::ssize(pieces_), [this](int index) { return pieceCell(index); });
+        pieces_ = bagPieces(isClassFilter(globals.EquipGoodIndex) ? globals.EquipGoodIndex : bagFilter::allClasses);
+        fillGrid(table("nodeEquipList"), std::ssize(pieces_), [this](int index) { return pieceCell(index); });
         label("labelEquipNum")
             .setText(format("%d/%d", kivDocInfo->GetEquipAmount(RoleId::None, EquipPart::None, 0), pieceCapacity));
     }
@@ -256,11 +258,11 @@ private:
         return cell;
     }
 
-    void fillGrid(std::ptrdiff_t count, std::function<NodePtr(int)> make) {
-        grid().setSource({.count = static_cast<int>(count),
-                          .cell = {cellSize, cellSize},
-                          .columns = columns,
-                          .make = std::move(make)});
+    static void fillGrid(TableView& grid, std::ptrdiff_t count, std::function<NodePtr(int)> make) {
+        grid.setSource({.count = static_cast<int>(count),
+                        .cell = {cellSize, cellSize},
+                        .columns = columns,
+                        .make = std::move(make)});
     }
 
     BagTab tab_ = BagTab::Equipment;

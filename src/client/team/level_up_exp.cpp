@@ -58,6 +58,7 @@ public:
             showOver(CreateLevelUpExpTips());
         });
         listen(event::itemUseSuccess, [this] {
+            // Items used elsewhere answer with the same event; they must not close this queue unsent.
             if (!sending()) return;
             dismiss();
             clearPendingUses();

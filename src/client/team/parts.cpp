@@ -31,7 +31,8 @@ void openEnhancementPage(NodePtr (*create)(EquipPart), EquipPart part) {
 
 NodePtr CreateTeamMainLight(SlotGlow kind) {
     static constexpr std::array timelines{"light1", "light2", "dark1", "dark2"};
-    return playing("TeamMainLight", timelines.at(raw(kind) - 1));
+    if (raw(kind) < 1 || raw(kind) > std::ssize(timelines)) return makeNode<Layout>("TeamMainLight");
+    return playing("TeamMainLight", timelines[raw(kind) - 1]);
 }
 
 NodePtr CreateTeamMainGeneralLight() { return playing("TeamMainGeneralLight", "light"); }
@@ -40,7 +41,8 @@ NodePtr CreateTeamMainChoose(RoleId role) {
     static constexpr std::array emblems{"ic_team_button_role_warroir.png", "ic_team_button_role_master.png",
                                         "ic_team_button_role_archer.png"};
     auto chooser = playing("TeamMainChoose", "normal");
-    if (role != RoleId::None) setPicture(chooser->node("nodeRole"), emblems.at(raw(role) - 1));
+    if (raw(role) >= 1 && raw(role) <= std::ssize(emblems))
+        setPicture(chooser->node("nodeRole"), emblems[raw(role) - 1]);
     Node& button = chooser->node("btnRole");
     button.setTag(raw(role));
     chooser->bind("pressedChangeRole", [&button] {

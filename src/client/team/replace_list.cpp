@@ -18,6 +18,8 @@ constexpr int popupMask = 7;
 
 bool isWorn(EquipDbid dbid) { return kivDocInfo->CheckEquipState(dbid) == 1; }
 
+bool isSlot(EquipPart part) { return part >= EquipPart::Weapon && part <= EquipPart::Necklace; }
+
 NodePtr rowIcon(EquipDbid dbid, bool tappable) {
     const bool worn = isWorn(dbid);
     return CreateMainEquipment(kivDocInfo->GetEquipIdByDbid(dbid), dbid,
@@ -58,8 +60,7 @@ NodePtr CreateTeamMainEquip(EquipDbid dbid, bool opening) {
 /// The pieces that the played class owns for one slot, in a row that scrolls sideways.
 class ReplaceList final : public Layout {
 public:
-    explicit ReplaceList(EquipPart part)
-        : Layout("TeamMainReplace"), part_(part == EquipPart::None ? EquipPart::Weapon : part) {
+    explicit ReplaceList(EquipPart part) : Layout("TeamMainReplace"), part_(isSlot(part) ? part : EquipPart::Weapon) {
         play("normal");
         label("labelSlot").setText(caption(format("team.slot%d", part_)));
         node("nodeLeft").setChild(CreateEquipArrowNew2(ListArrow::Left));
@@ -78,7 +79,8 @@ private:
         const RoleId role = kivPlayerInfo->getCurrentPlayerRole();
         std::vector<ReplaceCandidate> candidates;
         for (const OwnedPiece& piece : ownedPieces(role, part_))
-            candidates.push_back({piece, kivDocInfo->GetEquipAbility(piece.dbid)});
+            candidates.push_back(
+                {piece, kivDocInfo->GetEquipAbility(piece.dbid), kivDocInfo->CheckEquipState(piece.dbid)});
         pieces_ = OrderReplaceCandidates(candidates, role);
 
         const int count = static_cast<int>(candidates.size());
@@ -127,8 +129,10 @@ private:
         Node& popup = row_->container().add(CreateTeamMainEquip(dbid, opening), 0, popupTag);
         popup.setPosition(cellAt(static_cast<int>(piece - pieces_.begin())));
         if (opening) {
+            // A popup over a cell at the edge of the view would be cut off by it, its buttons out of reach.
             row_->reveal(static_cast<Layout&>(popup).node("btnEquip"), 0.15);
         } else {
+            // The closing popup takes only itself away, never a popup opened over another piece meanwhile.
             popup.run(act::sequence({act::delay(0.2), act::removeSelf()}));
         }
     }

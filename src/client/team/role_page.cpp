@@ -128,6 +128,7 @@ private:
             RefreshEnhanceButtons();
         });
         listen(event::autoEquipSuccess, [this] {
+            // The set-bonus strip is rebuilt here too, or it would count the pieces taken off.
             if (showPowerChange({.setBonusBanners = true})) showOutfit();
             OfferOneKeyChange();
             globals.IsKeyEquipChange = true;
@@ -145,6 +146,8 @@ private:
         });
         listen(event::repeatSkillUp, [this] {
             showPowerChange({.keepSnapshot = true});
+            // The skill popup above may hear the reply first and store the new figures, so the panel is rebuilt
+            // whether or not a change is left to see here.
             showCharacter();
         });
         listen(event::battleSkillSuccess, [this] { showCharacter(); });
@@ -178,6 +181,7 @@ private:
     void ShowRoleModel() {
         const RoleId played = kivPlayerInfo->getCurrentPlayerRole();
         kivPlayerInfo->setPlayerRole(played == RoleId::None ? RoleId::Warrior : played);
+        // The plain model previews nothing, whoever rebuilds it, so a tap on the last piece tried shows it again.
         previewed_ = {};
         node("nodeModel").removeChildren();
         LoadPlayerModel(node("nodeModel"), heroStyle);
@@ -229,7 +233,7 @@ private:
     }
 
     void showClassPicture(const char* holder, const std::array<const char*, 3>& byClass) {
-        if (role_ != RoleId::None) setPicture(node(holder), byClass.at(raw(role_) - 1));
+        if (raw(role_) >= 1 && raw(role_) <= std::ssize(byClass)) setPicture(node(holder), byClass[raw(role_) - 1]);
         node(holder).setCameraMask(backdropCamera);
     }
 
@@ -311,6 +315,7 @@ private:
     }
 
     void OfferOneKeyChange() {
+        // An answer asks again before its pieces are worn, so an open offer would be stacked under its own twin.
         if (offer_) return;
         const RoleId role = selectPlayedRole();
         if (const std::vector<KeyChangeProposal> proposals = CheckKeyChangeEquip(); !proposals.empty()) {

@@ -51,7 +51,11 @@ std::vector<OwnedPiece> OrderReplaceCandidates(const std::vector<ReplaceCandidat
         if (polishTutorialPieces.contains(raw(candidate.piece.id))) {
             row.push_back(candidate.piece);
         } else if (candidate.piece.role == role) {
-            candidate.piece.worn ? worn.push_back(candidate.piece) : carried.push_back(candidate);
+            if (candidate.piece.worn) {
+                worn.push_back(candidate.piece);
+            } else if (candidate.state == 0) {
+                carried.push_back(candidate);
+            }
         }
     }
     std::ranges::stable_sort(worn, {}, &OwnedPiece::part);

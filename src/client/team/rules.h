@@ -13,6 +13,8 @@ namespace kiv {
 struct ReplaceCandidate {
     OwnedPiece piece;
     double ability = 0;
+    /// As the core reports it: 1 worn, 0 in the bag; a piece in neither state is not listed.
+    int state = 0;
 };
 
 /// The row of the replace list: the tutorial's polish pieces, the worn piece, then the class's pieces in the bag.

@@ -63,6 +63,7 @@ private:
         });
         listen(event::repeatSkillFailure, [this] {
             if (globals.IsKeySkillUp) return;
+            // The panel is put back into use at once: its button is enabled and its skill drawn as the core holds it.
             endLevelUp();
             kivDocInfo->SetSceneType(SceneType::Login);
             redraw(shown_);
@@ -78,6 +79,8 @@ private:
         listen(event::sweepSuccess, [this] { redraw({}); });
         listen(event::changeSkillShow, [this] { redraw({}); });
         listen(event::money, [this] {
+            // The skill shown is redrawn, so that its price takes the colour of the new gold; the skill refused for
+            // gold is that one unless another has been picked since.
             drawDetails(shown_);
             drawOneKeyBadge();
         });

@@ -124,7 +124,6 @@ NodePtr CreateSkillAkeyUpAtt(int style, SkillDbid skill, int oldLevel, int newLe
     maximum.setText(language(5501));
     maximum.hide();
     row->play(style == 2 ? "Up2" : "Up1");
-    row->label("labelName").setText(kivDocInfo->GetSkillName(kivDocInfo->GetSkillUid(skill)));
     row->label("labelLevel1").setText(oldLevel);
     row->label("labelLevel2").setText(newLevel);
     row->label("labelLevel2").show();

@@ -53,17 +53,30 @@ constexpr std::array<TabLook, 4> tabLooks{{
     {{}, "newi", "spriteItem", "duang_TYLG_", "ItemLightOrange"},
 }};
 
+// Each notice asks every one of its checks, also after one has said yes.
+
 bool partnersNeedAttention() {
-    const auto canLevel = [](PartnerType type) {
-        const PartnerDbid partner = lineup().partner(type);
-        return partner && CheckPartnerLevelUp(partner);
-    };
-    return CheckAllPartnerStats() || std::ranges::any_of(allPartnerTypes, canLevel) || CheckAllPartnerAbilityStats();
+    bool notice = CheckAllPartnerStats();
+    for (const PartnerType type : allPartnerTypes) {
+        if (const PartnerDbid partner = lineup().partner(type)) notice |= CheckPartnerLevelUp(partner);
+    }
+    notice |= CheckAllPartnerAbilityStats();
+    return notice;
+}
+
+bool skillsCanRise() {
+    bool notice = false;
+    for (const SkillSlot slot : allSkillSlots)
+        notice |= CheckTheSkillUpInfo(lineup().GetBattleSkillDbid(slot)) == SkillCheck::Ready;
+    return notice;
 }
 
 bool hasNotice(TeamTab tab) {
-    if (tab == TeamTab::Role) return CheckEquipingLevelUp() || CheckEquipingStrengthen();
-    return tab == TeamTab::Skill ? CheckSkillLevelUp() : partnersNeedAttention();
+    if (tab == TeamTab::Role) {
+        const bool levelUp = CheckEquipingLevelUp();
+        return CheckEquipingStrengthen() || levelUp;
+    }
+    return tab == TeamTab::Skill ? skillsCanRise() : partnersNeedAttention();
 }
 
 /// Shows a team page in the root scene. A bar on a scene of its own first makes a root scene the running one.

@@ -24,6 +24,8 @@ private:
     void refresh() {
         node("nodeIconTips").removeChildByTag(countTag);
         const int unread = GiftNum();
+        printH(format("giftModelClass.GiftNum() =%d", unread));
+        printH(format("IconBox giftnum =%d", unread));
         play(unread > 0 ? "jitter" : "normal");
         if (unread > 0) showCount(unread);
     }

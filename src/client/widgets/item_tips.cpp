@@ -115,6 +115,7 @@ private:
         if (useItem(item)) dismissAtOnce();
     }
 
+    // The tips stay open after a card is used, so the count follows the reply and an emptied stack is not used again.
     void useAnswered() {
         if (!std::exchange(useUnanswered_, false)) return;
         showCount();

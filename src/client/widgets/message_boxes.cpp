@@ -38,10 +38,12 @@ class ErrorBox final : public Dialog {
 public:
     static constexpr int sceneTag = 99999;
     static constexpr int layer = 100000;
+    /// Marks the box as the testers' notice, in every language.
+    static constexpr std::string_view prefix = "[内部测试提示框]";
 
     explicit ErrorBox(const std::string& message) : Dialog("GeneralErrorTips") {
         letTouchesThrough();
-        if (message != "1") label("lblError").setText("[" + caption("widgets.errorPrefix") + "]" + message);
+        if (message != "1") label("lblError").setText(std::string(prefix) + message);
         play("NoDiamondApp");
         for (const char* callback : {"pressedClose", "pressedOk"}) {
             bind(callback, [this] {

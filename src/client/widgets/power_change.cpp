@@ -47,6 +47,7 @@ public:
         Node& sparks = add(makeNode<Particles>(rose ? "duang_uishengxing_01.plist" : "duang_uishengxing_02.plist"), 10);
         sparks.setY(node("nodeAbility").position().y - node("plate").size().height / 2);
         sparks.run(act::sequence({act::delay(readingSeconds(lines)), act::removeSelf()}));
+        // Fades once read: a plate left for the whole 20 seconds would hide the page that the player goes on with.
         after(readingSeconds(lines), [this] { play("leave"); });
         removeInTime(*this);
     }
@@ -133,6 +134,7 @@ NodePtr CreatAbilityChange(const PlayerAttributeSnapshot& before) {
     selectOwnCharacter();
     auto holder = makeNode<Node>();
     holder->add(CreateGeneralAtkUp(abilityChanges(before, currentAttributes())));
+    // Goes with its popup, or empty holders would pile up on the root scene, which lasts the whole session.
     removeInTime(*holder);
     return holder;
 }

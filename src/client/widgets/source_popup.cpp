@@ -43,7 +43,7 @@ std::optional<int> allowanceAt(SourceType type, CastleUid castle) {
     if (type == SourceType::Endless)
         return when(isEndlessSourceOpen(), allowance + vipRight(VipRightKind::ExtraEndless));
     if (type == SourceType::WorldBoss) return when(isWorldBossSourceOpen(), allowance);
-    if (kivDocInfo->GetCastleUnLockInfo(castle) <= 0) return std::nullopt;
+    if (kivDocInfo->GetCastleUnLockInfo(castle) == 0) return std::nullopt;
     if (type == SourceType::ChallengeStage) {
         return when(kivDocInfo->GetChallengeCastleCanGetIn(castle),
                     allowance + vipRight(VipRightKind::ExtraWorldChallenge));
@@ -53,13 +53,6 @@ std::optional<int> allowanceAt(SourceType type, CastleUid castle) {
                     allowance + vipRight(VipRightKind::ExtraTrial));
     }
     return allowance;
-}
-
-/// The second line of a row that counts no attempts.
-std::string hintOf(SourceType type, CastleUid target) {
-    const std::string hint = caption(format("widgets.source%d", type));
-    const bool inChapter = type == SourceType::NormalStage || type == SourceType::EliteStage;
-    return inChapter ? format(hint, kivDocInfo->GetCastleMapId(target)) : hint;
 }
 
 class SourceRow final : public Layout {
@@ -77,8 +70,6 @@ public:
         } else {
             showStage(type, type == SourceType::Endless ? castle::endless : target);
         }
-        label("labelHint").setText(hintOf(type, target));
-        node("labelHint").setVisible(!node("attempts").visible());
         reflow();
     }
 
@@ -87,6 +78,8 @@ private:
         const bool onMap = type != SourceType::Endless && type != SourceType::WorldBoss;
         label("labelCastleName").setText(kivDocInfo->GetCastleName(castle));
         if (onMap) showPlace(type, castle);
+        // A stage that is neither shut (0) nor open (1) is shown as laid out, without a way there.
+        if (const int unlock = kivDocInfo->GetCastleUnLockInfo(castle); onMap && unlock != 0 && unlock != 1) return;
 
         const std::optional<int> allowance = allowanceAt(type, castle);
         if (!allowance) {
@@ -163,7 +156,6 @@ private:
             const auto [type, target] = sourceOf(item_, i);
             rows.push_back(CreateTeamPartnerGetWayInfo(type, target));
         }
-        node("labelNoSource").setVisible(rows.empty());
         fitListHolder(*this, node("nodeList"), rowHeight * static_cast<float>(rows.size()), tallestList);
         constexpr int listZ = 100;
         fillRowList(node("nodeList"), std::move(rows), {.rowHeight = rowHeight, .rowX = 100, .top = 30})
@@ -173,6 +165,7 @@ private:
         setPicture(node("nodePicture"), kivDocInfo->GetItemIcon(item_), pictureSize);
         label("labelItemName").setText(kivDocInfo->GetItemName(item_));
         label("labelItemName").setColor(colour.value_or(rgb(0x000000)));
+        // A name in black, for a grade without a colour of its own, needs a light plate to be read on the dark panel.
         node("spriteNamePlate").setVisible(!colour);
         label("labelNum").setText(heldText(item_));
     }

@@ -227,7 +227,7 @@ void StagePopup::start(Launch when) {
     // The cost of the stage selected now, which a popup with difficulties may have moved from its own. A mode
     // that costs no stamina has nothing to count down.
     const int cost = kivDocInfo->GetCastleCostStamina(globals.DefaultCastleId);
-    if (cost > 0 && find("labelCostEnergy")) {
+    if (cost > 0 && !costTimeline().empty() && find("labelCostEnergy")) {
         label("labelCostEnergy").setText(format("-%d", cost));
         if (hasTimeline(costTimeline())) play(costTimeline());
     }

@@ -56,7 +56,7 @@ protected:
     /// Makes this popup's stage the selected one again: whatever lay over it may have selected another, and the
     /// dialogs and scenes that it opens act on the selection.
     virtual void reselect() const;
-    /// The timeline that counts the stamina of a started fight down.
+    /// The timeline that counts the stamina of a started fight down; none for a popup that shows no cost then.
     virtual std::string_view costTimeline() const { return "out"; }
 
     CastleUid castle() const { return castle_; }

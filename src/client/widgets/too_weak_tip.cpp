@@ -136,7 +136,6 @@ private:
     void showGains() {
         std::vector<NodePtr> rows;
         for (const PowerGainEntry& gain : powerGains()) rows.push_back(CreateAtkUpInfo(gain.Type, gain.Value));
-        node("labelNoGains").setVisible(rows.empty());
         fitListHolder(*this, node("nodeList"), rowHeight * static_cast<float>(rows.size()), tallestList);
         fillRowList(node("nodeList"), std::move(rows), {.rowHeight = rowHeight, .rowX = 110, .top = 30});
     }

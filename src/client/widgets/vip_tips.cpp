@@ -55,7 +55,7 @@ public:
             label("labelTip1").setText(language(allowance->caption));
             label("labelTip4").setText(format("%d/%d", allowance->used, allowed));
         }
-        node("rowAllowance").setVisible(allowance.has_value());
+        if (advice != 0) node("rowAllowance").setVisible(allowance.has_value());
         reflow();
 
         bind("pressedGeneralVipTipsOk", [this] {

@@ -36,6 +36,8 @@ struct Element {
 
     /// Makes the node, unless it is the root.
     std::function<NodePtr()> make;
+    /// Of an include: the layout that it holds.
+    std::string included;
     /// What the attributes set.
     std::vector<std::function<void(Node&, Layout&)>> settings;
     std::vector<std::string> outlets;

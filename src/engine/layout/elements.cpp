@@ -316,7 +316,8 @@ private:
     }
 
     void include() {
-        makes<Layout>(attributes_.text("layout").value_or(""));
+        element_.included = attributes_.text("layout").value_or("");
+        makes<Layout>(element_.included);
         element_.body = Body::Own;
     }
 

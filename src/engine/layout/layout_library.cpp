@@ -12,21 +12,34 @@ void collectTargets(const Element& element, std::set<std::string>& targets) {
     for (const Element& child : element.children) collectTargets(child, targets);
 }
 
+template <class Visit>
+void forEachInclude(const Element& element, const Visit& visit) {
+    if (!element.included.empty()) visit(element.included);
+    for (const Element& child : element.children) forEachInclude(child, visit);
+}
+
 }  // namespace
 
 void LayoutLibrary::index() {
     if (!files_.empty()) return;
     theme_ = {};
-    theme_.add(Markup::read("theme.xml"));
+    addTheme("theme.xml");
     for (const std::string& file : files().list("layouts", ".xml")) {
         const std::size_t start = file.rfind('/') + 1;
         const std::string name = file.substr(start, file.size() - start - 4);
         if (name == "theme") {
-            theme_.add(Markup::read(file));
+            addTheme(file);
         } else if (const auto [other, fresh] = files_.emplace(name, file); !fresh) {
             logWarning("%s and %s have the same name", file, other->second);
         }
     }
+}
+
+void LayoutLibrary::addTheme(const std::string& file) {
+    files().load(file, [&](const std::string& content) {
+        theme_.add(Markup::parse(file, content));
+        return true;
+    });
 }
 
 std::shared_ptr<const Blueprint> LayoutLibrary::blueprint(std::string_view name) {
@@ -34,11 +47,27 @@ std::shared_ptr<const Blueprint> LayoutLibrary::blueprint(std::string_view name)
     index();
     const auto file = files_.find(name);
     if (file == files_.end()) throw Error(format("There is no layout \"%s\"", name));
+    if (std::ranges::find(building_, name) != building_.end())
+        throw Error(format("The layout \"%s\" includes itself", name));
+    if (building_.size() == deepestMarkup) throw Error(format("Layouts include each other too deeply at \"%s\"", name));
 
-    const Markup written = Markup::read(file->second);
+    building_.push_back(file->first);
+    struct Built {
+        std::vector<std::string>& building;
+        ~Built() { building.pop_back(); }
+    } built{building_};
+    // A copy that fails in any way, such as a download damaged where no digest could tell, gives way to the next.
+    auto parsed = files().load(file->second, [&](const std::string& content) {
+        return build(file->first, Markup::parse(file->second, content));
+    });
+    used_.insert(file->first);
+    return blueprints_[file->first] = parsed;
+}
+
+std::shared_ptr<const Blueprint> LayoutLibrary::build(const std::string& name, const Markup& written) {
     const std::vector<Markup> roots = theme_.expand(written);
     if (roots.size() != 1) written.fail("a layout has one root");
-    Markup root = roots.front();
+    const Markup& root = roots.front();
     // The root is the layout's own node, so a root that draws something becomes the only child of a plain one.
     Element element = parseElement(root, theme_);
     if (element.make) {
@@ -55,10 +84,9 @@ std::shared_ptr<const Blueprint> LayoutLibrary::blueprint(std::string_view name)
     }
     std::set<std::string> targets{"root"};
     collectTargets(element, targets);
-    auto parsed =
-        std::make_shared<Blueprint>(Blueprint{file->first, std::move(element), parseTimelines(root, theme_, targets)});
-    used_.insert(file->first);
-    return blueprints_[file->first] = parsed;
+    // Read now rather than when a node is made, so that a layout that includes itself fails here, as a whole.
+    forEachInclude(element, [this](const std::string& included) { blueprint(included); });
+    return std::make_shared<Blueprint>(Blueprint{name, std::move(element), parseTimelines(root, theme_, targets)});
 }
 
 void LayoutLibrary::purge() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/layout/blueprint.h"
 #include "engine/layout/markup.h"
@@ -22,11 +23,17 @@ public:
 
 private:
     void index();
+    /// Adds the first copy of a theme file that loads whole.
+    void addTheme(const std::string& file);
+    /// Throws `Error` for a layout that cannot be built, or that includes itself.
+    std::shared_ptr<const Blueprint> build(const std::string& name, const Markup& written);
 
     Theme theme_;
     std::map<std::string, std::string, std::less<>> files_;
     std::map<std::string, std::shared_ptr<const Blueprint>, std::less<>> blueprints_;
     std::set<std::string> used_;  ///< It outlasts a purge.
+    /// The layouts being built, each including the next.
+    std::vector<std::string> building_;
 };
 
 Element parseElement(const Markup& markup, const Theme& theme);

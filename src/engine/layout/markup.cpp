@@ -1,6 +1,9 @@
 #include "engine/layout/markup.h"
 
 #include <pugixml.hpp>
+
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -32,6 +35,40 @@ private:
     std::ptrdiff_t counted_ = 0;
     int line_ = 1;
 };
+
+pugi::xml_node firstElement(pugi::xml_node node) {
+    while (node && node.type() != pugi::node_element) node = node.next_sibling();
+    return node;
+}
+
+/// Measured before anything is built from it, so that a file of any depth costs no more stack than a sound one.
+void checkShape(pugi::xml_node root, Origins& origins) {
+    std::size_t depth = 1;
+    std::size_t count = 0;
+    for (pugi::xml_node node = root; node;) {
+        const char* problem = depth > deepestMarkup     ? "elements are nested too deeply"
+                              : ++count > largestMarkup ? "there are too many elements"
+                                                        : nullptr;
+        if (problem) throw Error(format("%s: %s", origins.at(node.offset_debug()), problem));
+        if (const pugi::xml_node child = firstElement(node.first_child())) {
+            node = child;
+            ++depth;
+            continue;
+        }
+        for (;;) {
+            if (node == root) {
+                node = {};
+                break;
+            }
+            if (const pugi::xml_node sibling = firstElement(node.next_sibling())) {
+                node = sibling;
+                break;
+            }
+            node = node.parent();
+            --depth;
+        }
+    }
+}
 
 Markup markupOf(pugi::xml_node node, Origins& origins) {
     Markup element{.kind = node.name(), .origin = origins.at(node.offset_debug())};
@@ -77,13 +114,16 @@ std::vector<std::string> wordsOf(std::string_view text, std::string_view separat
 }
 
 Markup Markup::read(const std::string& file) {
-    return files().load(file, [&file](const std::string& content) {
-        pugi::xml_document document;
-        const pugi::xml_parse_result parsed = document.load_buffer(content.data(), content.size());
-        Origins origins(file, content);
-        if (!parsed) throw Error(format("%s: %s", origins.at(parsed.offset), parsed.description()));
-        return markupOf(document.document_element(), origins);
-    });
+    return files().load(file, [&file](const std::string& content) { return parse(file, content); });
+}
+
+Markup Markup::parse(const std::string& file, const std::string& content) {
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(content.data(), content.size());
+    Origins origins(file, content);
+    if (!parsed) throw Error(format("%s: %s", origins.at(parsed.offset), parsed.description()));
+    checkShape(document.document_element(), origins);
+    return markupOf(document.document_element(), origins);
 }
 
 void Markup::fail(const std::string& problem) const { throw Error(format("%s: %s", origin, problem)); }
@@ -94,24 +134,80 @@ std::string Markup::text(std::string_view attribute) const {
 }
 
 void Theme::add(Markup theme) {
-    for (Markup& entry : theme.children) {
-        Definitions* shelf = entry.kind == "Color"       ? &colors_
-                             : entry.kind == "Style"     ? &styles_
-                             : entry.kind == "Motion"    ? &motions_
-                             : entry.kind == "Component" ? &components_
-                                                         : nullptr;
-        if (!shelf) entry.fail(format("a theme holds no <%s>", entry.kind));
-        const std::string name = entry.text("name");
-        entry.attributes.erase("name");
-        const auto [earlier, fresh] = shelf->try_emplace(name, std::move(entry));
-        if (!fresh) logWarning("%s: \"%s\" is already defined at %s", entry.origin, name, earlier->second.origin);
+    std::vector<std::pair<Definitions*, std::string>> added;
+    try {
+        for (Markup& entry : theme.children) {
+            Definitions* shelf = entry.kind == "Color"       ? &colors_
+                                 : entry.kind == "Style"     ? &styles_
+                                 : entry.kind == "Motion"    ? &motions_
+                                 : entry.kind == "Component" ? &components_
+                                                             : nullptr;
+            if (!shelf) entry.fail(format("a theme holds no <%s>", entry.kind));
+            const std::string name = entry.text("name");
+            entry.attributes.erase("name");
+            const auto [earlier, fresh] = shelf->try_emplace(name, std::move(entry));
+            if (!fresh) logWarning("%s: \"%s\" is already defined at %s", entry.origin, name, earlier->second.origin);
+            if (fresh) added.emplace_back(shelf, name);
+        }
+        refuseLoops();
+    } catch (const Error&) {
+        for (const auto& [shelf, name] : added) shelf->erase(name);
+        throw;
     }
 }
 
+void Theme::refuseLoops() const {
+    const auto check = [](const Definitions& shelf, const char* kind, const auto& usesOf) {
+        std::set<std::string_view> sound;
+        std::vector<std::string_view> path;
+        const std::function<void(const std::string&, const Markup&)> visit = [&](const std::string& name,
+                                                                                 const Markup& definition) {
+            if (sound.contains(name)) return;
+            if (std::ranges::find(path, name) != path.end())
+                definition.fail(format("the %s \"%s\" uses itself", kind, name));
+            if (path.size() == deepestMarkup) definition.fail(format("%ss use each other too deeply", kind));
+            path.push_back(name);
+            for (const std::string& used : usesOf(definition)) {
+                if (const auto found = shelf.find(used); found != shelf.end()) visit(found->first, found->second);
+            }
+            path.pop_back();
+            sound.insert(name);
+        };
+        for (const auto& [name, definition] : shelf) visit(name, definition);
+    };
+    // What the definition's elements name, at any depth.
+    const auto named = [](const Markup& definition, const auto& nameOf) {
+        std::vector<std::string> names;
+        const std::function<void(const Markup&)> walk = [&](const Markup& element) {
+            for (const Markup& child : element.children) {
+                names.push_back(nameOf(child));
+                walk(child);
+            }
+        };
+        walk(definition);
+        return names;
+    };
+    check(styles_, "style", [](const Markup& style) { return wordsOf(style.text("style")); });
+    check(motions_, "motion", [&](const Markup& motion) {
+        return named(motion, [](const Markup& step) { return step.kind == "Use" ? step.text("motion") : ""; });
+    });
+    check(components_, "component", [&](const Markup& component) {
+        return named(component, [](const Markup& element) { return element.kind; });
+    });
+}
+
 std::vector<Markup> Theme::expand(Markup element) const {
+    std::size_t made = 0;
+    return expand(std::move(element), 1, made);
+}
+
+std::vector<Markup> Theme::expand(Markup element, std::size_t depth, std::size_t& made) const {
+    if (depth > deepestMarkup) element.fail("elements are nested too deeply");
+    if (++made > largestMarkup) element.fail("there are too many elements");
     std::vector<Markup> result;
-    const auto expandInto = [this](std::vector<Markup>& list, std::vector<Markup> pieces) {
-        for (Markup& piece : pieces) std::ranges::move(expand(std::move(piece)), std::back_inserter(list));
+    const auto expandInto = [&](std::vector<Markup>& list, std::vector<Markup> pieces) {
+        for (Markup& piece : pieces)
+            std::ranges::move(expand(std::move(piece), depth + 1, made), std::back_inserter(list));
     };
     const auto component = components_.find(element.kind);
     if (component == components_.end()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <set>
@@ -10,6 +11,11 @@
 
 namespace kiv {
 
+/// How deep elements may lie in a layout, once its components are expanded, each use of one counting as a level.
+constexpr std::size_t deepestMarkup = 64;
+/// How many elements a layout may hold, once its components are expanded.
+constexpr std::size_t largestMarkup = 20'000;
+
 /// An XML element that knows where it was written.
 struct Markup {
     std::string kind;
@@ -18,7 +24,10 @@ struct Markup {
     /// "file:line"
     std::string origin;
 
+    /// The first copy of the file that parses; a damaged one gives way to the next.
     static Markup read(const std::string& file);
+    /// Throws `Error` for malformed text and for elements nested deeper or more of them than a layout may hold.
+    static Markup parse(const std::string& file, const std::string& content);
     [[noreturn]] void fail(const std::string& problem) const;
     std::string text(std::string_view attribute) const;
 };
@@ -26,9 +35,12 @@ struct Markup {
 /// The colours, styles, motions and components of every `theme.xml`.
 class Theme {
 public:
+    /// Adds every definition or, failing, none. A style, motion or component that uses itself, through others or
+    /// not, is an error.
     void add(Markup theme);
 
-    /// The element with all components in it replaced by what they stand for.
+    /// The element with all components in it replaced by what they stand for. Throws `Error` if that comes out
+    /// deeper or larger than a layout may be.
     std::vector<Markup> expand(Markup element) const;
     /// The attributes that its styles give an element.
     std::map<std::string, std::string, std::less<>> styleOf(const Markup& element) const;
@@ -37,6 +49,9 @@ public:
 
 private:
     using Definitions = std::map<std::string, Markup>;
+
+    std::vector<Markup> expand(Markup element, std::size_t depth, std::size_t& made) const;
+    void refuseLoops() const;
 
     Definitions colors_;
     Definitions styles_;

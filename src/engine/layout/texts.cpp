@@ -6,11 +6,43 @@
 
 namespace kiv {
 
+namespace {
+
+/// The captions of one copy of a text file, which is an object of strings.
+Json captionsOf(const std::string& path, const std::string& name) {
+    std::string error = "not a JSON object";
+    auto json = Json::parse(readFile(path).value_or(""), &error);
+    if (!json || !json->isObject()) throw Error(format("%s: %s", name, error));
+    for (std::size_t i = 0; i < json->size(); ++i) {
+        if (!json->at(i).isString()) throw Error(format("%s: \"%s\" is no text", name, json->keys()[i]));
+    }
+    return std::move(*json);
+}
+
+}  // namespace
+
 const std::string* TextLibrary::find(std::string_view key) {
     if (texts_.empty()) {
         for (const std::string& file : files().list("text", ".json")) {
-            const Json texts = readJsonObject(file);
-            for (std::size_t i = 0; i < texts.size(); ++i) texts_.emplace(texts.keys()[i], texts.at(i).asString());
+            // The shipped copy first, so that what a download leaves out or gets wrong is still said; a damaged
+            // copy is passed over.
+            const std::vector<std::string> copies = files().locateAll(file);
+            std::map<std::string, std::string> captions;
+            std::optional<Error> failure;
+            bool taken = false;
+            for (std::size_t i = copies.size(); i-- > 0;) {
+                try {
+                    const Json texts = captionsOf(copies[i], file);
+                    for (std::size_t j = 0; j < texts.size(); ++j) captions[texts.keys()[j]] = texts.at(j).asString();
+                    taken = true;
+                } catch (const Error& error) {
+                    if (!failure) failure = error;
+                    if (copies.size() > 1)
+                        reportFailedCopy(copies[i], error.what(), copies[i + 1 < copies.size() ? i + 1 : i - 1]);
+                }
+            }
+            if (!taken && failure) throw *failure;
+            texts_.merge(captions);
         }
     }
     const auto found = texts_.find(key);

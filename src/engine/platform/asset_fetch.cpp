@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -119,7 +120,8 @@ private:
 /// The archive gives way to a list of its files, by which a later version can drop them.
 class Unpacker {
 public:
-    explicit Unpacker(const fs::path& path) : path_(path), zip_(Zip::loaded()) {
+    /// What the entries hold together may not exceed `largest`, whatever the archive says of their sizes.
+    Unpacker(const fs::path& path, std::int64_t largest) : path_(path), largest_(largest), zip_(Zip::loaded()) {
         if (zip_) archive_ = zip_->open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, nullptr);
     }
     ~Unpacker() {
@@ -130,17 +132,33 @@ public:
     Unpacker& operator=(const Unpacker&) = delete;
 
     StepResult step() {
-        if (!archive_) return StepResult::Failed;
+        if (failed_) return StepResult::Failed;
+        if (!archive_) return fail();
         for (int round = 0; round < unpackRoundsPerStep; ++round) {
             if (!entry_ && next_ == zip_->entries(archive_, 0)) {
-                return replaceByList() ? StepResult::Done : StepResult::Failed;
+                return replaceByList() ? StepResult::Done : fail();
             }
-            if (!(entry_ ? copySome() : openNext())) return StepResult::Failed;
+            if (!(entry_ ? copySome() : openNext())) return fail();
         }
         return StepResult::Running;
     }
 
+    std::int64_t written() const { return written_; }
+
 private:
+    /// Removes what was unpacked, so that a failure leaves only the archive taking room.
+    StepResult fail() {
+        failed_ = true;
+        if (entry_) zip_->closeEntry(std::exchange(entry_, nullptr));
+        file_.close();
+        for (const std::string& entry : split(list_, "\n")) {
+            std::error_code ignored;
+            if (!entry.empty()) fs::remove(path_.parent_path() / entry, ignored);
+        }
+        written_ = 0;
+        return StepResult::Failed;
+    }
+
     bool openNext() {
         const auto index = static_cast<zip_uint64_t>(next_++);
         const char* name = zip_->name(archive_, index, 0);
@@ -162,6 +180,10 @@ private:
     bool copySome() {
         std::array<char, 32 * 1024> buffer;
         const zip_int64_t count = zip_->read(entry_, buffer.data(), buffer.size());
+        if (count > 0 && (written_ += count) > largest_) {
+            logInfo("update: %s unpacks to more than the %d bytes allowed", path_.filename().string(), largest_);
+            return false;
+        }
         if (count > 0) return append(file_, {buffer.data(), static_cast<std::size_t>(count)});
         zip_->closeEntry(std::exchange(entry_, nullptr));
         return count == 0 && finish(file_);
@@ -175,6 +197,9 @@ private:
     }
 
     fs::path path_;
+    std::int64_t largest_;
+    std::int64_t written_ = 0;
+    bool failed_ = false;
     std::string list_;
     const Zip* zip_;
     zip_t* archive_ = nullptr;
@@ -193,6 +218,7 @@ struct AssetFetch::State {
     }
 
     Manifest::Asset asset;
+    std::int64_t room = 0;
     fs::path path;
     std::ofstream file;
     Sha256 digest;
@@ -202,8 +228,9 @@ struct AssetFetch::State {
 };
 
 AssetFetch::AssetFetch(DownloadSource& source, const std::string& name, const Manifest::Asset& asset,
-                       const std::string& folder)
+                       const std::string& folder, std::int64_t room)
     : state_(std::make_unique<State>()) {
+    state_->room = room;
     if (!staysInFolder(name)) {
         logInfo("update: refused an asset whose name leaves its folder");
         return;
@@ -227,11 +254,14 @@ StepResult AssetFetch::step() {
         return StepResult::Failed;
     }
     if (!s.asset.packed) return StepResult::Done;
-    s.unpacker = std::make_unique<Unpacker>(s.path);
+    std::int64_t largest = s.room - s.received;
+    if (s.asset.unpacked >= 0) largest = std::min(largest, s.asset.unpacked);
+    s.unpacker = std::make_unique<Unpacker>(s.path, largest);
     return StepResult::Running;
 }
 
 std::int64_t AssetFetch::bytesReceived() const { return state_->received; }
+std::int64_t AssetFetch::bytesUnpacked() const { return state_->unpacker ? state_->unpacker->written() : 0; }
 bool AssetFetch::unpacking() const { return state_->unpacker != nullptr; }
 
 std::string checkStoredVersion(const Manifest& manifest, const std::string& storedFolder,

@@ -13,12 +13,15 @@ namespace kiv {
 /// Downloads one asset into a folder, checks it against its manifest entry and unpacks it if it is packed.
 class AssetFetch {
 public:
-    AssetFetch(DownloadSource& source, const std::string& name, const Manifest::Asset& asset,
-               const std::string& folder);
+    /// It writes at most `room` bytes, itself and what it unpacks to together.
+    AssetFetch(DownloadSource& source, const std::string& name, const Manifest::Asset& asset, const std::string& folder,
+               std::int64_t room);
     ~AssetFetch();
 
     StepResult step();
     std::int64_t bytesReceived() const;
+    /// What the archive has unpacked to so far. What a failed archive had unpacked is removed.
+    std::int64_t bytesUnpacked() const;
     /// Whether the download was sound and the work has gone on to the archive.
     bool unpacking() const;
 

@@ -35,8 +35,10 @@ std::optional<Manifest> Manifest::parse(std::string_view text) {
     if (!assets.isNull() && !assets.isObject()) return std::nullopt;
     for (std::size_t i = 0; i < assets.size(); ++i) {
         const Json& entry = assets.at(i);
-        Asset asset{entry["size"].asInt64(-1), entry["sha256"].asString(), entry["packed"].asBool()};
-        if (asset.size < 0 || asset.sha256.empty()) return std::nullopt;
+        Asset asset{entry["size"].asInt64(-1), entry["sha256"].asString(), entry["packed"].asBool(),
+                    entry["unpacked"].asInt64(-1)};
+        if (asset.size < 0 || asset.sha256.empty() || (entry.has("unpacked") && asset.unpacked < 0))
+            return std::nullopt;
         for (char& digit : asset.sha256) {
             if (digit >= 'A' && digit <= 'F') digit += 'a' - 'A';
         }

@@ -14,7 +14,12 @@ struct Manifest {
         std::int64_t size = 0;
         std::string sha256;
         bool packed = false;  ///< A zip archive, to be unpacked where it stands.
-        bool operator==(const Asset&) const = default;
+        /// Of an archive: the bytes of the files that it holds, or -1 where the manifest does not say.
+        std::int64_t unpacked = -1;
+        /// The same bytes, whatever is said of what they unpack to.
+        bool operator==(const Asset& other) const {
+            return size == other.size && sha256 == other.sha256 && packed == other.packed;
+        }
     };
 
     static std::optional<Manifest> parse(std::string_view text);

@@ -22,6 +22,8 @@ using Kind = UpdateEvent::Kind;
 constexpr const char* versionFile = "version.manifest";
 constexpr const char* manifestFile = "assets.manifest";
 constexpr std::size_t largestManifest = 16 * 1024 * 1024;
+/// Left free by an update, for the saves and settings written beside it.
+constexpr std::int64_t keptFree = 64 * 1024 * 1024;
 
 std::optional<Manifest> readManifest(const fs::path& path) {
     std::error_code ignored;
@@ -48,6 +50,17 @@ public:
         std::error_code ignored;
         if (!fs::exists(current, ignored)) fs::rename(former_, current, ignored);
         removeFolder(former_);
+        // Left by a process that ended during an update: it would hold its room until the next update.
+        removeFolder(staging);
+    }
+
+    /// What an update may still write beside the storage folder.
+    std::int64_t room() const {
+        std::error_code error;
+        const fs::space_info space = fs::space(current.parent_path(), error);
+        const std::int64_t largest = updateService().largestUpdate();
+        if (error) return largest;
+        return std::min(largest, static_cast<std::int64_t>(space.available) - keptFree);
     }
 
     /// Completes the staging folder with the current files that are `kept`, and swaps it in.
@@ -198,10 +211,20 @@ private:
         removeFolder(storage_.staging);
         pending_.clear();
         bytesDone_ = bytesWanted_ = 0;
+        written_ = 0;
+        double needed = 0;
         for (const auto& [name, asset] : remote.assets) {
             if (holds(name, asset)) continue;
             pending_.push_back(name);
             bytesWanted_ += static_cast<double>(asset.size);
+            needed += static_cast<double>(asset.size) +
+                      static_cast<double>(asset.packed ? std::max<std::int64_t>(asset.unpacked, 0) : 0);
+        }
+        if (const std::int64_t room = storage_.room(); needed > 0 && needed > static_cast<double>(room)) {
+            logInfo("update: %s needs %.0f bytes, and there is room for %d", remote.version, needed,
+                    std::max<std::int64_t>(room, 0));
+            pending_.clear();
+            return close(Kind::Failed);
         }
         phase = Phase::Assets;
         report({Kind::NewPatch, {}, 0, std::max(1, static_cast<int>(pending_.size()))});
@@ -211,8 +234,11 @@ private:
         if (pending_.empty()) return close(failed_.empty() && commit() ? Kind::Finished : Kind::Failed);
 
         const std::string name = pending_.front();
-        if (!asset_)
-            asset_ = std::make_unique<AssetFetch>(*source_, name, remote.assets[name], storage_.staging.string());
+        if (!asset_) {
+            asset_ =
+                std::make_unique<AssetFetch>(*source_, name, remote.assets[name], storage_.staging.string(),
+                                             std::min(updateService().largestUpdate() - written_, storage_.room()));
+        }
         const std::int64_t before = asset_->bytesReceived();
         const StepResult result = asset_->step();
         const auto received = static_cast<double>(asset_->bytesReceived());
@@ -221,10 +247,12 @@ private:
         if (result == StepResult::Running) return;
 
         const Kind failure = asset_->unpacking() ? Kind::DecompressFailed : Kind::AssetError;
+        const std::int64_t written = asset_->bytesReceived() + asset_->bytesUnpacked();
         asset_.reset();
         pending_.pop_front();
         if (result == StepResult::Done) {
             bytesDone_ += received;
+            written_ += written;
         } else {
             failed_.push_back(name);
         }
@@ -301,6 +329,8 @@ private:
     std::deque<std::string> failed_;
     double bytesDone_ = 0;
     double bytesWanted_ = 0;
+    /// By the assets fetched in this run, and what they unpacked to.
+    std::int64_t written_ = 0;
 };
 
 Updater::Updater(const std::string& manifestName, const std::string& storageFolder, Listener listener)

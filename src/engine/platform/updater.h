@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,10 +19,16 @@ public:
     void SetIsUseIp(bool useFallback) { useFallback_ = useFallback; }
     const std::string& address() const { return useFallback_ ? fallback_ : primary_; }
 
+    /// The most that one update may write, its downloads and what they unpack to. The free space, less what is kept
+    /// for saves and settings, may allow less.
+    std::int64_t largestUpdate() const { return largestUpdate_; }
+    void setLargestUpdate(std::int64_t bytes) { largestUpdate_ = bytes; }
+
 private:
     std::string primary_ = ".";
     std::string fallback_ = ".";
     bool useFallback_ = false;
+    std::int64_t largestUpdate_ = std::int64_t{1} << 30;
 };
 
 /// Outlives every `Updater`.
@@ -58,9 +65,15 @@ struct UpdateEvent {
 ///
 /// The service holds "assets.manifest", the assets under their names and, optionally, a small "version.manifest":
 ///
-///     {"version": "1.2.9", "assets": {"text/map.json": {"size": 812, "sha256": "9f86…", "packed": false}}}
+///     {"version": "1.2.9", "assets": {"text/map.json": {"size": 812, "sha256": "9f86…", "packed": false},
+///                                     "art/icons.zip": {"size": 52311, "sha256": "e3b0…", "packed": true,
+///                                                       "unpacked": 204800}}}
 ///
-/// Everything is fetched and checked beside the storage folder, which is replaced whole once every asset is in.
+/// An archive's "unpacked" gives the bytes of its files, which it may not exceed; without it, an archive may unpack to
+/// whatever room is left. A version that needs more room than there is fails before anything is fetched.
+/// Everything is fetched and checked beside the storage folder, which is replaced whole once every asset is in. What
+/// is left of an unfinished update, by a failure or by the end of the process, is removed when the next updater is
+/// made.
 /// Work is done a little each frame; events arrive on later frames and stop when the updater is destroyed.
 class Updater {
 public:

@@ -125,10 +125,32 @@ private:
         }
         if (below.opacity == 0) return;
 
+        const std::size_t mark = later_.size();
+        const auto visit = [&](const Node& child) {
+            if (child.afterParent_ && node.parent_) {
+                later_.push_back({{&child, below}, &node});
+            } else {
+                collect(child, below);
+            }
+        };
         auto child = node.children_.begin();
-        for (; child != node.children_.end() && (*child)->zOrder_ < 0; ++child) collect(**child, below);
+        for (; child != node.children_.end() && (*child)->zOrder_ < 0; ++child) visit(**child);
         if (typeid(node) != typeid(Node)) items_.push_back({&node, state});
-        for (; child != node.children_.end(); ++child) collect(**child, below);
+        for (; child != node.children_.end(); ++child) visit(**child);
+
+        // What the children set aside comes after them all; what this node set aside waits for its own siblings.
+        if (later_.size() == mark) return;
+        std::vector<Item> due;
+        auto kept = later_.begin() + static_cast<std::ptrdiff_t>(mark);
+        for (auto entry = kept; entry != later_.end(); ++entry) {
+            if (entry->setter == &node) {
+                *kept++ = *entry;
+            } else {
+                due.push_back(entry->item);
+            }
+        }
+        later_.erase(kept, later_.end());
+        for (const Item& item : due) collect(*item.node, item.state);
     }
 
     void paintThrough(const Camera& camera) {
@@ -155,6 +177,12 @@ private:
     const Viewport& viewport_;
     const Camera defaultCamera_{defaultCameraMask};
     std::vector<Item> items_;
+    /// Nodes drawn after their parent's later siblings, with the node that set each aside.
+    struct Later {
+        Item item;
+        const Node* setter;
+    };
+    std::vector<Later> later_;
     std::vector<PlacedLight> lights_;
     unsigned masksInUse_ = 0;
     bool reordered_ = false;

@@ -93,6 +93,10 @@ public:
     /// Overrides the tree's order within a camera, for this node and the descendants that have none of their own.
     float globalZ() const { return globalZ_; }
     void setGlobalZ(float order) { globalZ_ = order; }
+    /// Drawn after its parent's later siblings rather than with its parent, as a bone's attachment is drawn after
+    /// every figure that stands beside its own: solid figures hide one another only with nothing flat between them.
+    bool drawnAfterParent() const { return afterParent_; }
+    void setDrawnAfterParent(bool after) { afterParent_ = after; }
 
     // Place and look.
 
@@ -221,6 +225,7 @@ private:
     bool grey_ = false;
     bool clips_ = false;
     bool clipBleeds_ = false;
+    bool afterParent_ = false;
 };
 
 [[noreturn]] void throwEmptyHandle();

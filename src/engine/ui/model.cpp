@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "engine/base/log.h"
+#include "engine/render/art.h"
 #include "engine/render/canvas.h"
 #include "engine/render/figure.h"
 #include "engine/runtime.h"
@@ -45,6 +46,38 @@ Vec3 lightOn(Vec3 point, Vec3 normal, const std::vector<PlacedLight>& lights, un
     return {blended(sum.x), blended(sum.y), blended(sum.z)};
 }
 
+/// The few pixels a side at which a flowing texture and its mask are read.
+constexpr int swatchPixels = 16;
+
+/// A picture's first image, or its box's fill, at the swatch's size; empty for what is no picture.
+Bitmap swatchOf(std::string_view name) {
+    const PicturePtr picture = name.empty() ? nullptr : runtime().art().find(name);
+    if (!picture) return {};
+    for (const Picture::Layer& layer : picture->layers) {
+        if (layer.image && layer.image->kind == Image::Kind::Svg)
+            return Bitmap::fromSvg(layer.image->source, swatchPixels, swatchPixels);
+        if (layer.image && layer.image->kind == Image::Kind::Pixels && !layer.image->pixels.empty())
+            return layer.image->pixels.shrunk(swatchPixels, swatchPixels);
+        if (layer.box) {
+            Bitmap filled(swatchPixels, swatchPixels);
+            for (int y = 0; y < swatchPixels; ++y) {
+                const Color row = premultiplied(mix(layer.box->top, layer.box->bottom, y / (swatchPixels - 1.0f)));
+                for (int x = 0; x < swatchPixels; ++x) filled.at(x, y) = row;
+            }
+            return filled;
+        }
+    }
+    return {};
+}
+
+Color sampled(const Bitmap& bitmap, float u, float v) {
+    const auto wrapped = [](float share, int size) {
+        const int at = static_cast<int>(std::floor((share - std::floor(share)) * size));
+        return std::clamp(at, 0, size - 1);
+    };
+    return bitmap.at(wrapped(u, bitmap.width), wrapped(v, bitmap.height));
+}
+
 }  // namespace
 
 std::unique_ptr<Model> Model::create(std::string_view name) {
@@ -63,8 +96,12 @@ void Model::setDefaultScale(float scale) {
     placeAttachments();
 }
 
-void Model::setWave(float strength, float speed, Vec2 direction, Color color) {
-    wave_ = {strength, speed, direction, color};
+void Model::setWaveAnimation(std::string_view texture, std::string_view mask, float speed, Vec2 direction,
+                             Color color) {
+    wave_ = {std::string(texture), std::string(mask), speed, direction, color};
+    waveTexture_ = swatchOf(texture);
+    waveMask_ = waveTexture_.empty() ? Bitmap() : swatchOf(mask);
+    if (waveMask_.empty()) waveTexture_ = {};
 }
 
 Node* Model::attachNode(std::string_view bone) {
@@ -75,6 +112,7 @@ Node* Model::attachNode(std::string_view bone) {
     }
     Node& node = emplace<Node>();
     node.setCameraMask(cameraMask());
+    node.setDrawnAfterParent(true);
     attached_.emplace_back(index, node);
     placeAttachments();
     return &node;
@@ -110,10 +148,18 @@ void Model::draw(Canvas& canvas) const {
         const auto level = [](float value) { return static_cast<std::uint8_t>(std::min(value, 255.0f)); };
         Color shade{level(face.color.r * light.x * own.x), level(face.color.g * light.y * own.y),
                     level(face.color.b * light.z * own.z)};
-        if (wave_.strength > 0) {
-            const float along = (corners[0].x * wave_.direction.x + corners[0].y * wave_.direction.y) / (20 * scale);
-            const float crest = std::max(0.0f, std::sin((along - waveTime) * 2 * std::numbers::pi_v<float>));
-            shade = mix(shade, wave_.color, std::min(wave_.strength, 1.0f) * 0.35f * crest * crest);
+        if (!waveTexture_.empty()) {
+            // The texture lies over the figure in its own points, 20 to a repeat, and moves along the direction; the
+            // mask stays where it is.
+            const float u = corners[0].x / (20 * scale), v = corners[0].y / (20 * scale);
+            const Color flowing =
+                sampled(waveTexture_, u - wave_.direction.x * waveTime, v - wave_.direction.y * waveTime);
+            const float through = sampled(waveMask_, u, v).r / 255.0f * (wave_.color.a / 255.0f);
+            const auto added = [&](std::uint8_t base, std::uint8_t texture, std::uint8_t tint) {
+                return static_cast<std::uint8_t>(std::min(255.0f, base + texture * (tint / 255.0f) * through));
+            };
+            shade = {added(shade.r, flowing.r, wave_.color.r), added(shade.g, flowing.g, wave_.color.g),
+                     added(shade.b, flowing.b, wave_.color.b), shade.a};
         }
         shade.a = tint().a;
         canvas.drawFace(corners, shade);

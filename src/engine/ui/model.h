@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/bitmap.h"
 #include "engine/scene/node.h"
 
 namespace kiv {
@@ -23,8 +24,17 @@ public:
     bool animated() const;
     /// A factor of the figure's own, on top of the node's scale.
     void setDefaultScale(float scale);
-    /// A band of light that flows over the figure.
-    void setWave(float strength, float speed, Vec2 direction, Color color);
+    /// A texture of `art/` that flows over the figure at a speed along a direction, added in a colour where a mask
+    /// (another picture, read by its brightness) lets it through. A name that is no picture leaves the figure plain.
+    void setWaveAnimation(std::string_view texture, std::string_view mask, float speed, Vec2 direction, Color color);
+    struct Wave {
+        std::string texture;
+        std::string mask;
+        float speed = 0;
+        Vec2 direction;
+        Color color;
+    };
+    const Wave& wave() const { return wave_; }
     void setLightMask(unsigned mask) { lightMask_ = mask; }
     /// A child that follows the bone; null when the figure has no such bone.
     Node* attachNode(std::string_view bone);
@@ -36,19 +46,15 @@ protected:
     void adjust(DrawState& state) const override;
 
 private:
-    struct Wave {
-        float strength = 0;
-        float speed = 0;
-        Vec2 direction;
-        Color color;
-    };
-
     void placeAttachments();
 
     std::shared_ptr<const Figure> figure_;
     std::vector<Transform> bones_;
     std::vector<std::pair<int, Handle<Node>>> attached_;
     Wave wave_;
+    /// The texture and the mask, at a few pixels a side; empty while there is no wave.
+    Bitmap waveTexture_;
+    Bitmap waveMask_;
     float defaultScale_ = 1;
     unsigned lightMask_ = ~0u;
 };

@@ -9,8 +9,8 @@
 /// The switches, kinds, colours, fonts and text markers that the feature modules share.
 namespace kiv {
 
-/// Makes `printH` log its traces.
-inline constexpr bool g_debug = false;
+/// Makes `printH` log its traces. Off in every build; a developer turns it on to follow a screen.
+inline bool g_debug = false;
 /// Makes the recharge screens use fixed values in place of the game core's.
 inline constexpr bool g_test = false;
 

@@ -96,6 +96,7 @@ private:
         } else if (model_.getAllServer().empty()) {
             return offerToAskAgain();  // Nothing else would ever ask for another list.
         } else {
+            // Only a server line leads to the picker; without one the player could never choose a server.
             screen_->offerServerChoice();
         }
         channelLogin_ = screen_->after(channelLoginDelay, [this] {
@@ -131,6 +132,7 @@ private:
         if (server->status == g_serverStatus::rest) return createGeneralNoCompleted2(NoCompletedCode::ServerAtRest);
 
         model_.logining = true;
+        // The record keeps its dns as listed; cut in place, the next press would store another "kiv_dns".
         const std::string hostName = server->dns.substr(0, server->dns.find(':'));
         kivSocket->SetDefaultConnect(server->ipReal, hostName, server->port.value_or(defaultServerPort));
         kivDocInfo->StartGameMainScene(1);

@@ -41,6 +41,7 @@ void ServerRecord::setAddress(std::string address) {
     ip = std::move(address);
     const auto runs = runsBetween(ip, ":");
     ipReal = runs.empty() ? "" : runs[0];
+    // What is no port falls back to the default one, rather than handing the core an address it cannot reach.
     port = runs.size() > 1 ? parsePort(runs[1]) : std::nullopt;
 }
 
