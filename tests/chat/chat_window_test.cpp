@@ -163,7 +163,7 @@ TEST(ChatWindow, RedPointsAndTheGuildTabFollowWhatWasSeen) {
     EXPECT_EQ(rows(game).size(), 1u) << "only the unseen guild line";
     game.tap("pressedBack");
     openChat(game, ChatChannel::Guild);
-    EXPECT_TRUE(game.shows("nodeNoLines"));
+    EXPECT_TRUE(rows(game).empty()) << "nothing new is an empty list";
 
     const float guildPlace = game.node("btnGuild").position().x;
     game.set("guild 0");

@@ -82,9 +82,11 @@ TEST(TaskRow, OffersWhatItsStateAllows) {
         TaskAwardState state;
         RowState expected;
     };
+    const RowState claim{"finished", RowAction::Claim};
     for (const Case c : {Case{0, 1, Unfinished, {"NoFinish", RowAction::Go}}, Case{0, 2, Unfinished, {"NoFinish2"}},
-                         Case{1200, 1, Unfinished, {"NoStart"}}, Case{1200, 2, Ready, {"finished", RowAction::Claim}},
-                         Case{0, 1, Taken, {"finished"}}}) {
+                         Case{1200, 1, Unfinished, {"NoStart"}}, Case{1200, 2, Ready, claim}, Case{0, 1, Ready, claim},
+                         Case{0, 2, Ready, claim}, Case{0, 1, Taken, claim}, Case{0, 2, Taken, claim},
+                         Case{1200, 1, Taken, claim}, Case{0, 1, TaskAwardState{7}, {}}}) {
         EXPECT_EQ(rowStateOf({.can_finish = c.state, .begin_time = c.window, .trace_type = c.traceType}), c.expected);
     }
 }
@@ -148,7 +150,7 @@ TEST(TaskRow, ABeyondTasksTemplatesAreFilledSafely) {
     EXPECT_EQ(row.label("lblDes").text(), "100%d has 7");
 }
 
-TEST(TaskPage, AClaimShowsOnePopupAndIsNotOfferedAgain) {
+TEST(TaskPage, AClaimShowsOnePopupAndPaysOnce) {
     Game game;
     const int tickets = kivDocInfo->GetItemAmountByType(item::sweepTicket);
     openTasks(game, "");
@@ -164,7 +166,15 @@ TEST(TaskPage, AClaimShowsOnePopupAndIsNotOfferedAgain) {
     game.tap(anywhere);
     game.set("event kiv_task_done");
     game.wait(1);
-    EXPECT_FALSE(game.shows("GiftIcon2") || game.shows("btnGetAward") || game.shows("spRedPoint2"));
+    EXPECT_FALSE(game.shows("GiftIcon2") || game.shows("spRedPoint2"));
+    // The taken reward still offers its claim, which the core refuses.
+    ASSERT_TRUE(game.tap("btnGetAward"));
+    game.wait(1);
+    EXPECT_EQ(game.logged("request sendGetTaskReward"), 2);
+    game.set("event kiv_task_done");
+    game.wait(0.5);
+    EXPECT_EQ(game.count("GiftIcon2"), 0) << "a reply shows nothing for a reward taken already";
+    EXPECT_EQ(kivDocInfo->GetItemAmountByType(item::sweepTicket), tickets + 3);
 
     game.tap("pressedClose");
     EXPECT_FALSE(game.shows("TeamMission"));
@@ -334,18 +344,26 @@ TEST(QuickTasks, FoldsThreeSecondsAfterAnEmptyRefreshAndOpensForAReward) {
     EXPECT_EQ(g_GetQuickTaskStatus(), QuickTaskStatus::Open);
 }
 
-TEST(QuickTasks, ALineWithoutATaskForgetsItsLastOne) {
+TEST(QuickTasks, TakenTasksStayInLineAndALineWithoutATaskKeepsWhatItShowed) {
     Game game;
-    takeAll(game, TaskKind::Story);
     takeAll(game, TaskKind::Daily);
-    EXPECT_EQ(game.text("lblText2"), taskModel().getTaskByType3(TaskKind::Achievement).front().name);
+    takeAll(game, TaskKind::Achievement);
+    const std::string taken = taskModel().getTaskByType3(TaskKind::Daily).front().name;
+    EXPECT_EQ(game.text("lblText2"), taken);
 
-    game.tap("btnLine1");
-    game.tap(anywhere);
-    EXPECT_EQ(game.text("lblText1"), caption("tasks.noStory"));
-    EXPECT_FALSE(game.shows("spGreen1"));
-    game.tap("btnLine1");
-    EXPECT_EQ(game.logged("sendGetTaskReward"), 1);
+    std::vector<TaskId> open;
+    for (const TaskKind kind : {TaskKind::Daily, TaskKind::Achievement}) {
+        for (const TaskRecord& record : taskModel().getTaskByType3(kind)) open.push_back(record.uid);
+    }
+    ASSERT_FALSE(open.empty());
+    for (const TaskId uid : std::vector(open.begin(), open.end() - 1)) game.set(format("task %d ready", uid));
+    const std::string last = game.text("lblText2");
+    EXPECT_EQ(last, taskModel::createItem(open.back()).name);
+    game.set(format("task %d ready", open.back()));
+    ASSERT_TRUE(taskModel().getTaskByType3(TaskKind::Daily).empty() &&
+                taskModel().getTaskByType3(TaskKind::Achievement).empty());
+    EXPECT_EQ(game.text("lblText2"), last) << "no task is left for the second line, which keeps its last";
+    EXPECT_TRUE(game.shows("spGreen1"));
 }
 
 TEST(QuickTasks, TheSecondLineNeverReadsAsComplete) {

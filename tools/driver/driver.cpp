@@ -159,6 +159,13 @@ void Driver::doubleTap(const Node& target, int framesApart) {
     frames(framesAfterTouch);
 }
 
+void Driver::quickTap(const Node& target) {
+    const Vec2 point = revealedCenter(touchable(target));
+    director().touchDown(point);
+    director().touchUp(point);
+    frames(framesAfterTouch);
+}
+
 void Driver::hold(std::string_view name, double seconds) {
     awaitScene();
     hold(revealedCenter(touchable(node(name))), seconds);

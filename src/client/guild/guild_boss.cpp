@@ -87,7 +87,6 @@ public:
             const GuildDamageRow& entry = entries[position - 1];
             return createGuildMedalRow("GuildHurtRankCell1", position, entry.rank, entry.name, entry.score);
         });
-        node("nodeEmpty").setVisible(entries.empty());
     }
 
 private:

@@ -1,6 +1,5 @@
 #include "client/guild/guild_views.h"
 #include "client/screen.h"
-#include "client/widgets/request_guard.h"
 #include "client/widgets/rich_text.h"
 #include "engine/ui/label.h"
 
@@ -173,7 +172,6 @@ GuildInfoRank::GuildInfoRank(const GuildModel& model) : Layout("GuildInfoRank") 
     btnTag_ = model.rankType == RankListType::GuildMembers ? "guild" : "world";
     bindGuildHandlers(*this, "GuildInfoRank",
                       {"onClickGetBattleAward", "onClickGuildOnRank", "onClickWorldOnRank", "onClickHurtRankTips"});
-    guardRequests(button("btnGetBattleAward"));
     updateView(model, true);
 }
 

@@ -311,6 +311,7 @@ std::vector<int> openActivities(ActivityStamp now) {
     return open;
 }
 
+// An activity outside its window is not shown: its body would offer claims and offers that are over or not begun.
 int activityShown(int requested, const std::vector<int>& open, int count) {
     if (requested > count) return 0;
     if (std::ranges::count(open, requested) > 0) return requested;

@@ -6,7 +6,6 @@
 #include "client/team/team.h"
 #include "client/widgets/icons.h"
 #include "client/widgets/item_dialogs.h"
-#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -35,7 +34,6 @@ public:
         showEmblems();
 
         bind("pressedConfirm", [this] { confirm(); });
-        guardRequests(button("btnYes"));
         bind("pressedCanNot", [this] { close("Disappear"); });
         bind("pressedTeamTransferOk", [this] { close("DisappearOK"); });
         bind("pressedTeamTransferClosed", [this] {

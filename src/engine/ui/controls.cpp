@@ -33,6 +33,7 @@ bool Control::takes(const Touch& touch) {
 }
 
 void Control::pass(const std::function<void()>& press) {
+    if (!gate_ && runtime().makePressGate) gate_ = runtime().makePressGate();
     if (!gate_) return press();
     const PressGate gate = gate_;  // The press may replace it.
     gate(press);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/runtime.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 
@@ -21,15 +22,10 @@ public:
     /// How many touches it has taken.
     int touchCount() const { return touchCount_; }
 
-    /// Stands between a press and what it does: it calls `press` to let the press through, or drops it.
-    using PressGate = std::function<void(const std::function<void()>& press)>;
-    void setPressGate(PressGate gate) { gate_ = std::move(gate); }
-    bool hasPressGate() const { return static_cast<bool>(gate_); }
-
 protected:
     /// Whether a touch that begins here is this control's.
     bool takes(const Touch& touch);
-    /// Runs a press through the gate, if there is one.
+    /// Runs a press through the gate: the game's, made at the first press, if it has one.
     void pass(const std::function<void()>& press);
 
 private:

@@ -45,8 +45,6 @@ protected:
         const TableView::Source source{
             .count = static_cast<int>(count), .cell = cell, .columns = columns, .make = std::move(make)};
         table("nodeItem").setSource(source);
-        node("nodeEmpty").setVisible(count == 0);
-        label("lblStrHint").setVisible(count > 0);
     }
 
 private:

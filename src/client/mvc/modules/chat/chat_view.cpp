@@ -110,7 +110,6 @@ void ChatView::update() {
     const int count = static_cast<int>(model.lines(channel).size());
     drawn_ = std::min(drawn_, count);
     const int waiting = count - drawn_;
-    node("nodeNoLines").setVisible(waiting == 0 && rows.container().childCount() == 0);
     render_.start(
         rows, waiting, [this](int) { drawNextLine(); }, linesPerFrame, [&rows] { rows.scrollTo(Edge::Bottom); });
     model.updateCurShowMsgNum();

@@ -56,7 +56,6 @@ void taskView::updateViewByType() {
 
 void taskView::pushItems() {
     const int count = static_cast<int>(model_.getTaskByType(model_.type()).size());
-    node("labelEmpty").setVisible(count == 0);
     list("nodeTaskList").clearItems();
     list("nodeTaskList").scrollTo(Edge::Top);
     filler_.start(*this, count, [this](int position) { addRow(position + 1); });
