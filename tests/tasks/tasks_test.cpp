@@ -387,8 +387,12 @@ TEST(TaskServer, TheDownloadReportsEachStageAndReadiesItsTask) {
     game.set("task 1000 open");
     game.wait(5);
     EXPECT_FALSE(isTaskFinish(task::download)) << "the home page's quiet download does not count";
+    EXPECT_EQ(kivDocInfo->getAlreadyDownloadSize(), 0) << "nor does it start before the player asks";
     kivDocInfo->beginDownloadTask(false, true);
-    game.wait(2);
+    game.wait(1);
+    EXPECT_GT(kivDocInfo->getAlreadyDownloadSize(), 0);
+    EXPECT_LT(kivDocInfo->getAlreadyDownloadSize(), kivDocInfo->getTotalDownloadSize() * 1024 * 1024);
+    game.wait(5);
     for (const char* event : {"kiv_task_download", "kiv_download_decompress", "kiv_uncompress_succ"}) {
         EXPECT_GE(game.logged(event), 1) << event;
     }

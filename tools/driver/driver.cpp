@@ -91,6 +91,11 @@ void Driver::boot(Start start) {
     if (shows("GameNotice")) {
         tap("GameNotice/onClickBack");
         untilGone("GameNotice");
+        // That tap was no player's: its flash, which fades for a second, is not left over the first screen shown.
+        for (Node* node : survey::shownNodes()) {
+            if (const auto* layer = dynamic_cast<Layout*>(node); layer && layer->layoutName() == "TouchScreen")
+                node->removeChildren();
+        }
     }
     clearJournal();
 }

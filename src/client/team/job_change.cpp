@@ -63,6 +63,8 @@ private:
         if (isFinalCareer(career)) {
             node("nodeChange").hide();
             node("btnYes").hide();
+            // Without a change to show, the dialog closes up around its text.
+            reflow();
             markClose(CloseMark::CannotOrFinal, "appearOK");
             return;
         }

@@ -136,6 +136,8 @@ public:
     void setMaxLength(int characters) { maxLength_ = characters; }
     void setTextStyle(const TextStyle& style, Color placeholder);
     void setSize(Size size) override;
+    /// At rest, a box of several lines shows its whole text wrapped from its top; it is still typed on one line.
+    void setWrappedAtRest(bool wrapped);
     bool editing() const;
 
     std::function<void()> began;
@@ -160,6 +162,7 @@ private:
     Color placeholderColor_;
     ScopedTicket blur_;
     int maxLength_ = 0;
+    bool wrappedAtRest_ = false;
 };
 
 }  // namespace kiv
