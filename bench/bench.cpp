@@ -275,11 +275,17 @@ double startOverBare() {
     const auto start = [](const std::string& data) {
         runSibling("kiv", format("--headless --frames 1 --data '%s' 2>&1", data));
     };
-    const double bare = medianMs(runs, [] { runSibling("kiv-bare", "1"); });
-    const double first = medianMs(runs, [&] { start(TemporaryFolder().path()); });
     const TemporaryFolder data;
     start(data.path());
-    const double own = medianMs(runs, [&] { start(data.path()); });
+    // Taken in turns, so that what else the machine does weighs on all three alike.
+    std::vector<double> bares, firsts, owns;
+    for (int run = 0; run < runs; ++run) {
+        bares.push_back(medianMs(1, [] { runSibling("kiv-bare", "1"); }));
+        firsts.push_back(medianMs(1, [&] { start(TemporaryFolder().path()); }));
+        owns.push_back(medianMs(1, [&] { start(data.path()); }));
+    }
+    for (std::vector<double>* times : {&bares, &firsts, &owns}) std::ranges::sort(*times);
+    const double bare = bares[runs / 2], first = firsts[runs / 2], own = owns[runs / 2];
     std::printf("start: %.0f ms (the first, on an empty data folder: %.0f ms), bare %.0f ms\n", own, first, bare);
     return own / bare;
 }
@@ -333,24 +339,31 @@ void runInWindow(const Driver::Options& options) {
                 window->presentsParts()   ? "presenting only what changed"
                 : window->bufferAge() > 0 ? "whose buffers say their age"
                                           : "whose buffers' age is unknown");
-    const double bare =
-        parseNumber(split(runSibling("kiv-bare", format("%d --window", framesMeasured)), " ").front()).value_or(0);
-    double drawn = 0;
+    // Taken in turns, so that what else the machine does weighs on both alike.
+    constexpr int rounds = 5;
+    std::vector<double> bares, drawns;
     {
         Renderer renderer;
         Driver game(options);
         game.open(busiestScreen);
         game.wait(1);
-        drawn = medianMs(framesMeasured, [&] {
-            game.frames(1);
-            renderer.prepare(pixels);
-            renderer.sharpen();
-            renderer.redrawAll();
-            renderer.submit(window->bufferAge(), window->presentsParts());
-            window->present(renderer.changed());
-            renderer.gpu().finish();
-        });
+        for (int round = 0; round < rounds; ++round) {
+            const std::string printed = runSibling("kiv-bare", format("%d --window", framesMeasured / rounds));
+            bares.push_back(parseNumber(split(printed, " ").front()).value_or(0));
+            drawns.push_back(medianMs(framesMeasured / rounds, [&] {
+                game.frames(1);
+                renderer.prepare(pixels);
+                renderer.sharpen();
+                renderer.redrawAll();
+                renderer.submit(window->bufferAge(), window->presentsParts());
+                window->present(renderer.changed());
+                renderer.gpu().finish();
+            }));
+        }
     }
+    std::ranges::sort(bares);
+    std::ranges::sort(drawns);
+    const double bare = bares[rounds / 2], drawn = drawns[rounds / 2];
     std::printf("%s drawn whole and presented: %.2f ms, the bare loop swapped: %.2f ms\n",
                 std::string(busiestScreen).c_str(), drawn, bare);
     Driver first({.profile = Profile::New, .start = Driver::Start::Login, .seed = options.seed});

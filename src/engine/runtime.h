@@ -14,6 +14,9 @@ class LayoutLibrary;
 class RasterCache;
 class TextLibrary;
 
+/// Stands between a control's press and what it does: it calls `press` to let the press through, or drops it.
+using PressGate = std::function<void(const std::function<void()>& press)>;
+
 /// Owns everything that the engine keeps: the director, files, settings and resource caches. One exists at a time,
 /// and `director()`, `files()` and their kin answer for it. It needs no display.
 class Runtime {
@@ -35,6 +38,8 @@ public:
     /// What the game supplies: the text behind "@5503" in a layout, and a button's touch-down sound.
     std::function<std::string(int languageId)> language;
     std::function<void(const std::string& sound)> playSound;
+    /// The game's rule for presses: makes the gate that a control without one of its own takes at its first press.
+    std::function<PressGate()> makePressGate;
     /// What the host supplies if it can draw: writes the running scene to a PNG file, or throws `Error`.
     std::function<void(const std::string& path)> saveScreenshot;
 

@@ -5,6 +5,7 @@
 #include "standin/chat.h"
 #include "standin/mail.h"
 #include "support/game.h"
+#include "support/provided_layouts.h"
 
 namespace kiv {
 namespace {
@@ -163,7 +164,7 @@ TEST(ChatWindow, RedPointsAndTheGuildTabFollowWhatWasSeen) {
     EXPECT_EQ(rows(game).size(), 1u) << "only the unseen guild line";
     game.tap("pressedBack");
     openChat(game, ChatChannel::Guild);
-    EXPECT_TRUE(game.shows("nodeNoLines"));
+    EXPECT_TRUE(rows(game).empty()) << "nothing new is an empty list";
 
     const float guildPlace = game.node("btnGuild").position().x;
     game.set("guild 0");
@@ -263,6 +264,43 @@ TEST(ChatPickers, FiltersNarrowTheGridAndADragPicksNothing) {
     ASSERT_TRUE(game.shows("MainHomeChatBackpack"));
     game.tap(first);
     EXPECT_EQ(game.text("nodeChat"), "{" + kivDocInfo->GetItemName(bagStacks(bagFilter::allKinds).at(0).item) + "}");
+}
+
+TEST(ChatPickers, NobodyOnlineIsAnEmptyListWithNothingSaid) {
+    Game game;
+    game.pin<&FriendData::getFriendListState>([](FriendListKind, int) { return FriendPresence::Offline; });
+    openChat(game, ChatChannel::Private);
+    game.tap("onClickChatP2P");
+    game.wait(0.3);
+    game.tap("pressedBtnFriend");
+    const Layout& picker = game.layout("MainHomeChatFreind");
+    ASSERT_GT(kivDocInfo->getFriendListSize(FriendListKind::Friends), 0);
+    EXPECT_EQ(picker.table("nodeItem").count(), 0);
+    EXPECT_TRUE(game.shows("lblStrHint"));
+    EXPECT_EQ(game.text("lblStrHint"), language(5558));
+}
+
+TEST(ChatWindow, ALayoutWithoutThePrivateTabsPartsAndTheHintsStillChats) {
+    Game game;
+    game.set("frontier 13");
+    ProvidedLayouts provided;
+    provided.without("layouts/chat/MainHomeChatMain.xml", {"spRedPoint4", "lblChatObj", "nodeP2P"});
+    provided.without("layouts/chat/MainHomeChatFreind.xml", {"lblStrHint"});
+    provided.without("layouts/chat/MainHomeChatBackpack.xml", {"lblStrHint"});
+
+    openChat(game, ChatChannel::Private);
+    game.set("chat 4 Mira Psst");
+    game.tap("onClickWorld");
+    game.set("chat 4 Mira Again");
+    game.tap("pressedBtnBag");
+    game.wait(0.3);
+    EXPECT_TRUE(game.shows("MainHomeChatBackpack"));
+    game.tap("pressedClose");
+    game.wait(0.3);
+    say(game, "hello");
+    EXPECT_EQ(lastRow(game).runText(lastRow(game).runCount() - 1), "hello");
+    game.tap("onClickFriends");
+    EXPECT_FALSE(rows(game).empty());
 }
 
 TEST(ChatLinks, RefusedCallsLeaveThePlayerWhereTheyAre) {

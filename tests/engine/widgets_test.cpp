@@ -138,6 +138,33 @@ TEST_F(Texts, AnEditBoxCountsCharactersAndLetsGoOfTheKeyboard) {
     EXPECT_EQ(director().focus(), nullptr);
 }
 
+TEST_F(Texts, AWrappedEditBoxShowsItsWholeTextAtRestAndOneLineWhileTyping) {
+    auto& box = scene().emplace<EditBox>();
+    box.setSize({130, 60});
+    box.setPosition(canvasCenter);
+    box.setTextStyle({.size = 10}, {});
+    box.setWrappedAtRest(true);
+    box.setText("Active players only. We climb together, and every boss falls.");
+    const auto shown = [&box] {
+        for (const Node* child : box.children().front()->children()) {
+            const auto* label = dynamic_cast<const Label*>(child);
+            if (label && label->visible() && label->text() != "|") return label;
+        }
+        return static_cast<const Label*>(nullptr);
+    };
+    ASSERT_TRUE(shown());
+    const float oneLine = Label("A", 10).textSize().height;
+    EXPECT_GT(shown()->textSize().height, 2 * oneLine);
+    EXPECT_FALSE(shown()->overflows());
+    EXPECT_LE(shown()->toScene({0, shown()->size().height}).y, box.toScene({0, box.size().height}).y)
+        << "the text starts at the top of the box";
+
+    tap(canvasCenter);
+    EXPECT_LT(shown()->textSize().height, 1.5f * oneLine) << "typed on one line";
+    director().focus()->pressKey(Key::Return);
+    EXPECT_GT(shown()->textSize().height, 2 * oneLine);
+}
+
 TEST(Format, FillsPlacesInOrderWhateverThePattern) {
     EXPECT_EQ(format("%s has %02d:%.1f %d%%", "%d", 7, 2.25f + 0.5f, 9.9), "%d has 07:2.8 9%");
     EXPECT_EQ(format("%d and %d", 1), "1 and %d");

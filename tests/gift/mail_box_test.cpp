@@ -2,6 +2,7 @@
 #include "client/mvc/modules/gift/gift_model.h"
 #include "client/screen.h"
 #include "support/figures.h"
+#include "support/provided_layouts.h"
 
 namespace kiv {
 namespace {
@@ -82,17 +83,32 @@ TEST(MailBox, DeletingAllAsksWhileALetterIsUnreadAndSparesTheGifts) {
     EXPECT_TRUE(game.shows("spRedPoint2"));
 }
 
-TEST(MailBox, ReadingALetterKeepsThePlaceInTheList) {
+TEST(MailBox, ALetterFarDownTheListIsReadThere) {
     Game game;
     game.set("mails 40");
     game.tap("pressedMail");
     game.wait(0.2);
     game.tap("Letter 30");
-    const Rect place = game.node("GiftMain/nodeGiftList/Letter 30").sceneBox();
     game.tap("onClickCloseTips");
     game.wait(0.2);
     EXPECT_EQ(GiftNum(), 39);
-    EXPECT_NEAR(game.node("Letter 30").sceneBox().y, place.y, 0.1);
+}
+
+TEST(MailBox, RefreshingTheTabOnShowFillsItAnewFromItsTop) {
+    Game game;
+    game.set("mails 40");
+    game.tap("pressedMail");
+    game.wait(0.5);
+    ListView& rows = game.layout("GiftMain").list("nodeGiftList");
+    const Rect box = rows.sceneBox();
+    game.drag(box.center(), box.center() + Vec2(0, 200));
+    game.wait(0.5);
+    ASSERT_GT(rows.offset().y, rows.minOffset().y);
+
+    game.tap("onClickMail");
+    game.wait(0.5);
+    EXPECT_EQ(rows.offset().y, rows.minOffset().y);
+    EXPECT_EQ(rows.items().size(), 40u);
 }
 
 TEST(MailBox, EachListHoldsAHundred) {
@@ -122,6 +138,19 @@ TEST(MailBox, OnlyCompleteMarkupIsParsed) {
         EXPECT_EQ(game.text("nodeRichText"), shown);
         game.tap("onClickCloseTips");
     }
+}
+
+TEST(MailBox, ALetterLaidOutWithoutAPlaceForItsTextStillOpensAndCloses) {
+    Game game;
+    ProvidedLayouts provided;
+    provided.without("layouts/gift/GiftDetail.xml", {"nodeRichText"});
+    game.set("mails 1");
+    game.tap("pressedMail");
+    game.tap("btnDetail");
+    EXPECT_TRUE(game.shows("GiftDetail"));
+    game.tap("onClickCloseTips");
+    EXPECT_FALSE(game.shows("GiftDetail"));
+    EXPECT_EQ(game.logged("sendMailRead"), 1);
 }
 
 TEST(RewardPopup, FillsItsSlotsFromTheRight) {
@@ -161,6 +190,7 @@ TEST(RewardPopup, EachKindOfRewardTakesItsPlaceInItsSlot) {
         ASSERT_NE(icon, beside.end()) << slot;
         EXPECT_EQ((*icon)->position(), picture.position()) << slot;
     }
+    EXPECT_FALSE(game.enabled("GiftIcon2/btnDropIconClicked")) << "the popup's icons take no tap";
     EXPECT_EQ(view.label("lblDetail2").text(), lines[1].itemName + " x 2");
     EXPECT_TRUE(static_cast<const Sprite&>(*view.node("nodeAnim2").children().front()).additive());
     EXPECT_EQ(view.sprite("spIcon3").pictureName(), lines[2].itemIconName);

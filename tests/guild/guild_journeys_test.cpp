@@ -1,6 +1,7 @@
 #include "client/guild/guild_views.h"
 #include "client/screen.h"
 #include "support/game.h"
+#include "support/provided_layouts.h"
 
 namespace kiv {
 namespace {
@@ -149,6 +150,24 @@ TEST(GuildJourneys, TheRankChestPaysOnceAndBackShowsTheOwnCharacter) {
     EXPECT_TRUE(game.shows("MainHome"));
     EXPECT_TRUE(game.shows(own)) << "the home page shows the player's own character";
     EXPECT_EQ(kivPlayerInfo->getCharName(), own);
+}
+
+TEST(GuildJourneys, AGuildSceneLaidOutWithoutItsHoldersIsBuiltWithoutWhatTheyHold) {
+    Game game;
+    ProvidedLayouts provided;
+    provided.without("layouts/guild/GuildMain.xml", {"nodeTopChat", "nodeTop", "touchLayer"});
+    provided.without("layouts/guild/GuildInfo.xml", {"nodeSwitch", "nodeModel", "nodeBadge"});
+    openGuild(game);
+    game.until("lblPlayerPower");
+    game.wait(0.5);
+    EXPECT_FALSE(game.shows("GuildInfoSwitch"));
+    EXPECT_FALSE(game.shows("lblAutoAdd"));
+    EXPECT_FALSE(game.shows("lblCheckAdd"));
+    EXPECT_NE(game.text("lblPlayerName"), "") << "the battle god's name is drawn all the same";
+    EXPECT_NE(game.text("lblPlayerPower"), "");
+    game.tap("onClickMember");
+    game.wait(0.5);
+    EXPECT_TRUE(game.shows("GuildMemberList"));
 }
 
 TEST(GuildJourneys, AnyNextSceneShowsTheOwnCharacterAndTheInfoTabRedrawsAtOnce) {

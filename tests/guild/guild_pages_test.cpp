@@ -195,3 +195,23 @@ TEST(GuildPages, ChestsByPlace) {
 
 }  // namespace
 }  // namespace kiv
+
+namespace kiv {
+namespace {
+
+TEST(GuildPages, AnEmptyApplicationListIsOnlyAnEmptyList) {
+    Game game;
+    game.set("guild 1001 1");
+    game.set("guild-applicants 0");
+    openGuild(game);
+    game.tap("onClickMember");
+    game.wait(0.3);
+    game.tap("onClickApplyList");
+    game.wait(0.5);
+    EXPECT_EQ(game.count("GuildApplyListInfo"), 0);
+    EXPECT_FALSE(game.shows("No applications right now"));
+    EXPECT_FALSE(game.shows("sprScroll"));
+}
+
+}  // namespace
+}  // namespace kiv

@@ -67,5 +67,14 @@ TEST(SettingsDialog, LinksLeadOutsideAndASilencedNoticeStaysShut) {
     EXPECT_EQ(game.logged("gotoGroup(2)"), 1);
 }
 
+TEST(SettingsDialog, SupportIsAnsweredWithTheCoresNoticeThatItCannotOpen) {
+    Game game;
+    openSettings(game);
+    ASSERT_TRUE(game.tap("pressSupply"));
+    EXPECT_EQ(game.logged("outside showHelpShiftFAQ()"), 1);
+    game.wait(0.3);
+    EXPECT_TRUE(game.shows("Support cannot be opened offline."));
+}
+
 }  // namespace
 }  // namespace kiv

@@ -1,10 +1,13 @@
 #include "driver/registry.h"
 
+#include <functional>
+#include <map>
 #include <set>
 
 #include "driver/survey.h"
 #include "engine/layout/layout_library.h"
 #include "engine/runtime.h"
+#include "engine/scene/director.h"
 #include "support/game.h"
 
 namespace kiv {
@@ -14,36 +17,119 @@ void expectNoFlaws() {
     for (const std::string& flaw : survey::flaws()) ADD_FAILURE() << flaw;
 }
 
-/// One control of each name: the hundred icons of a bag all do the same.
-std::map<std::string, Control*> controlsByName() {
-    std::map<std::string, Control*> controls;
-    for (Control* control : survey::liveControls())
-        controls.emplace(format("%s %s", survey::describe(*control), control->callbackName()), control);
-    return controls;
+/// A press and what came of it: the requests sent and the whole state that the client saved as it ended.
+struct Outcome {
+    std::vector<std::string> requests;
+    std::string saved;
+};
+
+/// How a control is pressed: once, or twice as a finger that bounces.
+enum class Presses { Once, TwiceInOneFrame, TwiceWithin50Ms };
+
+constexpr int framesIn50Ms = 3;
+/// From the first touch to the look at the outcome: a second and a half.
+constexpr int settleFrames = 90;
+
+/// A control of the screen by its place among the live controls, which are the same in every fresh game.
+struct Found {
+    std::string name;
+    std::size_t index;
+};
+
+/// The live controls grouped by what they are: the hundred icons of a bag all do the same.
+std::vector<std::vector<Found>> controlsByKind() {
+    std::vector<std::vector<Found>> kinds;
+    std::map<std::string, std::size_t> kindOf;
+    const std::vector<Control*> controls = survey::liveControls();
+    for (std::size_t index = 0; index < controls.size(); ++index) {
+        const std::string kind = format("%s %s", survey::describe(*controls[index]), controls[index]->callbackName());
+        const auto [place, added] = kindOf.emplace(kind, kinds.size());
+        if (added) kinds.emplace_back();
+        kinds[place->second].push_back({format("%s #%d", kind, index + 1), index});
+    }
+    return kinds;
+}
+
+/// Presses the control in a fresh game and lets the client end. `settled` looks at the screen before it does.
+Outcome press(const ScreenSample& sample, const Found& found, Presses presses,
+              const std::function<void()>& settled = {}) {
+    const TemporaryFolder data;
+    Outcome outcome;
+    {
+        Game game({.profile = sample.profile, .dataDir = data.path()});
+        game.open(sample.name);
+        const std::vector<Control*> controls = survey::liveControls();
+        if (found.index >= controls.size()) throw Error(format("%s is no longer there", found.name));
+        Control* control = controls[found.index];
+        game.clearJournal();
+        // Each way of pressing lifts the first touch in the same frame and is looked at in the same frame after it,
+        // so that what runs on by the clock, a fight for one, has run as long.
+        const std::int64_t start = director().frameCount();
+        if (presses == Presses::Once) {
+            game.quickTap(*control);
+        } else {
+            game.doubleTap(*control, presses == Presses::TwiceInOneFrame ? 0 : framesIn50Ms - 1);
+        }
+        game.frames(static_cast<int>(start + settleFrames - director().frameCount()));
+        if (settled) settled();
+        for (const std::string& line : game.journal()) {
+            if (line.starts_with("request ")) outcome.requests.push_back(line);
+        }
+        if (!settled) game.takeWarnings();
+    }
+    const std::string file = sample.profile == Profile::Veteran ? "/veteran.save" : "/new.save";
+    const auto save = Json::parse(readFile(data.path() + file).value_or(""));
+    if (save) outcome.saved = (*save)["state"].dump();
+    return outcome;
+}
+
+/// The stretch around the first place where two saves differ.
+std::string whereTheyDiffer(const std::string& once, const std::string& twice) {
+    const auto [at, other] = std::ranges::mismatch(once, twice);
+    const auto from = static_cast<std::size_t>(std::max<std::ptrdiff_t>(at - once.begin() - 60, 0));
+    return format("\n  once:  ...%s...\n  twice: ...%s...", once.substr(from, 120), twice.substr(from, 120));
+}
+
+/// A press that sent a request must send the same, and leave the same save, for a finger that bounces.
+void expectBounceChangesNothing(const ScreenSample& sample, const Found& found, const Outcome& once) {
+    SCOPED_TRACE(found.name);
+    for (const Presses twice : {Presses::TwiceInOneFrame, Presses::TwiceWithin50Ms}) {
+        SCOPED_TRACE(twice == Presses::TwiceInOneFrame ? "twice in one frame" : "twice within 50 ms");
+        const Outcome outcome = press(sample, found, twice);
+        EXPECT_EQ(outcome.requests, once.requests);
+        EXPECT_TRUE(outcome.saved == once.saved)
+            << "the saved states differ: " << whereTheyDiffer(once.saved, outcome.saved);
+    }
 }
 
 class Screen : public testing::TestWithParam<std::string> {};
 
+// Every kind of control is pressed once. Each control of a kind that sends a request is pressed twice as well, since
+// the packs of a store differ in what may be bought twice.
 TEST_P(Screen, OpensCleanlyAndEveryButtonWorks) {
     const ScreenSample& sample = findScreen(GetParam());
-    std::vector<std::string> names;
+    std::vector<std::vector<Found>> kinds;
     {
         Game game(sample.profile);
         game.open(sample.name);
         expectNoFlaws();
-        for (const auto& [name, control] : controlsByName()) {
+        for (Control* control : survey::liveControls()) {
             const auto* button = dynamic_cast<Button*>(control);
-            EXPECT_TRUE(!button || button->hasHandler()) << name << " does nothing";
-            names.push_back(name);
+            EXPECT_TRUE(!button || button->hasHandler())
+                << survey::describe(*control) << " " << control->callbackName() << " does nothing";
         }
+        kinds = controlsByKind();
     }
-    for (const std::string& name : names) {
-        SCOPED_TRACE("after pressing " + name);
-        Game game(sample.profile);
-        game.open(sample.name);
-        game.tap(*controlsByName().at(name));
-        game.wait(1.2);
-        expectNoFlaws();
+    for (const std::vector<Found>& kind : kinds) {
+        SCOPED_TRACE("after pressing " + kind.front().name);
+        const Outcome first = press(sample, kind.front(), Presses::Once, expectNoFlaws);
+        if (HasFailure()) break;
+        if (first.requests.empty()) continue;
+        expectBounceChangesNothing(sample, kind.front(), first);
+        for (std::size_t other = 1; other < kind.size() && !HasFailure(); ++other) {
+            const Outcome once = press(sample, kind[other], Presses::Once);
+            if (!once.requests.empty()) expectBounceChangesNothing(sample, kind[other], once);
+        }
         if (HasFailure()) break;
     }
 }

@@ -1,3 +1,4 @@
+#include "client/mvc/modules/shop/shop.h"
 #include "client/mvc/modules/shop/shop_m.h"
 #include "client/mvc/modules/shopMain/shopMain.h"
 #include "client/mvc/modules/shopMain/shopMain_m.h"
@@ -406,6 +407,40 @@ TEST(ShopServer, RefusesWhatTheScreensWouldNotSendAndKeepsLimitsForADay) {
     EXPECT_TRUE(fillMap(shopTable::normal)[3].isSoldOut);
     game.set("clock +1d");
     EXPECT_EQ(fillMap(shopTable::normal)[3].leftNum, 3);
+}
+
+}  // namespace
+}  // namespace kiv
+
+namespace kiv {
+namespace {
+
+// Equipment gets its icon beside the slot's sprite; anything else shows its picture in that sprite, and a plain item
+// hides the decoration around it.
+TEST(PurchaseResult, ShowsEachKindOfGoodInTheSlotItself) {
+    Game game;
+    struct Case {
+        ItemId id;
+        ItemType type;
+        bool slotSprite;
+        bool decoration;
+    };
+    const ItemId piece = kivDocInfo->GetPartnerPieceId(PartnerId(1));
+    for (const Case c : {Case{2122, ItemType::Equipment, false, true}, Case{29, ItemType::Plain, true, false},
+                         Case{29, ItemType::Goods, true, true}, Case{piece, ItemType::PartnerPiece, true, true}}) {
+        SCOPED_TRACE(c.id);
+        RewardLine line = GetItemInfoByItemInfo({{c.id, 2}}).front();
+        line.itemType = c.type;
+        const Handle<Node> shown = showDialog(createShopBuySuccView(3, line, PurchaseMode::Purchase));
+        Layout& view = game.layout("GiftIcon2");
+        EXPECT_EQ(view.lastTimeline(), "buynormal");
+        EXPECT_EQ(view.label("lblDetail3").text(), line.itemName + " x 6");
+        EXPECT_EQ(view.node("spIcon3").visible(), c.slotSprite);
+        if (c.slotSprite) EXPECT_EQ(view.sprite("spIcon3").pictureName(), line.itemIconName);
+        EXPECT_EQ(view.node("spAnim3").visible(), c.decoration);
+        shown.remove();
+        game.frames(1);
+    }
 }
 
 }  // namespace

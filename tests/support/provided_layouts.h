@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,19 @@ public:
         const std::size_t found = text.find(from);
         ASSERT_NE(found, std::string::npos) << from;
         text.replace(found, from.size(), to);
+        ASSERT_TRUE(writeFileAtomically(folder_ + "/" + file, text));
+        purgeResourceCaches();
+    }
+
+    /// Provides the layout file less the elements that carry these outlets, each standing on a line of its own.
+    void without(const std::string& file, const std::vector<std::string>& outlets) {
+        std::string text = files().read(file).value_or("");
+        for (const std::string& outlet : outlets) {
+            const std::size_t at = text.find("outlet=\"" + outlet + "\"");
+            ASSERT_NE(at, std::string::npos) << outlet;
+            const std::size_t start = text.rfind('\n', at) + 1;
+            text.erase(start, text.find('\n', at) + 1 - start);
+        }
         ASSERT_TRUE(writeFileAtomically(folder_ + "/" + file, text));
         purgeResourceCaches();
     }

@@ -166,6 +166,7 @@ TEST(ActivitiesPage, TheSideButtonOpensTheOpenActivitiesOnTheFirst) {
     EXPECT_TRUE(game.shows("nodeArrow")) << "eight tabs do not fit";
     EXPECT_FALSE(game.shows("go"));
     EXPECT_FALSE(game.shows("MainUiButtons"));
+    EXPECT_FALSE(game.shows("TopAttribute")) << "the page carries no currency bar";
 
     // The figures of a tab.
     Node& button = tab(game, ladder);

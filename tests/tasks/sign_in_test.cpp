@@ -71,6 +71,7 @@ TEST(SignIn, IsReceivedAfterLoginAndThenOnlyLookedAt) {
     EXPECT_EQ(stateOf(game, 8), "light");
     game.tap("btnReceive");
     EXPECT_EQ(stateOf(game, 8), "receive");
+    EXPECT_TRUE(game.enabled("btnReceive")) << "the core refuses a second receive of the day";
     game.until("Diamonds x 50", 1.2);
     game.tap(anywhere);
     EXPECT_FALSE(game.shows("WeeklyLogin"));

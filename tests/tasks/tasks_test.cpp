@@ -3,6 +3,7 @@
 #include "client/mvc/modules/task/view/taskItemView.h"
 #include "client/screen.h"
 #include "support/game.h"
+#include "support/provided_layouts.h"
 
 namespace kiv {
 namespace {
@@ -82,9 +83,11 @@ TEST(TaskRow, OffersWhatItsStateAllows) {
         TaskAwardState state;
         RowState expected;
     };
+    const RowState claim{"finished", RowAction::Claim};
     for (const Case c : {Case{0, 1, Unfinished, {"NoFinish", RowAction::Go}}, Case{0, 2, Unfinished, {"NoFinish2"}},
-                         Case{1200, 1, Unfinished, {"NoStart"}}, Case{1200, 2, Ready, {"finished", RowAction::Claim}},
-                         Case{0, 1, Taken, {"finished"}}}) {
+                         Case{1200, 1, Unfinished, {"NoStart"}}, Case{1200, 2, Ready, claim}, Case{0, 1, Ready, claim},
+                         Case{0, 2, Ready, claim}, Case{0, 1, Taken, claim}, Case{0, 2, Taken, claim},
+                         Case{1200, 1, Taken, claim}, Case{0, 1, TaskAwardState{7}, {}}}) {
         EXPECT_EQ(rowStateOf({.can_finish = c.state, .begin_time = c.window, .trace_type = c.traceType}), c.expected);
     }
 }
@@ -148,7 +151,7 @@ TEST(TaskRow, ABeyondTasksTemplatesAreFilledSafely) {
     EXPECT_EQ(row.label("lblDes").text(), "100%d has 7");
 }
 
-TEST(TaskPage, AClaimShowsOnePopupAndIsNotOfferedAgain) {
+TEST(TaskPage, AClaimShowsOnePopupAndPaysOnce) {
     Game game;
     const int tickets = kivDocInfo->GetItemAmountByType(item::sweepTicket);
     openTasks(game, "");
@@ -164,7 +167,15 @@ TEST(TaskPage, AClaimShowsOnePopupAndIsNotOfferedAgain) {
     game.tap(anywhere);
     game.set("event kiv_task_done");
     game.wait(1);
-    EXPECT_FALSE(game.shows("GiftIcon2") || game.shows("btnGetAward") || game.shows("spRedPoint2"));
+    EXPECT_FALSE(game.shows("GiftIcon2") || game.shows("spRedPoint2"));
+    // The taken reward still offers its claim, which the core refuses.
+    ASSERT_TRUE(game.tap("btnGetAward"));
+    game.wait(1);
+    EXPECT_EQ(game.logged("request sendGetTaskReward"), 2);
+    game.set("event kiv_task_done");
+    game.wait(0.5);
+    EXPECT_EQ(game.count("GiftIcon2"), 0) << "a reply shows nothing for a reward taken already";
+    EXPECT_EQ(kivDocInfo->GetItemAmountByType(item::sweepTicket), tickets + 3);
 
     game.tap("pressedClose");
     EXPECT_FALSE(game.shows("TeamMission"));
@@ -272,6 +283,16 @@ TEST(TaskPage, ClosingItOverAnEmptyPageAreaLeadsHome) {
     EXPECT_TRUE(game.tap("Bag"));
 }
 
+TEST(TaskPage, APageLaidOutWithoutItsBarAndChatHoldersListsItsTasks) {
+    Game game;
+    ProvidedLayouts provided;
+    provided.without("layouts/tasks/TeamMission.xml", {"nodeMissionTop", "nodeTopChat"});
+    openTasks(game, "");
+    EXPECT_TRUE(game.shows("TeamMission"));
+    EXPECT_EQ(game.layout("TeamMission").list("nodeTaskList").items().size(),
+              taskModel().getTaskByType(TaskKind::Story).size());
+}
+
 TEST(TaskPage, DailyTasksFollowDeedsAndTheClock) {
     Game game;
     openTasks(game, "btnDaily");
@@ -334,18 +355,26 @@ TEST(QuickTasks, FoldsThreeSecondsAfterAnEmptyRefreshAndOpensForAReward) {
     EXPECT_EQ(g_GetQuickTaskStatus(), QuickTaskStatus::Open);
 }
 
-TEST(QuickTasks, ALineWithoutATaskForgetsItsLastOne) {
+TEST(QuickTasks, TakenTasksStayInLineAndALineWithoutATaskKeepsWhatItShowed) {
     Game game;
-    takeAll(game, TaskKind::Story);
     takeAll(game, TaskKind::Daily);
-    EXPECT_EQ(game.text("lblText2"), taskModel().getTaskByType3(TaskKind::Achievement).front().name);
+    takeAll(game, TaskKind::Achievement);
+    const std::string taken = taskModel().getTaskByType3(TaskKind::Daily).front().name;
+    EXPECT_EQ(game.text("lblText2"), taken);
 
-    game.tap("btnLine1");
-    game.tap(anywhere);
-    EXPECT_EQ(game.text("lblText1"), caption("tasks.noStory"));
-    EXPECT_FALSE(game.shows("spGreen1"));
-    game.tap("btnLine1");
-    EXPECT_EQ(game.logged("sendGetTaskReward"), 1);
+    std::vector<TaskId> open;
+    for (const TaskKind kind : {TaskKind::Daily, TaskKind::Achievement}) {
+        for (const TaskRecord& record : taskModel().getTaskByType3(kind)) open.push_back(record.uid);
+    }
+    ASSERT_FALSE(open.empty());
+    for (const TaskId uid : std::vector(open.begin(), open.end() - 1)) game.set(format("task %d ready", uid));
+    const std::string last = game.text("lblText2");
+    EXPECT_EQ(last, taskModel::createItem(open.back()).name);
+    game.set(format("task %d ready", open.back()));
+    ASSERT_TRUE(taskModel().getTaskByType3(TaskKind::Daily).empty() &&
+                taskModel().getTaskByType3(TaskKind::Achievement).empty());
+    EXPECT_EQ(game.text("lblText2"), last) << "no task is left for the second line, which keeps its last";
+    EXPECT_TRUE(game.shows("spGreen1"));
 }
 
 TEST(QuickTasks, TheSecondLineNeverReadsAsComplete) {
@@ -369,8 +398,12 @@ TEST(TaskServer, TheDownloadReportsEachStageAndReadiesItsTask) {
     game.set("task 1000 open");
     game.wait(5);
     EXPECT_FALSE(isTaskFinish(task::download)) << "the home page's quiet download does not count";
+    EXPECT_EQ(kivDocInfo->getAlreadyDownloadSize(), 0) << "nor does it start before the player asks";
     kivDocInfo->beginDownloadTask(false, true);
-    game.wait(2);
+    game.wait(1);
+    EXPECT_GT(kivDocInfo->getAlreadyDownloadSize(), 0);
+    EXPECT_LT(kivDocInfo->getAlreadyDownloadSize(), kivDocInfo->getTotalDownloadSize() * 1024 * 1024);
+    game.wait(5);
     for (const char* event : {"kiv_task_download", "kiv_download_decompress", "kiv_uncompress_succ"}) {
         EXPECT_GE(game.logged(event), 1) << event;
     }

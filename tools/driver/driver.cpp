@@ -91,6 +91,11 @@ void Driver::boot(Start start) {
     if (shows("GameNotice")) {
         tap("GameNotice/onClickBack");
         untilGone("GameNotice");
+        // That tap was no player's: its flash, which fades for a second, is not left over the first screen shown.
+        for (Node* node : survey::shownNodes()) {
+            if (const auto* layer = dynamic_cast<Layout*>(node); layer && layer->layoutName() == "TouchScreen")
+                node->removeChildren();
+        }
     }
     clearJournal();
 }
@@ -155,6 +160,13 @@ void Driver::doubleTap(const Node& target, int framesApart) {
     } else {
         director().touchDown(point);
     }
+    director().touchUp(point);
+    frames(framesAfterTouch);
+}
+
+void Driver::quickTap(const Node& target) {
+    const Vec2 point = revealedCenter(touchable(target));
+    director().touchDown(point);
     director().touchUp(point);
     frames(framesAfterTouch);
 }

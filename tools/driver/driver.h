@@ -47,6 +47,8 @@ public:
     void tap(Vec2 point);
     /// Two taps on the control, the second lifted `framesApart` frames after the first: 0 puts both in one frame.
     void doubleTap(const Node& node, int framesApart);
+    /// One tap whose touch goes down and up in one frame, as the first of `doubleTap` does.
+    void quickTap(const Node& node);
     void hold(std::string_view name, double seconds);
     void hold(Vec2 point, double seconds);
     void drag(Vec2 from, Vec2 to, double seconds = 0.25);

@@ -106,6 +106,8 @@ const ScreenSamples samples(
          [](Driver& game) {
              hub(game, g_buyMainType::recharge);
              game.tap("goodsArea");
+             // The thanks rises over the middle of the screen for a second; this is the card once it has gone.
+             game.wait(1.5);
          }},
         {"RechargeGifts",
          [](Driver& game) {

@@ -7,7 +7,6 @@
 #include "client/widgets/experience_bar.h"
 #include "client/widgets/item_dialogs.h"
 #include "client/widgets/power_change.h"
-#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -41,7 +40,6 @@ public:
 
         for (int stone = 1; stone <= stoneCount; ++stone) wireStone(stone);
         bind("pressedEquipmentLevelUp", [this] { levelUp(); });
-        guardRequests(button("btnLevelUp"));
         bind("pressedTeamEquipUpDecompose", goToBag);
         bind("pressedTeamEquipUpQuestion", [] {
             playSound("UI_error");

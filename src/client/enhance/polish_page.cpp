@@ -9,7 +9,6 @@
 #include "client/widgets/item_dialogs.h"
 #include "client/widgets/message_boxes.h"
 #include "client/widgets/power_change.h"
-#include "client/widgets/request_guard.h"
 #include "client/widgets/toasts.h"
 
 namespace kiv {
@@ -79,8 +78,6 @@ public:
 
         bind("pressedTeamEquipPolish", [this](Button& sender) { polish(sender, false); });
         bind("pressedTeamEquipPolishUnlock", [this](Button& sender) { polish(sender, true); });
-        guardRequests(button("btnPolish"));
-        guardRequests(button("btnPolishUnlock"));
         bind("pressedCostGoodIcon", [](Button& sender) {
             playSound("UI_click_pop");
             if (sender.tag() != 0) showDialog(CreateTeamPartnerGetWay(sender.tag()));

@@ -8,7 +8,6 @@
 
 #include "client/screen.h"
 #include "client/widgets/icons.h"
-#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -260,7 +259,6 @@ NodePtr CreateTeamEquipPolishReplace(EquipDbid piece) {
     };
     buttons->bind("pressedPolishExchange", decide("UI_shengjijineng", PolishOp::Keep));
     buttons->bind("pressedPolishCancel", decide("UI_close", PolishOp::Cancel));
-    for (const char* outlet : {"btnCancel", "btnExchange"}) guardRequests(buttons->button(outlet));
     return buttons;
 }
 

@@ -5,7 +5,6 @@
 #include "client/screen.h"
 #include "client/widgets/cost_labels.h"
 #include "client/widgets/power_change.h"
-#include "client/widgets/request_guard.h"
 #include "client/widgets/toasts.h"
 
 namespace kiv {
@@ -24,7 +23,6 @@ public:
         kivPlayerInfo->setPlayerAttribute();
 
         bind("pressedTeamEquipStrIntensify", [this] { strengthen(); });
-        guardRequests(*this, "pressedTeamEquipStrIntensify");
         bind("pressedMaxShow", [this] { previewCap(); });
         bind("pressedMaxShowed", [this] { redraw(); });
         bindMaterialButtons(*this, strengthenMaterialsPerStep);

@@ -1,7 +1,6 @@
 #include "client/equipment/equipment.h"
 #include "client/screen.h"
 #include "client/widgets/lists.h"
-#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -32,7 +31,6 @@ public:
         label("labelCoinNum").setText(badgeSaleValue());
 
         bind("pressedEquipSellTipsYes", [this] { sellAll(); });
-        guardRequests(button("btnYes"));
         for (const char* press : {"pressedEquipSellTipsNo", "pressedEquipSellTipsClose"}) {
             bind(press, [this] { close(); });
         }

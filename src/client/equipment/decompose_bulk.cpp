@@ -1,7 +1,6 @@
 #include "client/equipment/decompose.h"
 #include "client/screen.h"
 #include "client/team/team.h"
-#include "client/widgets/request_guard.h"
 #include "client/widgets/rewards.h"
 
 namespace kiv {
@@ -29,7 +28,6 @@ public:
         bind(format("pressedDecompose%dstar", allStarsFlag), [this] { toggleAllStars(); });
         bind("pressedAKeyDecomposeYes", [this] { decompose(); });
         // A second Yes before the reply would send the pieces again and count their returns twice.
-        guardRequests(button("btnYes"));
         for (const char* press : {"pressedAKeyDecomposeNo", "pressedAKeyDecomposeClose"})
             bind(press, [this] { close(); });
         listen(event::aKeyDecomposeSuccess, [this] { decomposed(); });

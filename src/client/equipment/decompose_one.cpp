@@ -3,7 +3,6 @@
 #include "client/screen.h"
 #include "client/team/team.h"
 #include "client/widgets/icons.h"
-#include "client/widgets/request_guard.h"
 #include "client/widgets/rewards.h"
 
 namespace kiv {
@@ -31,7 +30,6 @@ public:
         showGold();
 
         bind("pressedEquipDecomposeYes", [this](Button& sender) { decompose(EquipDbid(sender.tag())); });
-        guardRequests(button("btnYes"));
         for (const char* press : {"pressedEquipDecomposeNo", "pressedEquipDecomposeClose"}) {
             bind(press, [this] {
                 playSound("UI_close");

@@ -2,7 +2,6 @@
 #include "client/screen.h"
 #include "client/widgets/experience_bar.h"
 #include "client/widgets/icons.h"
-#include "client/widgets/request_guard.h"
 #include "client/widgets/toasts.h"
 #include "core/levels.h"
 
@@ -79,7 +78,6 @@ public:
         showExp(piece, {piece.level, piece.base});
 
         bind("pressedUpAdd", [](Button& sender) { levelUp(EquipDbid(sender.tag())); });
-        guardRequests(button("btnUpAdd"));
         listen(event::chooseEquipUp, [this] { chosen(); });
         listen(event::cancelChooseEquipUp, [this] { unchosen(); });
         listen(event::buttonAllEquip, [this] { allChosen(); });

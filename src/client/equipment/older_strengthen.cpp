@@ -3,7 +3,6 @@
 #include "client/screen.h"
 #include "client/widgets/icons.h"
 #include "client/widgets/item_dialogs.h"
-#include "client/widgets/request_guard.h"
 #include "client/widgets/toasts.h"
 
 namespace kiv {
@@ -72,8 +71,6 @@ public:
         for (int slot = 1; slot <= materialSlots; ++slot) {
             bind(format("pressIntensifyButton%d", slot), [slot](Button& sender) { showMaterial(slot, sender.tag()); });
         }
-        guardRequests(button("btnIntensify"));
-        guardRequests(button("btnStarUp"));
         listen(event::buyGoldSuccess, [this] { refreshGold(OlderPiece(dbid_)); });
         // Drawn again in place once the core has strengthened the piece or given it a star, so that the buttons keep
         // ignoring a bouncing finger.

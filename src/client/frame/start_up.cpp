@@ -6,7 +6,9 @@
 #include "client/client.h"
 #include "client/mvc/modules/modules.h"
 #include "client/screen.h"
+#include "client/widgets/request_guard.h"
 #include "engine/platform/updater.h"
+#include "engine/runtime.h"
 
 namespace kiv {
 namespace {
@@ -72,10 +74,12 @@ Client::Client(GameCore& core) {
     if (loaded) throw Error("only one client can run at a time");
     gameCore = &core;
     loaded = std::make_unique<LoadedModules>();
+    runtime().makePressGate = requestGate;
 }
 
 Client::~Client() {
     director().clear();
+    runtime().makePressGate = nullptr;
     loaded.reset();
     sharedStore().clear();
     globals = {};

@@ -12,7 +12,8 @@ constexpr Size damageCell{130, 16};
 constexpr int shownDrops = 3;
 constexpr float dropScale = 0.5f;
 
-/// Fills a list one row a frame, with its thumb. The fill stops with its page.
+/// Fills a list one row a frame, with its thumb. The fill stops with its page. Each list keeps a fill of its own: one
+/// shared by every ranking would leave the first of two open rankings half filled.
 class RowsWithThumb {
 public:
     void fill(Layout& page, int count, Size cell, std::function<NodePtr(int position)> make) {
@@ -87,7 +88,6 @@ public:
             const GuildDamageRow& entry = entries[position - 1];
             return createGuildMedalRow("GuildHurtRankCell1", position, entry.rank, entry.name, entry.score);
         });
-        node("nodeEmpty").setVisible(entries.empty());
     }
 
 private:

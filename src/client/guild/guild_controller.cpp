@@ -337,10 +337,9 @@ private:
         model().setRankAward();
         if (model().itemArr.empty()) return;
         Node& running = director().currentScene();
-        if (!running.childByTag(guildTag::rankChest)) {
-            running.add(createGuildBox(model().itemArr, model().battleGodRank.value_or(GuildModel::unrankedPlace)),
-                        DlgLayerZ, guildTag::rankChest);
-        }
+        if (running.childByTag(guildTag::rankChest)) return;
+        running.add(createGuildBox(model().itemArr, model().battleGodRank.value_or(GuildModel::unrankedPlace)),
+                    DlgLayerZ, guildTag::rankChest);
         model().mailId = GuildModel::noMail;
         if (GuildInfoPage* info = root_->GuildInfoView()) {
             if (GuildInfoRank* panel = info->getRankView())

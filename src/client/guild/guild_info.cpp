@@ -1,6 +1,5 @@
 #include "client/guild/guild_views.h"
 #include "client/screen.h"
-#include "client/widgets/request_guard.h"
 #include "client/widgets/rich_text.h"
 #include "engine/ui/label.h"
 
@@ -68,6 +67,8 @@ GuildInfoPage::GuildInfoPage(GuildModel& model, Node& scene) : Layout("GuildInfo
         box->setTextStyle({.size = 10, .color = g_colorType_richText(noticeStyle.colour).value_or(Color{})},
                           palette::quiet);
         box->setText(model.myGuildIntro);
+        // Typed on one line, but read whole like the notice that the members see.
+        box->setWrappedAtRest(true);
         box->setName("noticeEditor");
         EditBox& editBox = holder.add(std::move(box));
         editBox_ = editBox;
@@ -106,12 +107,15 @@ void GuildInfoPage::updateBattleGod() {
     label("lblPlayerPower").setText(static_cast<std::int64_t>(kivPlayerInfo->getBattleAbility()));
     label("lblPlayerName").setText(kivPlayerInfo->getCharName());
 
-    Node& model = node("nodeModel");
-    model.removeChildren();
-    LoadPlayerModel(model, {.scale = godScale, .globalZ = godGlobalZ, .pattern = LoopPattern::ShowSecond});
-    model.setCameraMask(userCameraMask(godCamera));
+    if (Node* model = find("nodeModel")) {
+        model->removeChildren();
+        LoadPlayerModel(*model, {.scale = godScale, .globalZ = godGlobalZ, .pattern = LoopPattern::ShowSecond});
+        model->setCameraMask(userCameraMask(godCamera));
+    }
 
-    Node& badge = node("nodeBadge");
+    Node* holder = find("nodeBadge");
+    if (!holder) return;
+    Node& badge = *holder;
     badge.removeChildren();
     label("lblJob").setCameraMask(userCameraMask(seatCamera));
     for (const char* colour : {"spriteRed", "spriteBlue", "spriteYellow"}) node(colour).hide();
@@ -140,10 +144,12 @@ void GuildInfoPage::updateView(GuildModel& model) {
 void GuildInfoPage::updateSwitchView(GuildJoinMode mode, GuildPosition, bool initial) {
     node("lblAutoAdd").hide();
     node("lblCheckAdd").hide();
+    Node* holder = find("nodeSwitch");
+    if (!holder) return;
     if (!switchView_) {
         auto made = makeNode<Layout>("GuildInfoSwitch");
         bindGuildHandlers(*made, "GuildInfoSwitch", {"onClickSwitch"});
-        switchView_ = node("nodeSwitch").setChild(std::move(made));
+        switchView_ = holder->setChild(std::move(made));
     }
     const bool atOnce = mode == GuildJoinMode::AtOnce;
     if (!atOnce && mode != GuildJoinMode::OnApproval) return;
@@ -173,7 +179,6 @@ GuildInfoRank::GuildInfoRank(const GuildModel& model) : Layout("GuildInfoRank") 
     btnTag_ = model.rankType == RankListType::GuildMembers ? "guild" : "world";
     bindGuildHandlers(*this, "GuildInfoRank",
                       {"onClickGetBattleAward", "onClickGuildOnRank", "onClickWorldOnRank", "onClickHurtRankTips"});
-    guardRequests(button("btnGetBattleAward"));
     updateView(model, true);
 }
 

@@ -38,6 +38,7 @@ void GuildListPage::pushItems(const GuildModel& model) {
     list_->clearItems();
     list_->setGap(0);
     list_->scrollTo(Edge::Top);
+    // A new list starts at its top: an index left from the old one would ignore the first rows' applications.
     index = -1;
     origin_ = 0;
     node("spPoint").setY(thumbTop_);

@@ -76,18 +76,22 @@ GuildMain::GuildMain(std::shared_ptr<GuildModel> model, Node& scene)
     for (const CameraPlace place : {layoutCamera, chestBackCamera, chestCamera, chestEffectCamera}) {
         borrowCamera(*this, scene, place.flag, place.depth);
     }
-    if (NodePtr chat = CreateMainHomeChat(2)) node("nodeTopChat").setChild(std::move(chat), DlgLayerZ);
+    Node* chatHolder = find("nodeTopChat");
+    if (NodePtr chat = chatHolder ? CreateMainHomeChat(2) : nullptr) chatHolder->setChild(std::move(chat), DlgLayerZ);
     const unsigned layoutMask = userCameraMask(layoutCamera.flag);
     for (Node* child : children()) {
         if (child != &node("nodeView")) child->setCameraMask(layoutMask);
     }
-    if (NodePtr bar = CreateTopAttribute()) node("nodeTop").add(std::move(bar));
+    Node* barHolder = find("nodeTop");
+    if (NodePtr bar = barHolder ? CreateTopAttribute() : nullptr) barHolder->add(std::move(bar));
     swallowTouches();
-    node("touchLayer").swallowTouches();
+    if (Node* layer = find("touchLayer")) layer->swallowTouches();
     bindGuildHandlers(*this, "GuildMain",
                       {"onClickList", "onClickInfo", "onClickMember", "onClickBoss", "onClickBack"});
     updateView(*model_);
-    for (const char* holder : {"nodeTop", "nodeTopChat", "nodeMarquee"}) node(holder).setCameraMask(layoutMask);
+    for (const char* holder : {"nodeTop", "nodeTopChat", "nodeMarquee"}) {
+        if (Node* found = find(holder)) found->setCameraMask(layoutMask);
+    }
 }
 
 void GuildMain::updateView(GuildModel& model, bool fillRows) {

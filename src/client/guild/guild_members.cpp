@@ -159,7 +159,6 @@ GuildApplyPage::GuildApplyPage(const GuildModel& model, bool fill) : Layout("Gui
     if (fill) pushItems(model);
     showGuildScrollThumb(*list_, node("sprScroll"), node("spPoint"),
                          fill ? static_cast<int>(model.applyList.size()) : 0, rowsWithoutThumb);
-    node("nodeEmpty").setVisible(!fill || model.applyList.empty());
 }
 
 void GuildApplyPage::pushItems(const GuildModel& model) {

@@ -3,7 +3,6 @@
 #include "client/widgets/controls.h"
 #include "client/widgets/icons.h"
 #include "client/widgets/item_use.h"
-#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -26,7 +25,6 @@ public:
         addHoldToRepeat(node("nodeMinus"), [this] { setAmount(amount_ > 1 ? amount_ - 1 : amount_); });
         bind("pressedUseVitalityMax", [this] { setAmount(owned_); });
         bind("pressedUseVitalityButtonUse", [this] { use(); });
-        guardRequests(*this, "pressedUseVitalityButtonUse");
         bind("pressedUseVitalityClose", [this] {
             playSound("UI_close");
             close();

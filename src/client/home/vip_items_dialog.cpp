@@ -2,7 +2,6 @@
 #include "client/home/home.h"
 #include "client/screen.h"
 #include "client/widgets/lists.h"
-#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -26,7 +25,6 @@ public:
         label("labelCoinNum").setText(total_);
 
         bind("pressedEquipSellTipsYes", [this] { useAll(); });
-        guardRequests(button("btnYes"));
         bind("pressedEquipSellTipsClose", [this] { close(); });
         bind("pressedEquipSellTipsNo", [this] {
             close();

@@ -144,6 +144,8 @@ public:
     WorldBossRules() : Dialog("MapWorldBossRule") {
         constexpr LanguageId lines[] = {5314, 5314, 5314, 5315, 5316, 5576, 5575};
         for (int i = 0; i < 7; ++i) label(format("labelTip%d", i + 1)).setText(language(lines[i]));
+        // The rules wrap over several lines each, and the rows grow with them.
+        reflow();
         bind("pressedRuleClose", [this] {
             playSound("UI_close");
             dispatch(event::show3D);

@@ -4,7 +4,6 @@
 #include "client/partners/partners.h"
 #include "client/screen.h"
 #include "client/widgets/feed_dialog.h"
-#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -65,7 +64,6 @@ public:
         start("pressedPartnerLevelUpCostButton");
 
         bind("pressedTeamPartnerLevelUpClose", [this](Button& sender) { close(PartnerDbid(sender.tag())); });
-        guardRequests(button("btnClose"));
         bind("pressedTeamPartnerLevelUpQuestion", [this] {
             playSound("UI_error");
             showOver(CreateTeamPartnerUpTips());

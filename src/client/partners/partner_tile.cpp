@@ -4,7 +4,6 @@
 #include "client/screen.h"
 #include "client/widgets/badges.h"
 #include "client/widgets/item_dialogs.h"
-#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -49,7 +48,6 @@ public:
             if (!tappable) return;
             TapArea& head = onTap("btnHead", [this] { summonOrShow(); });
             head.setTag(raw(kind_));
-            guardRequests(head);
             if (mode == PartnerTileMode::Summonable && guided()) head.setName(summonTarget);
             onTap("btnPiece", [this] { showPieceSources(); }).setTag(raw(kind_));
         }

@@ -4,7 +4,6 @@
 #include "client/partners/partner_tile.h"
 #include "client/partners/partners.h"
 #include "client/screen.h"
-#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -47,7 +46,6 @@ public:
         onTouchOutside([this] { close(); }, "nodeReck");
 
         bind("pressedPartnerStarTipsYes", [this](Button& sender) { send(PartnerDbid(sender.tag())); });
-        guardRequests(button("btnYes"));
         for (const char* callback : {"pressedPartnerStarTipsNo", "pressedPartnerStarTipsClosed"}) {
             bind(callback, [this] {
                 playSound("UI_close");

@@ -26,7 +26,8 @@ std::string figure(int value) { return value < 0 ? std::string() : format("%d", 
 
 std::string orNobody(const std::string& name) { return name.empty() ? language(5672) : name; }
 
-/// One row of a ranking list. Every cell reads the list that its table was built from.
+/// One row of a ranking list. Every cell reads the list that its table was built from, not the list asked for last:
+/// a cell made as the table scrolls after the player chose another list would show a row of that list.
 class RankCell final : public Layout {
 public:
     RankCell(std::string_view layout, RankListType list, int row, const std::string& playerName, RankCellKind kind)

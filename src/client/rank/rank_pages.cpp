@@ -225,10 +225,12 @@ void stageFooter(RankPage& page, RankListType list) {
             page.label("labelFirstName").setText(page.playerName());
             const std::string first = kivDocInfo->GetPlayerRankName(list, row);
             const std::string second = kivDocInfo->GetPlayerRankValue5(list, row);
-            page.label("labelSecondName")
-                .setText(first != page.playerName() ? first
-                         : second.empty()           ? language(5672)
-                                                    : second);
+            Label& partner = page.label("labelSecondName");
+            partner.setText(first != page.playerName() ? first : second.empty() ? language(5672) : second);
+            // The two names lie one above the other about the middle of the bar; a name alone lies in the middle.
+            Label& own = page.label("labelFirstName");
+            const float middle = own.parent()->size().height / 2;
+            own.setPosition({own.position().x, partner.text().empty() ? middle : 2 * middle - partner.position().y});
             break;
         }
     }

@@ -1,7 +1,6 @@
 #include "client/screen.h"
 #include "client/shop/shop.h"
 #include "client/widgets/message_boxes.h"
-#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -55,7 +54,6 @@ protected:
     explicit TradeDialog(const Trade& trade) : Dialog(trade.layout), trade_(trade) {
         button(trade.closeButton).setDownSound("UI_close");
         bind(format("pressed%sYes", trade.layout), [this] { buy(); });
-        guardRequests(button(trade.yesButton));
         for (const char* answer : {"No", "Close"}) {
             bind(format("pressed%s%s", trade.layout, answer), [this] {
                 playSound("UI_close");

@@ -38,12 +38,10 @@ public:
         bind("btnNOButton", [this] { entry_->setText(""); });
         bind("pressedClose", [this] { dismissAtOnce(); });
         listen(event::getInViteCodeSuccess, [this] {
-            awaiting_ = false;
             showStageToast(StageNoCompletedCode::InviteCodeAccepted);
             dismissAtOnce();
         });
         listen(event::getInViteCodeFailure, [this] {
-            awaiting_ = false;
             entry_->setText("");
             showStageToast(StageNoCompletedCode::InviteCodeRefused);
         });
@@ -59,17 +57,13 @@ private:
     }
 
     void send() {
-        // A redeemed code brings a gift, so a second tap before the answer sends nothing.
-        if (awaiting_) return;
         const std::string code = entry_->text();
         if (code.size() < fewestBytes || code.size() > mostBytes)
             return showStageToast(StageNoCompletedCode::InviteCodeLength);
-        awaiting_ = true;
         kivSocket->SendInviteCodeInfo(code);
     }
 
     Handle<EditBox> entry_;
-    bool awaiting_ = false;
 };
 
 }  // namespace

@@ -156,7 +156,6 @@ public:
     explicit ActivitiesPage(int activity) : Page("WonderfulActivity"), requested_(activity < 1 ? 1 : activity) {
         node("nodeBtn").removeChildren();
         label("title").setText("");
-        node("nodeTop").add(CreateTopAttribute());
 
         onEnter([this] {
             dropTabsAndBody();
@@ -311,6 +310,7 @@ std::vector<int> openActivities(ActivityStamp now) {
     return open;
 }
 
+// An activity outside its window is not shown: its body would offer claims and offers that are over or not begun.
 int activityShown(int requested, const std::vector<int>& open, int count) {
     if (requested > count) return 0;
     if (std::ranges::count(open, requested) > 0) return requested;

@@ -4,7 +4,6 @@
 #include "client/screen.h"
 #include "client/tasks/activities.h"
 #include "client/widgets/icons.h"
-#include "client/widgets/request_guard.h"
 #include "client/widgets/rewards.h"
 #include "engine/layout/text_library.h"
 
@@ -286,7 +285,6 @@ public:
             if (code.empty()) return;
             kivSocket->sendExchangeCode(code);
         });
-        guardRequests(button("btnExchange"));
         listen(event::activeCode, [] {
             RewardLines lines;
             for (int i = 1; i <= kivDocInfo->GetCodeAwardItemNum(); ++i) {

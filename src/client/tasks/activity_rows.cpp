@@ -3,7 +3,6 @@
 #include "client/tasks/activities.h"
 #include "client/widgets/icons.h"
 #include "client/widgets/message_boxes.h"
-#include "client/widgets/request_guard.h"
 #include "client/widgets/toasts.h"
 
 namespace kiv {
@@ -55,6 +54,8 @@ int offerPrice(int listPrice, int tenths) {
     return static_cast<int>(std::lround(static_cast<double>(listPrice) * tenths / 10));
 }
 
+// The offer's items end at its first empty slot: reading as many slots as the table has goods would list and show
+// empty items.
 RewardLines offerLines(GoodsUid goods) {
     RewardLines lines;
     for (int slot = 0; slot < mostOfferSlots; ++slot) {
@@ -106,7 +107,6 @@ NodePtr createActivityCell(int activity, int entry, ActivityUiType type) {
         globals.RewardUid = sender.tag();
         kivSocket->SendActivityReward(sender.tag());
     });
-    guardRequests(row->button("btnReceive"));
     return row;
 }
 
@@ -149,7 +149,6 @@ NodePtr createActivityRechargeAtt(int activity, int entry, ActivityUiType) {
         globals.RewardUid = uid;
         kivSocket->SendActivityReward(uid);
     });
-    guardRequests(row->button("btnGetReward"));
     row->bind("onClickGo", [] { openRecharge(); });
     return row;
 }
@@ -202,10 +201,8 @@ NodePtr createActivityVipAtt(int activity, int entry, ActivityUiType) {
             return;
         }
         globals.WonderfulActivityUid = uid;
-        globals.RewardUid = -1;
         kivSocket->sendShopBuyMessage(shopTable::vipOffers, goods, 1);
     });
-    guardRequests(row->button("btnBuy"));
     return row;
 }
 

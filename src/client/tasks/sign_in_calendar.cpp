@@ -2,7 +2,6 @@
 #include "client/screen.h"
 #include "client/tasks/tasks.h"
 #include "client/widgets/icons.h"
-#include "client/widgets/request_guard.h"
 #include "client/widgets/rich_text.h"
 #include "client/widgets/running_line.h"
 
@@ -101,11 +100,8 @@ public:
             playSound("UI_shengjijineng");
             kivSocket->SendWeeklyLoginReward();
         });
-        guardRequests(button("btnReceive"));
         listen(event::getWeekRewardSucc, [this] {
-            Button& receive = button("btnReceive");
-            receive.setEnabled(false);
-            const int day = receive.tag();
+            const int day = button("btnReceive").tag();
             showDay(day, SignInCellState::JustReceived);
             after(1, [this, day] { showReward(day); });
         });

@@ -68,7 +68,6 @@ private:
         setPicture(node("nodeNowVipLevel"), vipLevelBadge(level));
         setPicture(node("nodeNextLevel"), vipLevelBadge(std::min(level + 1, maxVipLevel)));
         node("nodeRechargeAgain").setVisible(level < maxVipLevel);
-        node("nodeTopLevel").setVisible(level >= maxVipLevel);
         const int exp = kivDocInfo->GetVipExp();
         const int need = kivDocInfo->GetVipLevelExp(level);
         label("labelRechargeNum").setText(vipAmountToRecharge(need, exp));

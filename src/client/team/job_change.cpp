@@ -6,7 +6,6 @@
 #include "client/team/team.h"
 #include "client/widgets/icons.h"
 #include "client/widgets/item_dialogs.h"
-#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -35,7 +34,6 @@ public:
         showEmblems();
 
         bind("pressedConfirm", [this] { confirm(); });
-        guardRequests(button("btnYes"));
         bind("pressedCanNot", [this] { close("Disappear"); });
         bind("pressedTeamTransferOk", [this] { close("DisappearOK"); });
         bind("pressedTeamTransferClosed", [this] {
@@ -65,6 +63,8 @@ private:
         if (isFinalCareer(career)) {
             node("nodeChange").hide();
             node("btnYes").hide();
+            // Without a change to show, the dialog closes up around its text.
+            reflow();
             markClose(CloseMark::CannotOrFinal, "appearOK");
             return;
         }

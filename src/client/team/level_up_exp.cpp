@@ -3,7 +3,6 @@
 #include "client/team/team.h"
 #include "client/widgets/feed_dialog.h"
 #include "client/widgets/icons.h"
-#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -52,7 +51,6 @@ public:
         start("pressedLevelUpExpCostButton");
 
         bind("pressedLevelUpExpClose", [this] { close(); });
-        guardRequests(button("btnClose"));
         bind("pressedLevelUpExpQuestion", [this] {
             playSound("UI_error");
             showOver(CreateLevelUpExpTips());

@@ -8,7 +8,6 @@
 #include "client/widgets/item_dialogs.h"
 #include "client/widgets/lists.h"
 #include "client/widgets/power_change.h"
-#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -38,7 +37,6 @@ public:
         for (std::size_t tab = 0; tab < tabPresses.size(); ++tab)
             bind(tabPresses[tab], [this, tab] { chooseSlot(allSkillSlots[tab]); });
         bind("pressedSkillLevelUp", [this] { levelUp(); });
-        guardRequests(*this, "pressedSkillLevelUp");
         bind("pressedAKeySkillUp", [] { levelUpAll(); });
         bind("pressedCostItemButton", [this] {
             playSound("UI_click_pop");

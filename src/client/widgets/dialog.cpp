@@ -2,6 +2,7 @@
 
 #include "client/frame/globals.h"
 #include "client/frame/screen_events.h"
+#include "client/widgets/request_guard.h"
 #include "engine/scene/director.h"
 
 namespace kiv {
@@ -19,6 +20,8 @@ NodePtr createLine(std::string_view layout) {
 }  // namespace
 
 Dialog::Dialog(std::string_view layout) : Layout(layout), modal_(swallowTouches()) {
+    // What the box covered comes back under a finger that may still be bouncing on the button that closed it.
+    onExit([] { director().endPress(doubleTapSeconds); });
     if (Node* above = find("nodeUp")) above->setChild(CreateGeneralTipsLineOn());
     if (Node* below = find("nodeDown")) below->setChild(CreateGeneralTipsLineUnder());
     if (hasTimeline("Approach")) play("Approach");

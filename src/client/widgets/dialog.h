@@ -8,7 +8,8 @@
 namespace kiv {
 
 /// A modal screen. It keeps touches from what lies under it, plays "Approach" if its layout has that timeline, puts
-/// the decorative lines into `nodeUp` and `nodeDown` if it has those outlets, and closes only once.
+/// the decorative lines into `nodeUp` and `nodeDown` if it has those outlets, and closes only once. As it goes, it
+/// takes the rest of the press that closed it, so that a bounce of the finger falls on nothing beneath.
 class Dialog : public Layout {
 public:
     explicit Dialog(std::string_view layout);

@@ -1,7 +1,5 @@
 #include "client/widgets/goods_list.h"
 
-#include "client/widgets/request_guard.h"
-
 namespace kiv {
 
 GoodsList::GoodsList(Size view, Geometry geometry) : ListView(view), geometry_(geometry) {}
@@ -38,7 +36,6 @@ void GoodsList::addCell(std::unique_ptr<Layout> cell, const Tapped& tapped) {
     area.ended = [=, this](const Touch& touch) {
         if (!drag_.moved()) tapped(position + 1, touch);
     };
-    if (guarded_) guardRequests(area);
 
     const Vec2 place = geometry_.firstCell + Vec2{geometry_.columnStep * static_cast<float>(column), 0};
     cell->setPosition(place);

@@ -31,8 +31,6 @@ public:
     GoodsList(Size view, Geometry geometry);
 
     void fill(int count, MakeCell make, Tapped tapped);
-    /// For cells whose tap pays at once: each cell's tap is guarded by `guardRequests`.
-    void guardTaps() { guarded_ = true; }
     /// Null for a cell that has not been added yet.
     Layout* cell(int index) const;
     /// Makes the thumb run down the track, from where it stands, as the list scrolls.
@@ -46,7 +44,6 @@ private:
     DragWatch drag_{*this};
     std::vector<Handle<Layout>> cells_;
     Handle<Node> lastRow_;
-    bool guarded_ = false;
 };
 
 }  // namespace kiv

@@ -2,7 +2,6 @@
 #include "client/widgets/controls.h"
 #include "client/widgets/item_dialogs.h"
 #include "client/widgets/item_use.h"
-#include "client/widgets/request_guard.h"
 #include "client/widgets/rewards.h"
 
 namespace kiv {
@@ -158,7 +157,6 @@ public:
             setCount(held_);
         });
         bind("pressedGeneralSaleYes", [this](Button& sender) { sell(sender.tag()); });
-        guardRequests(button("btnGSaleYes"));
         for (const char* callback : {"pressedGeneralSaleNo", "pressedGeneralSaleClose"}) {
             bind(callback, [this] {
                 playSound("UI_close");

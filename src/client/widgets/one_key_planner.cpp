@@ -4,7 +4,6 @@
 
 #include "client/screen.h"
 #include "client/widgets/icons.h"
-#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -111,7 +110,6 @@ void OneKeyPlanner::bindButtons(std::string_view yes, std::string_view no, std::
     bind(yes, [this, send = std::move(send)] {
         if (stage_ == Stage::Planned) send();
     });
-    guardRequests(*this, yes);
     for (const std::string_view handler : {no, close}) bind(handler, [this, cancelling] { cancel(cancelling); });
 }
 

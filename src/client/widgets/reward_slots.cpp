@@ -31,7 +31,10 @@ void fillRewardSlot(Layout& view, int slot, const RewardLine& line, const Reward
     Sprite& picture = view.sprite(format("spIcon%d", slot));
     // A picture that cannot be loaded leaves the slot as the layout drew it.
     if (kivDocInfo->LoadSpritePlist(line.itemIconName)) {
-        if (line.itemType != ItemType::Equipment && item::resources.contains(line.itemId)) {
+        if (style.pictureInSlot && line.itemType != ItemType::Equipment) {
+            if (line.itemType == ItemType::Plain) view.node(format("spAnim%d", slot)).hide();
+            picture.setPicture(line.itemIconName);
+        } else if (line.itemType != ItemType::Equipment && item::resources.contains(line.itemId)) {
             view.node(format("spAnim%d", slot)).hide();
             picture.setPicture(line.itemIconName);
         } else if (NodePtr icon = createRewardIcon(line)) {

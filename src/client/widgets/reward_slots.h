@@ -17,6 +17,9 @@ struct RewardSlotStyle {
     int iconZ = 99;
     float burstScale = 2;
     double burstDelay = 0.05;  ///< Seconds a frame.
+    /// Any reward but equipment shows its picture in the slot's own sprite, which keeps its decoration unless the
+    /// reward is a plain item.
+    bool pictureInSlot = false;
 };
 
 /// Fills slot 1, 2 or 3 of the layout "GiftIcon2" with the reward's icon, its name and amount, and a burst of light.

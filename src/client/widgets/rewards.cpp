@@ -2,7 +2,6 @@
 
 #include "client/screen.h"
 #include "client/widgets/lists.h"
-#include "client/widgets/request_guard.h"
 #include "client/widgets/reward_slots.h"
 
 namespace kiv {
@@ -114,7 +113,6 @@ NodePtr createGiftButton(int uid) {
         globals.RewardUid = -1;
         kivSocket->SendActivityReward(uid);
     });
-    guardRequests(claim->button("btnGetAward"));
     return claim;
 }
 

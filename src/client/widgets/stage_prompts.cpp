@@ -1,6 +1,5 @@
 #include "client/screen.h"
 #include "client/widgets/message_boxes.h"
-#include "client/widgets/request_guard.h"
 #include "client/widgets/stage_rules.h"
 
 namespace kiv {
@@ -27,7 +26,6 @@ public:
         play("NoDiamondApp");
         label("diamondCost").setText(nextResetPrice(castle));
         bind("pressedYes", [](Button& sender) { buy(sender.tag()); });
-        guardRequests(button("btnYes"));
         for (const char* callback : {"pressedNo", "pressedClose"}) {
             bind(callback, [this] {
                 playSound("UI_close");

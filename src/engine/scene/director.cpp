@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <optional>
 
@@ -89,6 +91,10 @@ struct Director::State {
     std::vector<Input> inputs;
     Touch touch;
     std::vector<Hearer<TouchEntry>> claimants;
+    /// The frame in which the last touch that was heard began.
+    std::optional<std::int64_t> touchBegan;
+    /// Touches that begin before this frame are the bounces of a press that has done its work.
+    std::int64_t dropTouchesBefore = 0;
     TextTarget* focus = nullptr;
 
     std::int64_t frame = 0;
@@ -243,6 +249,12 @@ void Director::touchMove(Vec2 position) {
     inputs.push_back({Phase::Move, position});
 }
 
+void Director::endPress(double seconds) {
+    State& s = *state_;
+    const auto frames = static_cast<std::int64_t>(std::ceil(seconds / frameSeconds));
+    if (s.touchBegan) s.dropTouchesBefore = std::max(s.dropTouchesBefore, *s.touchBegan + frames);
+}
+
 void Director::setFocus(TextTarget* target) {
     TextTarget* former = std::exchange(state_->focus, target);
     if (former && former != target) former->lostFocus();
@@ -254,6 +266,8 @@ void Director::beginTouch(Vec2 position) {
     State& s = *state_;
     finishTouch(true);
     s.touch = {position, position, position};
+    if (s.frame < s.dropTouchesBefore) return;
+    s.touchBegan = s.frame;
     const Node* swallower = nullptr;
     for (const auto& hearer : s.touchHearers()) {
         if (!hearer.hears()) continue;

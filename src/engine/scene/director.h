@@ -77,6 +77,10 @@ public:
     void touchUp(Vec2 position);
     void touchCancel();
     void wheel(Vec2 position, Vec2 distance);
+    /// The last touch has done its work, by closing something or sending a request: touches that begin within
+    /// `seconds` of its beginning are the same finger bouncing, and nobody hears them. Long after it, this does
+    /// nothing.
+    void endPress(double seconds);
     void setFocus(TextTarget* target);
     TextTarget* focus() const;
 

@@ -33,6 +33,7 @@ bool Control::takes(const Touch& touch) {
 }
 
 void Control::pass(const std::function<void()>& press) {
+    if (!gate_ && runtime().makePressGate) gate_ = runtime().makePressGate();
     if (!gate_) return press();
     const PressGate gate = gate_;  // The press may replace it.
     gate(press);
@@ -242,6 +243,11 @@ void EditBox::setSize(Size size) {
     refresh();
 }
 
+void EditBox::setWrappedAtRest(bool wrapped) {
+    wrappedAtRest_ = wrapped;
+    refresh();
+}
+
 void EditBox::insertText(std::string_view text) {
     std::u32string typed = decodeUtf8(text);
     std::erase_if(typed, isControl);
@@ -270,6 +276,18 @@ void EditBox::lostFocus() {
 void EditBox::refresh() {
     label_.setText(text_.empty() ? placeholder_ : text_);
     label_.setColor(text_.empty() ? placeholderColor_ : textColor_);
+    if (wrappedAtRest_ && !editing()) {
+        const float inset = fieldMargin / 2;
+        label_.setAlign(Align::Left);
+        label_.setTopAligned(true);
+        label_.setAnchor({0, 1});
+        label_.setSize({view_.size().width, std::max(size().height - 2 * inset, 0.0f)});
+        label_.setPosition({0, size().height - inset});
+        caret_.hide();
+        return;
+    }
+    label_.setAnchor({0, 0.5});
+    label_.setSize({});
     const float length = text_.empty() ? 0 : label_.size().width;
     const float shift = editing() ? std::min(view_.size().width - length - 3, 0.0f) : 0;
     label_.setPosition({shift, size().height / 2});

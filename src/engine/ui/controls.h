@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/runtime.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 
@@ -21,15 +22,10 @@ public:
     /// How many touches it has taken.
     int touchCount() const { return touchCount_; }
 
-    /// Stands between a press and what it does: it calls `press` to let the press through, or drops it.
-    using PressGate = std::function<void(const std::function<void()>& press)>;
-    void setPressGate(PressGate gate) { gate_ = std::move(gate); }
-    bool hasPressGate() const { return static_cast<bool>(gate_); }
-
 protected:
     /// Whether a touch that begins here is this control's.
     bool takes(const Touch& touch);
-    /// Runs a press through the gate, if there is one.
+    /// Runs a press through the gate: the game's, made at the first press, if it has one.
     void pass(const std::function<void()>& press);
 
 private:
@@ -140,6 +136,8 @@ public:
     void setMaxLength(int characters) { maxLength_ = characters; }
     void setTextStyle(const TextStyle& style, Color placeholder);
     void setSize(Size size) override;
+    /// At rest, a box of several lines shows its whole text wrapped from its top; it is still typed on one line.
+    void setWrappedAtRest(bool wrapped);
     bool editing() const;
 
     std::function<void()> began;
@@ -164,6 +162,7 @@ private:
     Color placeholderColor_;
     ScopedTicket blur_;
     int maxLength_ = 0;
+    bool wrappedAtRest_ = false;
 };
 
 }  // namespace kiv

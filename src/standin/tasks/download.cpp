@@ -23,6 +23,9 @@ std::int64_t Tasks::getAlreadyDownloadSize() {
 
 void Tasks::beginDownloadTask(bool quietly, bool reporting) {
     world.note(format("beginDownloadTask(%d, %d)", quietly, reporting));
+    // The home page asks quietly at each build; only the player's own word in the dialog starts it, so that the
+    // dialog opens on nothing yet there and the bar fills as the player watches.
+    if (quietly && downloadBegan_ == 0) return;
     if (downloadBegan_ == 0) downloadBegan_ = world.now();
     if (!reporting || reportingDownload_) return;
     reportingDownload_ = true;

@@ -76,6 +76,7 @@ private:
     }
 
     void setTarget(ChatTarget target) {
+        // A player without an account could never receive the line, so nobody is chosen then.
         if (!window_ || target.to_acc_id <= 0) return;
         window_->model.target = std::move(target);
         window_->updateCurChatPerson();
@@ -91,7 +92,7 @@ private:
     void showChannel(ChatChannel channel) {
         window_->model.setType(channel);
         window_->update();
-        if (hasRedPoint(channel)) window_->getSpRedPoint(channel).hide();
+        if (Node* point = hasRedPoint(channel) ? window_->getSpRedPoint(channel) : nullptr) point->hide();
     }
 
     void receive(ChatChannel channel) {
@@ -103,8 +104,8 @@ private:
         window_->model.updateChatData(channel);
         if (shown) {
             window_->update();
-        } else if (hasRedPoint(channel)) {
-            window_->getSpRedPoint(channel).show();
+        } else if (Node* point = hasRedPoint(channel) ? window_->getSpRedPoint(channel) : nullptr) {
+            point->show();
         }
     }
 

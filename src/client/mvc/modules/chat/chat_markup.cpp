@@ -67,6 +67,7 @@ private:
 
     void addEquipment(const ChatLinkItem& item) {
         const bool card = item.itemType == ChatItemType::PartnerCard;
+        // Another player's tag may stand for an item of another kind, whose link would open a card of no piece.
         if (!card && item.itemType != ChatItemType::Equipment) return;
         const ChatSegmentKind kind = card ? ChatSegmentKind::PartnerCard : ChatSegmentKind::Equipment;
         if (item.star && (card || *item.star >= fewestStarsMarked)) {

@@ -32,7 +32,7 @@ class Picker : public Dialog {
 protected:
     Picker(std::string_view layout, std::function<void(Kind, int)> onPick)
         : Dialog(layout), onPick_(std::move(onPick)) {
-        label("lblStrHint").setText(language(5558));
+        if (Node* hint = find("lblStrHint")) static_cast<Label&>(*hint).setText(language(5558));
     }
 
     void pick(Kind kind, int number) {
@@ -45,8 +45,6 @@ protected:
         const TableView::Source source{
             .count = static_cast<int>(count), .cell = cell, .columns = columns, .make = std::move(make)};
         table("nodeItem").setSource(source);
-        node("nodeEmpty").setVisible(count == 0);
-        label("lblStrHint").setVisible(count > 0);
     }
 
 private:

@@ -57,7 +57,7 @@ ChatView::ChatView(ChatChannel channel) : Dialog("MainHomeChatMain"), model(chan
     for (const ChatChannel watched : {ChatChannel::Guild, ChatChannel::Private}) {
         model.updateChatData(watched);
         const bool unseen = ChatModel::getCurShowMsgNumCache()[watched] < std::ssize(model.lines(watched));
-        getSpRedPoint(watched).setVisible(unseen && watched != channel);
+        if (Node* point = getSpRedPoint(watched)) point->setVisible(unseen && watched != channel);
     }
     onEnter([this] {
         model.updateChatData(model.getType());
@@ -65,8 +65,8 @@ ChatView::ChatView(ChatChannel channel) : Dialog("MainHomeChatMain"), model(chan
     });
 }
 
-Node& ChatView::getSpRedPoint(ChatChannel channel) const {
-    return node(channel == ChatChannel::Private ? "spRedPoint4" : "spRedPoint");
+Node* ChatView::getSpRedPoint(ChatChannel channel) const {
+    return channel == ChatChannel::Private ? find("spRedPoint4") : &node("spRedPoint");
 }
 
 void ChatView::setButtonState(ChatChannel channel) {
@@ -82,23 +82,26 @@ void ChatView::setButtonState(ChatChannel channel) {
     const bool inGuild = isInGuild();
     node("btnGuild").setVisible(inGuild);
     node("btnFriends").setX(inGuild ? privateTabX : privateTabXWithoutGuild);
-    getSpRedPoint(ChatChannel::Private).setX(inGuild ? privateRedPointX : privateRedPointXWithoutGuild);
-    if (!inGuild) getSpRedPoint(ChatChannel::Guild).hide();
-    for (const ChatChannel watched : {ChatChannel::Guild, ChatChannel::Private})
-        getSpRedPoint(watched).setZOrder(redPointZ);
+    if (Node* point = getSpRedPoint(ChatChannel::Private))
+        point->setX(inGuild ? privateRedPointX : privateRedPointXWithoutGuild);
+    if (!inGuild) getSpRedPoint(ChatChannel::Guild)->hide();
+    for (const ChatChannel watched : {ChatChannel::Guild, ChatChannel::Private}) {
+        if (Node* point = getSpRedPoint(watched)) point->setZOrder(redPointZ);
+    }
 }
 
 EditBox& ChatView::input() const { return static_cast<EditBox&>(*node("nodeChat").children().front()); }
 
 void ChatView::updateCurChatPerson() {
     const bool chosen = model.target && !model.target->to_char.empty();
-    label("lblChatObj").setText(chosen ? language(5891) + model.target->to_char : language(21120));
+    if (Node* person = find("lblChatObj"))
+        static_cast<Label&>(*person).setText(chosen ? language(5891) + model.target->to_char : language(21120));
 }
 
 void ChatView::update() {
     const ChatChannel channel = model.getType();
     setButtonState(channel);
-    node("nodeP2P").setVisible(channel == ChatChannel::Private);
+    if (Node* area = find("nodeP2P")) area->setVisible(channel == ChatChannel::Private);
     updateCurChatPerson();
 
     ListView& rows = list("listChat");
@@ -110,7 +113,6 @@ void ChatView::update() {
     const int count = static_cast<int>(model.lines(channel).size());
     drawn_ = std::min(drawn_, count);
     const int waiting = count - drawn_;
-    node("nodeNoLines").setVisible(waiting == 0 && rows.container().childCount() == 0);
     render_.start(
         rows, waiting, [this](int) { drawNextLine(); }, linesPerFrame, [&rows] { rows.scrollTo(Edge::Bottom); });
     model.updateCurShowMsgNum();

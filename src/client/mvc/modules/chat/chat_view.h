@@ -16,8 +16,8 @@ public:
     /// Shows the model's channel, draws the lines that are not there yet, ten a frame, and records them as shown.
     void update();
     void updateCurChatPerson();
-    /// The red point of the private tab, or else of the guild's.
-    Node& getSpRedPoint(ChatChannel channel) const;
+    /// The red point of the private tab, which a layout may leave out, or else of the guild's.
+    Node* getSpRedPoint(ChatChannel channel) const;
     /// The input box, which stands in its holder `nodeChat`.
     EditBox& input() const;
 

@@ -4,7 +4,6 @@
 #include "client/screen.h"
 #include "client/widgets/badges.h"
 #include "client/widgets/markup.h"
-#include "client/widgets/request_guard.h"
 #include "client/widgets/reward_slots.h"
 #include "client/widgets/rich_text.h"
 
@@ -52,7 +51,6 @@ GiftView::GiftView(const GiftModel& model) : baseView("GiftMain", Place::AsLaidO
     label("lblMailDes").setText(language(5336));
     label("lblGiftDes").setText(language(5337));
     node("nodePartnerTop").setChild(CreateTopAttribute());
-    guardRequests(button("btnAllGet"));
     updateView(MailTab::Letters);
 }
 
@@ -66,14 +64,11 @@ void GiftView::updateView(MailTab tab, bool playTimeline) {
     updateRedPoint();
 
     ListView& rows = list("nodeGiftList");
-    // Reading or claiming a mail refreshes the list, which should not throw the player back to its top.
-    if (!filler_.running()) scrolled_ = rows.offset().y - rows.minOffset().y;
-    if (std::exchange(tab_, tab) != tab) scrolled_ = 0;
+    tab_ = tab;
     rows.clearItems();
     const auto addNext = [this, &rows](int) {
         // Rows are counted as they stand, because one may be deleted while the list is still filling.
         addRow(rows.container().childCount() + 1);
-        if (scrolled_ > 0) rows.setOffset(rows.clamped({0, rows.minOffset().y + scrolled_}));
     };
     filler_.start(rows, count, addNext, rowsPerFrame);
 }
@@ -88,7 +83,6 @@ void GiftView::addRow(int position) {
     list("nodeGiftList").append(std::move(room));
     row.bind("onClickDetail", [this, id = entry->id] { onClickDetail(id); });
     row.bind("onClickGetReward", [this, position] { onClickGetReward(position); });
-    guardRequests(row.button("btnGetAward"));
 }
 
 void GiftView::updateItemView(int row) {
@@ -112,12 +106,14 @@ void GiftView::updateRedPoint() {
 std::unique_ptr<Layout> createGiftTips(const MailEntry& entry) {
     auto tips = makeNode<Dialog>("GiftDetail");
     tips->label("lblTitle").setText(entry.tile);
+    Node* holder = tips->find("nodeRichText");
+    if (!holder) return tips;
     auto paper = makeNode<ListView>(letterText);
     constexpr LiteralStyle plainLetter{.sizeIndex = 5};
     paper->append(isMarkup(entry.content) ? createRichText(entry.content, letterText.width)
                                           : createLiteralRichText(entry.content, letterText.width, false, plainLetter));
     paper->setAnchor({0.5f, 0});
-    tips->node("nodeRichText").add(std::move(paper));
+    holder->add(std::move(paper));
     return tips;
 }
 

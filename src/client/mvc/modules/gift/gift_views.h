@@ -27,7 +27,6 @@ private:
 
     const GiftModel& model_;
     MailTab tab_ = MailTab::Letters;
-    float scrolled_ = 0;  ///< How far down the list stood before it was filled anew.
     ListFiller filler_;
 };
 

@@ -66,7 +66,8 @@ private:
         // The reply to an earlier claim may have come while no task screen was there to hear it.
         std::erase_if(claims_,
                       [&](const TaskRecord& earlier) { return earlier.uid == record.uid || granted(earlier); });
-        claims_.push_back(record);
+        // A reward taken already is offered again, but its claim can never be granted: no reply shows its rewards.
+        if (record.ready()) claims_.push_back(record);
         kivSocket->sendGetTaskReward(record.uid);
     }
 

@@ -81,7 +81,8 @@ void taskModel::fillTaskData() {
 }
 
 void taskModel::updateTaskData() {
-    allTaskMap_[type_].clear();
+    // The list of a kind that no tab shows is only added to.
+    if (type_ >= TaskKind::Story && type_ <= TaskKind::Beyond) allTaskMap_[type_].clear();
     for (const TaskId uid : listedTasks()) {
         if (kivDocInfo->GetTaskType(uid) == type_) read(uid);
     }

@@ -34,7 +34,6 @@ rechargeView::rechargeView(RechargeTab tab) : Page("ShopSale"), model_(tab) {
     Node& holder = node(format("nodeList%d", tab));
     listView_ = holder.add(makeNode<GoodsList>(holder.size(), placement.cells));
     listView_->setAnchor({0, 0});
-    listView_->guardTaps();
     const bool scrolls = model_.getItemsNum() > rowsWithoutScrolling;
     node("sprScroll").setVisible(scrolls);
     node("spPoint").setVisible(scrolls);

@@ -10,7 +10,7 @@ constexpr int middleSlot = 3;
 class shopBuySuccView final : public Dialog {
 public:
     shopBuySuccView(const RewardLine& received, PurchaseMode mode) : Dialog("GiftIcon2") {
-        fillRewardSlot(*this, middleSlot, received, {.burstScale = 2.5, .burstDelay = 1.0 / 12});
+        fillRewardSlot(*this, middleSlot, received, {.burstScale = 2.5, .burstDelay = 1.0 / 12, .pictureInSlot = true});
         play(mode == PurchaseMode::Purchase ? "buynormal" : "Enchange");
         onTapAnywhere([this] { dismissAtOnce(); });
     }

@@ -55,6 +55,7 @@ void shopBuyView::showPrice(const ShopRow& row) {
     play(gold ? "Approach2" : "Approach");
     node("coinNode").setVisible(gold);
     node("daimondNode").setVisible(!gold);
+    // One price shows one currency's icon: the token's for the token, the diamond's for any other.
     node("sp_normal_gold0001").setVisible(row.moneyType == tokenCurrency);
     node("sp_normal_diamond").setVisible(row.moneyType != tokenCurrency);
     showShopCurrency(sprite("sp_normal_diamond"), model_.type());

@@ -16,9 +16,8 @@ struct LastPanel {
     std::optional<QuickTaskStatus> status;
 };
 
-/// Taken tasks come last in every order, so nothing but taken ones follows a taken one.
-std::optional<TaskRecord> firstOpen(const TaskRecords& records) {
-    if (records.empty() || records.front().taken()) return std::nullopt;
+std::optional<TaskRecord> first(const TaskRecords& records) {
+    if (records.empty()) return std::nullopt;
     return records.front();
 }
 
@@ -26,12 +25,12 @@ std::optional<TaskRecord> mostUrgent(taskModel& model) {
     for (const TaskKind kind : tabbedTaskKinds) {
         if (model.IsTaskDoneByType(kind)) return model.getTaskByType2(kind).front();
     }
-    return firstOpen(model.getTaskByType2(TaskKind::Story));
+    return first(model.getTaskByType2(TaskKind::Story));
 }
 
 std::optional<TaskRecord> nextUnfinished(const taskModel& model) {
-    std::optional<TaskRecord> daily = firstOpen(model.getTaskByType3(TaskKind::Daily));
-    return daily ? daily : firstOpen(model.getTaskByType3(TaskKind::Achievement));
+    std::optional<TaskRecord> daily = first(model.getTaskByType3(TaskKind::Daily));
+    return daily ? daily : first(model.getTaskByType3(TaskKind::Achievement));
 }
 
 }  // namespace
@@ -39,10 +38,7 @@ std::optional<TaskRecord> nextUnfinished(const taskModel& model) {
 std::optional<QuickTaskStatus> g_GetQuickTaskStatus() { return shared<LastPanel>().status; }
 
 quickTaskView::quickTaskView(std::function<void(const TaskRecord&)> claim)
-    : baseView("MapOutMainMission", Place::AsLaidOut),
-      claim_(std::move(claim)),
-      restingTexts_{label("lblText1").text(), label("lblText2").text()},
-      restingColor_(label("lblText1").color()) {
+    : baseView("MapOutMainMission", Place::AsLaidOut), claim_(std::move(claim)) {
     bind("onClickLine1", [this] { onClickLine1(); });
     bind("onClickLine2", [this] { onClickLine2(); });
     bind("onClickOpen", [] { brik::send(g_Event.task.open); });
@@ -82,29 +78,30 @@ void quickTaskView::delay_setAnimation() {
     }
 }
 
+// A line for which no task is found keeps what it showed, and the task that its tap acts on.
 void quickTaskView::fillView() {
-    first_ = mostUrgent(model_);
-    second_ = nextUnfinished(model_);
-    node("spGreen1").setVisible(hasAward());
-    node("spWhite1").setVisible(first_ && !hasAward());
-
-    const TaskRecord first = first_.value_or(TaskRecord{});
-    if (hasAward()) {
-        showLine(1, first_, language(5394), readyColor);
-    } else {
-        showLine(1, first_, format("%d/%d", first.doneCount, first.totalCount), unfinishedColor);
+    node("spGreen1").hide();
+    node("spWhite1").hide();
+    hasAward_ = false;
+    if (const std::optional<TaskRecord> found = mostUrgent(model_)) {
+        first_ = found;
+        hasAward_ = found->ready();
+        node(hasAward_ ? "spGreen1" : "spWhite1").show();
+        showLine(1, found->name, hasAward_ ? language(5394) : format("%d/%d", found->doneCount, found->totalCount),
+                 hasAward_ ? readyColor : unfinishedColor);
     }
-    const TaskRecord second = second_.value_or(TaskRecord{});
-    showLine(2, second_, format("%d/%d", second.countShortOfTotal(), second.totalCount), restingColor_);
+    if (const std::optional<TaskRecord> found = nextUnfinished(model_)) {
+        second_ = found;
+        label("lblText2").setText(found->name);
+        label("lblStatus2").setText(format("%d/%d", found->countShortOfTotal(), found->totalCount));
+    }
 }
 
-void quickTaskView::showLine(int line, const std::optional<TaskRecord>& record, const std::string& state, Color color) {
-    Label& name = label(format("lblText%d", line));
-    Label& status = label(format("lblStatus%d", line));
-    name.setText(record ? record->name : restingTexts_[line - 1]);
-    status.setText(record ? state : "");
-    name.setColor(record ? color : restingColor_);
-    status.setColor(name.color());
+void quickTaskView::showLine(int line, const std::string& name, const std::string& state, Color color) {
+    label(format("lblText%d", line)).setText(name);
+    label(format("lblStatus%d", line)).setText(state);
+    label(format("lblText%d", line)).setColor(color);
+    label(format("lblStatus%d", line)).setColor(color);
 }
 
 void quickTaskView::setAnimation(QuickTaskStatus status, std::string_view timeline) {

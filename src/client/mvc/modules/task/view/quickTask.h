@@ -25,11 +25,11 @@ private:
     /// The state in which the panel starts, and the state after a refresh.
     void normal_setAnimation();
     void delay_setAnimation();
-    void showLine(int line, const std::optional<TaskRecord>& record, const std::string& state, Color color);
+    void showLine(int line, const std::string& name, const std::string& state, Color color);
     void setAnimation(QuickTaskStatus status, std::string_view timeline);
     void unfold() { setAnimation(QuickTaskStatus::Open, "Close to Open"); }
     void fold() { setAnimation(QuickTaskStatus::Folded, "Open to Close"); }
-    bool hasAward() const { return first_ && first_->ready(); }
+    bool hasAward() const { return hasAward_; }
     void onClickLine1();
     void onClickLine2();
 
@@ -37,9 +37,8 @@ private:
     std::function<void(const TaskRecord&)> claim_;
     std::optional<TaskRecord> first_;
     std::optional<TaskRecord> second_;
-    /// What the layout says in a line that has no task.
-    std::array<std::string, 2> restingTexts_;
-    Color restingColor_;
+    /// Line 1 names a task whose reward is ready.
+    bool hasAward_ = false;
     QuickTaskStatus status_ = QuickTaskStatus::Folded;
 };
 

@@ -2,7 +2,6 @@
 
 #include "client/screen.h"
 #include "client/widgets/icons.h"
-#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -25,9 +24,10 @@ NodePtr smallIcon(const std::string& picture) {
 
 }  // namespace
 
+// A reward taken already offers its claim as a ready one does, window or not; a state of no known kind offers nothing.
 RowState rowStateOf(const TaskRecord& record) {
-    if (record.ready()) return {"finished", RowAction::Claim};
-    if (record.taken()) return {"finished"};
+    if (record.ready() || record.taken()) return {"finished", RowAction::Claim};
+    if (record.can_finish != TaskAwardState::Unfinished) return {};
     if (record.begin_time > 0) return {"NoStart"};
     return record.offersGo() ? RowState{"NoFinish", RowAction::Go} : RowState{"NoFinish2"};
 }
@@ -45,16 +45,13 @@ taskItemView::taskItemView(const TaskRecord& record, std::function<void(RowActio
     showRewards(record.rewardItems);
 
     const RowState state = rowStateOf(record);
-    play(state.timeline);
-    node("lblStrCouldGetAward").setVisible(record.ready());
-    node("nodeTaken").setVisible(record.taken());
+    if (!state.timeline.empty()) play(state.timeline);
     if (state.action == RowAction::None) return;
 
     TapArea& area = tapArea(state.action == RowAction::Go ? "btnGo" : "btnGetAward");
     area.show();
     area.began = [](const Touch&) { globals.GuideIsValid = true; };
     area.ended = [lifted = std::move(lifted), state](const Touch& touch) { lifted(state.action, touch); };
-    if (state.action == RowAction::Claim) guardRequests(area);
 }
 
 void taskItemView::showRewards(const RewardLines& rewards) {

@@ -25,8 +25,10 @@ taskView::taskView(RowHandler pressedGo, RowHandler pressedGetReward)
       pressedGo_(std::move(pressedGo)),
       pressedGetReward_(std::move(pressedGetReward)),
       tabBar_(node("nodeButton").add(makeNode<Layout>("MissionButton"))) {
-    node("nodeMissionTop").add(CreateTopAttribute(), currencyBarZ);
-    node("nodeTopChat").add(CreateMainHomeChat(2), DlgLayerZ);
+    if (Node* top = find("nodeMissionTop")) top->add(CreateTopAttribute(), currencyBarZ);
+    if (Node* holder = find("nodeTopChat")) {
+        if (NodePtr chat = CreateMainHomeChat(2)) holder->setChild(std::move(chat), DlgLayerZ);
+    }
     const auto bindTab = [this](std::string_view handler, TaskKind kind) {
         tabBar_.bind(handler, [this, kind] {
             if (model_.setType(kind)) updateViewByType();
@@ -56,7 +58,6 @@ void taskView::updateViewByType() {
 
 void taskView::pushItems() {
     const int count = static_cast<int>(model_.getTaskByType(model_.type()).size());
-    node("labelEmpty").setVisible(count == 0);
     list("nodeTaskList").clearItems();
     list("nodeTaskList").scrollTo(Edge::Top);
     filler_.start(*this, count, [this](int position) { addRow(position + 1); });
