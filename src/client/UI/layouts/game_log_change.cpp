@@ -22,7 +22,11 @@ void lower(Node& node, float points) { node.setY(node.position().y - points); }
 
 }  // namespace
 
-GameLogChange::GameLogChange(const loginModel& model) : Dialog("GameLogChange") {
+GameLogChange::GameLogChange(const loginModel& model) : GameLogChange(model, DetectorElsewhere{}) {
+    drag_.emplace(*this);
+}
+
+GameLogChange::GameLogChange(const loginModel& model, DetectorElsewhere) : Dialog("GameLogChange") {
     label("lblStrRecomendSever").setText(language(5488));
     label("lblStrRecentLogin").setText(language(5490));
     label("lblStrChoose").setText(language(5489));

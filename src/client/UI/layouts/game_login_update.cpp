@@ -47,7 +47,7 @@ void GameLoginUpdate::onDownloadProgress() {
 void GameLoginUpdate::onUncompressProgress() {
     const int index = kivDocInfo->GetCompressProgressData("index");
     int total = kivDocInfo->GetCompressProgressData("total");
-    if (total <= 0 ||
+    if (total == 0 ||
         kivDocInfo->GetCompressProgressData("uncompressing_file_count") < total_need_uncompressing_file_count_) {
         total = guessedTotal;
     }
