@@ -103,6 +103,7 @@ void GameLogChange::fillServerItems(const loginModel& model, int tab) {
         row->emplace<GameLogServer>(servers[i], model.onClickChooseServer, true, true)
             .setPosition({CellWidth * (left ? 0.25f : 0.75f), CellHeight / 2});
     }
+    // The engine's list keeps the offset of its empty state as rows are added: a tab starts at its first row.
     listView_->scrollTo(Edge::Top);
 }
 

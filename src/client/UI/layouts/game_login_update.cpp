@@ -26,9 +26,7 @@ GameLoginUpdate::GameLoginUpdate(UpdateStep step, bool showStyle)
 }
 
 void GameLoginUpdate::UpdateDownloadProgress(double percent) {
-    if (!showStyle_) return;
-    downloadPercent_ = percent;
-    onDownloadProgress();
+    if (showStyle_) downloadPercent_ = percent;
 }
 
 void GameLoginUpdate::onCnUncompressSucc() { kivSocket->sendGetServerList(); }
