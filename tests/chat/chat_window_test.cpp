@@ -234,6 +234,11 @@ TEST(ChatLinks, CoopCallsAndNamesOpenADialogOnlyWhereTheyCount) {
         EXPECT_EQ(globals.DefaultMainSceneId != MainTab::Team, opens) << "row " << row++;
     }
 
+    // Outside the match and private channels a call is not even checked.
+    followChatLink({.type = CoopCall, .uid = 70, .tagType = World, .playerName = "Mira"});
+    game.frames(3);
+    EXPECT_FALSE(game.shows("GeneralNoCompleted"));
+
     game.set("frontier 602");
     followChatLink({.type = DoubleElite, .playerName = "Bram"});
     game.until("GeneralNoCompleted", 1);
