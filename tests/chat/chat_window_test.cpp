@@ -138,7 +138,10 @@ TEST(ChatWindow, ALongChannelIsDrawnTenLinesAFrameAndEachLineOnce) {
     brik::send(g_Event.chat.open, {}, ChatChannel::World);
     game.frames(3);
     EXPECT_EQ(rows(game).size(), 30u);
+    const Handle<Node> firstDrawn(*rows(game).front());
     game.set("chat 1 Nyx Early");
+    game.frames(2);
+    EXPECT_FALSE(firstDrawn) << "a line that comes during the render starts it again from the first";
     game.wait(0.5);
     game.set("chat 1 Nyx Late");
     game.frames(3);
