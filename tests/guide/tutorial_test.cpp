@@ -116,15 +116,14 @@ TEST_P(EveryClass, ANewAccountFollowsTheHandToTheEndOfTheFirstMap) {
 
     // A step that is given up closes too, so see that each lesson was really taught.
     const Game& game = player.game;
-    for (const char* pointer :
-         {"first battle tab", "first stage",        "first fight",       "gold chest",
-          "diamond chest",    "raise the skill",    "summon the hound",  "idle hound",
-          "summon the ape",   "idle ape",           "summon the cat",    "idle cat",
-          "level-up task",    "level the piece",    "partner button",    "elite switch",
-          "download task",    "start the download", "leave the tasks",   "seven-stage button",
-          "first gate",       "fight the gate",     "the gates' chest",  "leave the gates",
-          "exchange at home", "piece to trade",     "confirm the trade", "world challenge button",
-          "hunts tab",        "first challenge"}) {
+    for (const char* pointer : {"first battle tab", "first stage",        "first fight",       "gold chest",
+                                "diamond chest",    "raise the skill",    "summon the hound",  "idle hound",
+                                "summon the ape",   "idle ape",           "summon the cat",    "idle cat",
+                                "level-up task",    "level the piece",    "partner button",    "elite switch",
+                                "download task",    "start the download", "leave the tasks",   "seven-stage button",
+                                "first gate",       "fight the gate",     "the gates' chest",  "leave the gates",
+                                "exchange at home", "piece to trade",     "confirm the trade", "world challenge button",
+                                "hunts tab",        "first challenge"}) {
         EXPECT_EQ(game.logged(format("guide %s", pointer)), 1) << pointer;
     }
     EXPECT_EQ(game.logged("guide task line"), 2) << "for the first task and for the download's reward";
