@@ -1,5 +1,10 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <numbers>
+#include <string>
 
 #include "engine/platform/window.h"
 #include "engine/render/art.h"
@@ -447,6 +452,23 @@ TEST(Pictures, AFileReadBackIsWhatWasWrittenOrWhatReplacedIt) {
 
     std::filesystem::copy_file(other, path, std::filesystem::copy_options::overwrite_existing);
     EXPECT_EQ(Bitmap::load(path).width, 4);
+}
+
+// Before, the way out named only --headless, and not the X server that a window without a desktop needs.
+TEST(Window, WithoutADisplayNamesBothWaysToPlay) {
+    std::map<std::string, std::string> kept;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        if (const char* value = std::getenv(name)) kept[name] = value;
+        unsetenv(name);
+    }
+    try {
+        const Window window({});
+        ADD_FAILURE() << "a window opened without a display";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("xvfb-run ./run"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("--headless"));
+    }
+    for (const auto& [name, value] : kept) setenv(name.c_str(), value.c_str(), 1);
 }
 
 }  // namespace

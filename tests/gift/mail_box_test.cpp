@@ -46,6 +46,9 @@ TEST(MailBox, AClaimPaysOnceAndNotIntoAFullBag) {
     game.tap("onClickGift");
     game.tap("btnGetAward#2");
     EXPECT_EQ(game.logged("sendGetGiftAward"), 0);
+    checkFigures(
+        game, "full bag",
+        {{"GeneralNoCompleted", "z", DlgLayerZ}, {"GeneralNoCompleted", "x", 160}, {"GeneralNoCompleted", "y", 284}});
     game.wait(2.5);
 
     game.set("pieces 30");
@@ -137,6 +140,18 @@ TEST(MailBox, OnlyCompleteMarkupIsParsed) {
         game.tap("btnDetail");
         EXPECT_EQ(game.text("nodeRichText"), shown);
         game.tap("onClickCloseTips");
+    }
+}
+
+TEST(MailBox, TheCurrencyBarStandsInItsHolderWhereTheLayoutHasOne) {
+    for (const bool holder : {true, false}) {
+        Game game;
+        ProvidedLayouts provided;
+        if (!holder) provided.without("layouts/gift/GiftMain.xml", {"nodePartnerTop"});
+        game.set("mails 1");
+        game.tap("pressedMail");
+        EXPECT_TRUE(game.shows("GiftGet")) << holder;
+        EXPECT_EQ(game.count("nodePartnerTop/TopAttribute"), holder ? 1 : 0);
     }
 }
 
