@@ -21,8 +21,10 @@ struct SummonGame : Game {
         page(raw(PageId::Summon));
     }
 
+    /// A tap cuts the chest short once it has stood for a hundred frames; a reply may take a few more to come.
     void skipChest() {
-        until("labelSkip");
+        until("SummonChest");
+        frames(120);
         tap(anywhere);
     }
 
