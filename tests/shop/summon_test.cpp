@@ -165,6 +165,21 @@ TEST(Summon, OnlyOneDrawIsOutAtATime) {
     EXPECT_EQ(game.text("nameLabel"), kivDocInfo->GetItemName(31));
 }
 
+TEST(Summon, ARefusedDrawAgainLeavesTheAgainButtonWorking) {
+    SummonGame game({"draws 30 31"});
+    game.tap("btnGoldOne");
+    game.skipChest();
+    game.until("btnReturn");
+    game.wait(0.4);
+    game.clearJournal();
+    game.set("refuse");
+    game.tap("goldAgain");
+    game.wait(0.3);
+    game.set("hold");
+    game.tap("goldAgain");
+    EXPECT_EQ(game.logged("SendSummonReward"), 2);
+}
+
 TEST(Summon, ARefusedDrawLeavesAWayOnAndAReplyWithoutResultsHarmsNothing) {
     SummonGame game({"refuse"});
     game.tap("btnGoldTen");
