@@ -58,8 +58,12 @@ TEST(LimitedOffer, BuyStartsAPurchaseWhateverTheRowSaysButOneAtATime) {
     ASSERT_TRUE(game.shows("spBought"));
     EXPECT_TRUE(game.shows("ShopLimitTips/button") && game.enabled("ShopLimitTips/button"))
         << "the cell is shown as it is, its own button too";
-
     game.clearJournal();
+    game.tap("ShopLimitTips/button");
+    game.wait(0.5);
+    ASSERT_TRUE(game.shows("ShopLimitTips")) << "a tap on the cell is not a tap outside";
+    EXPECT_EQ(game.logged("startBuyItems"), 0);
+
     game.set("refuse");
     game.tap("onClickBuyLimit");
     game.wait(0.3);

@@ -55,7 +55,10 @@ private:
             Node& content = node("nodeContent");
             content.removeChildren();
             if (const RechargeRow* row = model_.getItemData(1)) {
-                content.add(makeNode<rechargeItemView>(*row, RechargeTab::Offer)).setPosition(content.size().center());
+                auto& cell = content.add(makeNode<rechargeItemView>(*row, RechargeTab::Offer));
+                cell.setPosition(content.size().center());
+                // The cell's own button is a control of the popup: a tap on it buys nothing and closes nothing.
+                cell.button("button").onPress([] {});
             }
             ready_ = true;
         });
