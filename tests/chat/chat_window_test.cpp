@@ -138,7 +138,10 @@ TEST(ChatWindow, ALongChannelIsDrawnTenLinesAFrameAndEachLineOnce) {
     brik::send(g_Event.chat.open, {}, ChatChannel::World);
     game.frames(3);
     EXPECT_EQ(rows(game).size(), 30u);
+    const Handle<Node> firstDrawn(*rows(game).front());
     game.set("chat 1 Nyx Early");
+    game.frames(2);
+    EXPECT_FALSE(firstDrawn) << "a line that comes during the render starts it again from the first";
     game.wait(0.5);
     game.set("chat 1 Nyx Late");
     game.frames(3);
@@ -233,6 +236,11 @@ TEST(ChatLinks, CoopCallsAndNamesOpenADialogOnlyWhereTheyCount) {
         game.tap("nodeTeamRange");
         EXPECT_EQ(globals.DefaultMainSceneId != MainTab::Team, opens) << "row " << row++;
     }
+
+    // Outside the match and private channels a call is not even checked.
+    followChatLink({.type = CoopCall, .uid = 70, .tagType = World, .playerName = "Mira"});
+    game.frames(3);
+    EXPECT_FALSE(game.shows("GeneralNoCompleted"));
 
     game.set("frontier 602");
     followChatLink({.type = DoubleElite, .playerName = "Bram"});

@@ -46,6 +46,9 @@ TEST(MailBox, AClaimPaysOnceAndNotIntoAFullBag) {
     game.tap("onClickGift");
     game.tap("btnGetAward#2");
     EXPECT_EQ(game.logged("sendGetGiftAward"), 0);
+    checkFigures(
+        game, "full bag",
+        {{"GeneralNoCompleted", "z", DlgLayerZ}, {"GeneralNoCompleted", "x", 160}, {"GeneralNoCompleted", "y", 284}});
     game.wait(2.5);
 
     game.set("pieces 30");

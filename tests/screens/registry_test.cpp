@@ -1,7 +1,10 @@
 #include "driver/registry.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "client/frame/globals.h"
@@ -166,15 +169,66 @@ INSTANTIATE_TEST_SUITE_P(Each, Screen, testing::ValuesIn(screenNames()), [](cons
     return name;
 });
 
-TEST(Registry, EveryLayoutIsLoadedBySomeScreen) {
-    std::set<std::string> all, used;
-    for (const ScreenSample& sample : registeredScreens()) {
-        Driver game({.profile = sample.profile});
-        game.open(sample.name);
-        if (all.empty()) all = runtime().layouts().names();
+/// The walk over every screen for the layouts that they load is cut into shards, which the test runner runs side by
+/// side and each of which leaves a record in the folder that it names; run in one program, the check walks itself.
+constexpr int walkShards = 16;
+
+std::optional<std::string> walkRecords() {
+    const char* folder = std::getenv("KIV_LAYOUT_RECORDS");
+    if (!folder || !*folder) return std::nullopt;
+    return std::string(folder);
+}
+
+std::string recordOf(const std::string& folder, int shard) { return format("%s/shard-%d", folder, shard); }
+
+/// The layouts that every shard-th screen, from the given one on, loads as it opens.
+std::set<std::string> layoutsLoadedByShard(int shard) {
+    std::set<std::string> used;
+    const std::vector<ScreenSample>& screens = registeredScreens();
+    for (auto index = static_cast<std::size_t>(shard); index < screens.size(); index += walkShards) {
+        Driver game({.profile = screens[index].profile});
+        game.open(screens[index].name);
         used.merge(runtime().layouts().namesUsed());
     }
-    for (const std::string& layout : all) EXPECT_TRUE(used.contains(layout)) << "no screen loads " << layout;
+    return used;
+}
+
+class LayoutWalk : public testing::TestWithParam<int> {};
+
+TEST_P(LayoutWalk, RecordsWhatItsScreensLoad) {
+    const std::optional<std::string> folder = walkRecords();
+    if (!folder) GTEST_SKIP() << "run in one program, the check walks every screen itself";
+    std::string lines;
+    for (const std::string& layout : layoutsLoadedByShard(GetParam())) lines += layout + '\n';
+    std::string error;
+    ASSERT_TRUE(writeFileAtomically(recordOf(*folder, GetParam()), lines, &error)) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, LayoutWalk, testing::Range(0, walkShards));
+
+TEST(Registry, EveryLayoutIsLoadedBySomeScreen) {
+    std::set<std::string> used;
+    std::vector<int> unrecorded;
+    const std::optional<std::string> folder = walkRecords();
+    for (int shard = 0; shard < walkShards; ++shard) {
+        if (!folder) {
+            used.merge(layoutsLoadedByShard(shard));
+            continue;
+        }
+        const std::string record = recordOf(*folder, shard);
+        const std::optional<std::string> lines = readFile(record);
+        // Read once, so that a later check never takes a record left from an earlier walk.
+        std::filesystem::remove(record);
+        if (!lines) unrecorded.push_back(shard);
+        for (const std::string& layout : split(lines.value_or(""), "\n")) {
+            if (!layout.empty()) used.insert(layout);
+        }
+    }
+    ASSERT_TRUE(unrecorded.empty()) << "no record from the shards " << testing::PrintToString(unrecorded);
+    const Runtime engine;
+    for (const std::string& layout : runtime().layouts().names()) {
+        EXPECT_TRUE(used.contains(layout)) << "no screen loads " << layout;
+    }
 }
 
 }  // namespace

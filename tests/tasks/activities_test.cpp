@@ -470,6 +470,7 @@ TEST(ActivityBodies, AGiftCodeGivesItsItemsOnce) {
     auto& field = dynamic_cast<EditBox&>(game.node("codeField"));
     EXPECT_EQ(field.size(), (Size{190, 31}));
     EXPECT_EQ(field.position(), (Vec2{20, 0}));
+    EXPECT_EQ(field.placeholder(), "") << "the box prompts nothing of its own";
 
     game.tap("pressedExchange");
     EXPECT_EQ(game.logged("sendExchangeCode"), 0) << "an empty field sends nothing";

@@ -40,16 +40,17 @@ TEST(SignIn, EachFormShowsItsOwnPage) {
     }
 }
 
-TEST(SignIn, KeepsEachCountInsideItsIcon) {
+TEST(SignIn, EachDayShowsItsRewardWithItsAmountInItsIcon) {
     Game game;
-    game.set("sign-in 0 due");
+    game.set("sign-in 30 due");
     showDialog(createWeeklyLoginLayer());
-    for (int day = 1; day <= 30; ++day) {
+    for (int day = 31; day <= 60; ++day) {
         auto& cell = *static_cast<Layout*>(game.node("nodeItems").childByTag(day));
-        const Rect icon = cell.node("itemIcon").children().front()->sceneBox();
-        const Rect count = cell.node("itemCount").sceneBox();
-        EXPECT_GE(count.x, icon.x) << "day " << day;
-        EXPECT_LE(count.right(), icon.right()) << "day " << day;
+        Node& holder = cell.node("itemIcon");
+        ASSERT_EQ(holder.childCount(), 1) << "day " << day;
+        const auto& icon = *static_cast<Layout*>(holder.children().front());
+        EXPECT_EQ(icon.label("labelNum").text(), std::to_string(kivDocInfo->GetWeeklyLoginItemInfo(day).y))
+            << "day " << day;
     }
 }
 

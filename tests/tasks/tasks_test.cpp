@@ -197,6 +197,7 @@ TEST(TaskPage, StandsItsPartsAsStated) {
     for (const Figure& figure : {
              Figure{"nodeMissionTop", "currency bar's z",
                     float(page.node("nodeMissionTop").children().front()->zOrder()), 99999},
+             Figure{"MissionButton", "x", bar.position().x, 0},
              Figure{"btnStory", "z", float(bar.node("btnStory").zOrder()), 2},
              Figure{"btnDaily", "z", float(bar.node("btnDaily").zOrder()), 1},
              Figure{"btnAchievement", "z", float(bar.node("btnAchievement").zOrder()), 1},
@@ -283,10 +284,10 @@ TEST(TaskPage, ClosingItOverAnEmptyPageAreaLeadsHome) {
     EXPECT_TRUE(game.tap("Bag"));
 }
 
-TEST(TaskPage, APageLaidOutWithoutItsBarAndChatHoldersListsItsTasks) {
+TEST(TaskPage, APageLaidOutWithoutItsBarsAndChatHoldersListsItsTasks) {
     Game game;
     ProvidedLayouts provided;
-    provided.without("layouts/tasks/TeamMission.xml", {"nodeMissionTop", "nodeTopChat"});
+    provided.without("layouts/tasks/TeamMission.xml", {"nodeButton", "nodeMissionTop", "nodeTopChat"});
     openTasks(game, "");
     EXPECT_TRUE(game.shows("TeamMission"));
     EXPECT_EQ(game.layout("TeamMission").list("nodeTaskList").items().size(),

@@ -4,7 +4,6 @@
 #include "client/screen.h"
 #include "client/social/social.h"
 #include "client/widgets/dialog.h"
-#include "client/widgets/palette.h"
 #include "client/widgets/toasts.h"
 
 namespace kiv {
@@ -114,7 +113,6 @@ private:
         setPicture(sprite("spriteBottom"), marked ? "ic_invite_list_check_green.png" : "ic_invite_list_check_blue.png");
         node("SpriteGou").setVisible(marked);
         label("LabelChoose").setText(language(marked ? 21068 : 21067));
-        label("LabelChoose").setColor(palette::text);
         node("SpriteLight").setVisible(marked);
         if (marked) setPicture(sprite("SpriteLight"), "ic_invite_list_bg_lt_green.png");
     }

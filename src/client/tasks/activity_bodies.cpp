@@ -276,7 +276,6 @@ public:
         field->setPosition(codeFieldPosition);
         field->setMaxLength(codeLength);
         field->setTextStyle({.size = codeFontSize}, palette::quiet);
-        field->setPlaceholder(resolveText("@activities.codePlaceholder"));
         field->setName("codeField");
         field_ = &node("nodeInput").add(std::move(field));
 

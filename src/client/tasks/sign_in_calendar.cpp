@@ -20,8 +20,6 @@ constexpr int lineCapZ = 2;
 constexpr int viewFormZ = 99;
 constexpr int yellow = 6;
 constexpr float iconScale = 0.6f;
-/// The width of a drop icon before it is scaled into a cell.
-constexpr float dropIconWidth = 52;
 
 enum class SignInCellState { Future = 1, Today = 2, Received = 3, JustReceived = 4 };
 
@@ -29,13 +27,9 @@ NodePtr createWeeklyLoginItem(SignInCellState state, int day) {
     constexpr std::array timelines{"normal", "light", "received", "receive"};
     auto cell = makeNode<Layout>("WeeklyLoginItem");
     const Pair reward = kivDocInfo->GetWeeklyLoginItemInfo(day);
-    cell->node("itemIcon").add(CreateDropIcon(descriptorOf(reward.x), {.touchable = false}));
+    cell->node("itemIcon")
+        .add(CreateDropIcon(descriptorOf(reward.x), {.count = std::to_string(reward.y), .touchable = false}));
     cell->node("itemIcon").setScale(iconScale);
-    cell->label("itemDay").setText(day);
-    // The icon's own count would shrink with it. A long one gives up its weight rather than leave the icon.
-    Label& count = cell->label("itemCount");
-    count.setText(reward.y);
-    fitCount(count, dropIconWidth * iconScale - 2);
 
     Label& name = cell->label("itemName");
     name.setText(itemOrEquipName(reward.x));

@@ -73,6 +73,7 @@ void openEliteStage(const ChatSplitItem& link, CastleUid castle) {
     }
     Scene& scene = mapScene();
     globals.DefaultCastleId = castle;
+    // Another player's digit may name a difficulty that the stage does not have.
     scene.add(CreateMapPopupEliteLayer(scene, std::min(linkedDifficulty(link.uid), difficultyCount - 1)), DlgLayerZ);
     MapPopupEliteisFromRUL(invited ? ChatMark::Invitation : ChatMark::StageLink);
 }
@@ -85,11 +86,12 @@ void openDoubleElite(const ChatSplitItem& link) {
 }
 
 void openCoopStage(const ChatSplitItem& link, CastleUid castle) {
-    if (!isStageOf(CastleCatalog::DoubleChallenge, castle)) return;
     if (link.tagType == ChatChannel::Match) {
-        addDoubleChallengeLayer(castle, raw(ChatMark::StageLink));
+        if (isStageOf(CastleCatalog::DoubleChallenge, castle))
+            addDoubleChallengeLayer(castle, raw(ChatMark::StageLink));
     } else if (link.tagType == ChatChannel::Private && invitationStands(link)) {
-        addDoubleChallengeLayer(castle, raw(ChatMark::Invitation));
+        if (isStageOf(CastleCatalog::DoubleChallenge, castle))
+            addDoubleChallengeLayer(castle, raw(ChatMark::Invitation));
     }
 }
 

@@ -96,7 +96,8 @@ private:
     const std::string& sender_;
 };
 
-/// Starring can itself form a tag, so it goes on until nothing changes.
+/// A typed tag or language mark would be read by every receiver as a link or a stored text, so it is starred like a
+/// banned word. Starring can itself form a tag, so it goes on until nothing changes.
 std::string harmless(std::string_view typed) {
     std::string text = starMaskWords(typed);
     for (std::size_t length = std::string::npos; length != text.size();) {
@@ -141,6 +142,8 @@ std::string linkSpan(const ChatLinkItem& item) {
 }
 
 OutgoingLine composeChatLine(std::string_view typed, std::vector<ChatLinkItem> chosen) {
+    // Each tag takes the next item, so a typed bracket or a pick deleted from the line would move every later link
+    // onto the wrong item: only the spans of chosen items still in the line become tags, in the line's order.
     // Receivers drop broken bytes, which could otherwise hide a typed tag from the starring.
     const std::string whole = withoutBrokenBytes(typed);
     std::string_view rest = whole;

@@ -105,7 +105,8 @@ void ChatView::update() {
     updateCurChatPerson();
 
     ListView& rows = list("listChat");
-    if (model.getCurShowMsgNum() == 0) {
+    // A render that is still running starts again from the channel's first line.
+    if (model.getCurShowMsgNum() == 0 || render_.running()) {
         rows.clearItems();
         drawn_ = 0;
     }

@@ -3,6 +3,7 @@
 #include "client/mvc/modules/modules.h"
 #include "client/screen.h"
 #include "client/widgets/rewards.h"
+#include "client/widgets/toasts.h"
 #include "client/widgets/yes_no_box.h"
 
 namespace kiv {
@@ -89,7 +90,10 @@ private:
     }
 
     void claim(int position) {
-        if (isBagFull()) return ShowNoCompleted(NoCompletedCode::BagFull);
+        if (isBagFull()) {
+            showCentred(createGeneralNoCompleted(NoCompletedCode::BagFull), DlgLayerZ);
+            return;
+        }
         const auto mailId = mailIdAt(position);
         if (!mailId || model_.getGiftItems(MailTab::Gifts).empty()) return;
         if (position != GiftModel::allMails) animationCache().clear();

@@ -110,6 +110,7 @@ std::unique_ptr<Layout> createGiftTips(const MailEntry& entry) {
     if (!holder) return tips;
     auto paper = makeNode<ListView>(letterText);
     constexpr LiteralStyle plainLetter{.sizeIndex = 5};
+    // A letter that only happens to hold the letters "con" is no markup: read as markup, its words would be lost.
     paper->append(isMarkup(entry.content) ? createRichText(entry.content, letterText.width)
                                           : createLiteralRichText(entry.content, letterText.width, false, plainLetter));
     paper->setAnchor({0.5f, 0});

@@ -21,23 +21,26 @@ void presentInvitation() { kivDocInfo->getInfoBySelector(InfoSelector::PresentIn
 }  // namespace
 
 taskView::taskView(RowHandler pressedGo, RowHandler pressedGetReward)
-    : Page("TeamMission"),
-      pressedGo_(std::move(pressedGo)),
-      pressedGetReward_(std::move(pressedGetReward)),
-      tabBar_(node("nodeButton").add(makeNode<Layout>("MissionButton"))) {
+    : Page("TeamMission"), pressedGo_(std::move(pressedGo)), pressedGetReward_(std::move(pressedGetReward)) {
+    if (Node* holder = find("nodeButton")) {
+        tabBar_ = &holder->add(makeNode<Layout>("MissionButton"));
+        tabBar_->setX(0);
+    }
     if (Node* top = find("nodeMissionTop")) top->add(CreateTopAttribute(), currencyBarZ);
     if (Node* holder = find("nodeTopChat")) {
         if (NodePtr chat = CreateMainHomeChat(2)) holder->setChild(std::move(chat), DlgLayerZ);
     }
-    const auto bindTab = [this](std::string_view handler, TaskKind kind) {
-        tabBar_.bind(handler, [this, kind] {
-            if (model_.setType(kind)) updateViewByType();
-        });
-    };
-    bindTab("pressedStory", TaskKind::Story);
-    bindTab("pressedDaily", TaskKind::Daily);
-    bindTab("pressedAchievement", TaskKind::Achievement);
-    bindTab("pressedBeyond", TaskKind::Beyond);
+    if (tabBar_) {
+        const auto bindTab = [this](std::string_view handler, TaskKind kind) {
+            tabBar_->bind(handler, [this, kind] {
+                if (model_.setType(kind)) updateViewByType();
+            });
+        };
+        bindTab("pressedStory", TaskKind::Story);
+        bindTab("pressedDaily", TaskKind::Daily);
+        bindTab("pressedAchievement", TaskKind::Achievement);
+        bindTab("pressedBeyond", TaskKind::Beyond);
+    }
     bind("pressedClose", [this] { close(); });
     updateViewByType();
 
@@ -49,10 +52,12 @@ taskView::taskView(RowHandler pressedGo, RowHandler pressedGetReward)
 }
 
 void taskView::updateViewByType() {
-    for (const TaskKind kind : tabbedTaskKinds) {
-        tabBar_.node(format("spRedPoint%d", kind)).setVisible(model_.IsTaskDoneByType(kind));
+    if (tabBar_) {
+        for (const TaskKind kind : tabbedTaskKinds) {
+            tabBar_->node(format("spRedPoint%d", kind)).setVisible(model_.IsTaskDoneByType(kind));
+        }
+        selectTab(*tabBar_, {"btnStory", "btnDaily", "btnAchievement"}, raw(model_.type()));
     }
-    selectTab(tabBar_, {"btnStory", "btnDaily", "btnAchievement"}, raw(model_.type()));
     pushItems();
 }
 

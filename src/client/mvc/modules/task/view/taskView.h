@@ -28,7 +28,8 @@ private:
     taskModel model_;
     RowHandler pressedGo_;
     RowHandler pressedGetReward_;
-    Layout& tabBar_;
+    /// The bar of kind tabs, where the layout has a place for it.
+    Layout* tabBar_ = nullptr;
     ListFiller filler_;
     DragWatch drag_{*this};
 };
