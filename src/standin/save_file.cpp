@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -124,7 +125,23 @@ void SaveFile::finishInterruptedWrite() {
         logInfo("The save %s was finished from its draft.", folder_.pathOf(current_));
 }
 
+// Such a file may well be whole: taken for a damaged one, it was set aside, passed over or renamed over by a new game.
+void SaveFile::refuseUnreadable() const {
+    std::vector places{current_, draft_};
+    std::ranges::copy(previousPlaces(), std::back_inserter(places));
+    for (const std::string& place : places) {
+        std::string problem;
+        if (folder_.find(place) == DataFolder::Found::File && !folder_.read(place, &problem)) {
+            throw Error(
+                format("The save %s cannot be read: %s. Nothing in the data folder was changed; let Kiv read "
+                       "the file, or move it away, and start again.",
+                       folder_.pathOf(place), problem));
+        }
+    }
+}
+
 std::optional<Json> SaveFile::read() {
+    refuseUnreadable();
     finishInterruptedWrite();
     std::vector<std::pair<std::string, Opened>> found;
     for (const std::string& name : previousPlaces()) {

@@ -30,7 +30,8 @@ public:
     ~SaveFile();
 
     /// The newest save that is whole; damaged ones are set aside on the way. Throws `Error` for a save that is
-    /// of a newer version, and leaves it alone.
+    /// of a newer version, and leaves it alone; and, before anything is moved, for a file in a save's place that is
+    /// there but cannot be read, as for want of permission or a failing disk.
     std::optional<Json> read();
     /// Sets aside the save that `read` gave last, so that the next `read` gives the one before it.
     void reject(const std::string& reason);
@@ -69,6 +70,7 @@ private:
     std::string store(const std::string& text) const;
     std::string keepPrevious() const;
     void finishInterruptedWrite();
+    void refuseUnreadable() const;
     /// Where the save before the current one may lie, in the order in which they are tried.
     std::vector<std::string> previousPlaces() const;
 

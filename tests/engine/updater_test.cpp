@@ -296,6 +296,32 @@ TEST_F(UpdaterTest, ABadAssetReplacesNothing) {
     }
 }
 
+// Before, an entry that could not be read ended the unpacking without a line, even in the whole log.
+TEST_F(UpdaterTest, EachRefusalOfAnArchiveIsLoggedWithItsName) {
+    const auto withWrongChecksum = [](std::string archive) {
+        // The checksum stands in the entry's local header and again in the archive's directory, which must agree.
+        for (const auto& [signature, offset] : {std::pair{"PK\3\4", 14}, std::pair{"PK\1\2", 16}})
+            archive[archive.find(signature) + offset] ^= 0x55;
+        return archive;
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {withWrongChecksum(zipOf({{"a.txt", "first"}})), "update: an entry of pack.zip cannot be read: CRC error"},
+        {"no archive", "update: pack.zip is no archive that can be opened"},
+        {zipOf({{"../escaped.txt", "x"}}), "update: refused an entry of pack.zip"},
+    };
+    std::string log;
+    const LogCapture capture{[&](LogLevel, const std::string& line) { log += line + "\n"; }};
+    for (const auto& [archive, logged] : cases) {
+        SCOPED_TRACE(logged);
+        log.clear();
+        site.publish("1.2.9", {{"greeting.txt", "patched"}, {"pack.zip", archive}});
+        EXPECT_EQ(update(), Kind::Failed);
+        EXPECT_TRUE(saw(Kind::DecompressFailed));
+        EXPECT_NE(log.find(logged), std::string::npos) << log;
+        EXPECT_EQ(files().read("greeting.txt"), "shipped");
+    }
+}
+
 // A small archive may unpack to a great deal: it unpacks to no more than the manifest says, and a version takes no
 // more room than is left.
 TEST_F(UpdaterTest, AnUpdateWritesNoMoreThanItsManifestAndTheRoomAllow) {

@@ -143,6 +143,18 @@ TEST(MailBox, OnlyCompleteMarkupIsParsed) {
     }
 }
 
+TEST(MailBox, TheCurrencyBarStandsInItsHolderWhereTheLayoutHasOne) {
+    for (const bool holder : {true, false}) {
+        Game game;
+        ProvidedLayouts provided;
+        if (!holder) provided.without("layouts/gift/GiftMain.xml", {"nodePartnerTop"});
+        game.set("mails 1");
+        game.tap("pressedMail");
+        EXPECT_TRUE(game.shows("GiftGet")) << holder;
+        EXPECT_EQ(game.count("nodePartnerTop/TopAttribute"), holder ? 1 : 0);
+    }
+}
+
 TEST(MailBox, ALetterLaidOutWithoutAPlaceForItsTextStillOpensAndCloses) {
     Game game;
     ProvidedLayouts provided;

@@ -102,43 +102,45 @@ TEST(Tutorial, TheOpeningBattleBringsExperience) {
     EXPECT_GT(kivPlayerInfo->getExp(), 0);
 }
 
-TEST(Tutorial, ANewAccountFollowsTheHandToTheEndOfTheFirstMap) {
-    for (int wheel = 0; wheel < 3; ++wheel) {
-        SCOPED_TRACE(format("class %d of the wheel", wheel));
-        Newcomer player(wheel, 1 + wheel);
-        ASSERT_TRUE(player.playToTheEliteCampaign()) << frontier();
-        EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(127));
-        // The one-key strengthening step waits for a while before it is given up, as the forge is still shut.
-        EXPECT_EQ(frontier(), 50);
-        EXPECT_FALSE(globals.IsInGuide);
+/// Each class of the wheel plays the whole tutorial, in a test of its own so that the three run side by side.
+class EveryClass : public testing::TestWithParam<int> {};
 
-        // A step that is given up closes too, so see that each lesson was really taught.
-        const Game& game = player.game;
-        for (const char* pointer :
-             {"first battle tab", "first stage",        "first fight",       "gold chest",
-              "diamond chest",    "raise the skill",    "summon the hound",  "idle hound",
-              "summon the ape",   "idle ape",           "summon the cat",    "idle cat",
-              "level-up task",    "level the piece",    "partner button",    "elite switch",
-              "download task",    "start the download", "leave the tasks",   "seven-stage button",
-              "first gate",       "fight the gate",     "the gates' chest",  "leave the gates",
-              "exchange at home", "piece to trade",     "confirm the trade", "world challenge button",
-              "hunts tab",        "first challenge"}) {
-            EXPECT_EQ(game.logged(format("guide %s", pointer)), 1) << pointer;
-        }
-        EXPECT_EQ(game.logged("guide task line"), 2) << "for the first task and for the download's reward";
-        EXPECT_EQ(game.logged("guide equip all"), 2) << "for the first gear and for the piece from the exchange";
-        for (const char* reply :
-             {"SendCharSkillUpInfo", "SendEquipLevelUpInfo", "SendAddMatchFriend(0)", "beginDownloadTask(0, 1)"}) {
-            EXPECT_EQ(game.logged(reply), 1) << reply;
-        }
-        EXPECT_EQ(game.logged("SendGameFightStageInfo(10001, 0)"), 1);
-        EXPECT_EQ(game.logged("event summon_success_event"), 2);
-        EXPECT_EQ(game.logged("sound UI_moshikaiqi"), 7)
-            << "four modes, invitations, guilds and chapter 2 are announced once";
-        EXPECT_EQ(kivDocInfo->GetCardUid(kivPlayerInfo->getAttackPartnerDbId()), PartnerId(25));
-        EXPECT_EQ(kivDocInfo->GetCardUid(kivPlayerInfo->getDisturbPartnerDbId()), PartnerId(15));
+TEST_P(EveryClass, ANewAccountFollowsTheHandToTheEndOfTheFirstMap) {
+    const int wheel = GetParam();
+    Newcomer player(wheel, 1 + wheel);
+    ASSERT_TRUE(player.playToTheEliteCampaign()) << frontier();
+    EXPECT_TRUE(kivDocInfo->GetIsTutorialComplete(127));
+    // The one-key strengthening step waits for a while before it is given up, as the forge is still shut.
+    EXPECT_EQ(frontier(), 50);
+    EXPECT_FALSE(globals.IsInGuide);
+
+    // A step that is given up closes too, so see that each lesson was really taught.
+    const Game& game = player.game;
+    for (const char* pointer : {"first battle tab", "first stage",        "first fight",       "gold chest",
+                                "diamond chest",    "raise the skill",    "summon the hound",  "idle hound",
+                                "summon the ape",   "idle ape",           "summon the cat",    "idle cat",
+                                "level-up task",    "level the piece",    "partner button",    "elite switch",
+                                "download task",    "start the download", "leave the tasks",   "seven-stage button",
+                                "first gate",       "fight the gate",     "the gates' chest",  "leave the gates",
+                                "exchange at home", "piece to trade",     "confirm the trade", "world challenge button",
+                                "hunts tab",        "first challenge"}) {
+        EXPECT_EQ(game.logged(format("guide %s", pointer)), 1) << pointer;
     }
+    EXPECT_EQ(game.logged("guide task line"), 2) << "for the first task and for the download's reward";
+    EXPECT_EQ(game.logged("guide equip all"), 2) << "for the first gear and for the piece from the exchange";
+    for (const char* reply :
+         {"SendCharSkillUpInfo", "SendEquipLevelUpInfo", "SendAddMatchFriend(0)", "beginDownloadTask(0, 1)"}) {
+        EXPECT_EQ(game.logged(reply), 1) << reply;
+    }
+    EXPECT_EQ(game.logged("SendGameFightStageInfo(10001, 0)"), 1);
+    EXPECT_EQ(game.logged("event summon_success_event"), 2);
+    EXPECT_EQ(game.logged("sound UI_moshikaiqi"), 7)
+        << "four modes, invitations, guilds and chapter 2 are announced once";
+    EXPECT_EQ(kivDocInfo->GetCardUid(kivPlayerInfo->getAttackPartnerDbId()), PartnerId(25));
+    EXPECT_EQ(kivDocInfo->GetCardUid(kivPlayerInfo->getDisturbPartnerDbId()), PartnerId(15));
 }
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, EveryClass, testing::Range(0, 3));
 
 TEST(Tutorial, ARestartInMidLessonFindsTheWayBack) {
     Newcomer player(0);

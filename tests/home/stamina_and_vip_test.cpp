@@ -100,13 +100,12 @@ TEST(VipLevelUp, EndsOnTheRightFigures) {
         const char* count;
         const char* toRecharge;
         float percent;
-        bool atTop;
     };
     const Case cases[]{
-        {1, 40, 80, "vip 1 40", "120/240", "120", 50, false},
-        {1, 40, 185, "vip 1 40", "225/240", "16", 93.75, false},
-        {9, 0, 80000, "vip 10 10000", " ", "1", 100, true},
-        {10, 5, 500, "vip 10 505", " ", "1", 100, true},
+        {1, 40, 80, "vip 1 40", "120/240", "120", 50},
+        {1, 40, 185, "vip 1 40", "225/240", "16", 93.75},
+        {9, 0, 80000, "vip 10 10000", " ", "1", 100},
+        {10, 5, 500, "vip 10 505", " ", "1", 100},
     };
     Game game;
     for (const Case& c : cases) {
@@ -117,8 +116,6 @@ TEST(VipLevelUp, EndsOnTheRightFigures) {
         EXPECT_EQ(display.label("labelExpInfo").text(), c.count);
         EXPECT_EQ(display.label("labelRechargeNum").text(), c.toRecharge);
         EXPECT_FLOAT_EQ(display.bar("nodeVipBar").percent(), c.percent);
-        EXPECT_EQ(display.node("nodeRechargeLine").visible(), !c.atTop) << c.level;
-        EXPECT_EQ(display.node("nodeTopLevel").visible(), c.atTop) << c.level;
         game.tap(canvasCenter);
     }
 }

@@ -283,5 +283,25 @@ TEST_F(Login, TheLegacyViewRunsNoUpdateAndStacksItsArt) {
     game.untilGone("GameLoginUpdate");
 }
 
+// The older pickers share one drag detector, the module's, so the one built last alone hears the touches.
+TEST_F(Login, TheOlderPickerBuiltLastTakesTheModulesDragDetector) {
+    loginModel model;
+    model.setServerData();
+    auto scene = makeNode<Scene>();
+    gameLogChange& first = scene->add(app::view<gameLogChange>(app::Placing::Centred, model));
+    director().replaceScene(std::move(scene));
+    game.wait(0.5);
+    game.drag({100, 200}, {100, 260});
+    EXPECT_TRUE(first.moved());
+
+    gameLogChange& second = director().currentScene().add(app::view<gameLogChange>(app::Placing::Centred, model));
+    game.wait(0.5);
+    game.drag({100, 200}, {100, 201});
+    EXPECT_FALSE(second.moved());
+    EXPECT_TRUE(first.moved()) << "the first picker still heard the touch";
+    game.drag({100, 200}, {100, 260});
+    EXPECT_TRUE(second.moved());
+}
+
 }  // namespace
 }  // namespace kiv

@@ -135,6 +135,24 @@ TEST_F(Update, WaitingPackagesAreUnpackedOnceBeforeTheServerList) {
     EXPECT_EQ(game.logged("firstUncompress"), 1);
 }
 
+// A reported index that always grows is shown as it is, against the total, which is guessed only where the core says 0.
+TEST_F(Update, TheUnpackBarGuessesOnlyATotalOfNought) {
+    auto& screen = static_cast<GameLogin&>(game.layout("GameLogin"));
+    for (const auto& [total, shownAgainst] : {std::pair{0, 2500}, {1000, 1000}, {-5, -5}}) {
+        SCOPED_TRACE(total);
+        int reported = 0;
+        game.pin<&AccountData::GetCompressProgressData>([&reported, said = total](std::string_view key) {
+            return key == "index" ? reported += 100 : key == "total" ? said : 0;
+        });
+        GameLoginUpdate& panel = screen.showPanel(makeNode<GameLoginUpdate>(UpdateStep::Unpack, false));
+        game.wait(2.1);
+        ASSERT_GT(reported, 0);
+        EXPECT_EQ(game.text("lblPercent2"), format("%.2f%%", std::clamp(reported * 100.0 / shownAgainst, 0.0, 100.0)));
+        panel.remove();
+        game.frames(1);
+    }
+}
+
 TEST(UnpackBar, CreepsByShrinkingStepsUntilTheCoreOvertakesIt) {
     Random random;
     for (const auto& [shown, largestStep] : {std::pair{0.0, 14.0}, {750.0, 8.0}, {850.0, 4.0}, {950.0, 0.4}}) {

@@ -2,6 +2,7 @@
 #include "map/map_game.h"
 
 #include "support/figures.h"
+#include "support/gear.h"
 
 namespace kiv {
 namespace {
@@ -105,6 +106,23 @@ TEST(MapFigures, ASweepIconCarriesItsPieceInItsButton) {
         if (tappable) EXPECT_EQ(button.tag(), raw(piece));
         EXPECT_EQ(button.enabled(), tappable);
     }
+}
+
+TEST(MapFigures, ASweepIconComparesOnlyWithAPieceOfItsClassInASlot) {
+    MapGame game;
+    const auto arrowOf = [](EquipDbid piece) -> std::string {
+        const NodePtr icon = CreateSweepIcon(kivDocInfo->GetEquipIdByDbid(piece), piece, true, true);
+        const Node& holder = dynamic_cast<Layout&>(*icon).node("nodeArrow");
+        return holder.visible() ? dynamic_cast<Layout&>(*holder.children().at(0)).lastTimeline() : "";
+    };
+    for (const auto& [piece, arrow] : {std::pair{gear::betterWeapon, "up"},
+                                       {gear::weakerWeapon, "down"},
+                                       {gear::wornWeapon, ""},
+                                       {gear::mageWeapon, ""}}) {
+        EXPECT_EQ(arrowOf(piece), arrow) << raw(piece);
+    }
+    game.pin<&EquipmentData::GetEquipPart>(EquipPart(7));
+    EXPECT_EQ(arrowOf(gear::betterWeapon), "") << "a slot that is none of the six";
 }
 
 }  // namespace

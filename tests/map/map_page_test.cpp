@@ -84,16 +84,57 @@ TEST(MapPage, LeavingUnderTheCloudsDropsTheTurn) {
     EXPECT_EQ(globals.mapIdCurrent, 0);
 }
 
-TEST(MapPage, AModeListsCatalogueDoesNotMisleadTheDots) {
+TEST(MapPage, AModeListsCatalogueNamesTheFurthestMapAndTheDotsAreTheCampaigns) {
     MapGame game;
+    game.pin<&CampaignData::GetCastleLastMapUid>(
+        [](CastleCatalog catalog) { return catalog == CastleCatalog::Trial1 ? 2 : 5; });
     globals.DefaultCastleCatelog = CastleCatalog::Trial1;
     game.openMap();
+    EXPECT_EQ(globals.DefaultMapId, 2);
+    EXPECT_EQ(globals.mapIdCurrent, 2);
+    game.press("pressedMapUp");
+    EXPECT_TRUE(game.shows("GeneralNoCompleted"));
+    game.wait(2.2);
     game.press("pressedStage10");
-    EXPECT_EQ(globals.DefaultCastleId, 134);
+    EXPECT_EQ(globals.DefaultCastleId, kivDocInfo->GetCastleUid(CastleCatalog::Normal, 2, 4));
     EXPECT_TRUE(game.shows("MapPOPUP"));
+    game.press("pressedMapPoPClosed");
+
+    // A crush's reply reads the furthest map of the catalogue as it was left, too.
+    SwitchMap(1);
+    globals.DefaultCastleCatelog = CastleCatalog::Trial1;
+    globals.IsNianYa = true;
+    dispatch(event::sweepSuccess);
+    game.wait(0.1);
+    EXPECT_EQ(globals.mapIdCurrent, 2);
+    EXPECT_FALSE(globals.IsNianYa);
 }
 
-TEST(MapPage, ACatalogueSelectedOverItMisleadsNeitherHeroNorArrows) {
+TEST(MapPage, ATurnUnderTheCloudsStopsAtTheFurthestMap) {
+    MapGame game;
+    game.openMap();
+    const int furthest = globals.DefaultMapId;
+    game.press("pressedMapDown");
+    ASSERT_EQ(globals.mapIdCurrent, furthest - 1);
+    // The chapter picked under the clouds of a turn is already the furthest.
+    game.tap("pressedMapUp");
+    game.tap("pressedChapter");
+    game.tap(format("node%d/clickItem", furthest));
+    game.wait(0.4);
+    EXPECT_EQ(globals.mapIdCurrent, furthest);
+}
+
+TEST(MapPage, ThePageAndThePickerAddNoBarLabelOrMark) {
+    MapGame game;
+    game.openMap();
+    const Layout& page = game.layout("MapOutMainUI");
+    for (const char* added : {"nodeTop", "labelChapter"}) EXPECT_EQ(page.find(added), nullptr) << added;
+    EXPECT_FALSE(game.shows("TopAttribute"));
+    game.press("pressedChapter");
+    EXPECT_EQ(game.layout("MapChapter").find("spriteCurrent"), nullptr);
+}
+
+TEST(MapPage, ACatalogueSelectedOverItMisleadsNotTheHeroButTurnsTheMap) {
     MapGame game;
     game.openMap();
     globals.DefaultCastleCatelog = CastleCatalog::Elite;
@@ -101,9 +142,11 @@ TEST(MapPage, ACatalogueSelectedOverItMisleadsNeitherHeroNorArrows) {
     EXPECT_TRUE(game.shows("MapPOPUP"));
     game.press("pressedMapPoPClosed");
 
+    // A turn shows the next map of the catalogue as it stands.
     globals.DefaultCastleCatelog = CastleCatalog::Elite;
     game.press("pressedMapDown");
-    EXPECT_EQ(game.count("EliteDot"), 0);
+    EXPECT_GT(game.count("EliteDot"), 0);
+    EXPECT_TRUE(game.layout("MapOutMainUI").node("spriteElite").visible());
 }
 
 TEST(MapPage, ADragFromAStageScrollsToTheEdgeAndOpensNothing) {

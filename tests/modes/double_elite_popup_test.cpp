@@ -50,14 +50,15 @@ TEST_F(DoubleElite, TheTickHandsTheTurnOverWhileNameAndBossStay) {
     game.set("attempts 32001 1");
     openAt("19:59:55");
     EXPECT_EQ(game.logged("SendInfoGetServerLocalTime"), 0);  // Sent as the popup was built.
-    const std::string name = game.text("bossName");
+    const std::string name = game.text("LabelCastleName");
+    EXPECT_EQ(game.layout("MapDoubeElitePOPUP").find("bossName"), nullptr);
     EXPECT_EQ(game.text("leftTimes"), "3/3");
     game.wait(6);
     EXPECT_EQ(globals.DefaultCastleId, late);
     EXPECT_EQ(game.text("LabelTimeFresh"), "12:00");
     EXPECT_EQ(game.text("leftTimes"), "2/3");
     EXPECT_TRUE(game.layout("MapDoubeEliteReward").node("SpriteGeted1").visible());
-    EXPECT_EQ(game.text("bossName"), name);
+    EXPECT_EQ(game.text("LabelCastleName"), name);
 
     // Another reply sets the clock again and starts no second tick.
     game.set("clock 13:00:05");

@@ -221,6 +221,13 @@ TEST_F(Result, TheWholeCardBearsAnItemWithoutAPicture) {
     };
     EXPECT_TRUE(pictureOf(402).starts_with("partner_card_2_w"));
     EXPECT_EQ(pictureOf(0), pictureOf(item::gold));
+    EXPECT_EQ(std::ranges::count(game.messages(), "pet_icon=partner_card_2"), 1);
+
+    // An item without an icon still writes its line.
+    game.clearJournal();
+    game.pin<&ItemData::GetItemIcon>(std::string());
+    EXPECT_EQ(pictureOf(402), Layout("SettlementWholeCard").sprite("SpritePetImage").pictureName());
+    EXPECT_EQ(game.messages(), std::vector<std::string>{"pet_icon="});
 }
 
 TEST_F(Result, SharingWaitsThenPreviewsAndCloses) {

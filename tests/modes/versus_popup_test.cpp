@@ -122,7 +122,7 @@ TEST_F(Versus, UsedUpAttemptsOfferAResetUntilTheVipLimitOfBothWindows) {
     EXPECT_TRUE(game.shows("MapBattleMatchNet"));
 }
 
-TEST_F(Versus, AResetOutsideTheWindowsStaysOnThePopup) {
+TEST_F(Versus, AConfirmedResetGoesToTheMatchAtOnceOutsideTheWindowsToo) {
     game.set("window 40000 1200 1400");
     game.set("window 40010 2000 2200");
     game.set("attempts 40000 5");
@@ -131,9 +131,17 @@ TEST_F(Versus, AResetOutsideTheWindowsStaysOnThePopup) {
     game.press("pressedVsReset");
     game.press("pressedYes");
     game.wait(0.5);
-    EXPECT_FALSE(game.shows("MapBattleMatchNet"));
-    EXPECT_EQ(game.text("leftTimes"), "5/5");
-    EXPECT_FALSE(game.layout("MapVSPOPUP").node("btnReset").visible());
+    EXPECT_TRUE(game.shows("MapBattleMatchNet"));
+    EXPECT_EQ(globals.DefaultCastleId, castle::versus);
+}
+
+TEST_F(Versus, TheTitleAndTheDescriptionAreTheArenasAndItsBossGoesUnnamed) {
+    openAt("10:30");
+    const Layout& popup = game.layout("MapVSPOPUP");
+    EXPECT_EQ(popup.label("LabelCastleName").text(), kivDocInfo->GetCastleName(castle::versus));
+    EXPECT_EQ(popup.label("description").text(), kivDocInfo->GetCastleDescription(castle::versus));
+    EXPECT_EQ(popup.find("bossName"), nullptr);
+    EXPECT_FALSE(game.shows(kivDocInfo->GetCastleBossName(castle::versus)));
 }
 
 TEST_F(Versus, TheArrowCountsAnUnrankedPlaceAsTheWorst) {

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include "core/game_core.h"
 #include "core/services.h"
@@ -231,6 +235,71 @@ TEST_F(Saves, WhatStandsAtTheDraftOrTheLockIsSetAsideAndNothingIsWrittenOutside)
         }
     }
     EXPECT_EQ(log.find("could not be saved"), std::string::npos) << log;
+}
+
+/// While this lives, this thread cannot read the file, as when the game runs as another user than its owner: the
+/// file's mode is 000, and the thread gives up the rights by which root reads any file.
+class Unreadable {
+public:
+    explicit Unreadable(const std::string& path) : path_(path) {
+        syscall(SYS_capget, &header_, before_.data());
+        auto without = before_;
+        without[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &header_, without.data());
+        fs::permissions(path_, fs::perms::none);
+    }
+    ~Unreadable() {
+        fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
+        syscall(SYS_capset, &header_, before_.data());
+    }
+    Unreadable(const Unreadable&) = delete;
+    Unreadable& operator=(const Unreadable&) = delete;
+
+private:
+    std::string path_;
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, 2> before_{};
+};
+
+// A file that cannot be read may be whole: it was taken for a damaged one, and set aside or renamed over.
+TEST_F(Saves, AnUnreadableSaveStopsTheStartAndNothingInTheFolderChanges) {
+    // What each file holds, by a hash that keeps a failure's message short.
+    const auto contents = [this] {
+        std::map<std::string, std::size_t> held;
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            held[entry.path().filename()] = std::hash<std::string>{}(files().read(entry.path().string()).value_or("?"));
+        return held;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        std::string unreadable;
+        int goldOnceReadable;
+    };
+    const Case cases[] = {
+        {"the last save", [] {}, pathOf(), 888},
+        {"the whole save before a damaged last one", [this] { overwrite("{"); }, pathOf(".previous"), 777},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        saveGold(777);
+        saveGold(888);
+        test.prepare();
+        const auto before = contents();
+        {
+            const Unreadable unreadable(test.unreadable);
+            ASSERT_FALSE(files().read(test.unreadable));
+            try {
+                start();
+                ADD_FAILURE() << "the game started";
+            } catch (const Error& error) {
+                EXPECT_THAT(error.what(),
+                            testing::HasSubstr("The save " + test.unreadable + " cannot be read: Permission denied."));
+            }
+        }
+        EXPECT_EQ(contents(), before);
+        EXPECT_EQ(savedGold(), test.goldOnceReadable);
+    }
 }
 
 TEST_F(Saves, ANewerVersionIsRefusedAndLeftAlone) {

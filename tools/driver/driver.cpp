@@ -17,6 +17,10 @@ extern "C" int dlclose(void*) { return 0; }
 // The software rasteriser keeps a few buffers of its own past the end of the program, and so does the session-bus
 // library that SDL loads when it opens a window on a desktop.
 extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libdbus-1.so\n"; }
+// The runtime takes the 16 bytes before a loaded library's thread-local block that starts 16 bytes into a page for a
+// header that gives its bounds, and the leak check at exit dies scanning what they say. It is left to find those
+// blocks through the threads' own tables, as it finds any other heap block.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace kiv {

@@ -135,6 +135,7 @@ void HomeHero::update(int frame) {
     if (turnsOnEntry_ && frame >= warriorTurnEnd - warriorTurnDegrees && frame <= warriorTurnEnd) {
         turnTo(static_cast<float>(frame - warriorTurnEnd));
     }
+    // The engine keeps the latest reading of the tilt rather than telling of each one.
     followTilt(director().tilt());
 }
 

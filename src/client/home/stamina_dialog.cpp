@@ -14,7 +14,6 @@ public:
         label("labelName").setText(kivDocInfo->GetItemName(item));
         label("labelDescribleUp").setText(kivDocInfo->GetItemDescrible(item));
         setPicture(node("nodePicture"), kivDocInfo->GetItemIcon(item));
-        sprite("spriteFrame").setPicture(itemFrame(item));
         label("labelTipHave").setText(language(5325));
         label("labelLocalNum").setText(owned_);
         label("labelUseNum2").setText(format("/%d", owned_));

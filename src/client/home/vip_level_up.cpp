@@ -54,10 +54,6 @@ private:
         setPicture(node("nodeNowVipLevel"), vipLevelBadge(level));
         setPicture(node("nodeNowVipLevel1"), vipLevelBadge(level));
         setPicture(node("nodeNextLevel"), vipLevelBadge(std::min(level + 1, maxVipLevel)));
-        // There is nothing left to recharge for at the top, whatever the figure says.
-        const bool atTop = level >= maxVipLevel;
-        node("nodeRechargeLine").setVisible(!atTop);
-        node("nodeTopLevel").setVisible(atTop);
     }
 
     void showFigures(int needed, int exp, bool withCount) {

@@ -14,7 +14,6 @@ GameLogin& furnish(Scene& scene) {
     GameLogin& screen = scene.emplace<GameLogin>();
     screen.label("lblResversion").setText(settings().getInt(setting::resourceVersion, 1));
     screen.label("lblMainVersion").setText(settings().getString(setting::mainVersion, "1.0.0"));
-    screen.node("nodeLogo").setChild(makeNode<GameLoginLogo>());
     if (NodePtr tips = CreateGeneralNoticeTips()) screen.add(std::move(tips));
     screen.addStart();
     screen.everyFrame([] { kivDocInfo->SoundEngineUpdate(); });
@@ -52,11 +51,11 @@ public:
 private:
     Node& addEntry(Node& row, int number) {
         Layout& entry = row.emplace<Layout>("GameLogServer");
+        // The face of the live entry shows a server's record, and these entries carry none.
         entry.node("nodeFace").hide();
         entry.node("lblOldServer").hide();
         entry.node("lblNewServer").show();
         entry.label("lblNewServer").setText(format("108区－雷霆万钧       新服%d", number));
-        entry.tapArea("btnClick").tapped = [this] { dismissAtOnce(); };
         // Standing on the row's foot keeps the whole entry within its row.
         entry.setAnchor({0.5, 0});
         return entry;

@@ -109,6 +109,7 @@ private:
     void AutoRotateRoleNodes(bool toRight) { turnTo(wheel::neighbourStop(wheel_.rotation(), toRight)); }
 
     void pose(float rotation) {
+        // A turn still under way from the last touch would undo what the drag sets.
         wheel_.stopActions();
         wheel_.setRotation(rotation);
         for (int i = 0; i < wheel::slotCount; ++i) {

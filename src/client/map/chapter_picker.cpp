@@ -11,7 +11,6 @@ std::unique_ptr<Layout> chapterEntry(int chapter, CastleCatalog catalog, std::fu
     auto entry = makeNode<Layout>("MapChapter");
     const bool open = chapter == 1 || chapter <= std::min(globals.DefaultMapId, mapCount);
     entry->play(chapter > mapCount ? "No7NotOpen" : format(open ? "No%dNormal" : "No%dLock", chapter));
-    entry->node("spriteCurrent").setVisible(chapter == globals.mapIdCurrent);
     entry->button("button").setTag(chapter);
     entry->button("button").setEnabled(open);
     if (open) {

@@ -74,11 +74,9 @@ MapPage::MapPage() : Page("MapOutMainUI") {
     removeGuideMask(battleTabMaskTag);
     announce(MainTab::Battle, SceneType::Map);
     kivDocInfo->SetEndlessFightOrRestart(0);
-    selectCampaign();
     globals.mapIdCurrent = globals.DefaultMapId = furthestMap();
 
     uncover();
-    node("nodeTop").setChild(CreateTopAttribute());
     addTimedModes(*this);
     presentInvitations(SceneType::Map);
     brik::send(g_Event.task.openQuick, QuickTaskBody{node("nodeTaskGuide").position(), *this});
@@ -121,9 +119,8 @@ void MapPage::bindButtons() {
     bind("pressedDisputeGray", [] {});
     bind("pressedMapUp", [this] { turn(1); });
     bind("pressedMapDown", [this] { turn(-1); });
-    bind("pressedChapter", [this] {
+    bind("pressedChapter", [] {
         playSound("UI_click_pop");
-        selectShownCatalog();
         showDialog(CreateChapterLayer(globals.DefaultCastleCatelog));
     });
 }
@@ -141,7 +138,6 @@ void MapPage::listenForEvents() {
     });
     listen(event::sweepSuccess, [this] {
         if (!std::exchange(globals.IsNianYa, false)) return;
-        selectCampaign();
         showMap(globals.DefaultMapId = furthestMap());
         CheckMapGuideTriggers();
     });
@@ -200,8 +196,7 @@ void MapPage::turn(int direction) {
     if (std::exchange(turning_, true)) return;
     behindClouds(*this, [this, direction] {
         uncover();
-        selectShownCatalog();
-        // A change of catalogue may have come in between.
+        // A catalogue switch or a chapter picked under the clouds may have left the next map beyond the furthest.
         showMap(std::min(map_ + direction, globals.DefaultMapId));
     });
 }
@@ -246,12 +241,7 @@ void MapPage::showSwitches() {
     node("btnMapUp").setOpacity(map_ == mapCount ? dimArrowOpacity : 255);
     node("btnMapDown").setOpacity(map_ == 1 ? dimArrowOpacity : 255);
     setPicture(node("nodeMapName"), format("ic_map_stage_name_%d.png", map_));
-    label("labelChapter")
-        .setText(format(caption(elite ? "map.eliteProgress" : "map.progress"), map_,
-                        kivDocInfo->GetCastleAllStarsByMapId(map_, catalog_)));
 }
-
-void MapPage::selectShownCatalog() const { globals.DefaultCastleCatelog = catalog_; }
 
 void MapPage::openStage(int position) {
     if (map_ == 1) guidedPress(mapMaskTag);

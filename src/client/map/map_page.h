@@ -29,8 +29,6 @@ private:
     void uncover();
     void showSwitches();
     void openStage(int position);
-    /// A list of sources may have selected another catalogue while it lay over the page.
-    void selectShownCatalog() const;
 
     CastleCatalog catalog_ = CastleCatalog::Normal;
     int map_ = 0;

@@ -13,11 +13,12 @@ constexpr int rowHeight = 120;
 constexpr float rowsLeftInView = 1.7f;
 constexpr ItemId experienceItem = 8;
 
-/// How a dropped piece compares with the one worn in its slot. Another class's piece has no verdict.
+/// How a dropped piece compares with the one worn in its slot. Another class's piece, or one of no slot, has none.
 CompareVerdict compareWithWorn(EquipDbid piece) {
     const EquipId id = kivDocInfo->GetEquipIdByDbid(piece);
     const EquipPart part = kivDocInfo->GetEquipPart(id);
-    if (kivDocInfo->GetEquipRoleLimit(id) != kivPlayerInfo->getCurrentPlayerRole() || part == EquipPart::None) {
+    const bool slotted = std::ranges::find(allEquipParts, part) != allEquipParts.end();
+    if (kivDocInfo->GetEquipRoleLimit(id) != kivPlayerInfo->getCurrentPlayerRole() || !slotted) {
         return CompareVerdict::Equal;
     }
     const EquipDbid worn = wornPiece(part);

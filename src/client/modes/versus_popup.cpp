@@ -25,7 +25,7 @@ constexpr std::string_view windowSeparator = "--";
 /// The partner button takes away whatever lies on the popup under this tag.
 constexpr int partnerButtonClears = 1;
 
-/// Orders places so that any ranked place beats being unranked.
+/// Counting an unranked place as the worst keeps a first ranking from showing the down arrow.
 int standing(int place) { return place > 0 ? place : INT_MAX; }
 
 /// The rank arrow: up when the place is better than the last, down when worse; none when equal or both unranked.
@@ -96,11 +96,7 @@ public:
             showLadder();
             showWindows();
         });
-        listen(event::resetMapSuccess, [this] {
-            // A search is started only as Fight would start it.
-            if (!isBagFull() && openWindow() != 0) return startMatching();
-            showWindows();
-        });
+        listen(event::resetMapSuccess, [this] { startMatching(); });
         listen(event::show3D, [this] {
             if (nearTop()) showBoss(false);
             refreshLoadout();

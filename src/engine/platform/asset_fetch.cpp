@@ -70,6 +70,8 @@ struct Zip {
     decltype(&::zip_fopen_index) openEntry;
     decltype(&::zip_fread) read;
     decltype(&::zip_fclose) closeEntry;
+    decltype(&::zip_file_strerror) entryError;
+    decltype(&::zip_strerror) archiveError;
 
     /// Null when the library is missing, and then no archive opens.
     static const Zip* loaded() {
@@ -82,6 +84,8 @@ struct Zip {
                                   library.find(calls.openEntry, "zip_fopen_index");
                                   library.find(calls.read, "zip_fread");
                                   library.find(calls.closeEntry, "zip_fclose");
+                                  library.find(calls.entryError, "zip_file_strerror");
+                                  library.find(calls.archiveError, "zip_strerror");
                               });
     }
 };
@@ -133,7 +137,10 @@ public:
 
     StepResult step() {
         if (failed_) return StepResult::Failed;
-        if (!archive_) return fail();
+        if (!archive_) {
+            if (zip_) logInfo("update: %s is no archive that can be opened", path_.filename().string());
+            return fail();
+        }
         for (int round = 0; round < unpackRoundsPerStep; ++round) {
             if (!entry_ && next_ == zip_->entries(archive_, 0)) {
                 return replaceByList() ? StepResult::Done : fail();
@@ -173,8 +180,13 @@ private:
         if (isFolder) return true;  // Folders are made as their files need them.
         list_.append(entry) += '\n';
         entry_ = zip_->openEntry(archive_, index, 0);
+        if (!entry_) {
+            logInfo("update: an entry of %s cannot be read: %s", path_.filename().string(),
+                    zip_->archiveError(archive_));
+            return false;
+        }
         file_ = createFile(target);
-        return entry_ && file_.is_open();
+        return file_.is_open();
     }
 
     bool copySome() {
@@ -185,6 +197,10 @@ private:
             return false;
         }
         if (count > 0) return append(file_, {buffer.data(), static_cast<std::size_t>(count)});
+        if (count < 0) {
+            // Such as an entry whose checksum is wrong: before, the unpacking ended here without a word.
+            logInfo("update: an entry of %s cannot be read: %s", path_.filename().string(), zip_->entryError(entry_));
+        }
         zip_->closeEntry(std::exchange(entry_, nullptr));
         return count == 0 && finish(file_);
     }

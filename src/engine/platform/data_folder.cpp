@@ -59,7 +59,13 @@ std::optional<std::string> DataFolder::read(std::string_view name, std::string* 
     }
     std::optional<std::string> content;
     if (isRegular(file)) {
-        content = readAll(file);
+        // A file that fails part way, as on a failing disk, is not given cut short as if that were all it held.
+        std::string failed;
+        content = readAll(file, &failed);
+        if (!failed.empty()) {
+            content.reset();
+            if (problem) *problem = failed;
+        }
     } else if (problem) {
         *problem = "it is no file";
     }

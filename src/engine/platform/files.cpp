@@ -69,7 +69,7 @@ std::optional<std::string> readFile(const std::string& path) {
     return content;
 }
 
-std::string readAll(int file) {
+std::string readAll(int file, std::string* problem) {
     // Straight into the text, which a spare byte lets see the end in the second call: a start reads a hundred files.
     struct stat status {};
     const bool sized = ::fstat(file, &status) == 0 && status.st_size > 0;
@@ -79,6 +79,7 @@ std::string readAll(int file) {
         if (used == content.size()) content.resize(content.size() * 2);
         const ssize_t count = ::read(file, content.data() + used, content.size() - used);
         if (count < 0 && errno == EINTR) continue;
+        if (count < 0 && problem) *problem = std::strerror(errno);
         if (count <= 0) break;  // What was read before a failure is given, as a stream would give it.
         used += static_cast<std::size_t>(count);
     }

@@ -48,8 +48,8 @@ Files& files();
 
 /// Reads a whole file, or nothing.
 std::optional<std::string> readFile(const std::string& path);
-/// Reads what is left of an open file.
-std::string readAll(int file);
+/// Reads what is left of an open file. Where a read fails, what came before it is given, and `problem` says why.
+std::string readAll(int file, std::string* problem = nullptr);
 /// Says that a copy of a resource failed, and which is tried instead.
 void reportFailedCopy(const std::string& path, const std::string& problem, const std::string& next);
 

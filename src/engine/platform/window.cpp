@@ -36,7 +36,9 @@ void pressKey(const SDL_Keysym& key, TextTarget& target) {
 }  // namespace
 
 Window::Window(const Options& options) : headless_(options.headless) {
-    constexpr const char* noDisplay = "There is no display to open a window on; --headless runs without one";
+    constexpr const char* noDisplay =
+        "There is no display to open a window on: xvfb-run ./run plays in an X server of its own, and --headless "
+        "without one";
 #ifdef __GLIBC__
     // Without a fixed threshold the heap keeps the room of every large picture that was ever drawn.
     mallopt(M_MMAP_THRESHOLD, 512 * 1024);

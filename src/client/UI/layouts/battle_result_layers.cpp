@@ -9,10 +9,12 @@ class SettlementWholeCard final : public Layout {
 public:
     explicit SettlementWholeCard(ItemId card) : Layout("SettlementWholeCard") {
         constexpr std::string_view extension = ".png";
-        if (const std::string icon = kivDocInfo->GetItemIcon(card); icon.ends_with(extension)) {
-            const std::string base = icon.substr(0, icon.size() - extension.size());
-            logInfo("pet_icon=%s", base);
-            if (kivDocInfo->LoadSpritePlist(base + "_w.png")) sprite("SpritePetImage").setPicture(base + "_w.png");
+        const std::string icon = kivDocInfo->GetItemIcon(card);
+        const std::string base = icon.substr(0, icon.size() - std::min(icon.size(), extension.size()));
+        logInfo("pet_icon=%s", base);
+        // An icon that is not a frame, such as an emoji, has no whole picture beside it.
+        if (icon.ends_with(extension) && kivDocInfo->LoadSpritePlist(base + "_w.png")) {
+            sprite("SpritePetImage").setPicture(base + "_w.png");
         }
         node("NodePet").emplace<Layout>("SettlementPetCard");
     }

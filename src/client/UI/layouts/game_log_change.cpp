@@ -22,7 +22,11 @@ void lower(Node& node, float points) { node.setY(node.position().y - points); }
 
 }  // namespace
 
-GameLogChange::GameLogChange(const loginModel& model) : Dialog("GameLogChange") {
+GameLogChange::GameLogChange(const loginModel& model) : GameLogChange(model, DetectorElsewhere{}) {
+    drag_.emplace(*this);
+}
+
+GameLogChange::GameLogChange(const loginModel& model, DetectorElsewhere) : Dialog("GameLogChange") {
     label("lblStrRecomendSever").setText(language(5488));
     label("lblStrRecentLogin").setText(language(5490));
     label("lblStrChoose").setText(language(5489));
@@ -99,6 +103,7 @@ void GameLogChange::fillServerItems(const loginModel& model, int tab) {
         row->emplace<GameLogServer>(servers[i], model.onClickChooseServer, true, true)
             .setPosition({CellWidth * (left ? 0.25f : 0.75f), CellHeight / 2});
     }
+    // The engine's list keeps the offset of its empty state as rows are added: a tab starts at its first row.
     listView_->scrollTo(Edge::Top);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "client/widgets/dialog.h"
@@ -12,7 +13,7 @@ class loginModel;
 
 /// The server picker: the server last started, the recommended ones, and the whole list in tabs. The model's
 /// handlers decide what a tap does.
-class GameLogChange final : public Dialog {
+class GameLogChange : public Dialog {
 public:
     /// The list lies below this height, so a touch lifted above it is on no row that can be seen.
     static constexpr float listTop = 385;
@@ -23,7 +24,12 @@ public:
     void fillServerItems(const loginModel& model, int tab);
     void updateTabButton(int tab);
     /// Whether the present touch is a drag.
-    bool moved() const { return drag_.moved(); }
+    virtual bool moved() const { return drag_->moved(); }
+
+protected:
+    /// For a picker whose drag detector is kept elsewhere.
+    struct DetectorElsewhere {};
+    GameLogChange(const loginModel& model, DetectorElsewhere);
 
 private:
     /// Returns how many it shows.
@@ -33,7 +39,7 @@ private:
 
     ListView* listView_ = nullptr;
     std::vector<GameTabButton*> tabs_;
-    DragWatch drag_{*this};
+    std::optional<DragWatch> drag_;
 };
 
 }  // namespace kiv

@@ -26,9 +26,7 @@ GameLoginUpdate::GameLoginUpdate(UpdateStep step, bool showStyle)
 }
 
 void GameLoginUpdate::UpdateDownloadProgress(double percent) {
-    if (!showStyle_) return;
-    downloadPercent_ = percent;
-    onDownloadProgress();
+    if (showStyle_) downloadPercent_ = percent;
 }
 
 void GameLoginUpdate::onCnUncompressSucc() { kivSocket->sendGetServerList(); }
@@ -47,7 +45,7 @@ void GameLoginUpdate::onDownloadProgress() {
 void GameLoginUpdate::onUncompressProgress() {
     const int index = kivDocInfo->GetCompressProgressData("index");
     int total = kivDocInfo->GetCompressProgressData("total");
-    if (total <= 0 ||
+    if (total == 0 ||
         kivDocInfo->GetCompressProgressData("uncompressing_file_count") < total_need_uncompressing_file_count_) {
         total = guessedTotal;
     }

@@ -32,6 +32,7 @@ public:
 private:
     void action_chat_open_(const brik::ModuleNote& note) {
         if (window_ && window_->scene() == &director().currentScene()) return;
+        // A window left behind on a scene that is no longer shown counts as closed.
         window_.remove();
         const ChatChannel asked = note.type.valueOr(ChatChannel::World);
         auto window = makeNode<ChatView>(titleTxt(asked).empty() ? ChatChannel::World : asked);

@@ -50,7 +50,7 @@ std::unique_ptr<Layout> createGiftItemView(MailTab tab, const MailEntry& entry) 
 GiftView::GiftView(const GiftModel& model) : baseView("GiftMain", Place::AsLaidOut), model_(model) {
     label("lblMailDes").setText(language(5336));
     label("lblGiftDes").setText(language(5337));
-    node("nodePartnerTop").setChild(CreateTopAttribute());
+    if (Node* top = find("nodePartnerTop")) top->setChild(CreateTopAttribute());
     updateView(MailTab::Letters);
 }
 

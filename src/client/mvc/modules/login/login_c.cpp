@@ -110,6 +110,7 @@ private:
         screen_->updateBtnLogout(true);
         sdkLoggedIn_ = true;
         if (!settings().getString(setting::notice).empty()) settings().set(noticePendingKey, true);
+        screen_->addStart();
     }
 
     void allowStart() {

@@ -27,6 +27,7 @@ private:
     void action_task_open_(const brik::ModuleNote&) {
         const Handle<Node> area = globals.GameRootScene.nodeScene;
         if (!area) return;
+        // One task page at a time: the claims and refreshes answer to the one built last.
         page_.remove();
         auto page = makeNode<taskView>([](const TaskRecord& record) { go(record.trace_id, record.finishVar1); },
                                        [this](const TaskRecord& record) { claim(record); });

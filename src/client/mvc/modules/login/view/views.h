@@ -23,8 +23,20 @@ public:
     explicit uncompress(int step) : GameLoginUpdate(step == 1 ? UpdateStep::Download : UpdateStep::Unpack, false) {}
 };
 
-// The picker and its pieces behave just as their successors do.
-using gameLogChange = GameLogChange;
+/// The picker, whose drag detector is the module's: the picker built last holds it, and a picker that leaves removes
+/// it.
+class gameLogChange final : public GameLogChange {
+public:
+    explicit gameLogChange(const loginModel& model);
+
+    bool moved() const override { return moved_; }
+    void onLayerExit();
+
+private:
+    bool moved_ = false;
+};
+
+// The pieces of the picker behave just as their successors do.
 using loginServer = GameLogServer;
 using loginServer2 = GameLogServer2;
 using gameTabButton = GameTabButton;

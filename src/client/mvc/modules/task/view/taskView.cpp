@@ -93,6 +93,7 @@ void taskView::onRowLifted(int index, RowAction action, const Touch& touch) {
 }
 
 void taskView::close() {
+    // Opened over an empty page area, the page leads home as it closes rather than leave nothing behind.
     const bool coversNothing = parent()->childCount() == 1;
     dispatch(event::closeTackUi);
     remove();
