@@ -118,7 +118,8 @@ private:
             node("nodeEquip").setChild(CreateShowEquipIcon(row.equipment));
             const EquipPart part = kivDocInfo->GetEquipPart(row.equipment);
             // A part outside the six has no name, rather than the text that follows theirs.
-            if (std::ranges::find(allEquipParts, part) != allEquipParts.end()) label("labelEquipPart").setText(language(firstPartName + raw(part) - 1));
+            if (std::ranges::find(allEquipParts, part) != allEquipParts.end())
+                label("labelEquipPart").setText(language(firstPartName + raw(part) - 1));
         }
         label("labelCastleName").setText(kivDocInfo->GetCastleName(row.stage));
         label("labelCastleNum").setText(kivDocInfo->GetCastleDotId(row.stage));
