@@ -463,6 +463,9 @@ TEST(DifficultySelector, NamesGoToTheOneBuiltLast) {
     EXPECT_EQ(named.label("LabelButtonInfo3").text(), "");
     EXPECT_EQ(named.label("LabelButtonInfo3").color(), violet);
     EXPECT_EQ(dynamic_cast<Layout&>(*first).label("LabelButtonInfo2").text(), caption("map.nightmare"));
+    // Without names given, the first difficulty is left unnamed.
+    EXPECT_EQ(dynamic_cast<Layout&>(*first).label("LabelOne2").text(), "");
+    EXPECT_EQ(dynamic_cast<Layout&>(*first).find("labelPlain"), nullptr);
 }
 
 TEST(DropCard, TheStarGradeDecidesTheSlots) {
