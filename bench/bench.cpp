@@ -54,11 +54,53 @@ double shareAtRest(Window& window, Driver& game, std::string_view what) {
         loop.run([&] { game.frames(1); }, [&] { return nowMs() < end; });
     };
     playFor(secondsUntilRest);
-    const double processor = processorMs(), wall = nowMs();
+    const double processor = processorMs(), own = threadProcessorMs(), wall = nowMs();
     playFor(secondsAtRest);
     const double share = (processorMs() - processor) / (nowMs() - wall);
-    std::printf("at rest on %s: %.3f of a processor\n", std::string(what).c_str(), share);
+    const double ownShare = (threadProcessorMs() - own) / (nowMs() - wall);
+    std::printf("at rest on %s: %.3f of a processor, %.3f of it on the main thread\n", std::string(what).c_str(), share,
+                ownShare);
     return share;
+}
+
+/// Over the frames of a second and a half at rest on the first screen: how many pixels were drawn again for each pixel
+/// that differs from the frame before, from the pictures read back after each frame.
+double redrawnOverChanged(Window& window, const Driver::Options& options) {
+    constexpr int framesWatched = 90;
+    Driver first({.profile = Profile::New, .start = Driver::Start::Login, .seed = options.seed});
+    Renderer renderer;
+    const Size size = window.pixels();
+    double redrawn = 0;
+    const auto draw = [&] {
+        if (!renderer.prepare(size)) return;
+        renderer.submit(window.bufferAge(), window.presentsParts());
+        const Damage& drawn = renderer.changed();
+        if (drawn.whole) redrawn += size.width * size.height;
+        for (const Rect& area : drawn.areas) redrawn += area.width * area.height;
+    };
+    const auto readBack = [&] {
+        return renderer.gpu().readPixels(static_cast<int>(size.width), static_cast<int>(size.height), false);
+    };
+    first.afterEachFrame([&] {
+        draw();
+        window.present(renderer.changed());
+    });
+    first.wait(secondsUntilRest);
+    redrawn = 0;
+    double differing = 0;
+    Bitmap before = readBack();
+    first.afterEachFrame([&] {
+        draw();
+        Bitmap after = readBack();
+        for (std::size_t i = 0; i < after.pixels.size(); ++i) differing += !(after.pixels[i] == before.pixels[i]);
+        before = std::move(after);
+        window.present(renderer.changed());
+    });
+    first.frames(framesWatched);
+    first.afterEachFrame({});
+    std::printf("at rest on the first screen, %.0f pixels drawn again and %.0f that differ over %d frames\n", redrawn,
+                differing, framesWatched);
+    return redrawn / std::max(differing, 1.0);
 }
 
 class Benchmark {
@@ -174,6 +216,8 @@ public:
         Driver first({.profile = Profile::New, .start = Driver::Start::Login, .seed = options_.seed});
         return shareAtRest(window_, first, "the first screen");
     }
+
+    double redrawnOverChangedAtRest() { return redrawnOverChanged(window_, options_); }
 
     int leakedOverPageChanges(int changes) {
         constexpr std::array pages{2, 3, 5, 26, 27, 29, 10, 1};
@@ -308,12 +352,14 @@ void runBenchmark(const Driver::Options& options) {
     const double idle = benchmark.idleShare("");
     for (const char* screen : {"team/Bag", "login/GameNotice"}) benchmark.idleShare(screen);
     benchmark.idleOnFirstScreen();
+    const double redrawn = benchmark.redrawnOverChangedAtRest();
 
     std::printf("\nframe_cpu_ms %.2f\nframe_vs_bare %.2f\ndraw_calls %d\n", frame.ownMs, frame.drawnMs / bare.frameMs,
                 frame.drawCalls);
     std::printf("open_warm_ms %.1f\nopen_cold_ms %.1f\nstart_vs_bare %.2f\n", warm, cold, start);
     std::printf("memory_over_bare_mb %.0f\nscroll_250_vs_25 %.2f\nleaked_objects %d\nidle_cpu_share %.3f\n",
                 resident - bare.residentMb, scrolling, leaked, idle);
+    std::printf("rest_redrawn_vs_changed %.2f\n", redrawn);
     for (const char* name : {"window_frame_vs_bare", "window_idle_cpu_share"}) {
         if (const auto figure = figureIn(inWindow, name)) std::printf("%s %.3f\n", name, *figure);
     }
@@ -321,7 +367,7 @@ void runBenchmark(const Driver::Options& options) {
 
 void runStart() { std::printf("start_vs_bare %.2f\n", startOverBare()); }
 
-void runInWindow(const Driver::Options& options) {
+void runInWindow(const Driver::Options& options, const std::string& idleOn) {
     std::unique_ptr<Window> window;
     try {
         window = std::make_unique<Window>(Window::Options{.size = pixels});
@@ -339,6 +385,22 @@ void runInWindow(const Driver::Options& options) {
                 window->presentsParts()   ? "presenting only what changed"
                 : window->bufferAge() > 0 ? "whose buffers say their age"
                                           : "whose buffers' age is unknown");
+    if (idleOn == "home" || (!idleOn.empty() && idleOn != "first")) {
+        Driver game(options);
+        if (idleOn != "home") game.open(idleOn);
+        shareAtRest(*window, game, idleOn == "home" ? "the home page, in the window" : idleOn + ", in the window");
+        return;
+    }
+    if (idleOn == "first") {
+        double share = 0;
+        {
+            Driver first({.profile = Profile::New, .start = Driver::Start::Login, .seed = options.seed});
+            share = shareAtRest(*window, first, "the first screen, in the window");
+        }
+        std::printf("window_idle_cpu_share %.3f\nrest_redrawn_vs_changed %.2f\n", share,
+                    redrawnOverChanged(*window, options));
+        return;
+    }
     // Taken in turns, so that what else the machine does weighs on both alike.
     constexpr int rounds = 5;
     std::vector<double> bares, drawns;
@@ -366,8 +428,15 @@ void runInWindow(const Driver::Options& options) {
     const double bare = bares[rounds / 2], drawn = drawns[rounds / 2];
     std::printf("%s drawn whole and presented: %.2f ms, the bare loop swapped: %.2f ms\n",
                 std::string(busiestScreen).c_str(), drawn, bare);
-    Driver first({.profile = Profile::New, .start = Driver::Start::Login, .seed = options.seed});
-    const double idle = shareAtRest(*window, first, "the first screen, in the window");
+    double idle = 0;
+    {
+        Driver first({.profile = Profile::New, .start = Driver::Start::Login, .seed = options.seed});
+        idle = shareAtRest(*window, first, "the first screen, in the window");
+    }
+    {
+        Driver home(options);
+        shareAtRest(*window, home, "the home page, in the window");
+    }
     std::printf("window_frame_vs_bare %.3f\nwindow_idle_cpu_share %.3f\n", drawn / bare, idle);
 }
 
@@ -377,7 +446,12 @@ void runOpenings(const Driver::Options& options, const std::string& pattern, int
 
 void runIdle(const Driver::Options& options, const std::string& screen) {
     Benchmark benchmark(options);
-    screen == "first" ? benchmark.idleOnFirstScreen() : benchmark.idleShare(screen == "home" ? "" : screen);
+    if (screen != "first") {
+        benchmark.idleShare(screen == "home" ? "" : screen);
+        return;
+    }
+    benchmark.idleOnFirstScreen();
+    std::printf("rest_redrawn_vs_changed %.2f\n", benchmark.redrawnOverChangedAtRest());
 }
 
 }  // namespace kiv

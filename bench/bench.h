@@ -13,8 +13,9 @@ void runOpenings(const Driver::Options& options, const std::string& pattern, int
 /// Only the start, against the bare one.
 void runStart();
 
-/// The figures measured in a window on the display.
-void runInWindow(const Driver::Options& options);
+/// The figures measured in a window on the display; with `idle`, only the share at rest on that screen, as in
+/// `runIdle`.
+void runInWindow(const Driver::Options& options, const std::string& idle = "");
 
 /// Only the share of a processor taken at rest on one screen; "home" is the home page, "first" the login screen of a
 /// new account as the game starts.

@@ -34,6 +34,13 @@ inline double processorMs() {
     return static_cast<double>(spent.tv_sec) * 1000 + static_cast<double>(spent.tv_nsec) / 1e6;
 }
 
+/// The calling thread's alone.
+inline double threadProcessorMs() {
+    timespec spent{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) * 1000 + static_cast<double>(spent.tv_nsec) / 1e6;
+}
+
 inline double residentMb() {
     double total = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> total >> resident;

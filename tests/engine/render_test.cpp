@@ -144,6 +144,82 @@ TEST_F(Drawing, StillLayersUnderAMovingPictureAreCopiedAndTheWindowLooksAsIfAllW
     EXPECT_EQ(differing, 0);
 }
 
+/// In the window of a phone, two pixels to a point.
+class AtRealScale : public Stage {
+protected:
+    /// A sprite turned a little, so that its corners fall between pixels, drawn and shown.
+    Sprite& turnedSprite(Color color) {
+        Sprite& sprite = scene().emplace<Sprite>("white", Size(60, 40));
+        sprite.setColor(color);
+        sprite.setPosition(canvasCenter);
+        sprite.setRotation(17);
+        draw();
+        return sprite;
+    }
+    /// False if nothing was drawn again.
+    bool draw() {
+        frames(1);
+        if (!renderer_.prepare(window_.pixels())) return false;
+        renderer_.submit(window_.bufferAge());
+        return true;
+    }
+    void expectWholePicture(const std::string& where) {
+        const Bitmap shown = renderer_.gpu().readPixels(640, 1136, false);
+        const Bitmap whole = renderer_.snapshot(window_.pixels());
+        int differing = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i) differing += !(shown.pixels[i] == whole.pixels[i]);
+        EXPECT_EQ(differing, 0) << where;
+    }
+
+    Window window_{{.headless = true, .size = {640, 1136}}};
+    Renderer renderer_;
+};
+
+TEST_F(AtRealScale, OnlyAMoveOfAPixelOrAChangeOfALevelLeavesDamage) {
+    constexpr Color grey{120, 130, 140, 255};
+    struct Case {
+        const char* what;
+        Vec2 by;
+        Color color;
+        bool damaged;
+    };
+    for (const Case& test : {
+             Case{"still", {}, grey, false},
+             Case{"moved by 0.4 of a pixel", {0.2f, 0}, grey, false},
+             Case{"moved by 0.8 of a pixel on both axes", {0.4f, -0.4f}, grey, false},
+             Case{"moved by 1.2 pixels", {0, 0.6f}, grey, true},
+             Case{"moved by 3 pixels", {-1.5f, 0}, grey, true},
+             Case{"recoloured by a level", {}, {121, 129, 140, 255}, false},
+             Case{"recoloured by two levels", {}, {120, 130, 142, 255}, true},
+             Case{"moved a little and recoloured a lot", {0.2f, 0}, {200, 130, 140, 255}, true},
+         }) {
+        scene().removeChildren();
+        Sprite& sprite = turnedSprite(grey);
+        sprite.setPosition(canvasCenter + test.by);
+        sprite.setColor(test.color);
+        EXPECT_EQ(draw(), test.damaged) << test.what;
+        expectWholePicture(test.what);
+    }
+}
+
+TEST_F(AtRealScale, ADriftTooSlowToShowInAFrameShowsOnceItAddsUpToAPixel) {
+    Sprite& sprite = turnedSprite({120, 130, 140, 255});
+    for (int step = 1; step <= 3; ++step) {
+        sprite.setPosition(canvasCenter + Vec2(0.15f * step, 0));
+        EXPECT_FALSE(draw()) << "after " << step * 0.3 << " of a pixel";
+        expectWholePicture("while kept where it was drawn");
+    }
+    sprite.setPosition(canvasCenter + Vec2(0.6f, 0));
+    EXPECT_TRUE(draw()) << "after 1.2 pixels in all";
+    EXPECT_FALSE(renderer_.damage().whole);
+    expectWholePicture("once moved");
+    sprite.setColor({121, 130, 140, 255});
+    EXPECT_FALSE(draw()) << "a level";
+    sprite.setColor({122, 130, 140, 255});
+    EXPECT_TRUE(draw()) << "two levels, added one at a time";
+    expectWholePicture("once recoloured");
+}
+
 // A button is a shadow and a face, and an equipment picture a piece, its trim and a gem: drawn apart, each layer would
 // cost its pixels again.
 TEST_F(Drawing, APictureOfLayersIsDrawnAsOneQuadThatLooksLikeTheLayers) {

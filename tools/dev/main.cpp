@@ -77,7 +77,7 @@ int run(int argc, char** argv) {
     bool inWindow = false, start = false;
     CLI::App& bench = command("bench", "Measure speed and memory", [&] {
         if (inWindow) {
-            runInWindow(options);
+            runInWindow(options, idle);
         } else if (start) {
             runStart();
         } else if (!idle.empty()) {
@@ -95,7 +95,8 @@ int run(int argc, char** argv) {
         ->type_name("PATTERN");
     bench
         .add_option("--idle", idle,
-                    "Only measure the share of a processor at rest on one screen, on 'home' or on 'first'")
+                    "Only measure the share of a processor at rest on one screen, on 'home' or on 'first'; in a window "
+                    "with --in-window")
         ->type_name("SCREEN");
     bench.add_option("--rounds", rounds, "How many times again, with --openings")->capture_default_str();
     bench.add_flag("--in-window", inWindow, "Only measure the figures of a window on the display");

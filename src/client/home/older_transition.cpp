@@ -79,10 +79,11 @@ ScenePtr CreateMainUIControlsScene(MainTab tab) {
     scene->add(createTouchSwallowLayer(), DlgLayerZ);
 
     scene->after(0, [tab] {
-        animationCache().clear();
+        purgeResourceCaches();
         for (const std::string& sheet : sheetsOfTab(tab)) kivDocInfo->LoadSpritePlist(sheet);
     });
     if (const auto destination = destinationOf(tab)) {
+        // A page draws through the root scene's cameras and stands in its page area, so it comes in a fresh one.
         scene->after(destination->delay, [page = destination->page] { goToPage(page); });
     }
     return scene;

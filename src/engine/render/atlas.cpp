@@ -17,6 +17,72 @@ constexpr std::size_t mostPagesUnsettled = 2;
 constexpr unsigned mostWorkers = 3;
 
 /// Repeats the outermost pixels once, so that filtering never reads a neighbour.
+/// What `Region::steepest` says of the bitmap.
+float steepestFade(const Bitmap& bitmap) {
+    const auto nothing = [](Color pixel) { return pixel == Color{0, 0, 0, 0}; };
+    for (int x = 0; x < bitmap.width; ++x) {
+        if (!nothing(bitmap.at(x, 0)) || !nothing(bitmap.at(x, bitmap.height - 1))) return -1;
+    }
+    for (int y = 0; y < bitmap.height; ++y) {
+        if (!nothing(bitmap.at(0, y)) || !nothing(bitmap.at(bitmap.width - 1, y))) return -1;
+    }
+    int steepest = 0;
+    const auto step = [&steepest](Color a, Color b) {
+        steepest =
+            std::max({steepest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+    };
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (x + 1 < bitmap.width) step(bitmap.at(x, y), bitmap.at(x + 1, y));
+            if (y + 1 < bitmap.height) step(bitmap.at(x, y), bitmap.at(x, y + 1));
+        }
+    }
+    return static_cast<float>(steepest);
+}
+
+/// What `Region::solid` says of the bitmap: the larger of the widest opaque band across its middle rows and the
+/// tallest up its middle columns, less a pixel on each side, which a smoothed sample may mix with what lies beyond.
+Rect solidPart(const Bitmap& bitmap) {
+    // Too small to spare a draw.
+    constexpr int least = 16;
+    if (bitmap.opaque) return {0, 0, 1, 1};
+    if (bitmap.width < least || bitmap.height < least) return {};
+    const int middleX = bitmap.width / 2, middleY = bitmap.height / 2;
+    const auto opaque = [&](int x, int y) { return bitmap.at(x, y).a == 255; };
+    if (!opaque(middleX, middleY)) return {};
+    // The run of opaque pixels through the middle of each row and each column.
+    int top = middleY, bottom = middleY, left = middleX, right = middleX;
+    while (top > 0 && opaque(middleX, top - 1)) --top;
+    while (bottom + 1 < bitmap.height && opaque(middleX, bottom + 1)) ++bottom;
+    while (left > 0 && opaque(left - 1, middleY)) --left;
+    while (right + 1 < bitmap.width && opaque(right + 1, middleY)) ++right;
+    // Rows top to bottom narrow the band up the middle; columns left to right narrow the band across.
+    int upLeft = left, upRight = right;
+    for (int y = top; y <= bottom; ++y) {
+        while (upLeft <= middleX && !opaque(upLeft, y)) ++upLeft;
+        while (upRight >= middleX && !opaque(upRight, y)) --upRight;
+    }
+    int acrossTop = top, acrossBottom = bottom;
+    for (int x = left; x <= right; ++x) {
+        while (acrossTop <= middleY && !opaque(x, acrossTop)) ++acrossTop;
+        while (acrossBottom >= middleY && !opaque(x, acrossBottom)) --acrossBottom;
+    }
+    // Less a pixel on each side, and only if it has no hole.
+    const auto shareOf = [&](int x0, int x1, int y0, int y1) {
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                if (!opaque(x, y)) return Rect{};
+            }
+        }
+        ++x0, --x1, ++y0, --y1;
+        if (x1 < x0 || y1 < y0) return Rect{};
+        const float width = static_cast<float>(bitmap.width), height = static_cast<float>(bitmap.height);
+        return Rect{x0 / width, (height - 1 - y1) / height, (x1 - x0 + 1) / width, (y1 - y0 + 1) / height};
+    };
+    const Rect up = shareOf(upLeft, upRight, top, bottom), across = shareOf(left, right, acrossTop, acrossBottom);
+    return up.width * up.height >= across.width * across.height ? up : across;
+}
+
 Bitmap padded(const Bitmap& bitmap) {
     Bitmap result(bitmap.width + 2, bitmap.height + 2);
     for (int y = 0; y < result.height; ++y) {
@@ -225,6 +291,8 @@ Atlas::Region& Atlas::insert(std::uint64_t key, const Bitmap& bitmap) {
     if (bitmap.empty()) return region;
 
     region.opaque = bitmap.opaque;
+    region.steepest = bitmap.opaque ? -1 : steepestFade(bitmap);
+    region.solid = solidPart(bitmap);
     region.alone = area(region) > mostSharedPixels || std::max(bitmap.width, bitmap.height) > longestSharedSide;
     if (region.alone) {
         region.texture = gpu_.createTexture(bitmap.width, bitmap.height);

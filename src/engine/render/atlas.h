@@ -30,6 +30,12 @@ public:
         std::int64_t made = 0;
         bool alone = false;
         bool opaque = false;
+        /// For a picture that fades to nothing at its edges, the most that two neighbouring pixels of it differ by in
+        /// any channel, in levels; below 0 for one whose edges show.
+        float steepest = -1;
+        /// The part of it where every pixel and its neighbours are opaque, in shares of its size from its lower left
+        /// corner, as `Canvas` places pictures.
+        Rect solid;
     };
 
     explicit Atlas(Gpu& gpu) : gpu_(gpu) {}

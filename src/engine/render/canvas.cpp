@@ -23,6 +23,8 @@ constexpr float draftPixels = 200 * 200;
 constexpr float leastOpaqueArea = 150 * 150;
 /// A picture of layers up to this many pixels is drawn once into one, and then shown as a single quad.
 constexpr int mostPreparedPixels = 200 * 200;
+/// What a quad with edges that show changes by as it moves.
+constexpr float sharpFade = std::numeric_limits<float>::infinity();
 
 template <class... Parts>
 std::uint64_t keyOf(Stuff stuff, Parts... parts) {
@@ -152,6 +154,7 @@ Vertex* Canvas::addQuad(TextureId texture, bool depth, bool opaque) {
     }
     ++batches.back().quads;
     list_.vertices.resize(list_.vertices.size() + 4);
+    list_.surfaces.push_back({.fade = {sharpFade, sharpFade}});
     return &list_.vertices.back() - 3;
 }
 
@@ -203,6 +206,27 @@ void Canvas::drawQuad(const Atlas::Region& region, Rect rect, Rect share, Color 
     quad[1] = corner(rect.right(), rect.y, u1, v0, bottom);
     quad[2] = corner(rect.right(), rect.top(), u1, v1, top);
     quad[3] = corner(rect.x, rect.top(), u0, v1, top);
+    if (!upright_) return;
+    DrawList::Surface& surface = list_.surfaces.back();
+    const float width = viewport_.pixels.width / 2, height = viewport_.pixels.height / 2;
+    const float left = (quad[0].x + 1) * width, right = (quad[1].x + 1) * width;
+    const float lower = (quad[0].y + 1) * height, upper = (quad[3].y + 1) * height;
+    // Where the picture is opaque, and so is its tint, nothing under it shows.
+    if (const Rect inside = region.solid.intersection(share); !inside.empty() && top.a == 255 && bottom.a == 255) {
+        const auto x = [&](float along) { return left + (right - left) * (along - share.x) / share.width; };
+        const auto y = [&](float along) { return lower + (upper - lower) * (along - share.y) / share.height; };
+        const float x0 = std::ceil(std::min(x(inside.x), x(inside.right())));
+        const float x1 = std::floor(std::max(x(inside.x), x(inside.right())));
+        const float y0 = std::ceil(std::min(y(inside.y), y(inside.top())));
+        const float y1 = std::floor(std::max(y(inside.y), y(inside.top())));
+        if (x1 > x0 && y1 > y0) surface.solid = {x0, y0, x1 - x0, y1 - y0};
+    }
+    // Where the whole of a soft picture is shown, a pixel's change follows from how far it moves over it.
+    const float across = std::abs(right - left), up = std::abs(upper - lower);
+    if (region.steepest < 0 || share != whole || across < 1 || up < 1) return;
+    const auto strongest = [](Color color) { return std::max({color.r, color.g, color.b, color.a}) / 255.0f; };
+    const float most = region.steepest * std::max(strongest(top), strongest(bottom));
+    surface.fade = {most * region.pixels.width / across, most * region.pixels.height / up};
 }
 
 void Canvas::drawSliced(const Atlas::Region& region, Rect rect, Vec2 border, Vec2 borderPixels, Color color,

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace kiv {
 namespace {
 
 /// More areas than this cost more in passes over the list than they save in pixels.
-constexpr std::size_t mostAreas = 8;
-/// Areas closer than this many pixels are drawn as one.
-constexpr float joiningGap = 16;
+constexpr std::size_t mostAreas = 16;
+/// What one area more costs, in draw calls and in passes over the list, counted as pixels drawn again: two areas
+/// whose union adds fewer are drawn as one.
+constexpr float areaCost = 32 * 32;
 
 /// Something that leaves pixels behind: a quad, or a clear of the depth or the stencil within a scissor.
 struct Mark {
@@ -48,6 +50,11 @@ Rect joined(Rect a, Rect b) {
 
 float areaOf(Rect rect) { return rect.width * rect.height; }
 
+/// The pixels that one area holding both holds beyond them.
+float addedByJoining(Rect a, Rect b) {
+    return areaOf(joined(a, b)) - areaOf(a) - areaOf(b) + areaOf(a.intersection(b));
+}
+
 Rect wholePixels(Rect rect) {
     const float left = std::floor(rect.x), bottom = std::floor(rect.y);
     return {left, bottom, std::ceil(rect.right()) - left, std::ceil(rect.top()) - bottom};
@@ -71,7 +78,8 @@ std::vector<Mark> marksOf(const DrawList& list) {
         for (int i = 0; i < batch.quads; ++i, quad += 4) {
             std::uint64_t key = stateKey;
             for (int corner = 0; corner < 4; ++corner) key = stirBits(key, quad[corner]);
-            const Rect cover = stencilLeft[b + 1] ? Rect{} : opaqueCover(quad, state, list.pixels);
+            const auto place = static_cast<std::size_t>(quad - list.vertices.data()) / 4;
+            const Rect cover = stencilLeft[b + 1] ? Rect{} : coverOf(list, place, state);
             marks.push_back({key, boundsOf(quad, state, list.pixels), cover});
         }
         before = state;
@@ -119,44 +127,12 @@ std::pair<std::vector<bool>, std::vector<bool>> keptMarks(const std::vector<Mark
     return {std::move(keptBefore), std::move(keptAfter)};
 }
 
-/// What is left of `bounds` outside `cover` where that is one rectangle; otherwise all of `bounds`.
-Rect outside(Rect bounds, Rect cover) {
-    const Rect over = bounds.intersection(cover);
-    if (over.empty()) return bounds;
-    const bool across = over.x == bounds.x && over.right() == bounds.right();
-    const bool upDown = over.y == bounds.y && over.top() == bounds.top();
-    if (across && upDown) return {};
-    if (across && over.y == bounds.y) return {bounds.x, over.top(), bounds.width, bounds.top() - over.top()};
-    if (across && over.top() == bounds.top()) return {bounds.x, bounds.y, bounds.width, over.y - bounds.y};
-    if (upDown && over.x == bounds.x) return {over.right(), bounds.y, bounds.right() - over.right(), bounds.height};
-    if (upDown && over.right() == bounds.right()) return {bounds.x, bounds.y, over.x - bounds.x, bounds.height};
-    return bounds;
-}
-
-/// Where the changed marks among `marks[first]` onwards may show: outside the opaque quads that both lists hold alike
-/// and draw after them. `kept` tells, from `first` on, the marks that the other list holds; past its end, all are held.
-std::vector<Rect> visibleChanges(const std::vector<Mark>& marks, std::size_t first, const std::vector<bool>& kept) {
-    std::vector<Rect> visible(kept.size());
-    std::vector<Rect> covers;
-    for (std::size_t i = marks.size(); i-- > first;) {
-        const std::size_t middle = i - first;
-        if (middle < kept.size() && !kept[middle]) {
-            Rect left = marks[i].bounds;
-            for (const Rect& cover : covers) left = outside(left, cover);
-            visible[middle] = left;
-        } else if (!marks[i].cover.empty()) {
-            covers.push_back(marks[i].cover);
-        }
-    }
-    return visible;
-}
-
 class Areas {
 public:
     void add(Rect rect) {
         if (rect.empty()) return;
         for (auto area = areas_.begin(); area != areas_.end();) {
-            if (area->grown(joiningGap).overlaps(rect)) {
+            if (area->overlaps(rect) || addedByJoining(*area, rect) < areaCost) {
                 rect = joined(rect, *area);
                 areas_.erase(area);
                 area = areas_.begin();
@@ -177,7 +153,7 @@ private:
         float least = std::numeric_limits<float>::max();
         for (std::size_t i = 0; i < areas_.size(); ++i) {
             for (std::size_t j = i + 1; j < areas_.size(); ++j) {
-                const float added = areaOf(joined(areas_[i], areas_[j])) - areaOf(areas_[i]) - areaOf(areas_[j]);
+                const float added = addedByJoining(areas_[i], areas_[j]);
                 if (added < least) least = added, best = {i, j};
             }
         }
@@ -190,11 +166,54 @@ private:
     std::vector<Rect> areas_;
 };
 
+/// Adds what is left of `bounds` outside `cover`: below and above it across, and beside it. Where that takes more
+/// than one rectangle, only if what it leaves out is worth the areas it adds.
+void addOutside(Rect bounds, Rect cover, std::vector<Rect>& into) {
+    const Rect over = bounds.intersection(cover);
+    if (over.empty()) return into.push_back(bounds);
+    const std::size_t before = into.size();
+    for (const Rect& rest : {Rect{bounds.x, bounds.y, bounds.width, over.y - bounds.y},
+                             Rect{bounds.x, over.top(), bounds.width, bounds.top() - over.top()},
+                             Rect{bounds.x, over.y, over.x - bounds.x, over.height},
+                             Rect{over.right(), over.y, bounds.right() - over.right(), over.height}}) {
+        if (!rest.empty()) into.push_back(rest);
+    }
+    const auto added = static_cast<float>(into.size() - before);
+    if (added <= 1 || areaOf(over) >= (added - 1) * areaCost) return;
+    into.resize(before);
+    into.push_back(bounds);
+}
+
+/// Adds where the changed marks among `marks[first]` onwards may show: outside the opaque quads that both lists hold
+/// alike and draw after them. `kept` tells, from `first` on, the marks that the other list holds; past its end, all
+/// are held.
+void addVisibleChanges(const std::vector<Mark>& marks, std::size_t first, const std::vector<bool>& kept, Areas& areas) {
+    // A change cut into more pieces than this costs more in areas than it saves in pixels.
+    constexpr std::size_t mostPieces = 8;
+    std::vector<Rect> covers, pieces, cut;
+    for (std::size_t i = marks.size(); i-- > first;) {
+        const std::size_t middle = i - first;
+        if (middle < kept.size() && !kept[middle]) {
+            pieces.assign(1, marks[i].bounds);
+            for (const Rect& cover : covers) {
+                cut.clear();
+                for (const Rect& piece : pieces) addOutside(piece, cover, cut);
+                if (cut.size() > mostPieces) continue;
+                std::swap(pieces, cut);
+                if (pieces.empty()) break;
+            }
+            for (const Rect& piece : pieces) areas.add(piece);
+        } else if (!marks[i].cover.empty()) {
+            covers.push_back(marks[i].cover);
+        }
+    }
+}
+
 }  // namespace
 
 void Damage::add(const Damage& other) {
     // Beyond a few, one area costs less to copy than many passes.
-    constexpr std::size_t mostAdded = 16;
+    constexpr std::size_t mostAdded = 2 * mostAreas;
     whole |= other.whole || areas.size() + other.areas.size() > mostAdded;
     if (whole) return areas.clear();
     // Those that overlap are joined, so that no pixel is drawn twice.
@@ -248,6 +267,112 @@ Rect opaqueCover(const Vertex* quad, const BatchState& state, Size pixels) {
     return Rect{x0, y0, x1 - x0, y1 - y0}.intersection(state.scissor);
 }
 
+void settle(const DrawList& drawn, DrawList& fresh) {
+    if (drawn.pixels != fresh.pixels || drawn.vertices.empty()) return;
+    // A quad is known again by its state and the part of its texture, wherever it lies and whatever its tint. At rest
+    // the lists hold the same batches, and a quad pairs with the one in its place.
+    const auto sameTexture = [](const Vertex* a, const Vertex* b) {
+        for (int corner = 0; corner < 4; ++corner) {
+            if (a[corner].u != b[corner].u || a[corner].v != b[corner].v) return false;
+        }
+        return true;
+    };
+    const std::size_t quads = fresh.vertices.size() / 4;
+    std::vector<int> partner(quads, -1);
+    if (drawn.batches == fresh.batches) {
+        for (std::size_t i = 0; i < quads; ++i) {
+            if (sameTexture(&drawn.vertices[i * 4], &fresh.vertices[i * 4])) partner[i] = static_cast<int>(i);
+        }
+    } else {
+        const auto looseKeys = [](const DrawList& list) {
+            std::vector<std::pair<std::uint64_t, int>> keys;
+            keys.reserve(list.vertices.size() / 4);
+            const Vertex* quad = list.vertices.data();
+            for (const DrawList::Batch& batch : list.batches) {
+                const std::uint64_t stateKey = keyOf(batch.state);
+                for (int i = 0; i < batch.quads; ++i, quad += 4) {
+                    std::uint64_t key = stateKey;
+                    for (int corner = 0; corner < 4; ++corner)
+                        key = stirBits(stirBits(key, quad[corner].u), quad[corner].v);
+                    keys.emplace_back(key, static_cast<int>(keys.size()));
+                }
+            }
+            std::ranges::sort(keys);
+            return keys;
+        };
+        const auto old = looseKeys(drawn), now = looseKeys(fresh);
+        // The n-th of a key in one list pairs with the n-th in the other.
+        for (std::size_t i = 0, j = 0; i < old.size() && j < now.size();) {
+            if (old[i].first < now[j].first) {
+                ++i;
+            } else if (now[j].first < old[i].first) {
+                ++j;
+            } else {
+                partner[now[j++].second] = old[i++].second;
+            }
+        }
+    }
+
+    const float halfWidth = fresh.pixels.width / 2, halfHeight = fresh.pixels.height / 2;
+    const auto fadeOf = [](const DrawList& list, std::size_t quad) {
+        const float sharp = std::numeric_limits<float>::infinity();
+        return quad < list.surfaces.size() ? list.surfaces[quad].fade : Vec2(sharp, sharp);
+    };
+    const auto unseen = [&](std::size_t was, std::size_t is) {
+        float across = 0, up = 0;
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vertex &a = drawn.vertices[was * 4 + corner], &b = fresh.vertices[is * 4 + corner];
+            if (a.w <= 1e-6f || b.w <= 1e-6f) return false;
+            across = std::max(across, std::abs(a.x / a.w - b.x / b.w) * halfWidth);
+            up = std::max(up, std::abs(a.y / a.w - b.y / b.w) * halfHeight);
+            // Colours are held in whole levels, so a step of one may stand for any change short of two.
+            const auto near = [](std::uint8_t x, std::uint8_t y) { return std::abs(x - y) <= 1; };
+            if (!near(a.color.r, b.color.r) || !near(a.color.g, b.color.g) || !near(a.color.b, b.color.b) ||
+                !near(a.color.a, b.color.a))
+                return false;
+        }
+        // Corners on whole pixels come back from clip space a little off, so a step of one may read as a little less.
+        constexpr float pixel = 0.99f;
+        if (across < pixel && up < pixel) return true;
+        // A soft picture may move further before any pixel under it changes by a level.
+        const Vec2 fade = fadeOf(drawn, was), fresher = fadeOf(fresh, is);
+        return across * std::max(fade.x, fresher.x) + up * std::max(fade.y, fresher.y) < 1;
+    };
+    int first = 0;
+    for (const DrawList::Batch& batch : fresh.batches) {
+        const auto keep = [&](int quad) {
+            return partner[quad] >= 0 &&
+                   unseen(static_cast<std::size_t>(partner[quad]), static_cast<std::size_t>(quad));
+        };
+        if (batch.state.depth) {
+            // All or none, and only as the faces lay in one run before.
+            bool all = true;
+            for (int i = 0; i < batch.quads && all; ++i)
+                all = keep(first + i) && partner[first + i] == partner[first] + i;
+            if (all && batch.quads > 0) {
+                std::copy_n(drawn.vertices.begin() + static_cast<std::ptrdiff_t>(partner[first]) * 4, batch.quads * 4,
+                            fresh.vertices.begin() + static_cast<std::ptrdiff_t>(first) * 4);
+            }
+        } else {
+            for (int i = first; i < first + batch.quads; ++i) {
+                if (!keep(i)) continue;
+                std::copy_n(drawn.vertices.begin() + static_cast<std::ptrdiff_t>(partner[i]) * 4, 4,
+                            fresh.vertices.begin() + static_cast<std::ptrdiff_t>(i) * 4);
+            }
+        }
+        first += batch.quads;
+    }
+}
+
+Rect coverOf(const DrawList& list, std::size_t quad, const BatchState& state) {
+    if (state.depth || state.stencil != BatchState::Stencil::Off) return {};
+    if (state.opaque) return opaqueCover(&list.vertices[quad * 4], state, list.pixels);
+    if (quad >= list.surfaces.size()) return {};
+    // What covers a few pixels, as the stem of a letter, saves less than looking for it costs.
+    const Rect solid = list.surfaces[quad].solid.intersection(state.scissor);
+    return areaOf(solid) >= areaCost ? solid : Rect{};
+}
+
 bool holds(Rect outer, Rect inner) {
     return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() && outer.top() >= inner.top();
 }
@@ -266,8 +391,8 @@ Damage damageBetween(const DrawList& before, const DrawList& after, float mostSh
     const auto [keptBefore, keptAfter] = keptMarks(oldMiddle, freshMiddle);
     // A change under something opaque that stays as it was shows only beside it, as a hero idling behind a dialog.
     Areas areas;
-    for (const Rect& area : visibleChanges(old, first, keptBefore)) areas.add(area);
-    for (const Rect& area : visibleChanges(fresh, first, keptAfter)) areas.add(area);
+    addVisibleChanges(old, first, keptBefore, areas);
+    addVisibleChanges(fresh, first, keptAfter, areas);
     Damage damage{.areas = areas.take()};
     float damaged = 0;
     for (const Rect& area : damage.areas) damaged += areaOf(area);

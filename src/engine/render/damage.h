@@ -26,12 +26,24 @@ struct Damage {
 /// Past `mostShare` of the window, all of it.
 Damage damageBetween(const DrawList& before, const DrawList& after, float mostShare = 0.5f);
 
+/// Gives the quads of `fresh` that changed less than the window can show since `drawn` was drawn the corners and
+/// colours they were drawn with, so that they leave no damage and the picture stays the one drawn. Such a quad moved
+/// by less than a pixel at every corner, or, for a soft picture, by less than changes any pixel under it by a level;
+/// and its colour by at most a level in each channel. Comparing against what was drawn, not the frame before, lets a
+/// slow drift add up until it shows. The faces of a model are kept or taken afresh by their batch, so that no seam
+/// opens between faces that moved and faces kept.
+void settle(const DrawList& drawn, DrawList& fresh);
+
 /// For each place in the list's batches, and its end, whether the first batch from there on that tests the stencil
 /// finds one written before that place.
 std::vector<bool> stencilLeftFromBefore(const DrawList& list);
 
 /// The whole pixels that the quad alone decides if it is opaque and upright, or nothing.
 Rect opaqueCover(const Vertex* quad, const BatchState& state, Size pixels);
+
+/// The whole pixels that the list's quad of that place alone decides, whatever lies under it: those of an opaque
+/// upright quad, or where the picture of a blended one is opaque.
+Rect coverOf(const DrawList& list, std::size_t quad, const BatchState& state);
 
 /// Whether `inner` lies wholly within `outer`.
 bool holds(Rect outer, Rect inner);

@@ -75,6 +75,29 @@ bool hasExtension(const char* name) {
     return extensions && std::strstr(extensions, name);
 }
 
+/// What each quad of a list reaches, and what it alone decides, worked out once for all the areas of a frame.
+struct Reach {
+    std::vector<Rect> bounds;
+    /// Empty where a later batch tests a stencil written before the quad.
+    std::vector<Rect> covers;
+};
+
+Reach reachOf(const DrawList& list, const std::vector<bool>& stencilLeft) {
+    Reach reach;
+    reach.bounds.reserve(list.vertices.size() / 4);
+    reach.covers.reserve(list.vertices.size() / 4);
+    const Vertex* quad = list.vertices.data();
+    for (std::size_t b = 0; b < list.batches.size(); ++b) {
+        const DrawList::Batch& batch = list.batches[b];
+        for (int i = 0; i < batch.quads; ++i, quad += 4) {
+            reach.bounds.push_back(boundsOf(quad, batch.state, list.pixels));
+            const auto place = static_cast<std::size_t>(quad - list.vertices.data()) / 4;
+            reach.covers.push_back(stencilLeft[b + 1] ? Rect{} : coverOf(list, place, batch.state));
+        }
+    }
+    return reach;
+}
+
 /// Where drawing within an area may begin: at the last opaque quad that covers it, unless a later batch tests a stencil
 /// written before it.
 struct Start {
@@ -83,13 +106,12 @@ struct Start {
     bool covered = false;
 };
 
-Start startWithin(const DrawList& list, Rect area, const std::vector<bool>& stencilLeft) {
+Start startWithin(const DrawList& list, Rect area, const Reach& reach) {
     Start start;
-    const Vertex* quad = list.vertices.data();
+    std::size_t index = 0;
     for (std::size_t b = 0; b < list.batches.size(); ++b) {
-        const DrawList::Batch& batch = list.batches[b];
-        for (int i = 0; i < batch.quads; ++i, quad += 4) {
-            if (!stencilLeft[b + 1] && holds(opaqueCover(quad, batch.state, list.pixels), area)) start = {b, i, true};
+        for (int i = 0; i < list.batches[b].quads; ++i, ++index) {
+            if (holds(reach.covers[index], area)) start = {b, i, true};
         }
     }
     return start;
@@ -97,19 +119,15 @@ Start startWithin(const DrawList& list, Rect area, const std::vector<bool>& sten
 
 /// Areas cut where the last opaque quad that reaches them covers much of them but not all: inside, drawing can begin
 /// at that quad. Quads among the first `from` batches are passed over.
-std::vector<Rect> piecesOf(const std::vector<Rect>& areas, const DrawList& list, const std::vector<bool>& stencilLeft,
-                           std::size_t from) {
+std::vector<Rect> piecesOf(const std::vector<Rect>& areas, const DrawList& list, const Reach& reach, std::size_t from) {
     std::vector<Rect> pieces;
+    std::size_t firstQuad = 0;
+    for (std::size_t b = 0; b < from && b < list.batches.size(); ++b) firstQuad += list.batches[b].quads;
     for (const Rect& area : areas) {
         Rect inside;
-        const Vertex* quad = list.vertices.data();
-        for (std::size_t b = 0; b < list.batches.size(); ++b) {
-            const DrawList::Batch& batch = list.batches[b];
-            for (int i = 0; i < batch.quads; ++i, quad += 4) {
-                if (b < from || stencilLeft[b + 1]) continue;
-                const Rect covered = opaqueCover(quad, batch.state, list.pixels).intersection(area);
-                if (covered.width * covered.height >= area.width * area.height / 4) inside = covered;
-            }
+        for (std::size_t q = firstQuad; q < reach.covers.size(); ++q) {
+            const Rect covered = reach.covers[q].intersection(area);
+            if (covered.width * covered.height >= area.width * area.height / 4) inside = covered;
         }
         if (inside.empty() || inside == area) {
             pieces.push_back(area);
@@ -353,13 +371,13 @@ void Gpu::draw(const DrawList& list, const std::vector<Rect>& changed, bool whol
         std::size_t first;
         int quads;
     };
-    const std::vector<bool> stencilLeft = stencilLeftFromBefore(list);
-    const std::vector<Rect> areas = piecesOf(changed, list, stencilLeft, static_cast<std::size_t>(underlaid));
+    const Reach reach = reachOf(list, stencilLeftFromBefore(list));
+    const std::vector<Rect> areas = piecesOf(changed, list, reach, static_cast<std::size_t>(underlaid));
     std::vector<std::vector<Run>> runs(areas.size());
     std::vector<Start> starts(areas.size());
     partVertices_.clear();
     for (std::size_t a = 0; a < areas.size(); ++a) {
-        Start& start = starts[a] = startWithin(list, areas[a], stencilLeft);
+        Start& start = starts[a] = startWithin(list, areas[a], reach);
         if (underlaid > 0 && start.batch < static_cast<std::size_t>(underlaid))
             start = {.batch = static_cast<std::size_t>(underlaid)};
         coveredAreas_ += start.covered;
@@ -369,14 +387,14 @@ void Gpu::draw(const DrawList& list, const std::vector<Rect>& changed, bool whol
             if (b >= start.batch && batch.state.scissor.overlaps(areas[a])) {
                 Run run{b, partVertices_.size() / 4 * 4, 0};
                 for (int quad = b == start.batch ? start.quad : 0; quad < batch.quads; ++quad) {
-                    const Vertex* corners = list.vertices.data() + first + quad * 4;
-                    if (!boundsOf(corners, batch.state, list.pixels).overlaps(areas[a])) continue;
+                    if (!reach.bounds[first + quad].overlaps(areas[a])) continue;
+                    const Vertex* corners = list.vertices.data() + (first + quad) * 4;
                     partVertices_.insert(partVertices_.end(), corners, corners + 4);
                     ++run.quads;
                 }
                 runs[a].push_back(run);
             }
-            first += batch.quads * 4;
+            first += batch.quads;
         }
     }
     glBufferData(GL_ARRAY_BUFFER, partVertices_.size() * sizeof(Vertex), partVertices_.data(), GL_STREAM_DRAW);

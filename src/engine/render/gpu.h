@@ -47,6 +47,19 @@ struct DrawList {
     Size pixels;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
+    /// What finding the changes between lists needs to know of a quad's picture, which its corners do not say. Drawing
+    /// never reads it.
+    struct Surface {
+        /// At most how many levels a pixel under it changes for each pixel that its corners move across and up: small
+        /// for a soft picture that fades out before its edges, infinite for the others.
+        Vec2 fade;
+        /// The whole pixels where it is opaque, so that it alone decides them though it is blended.
+        Rect solid;
+
+        bool operator==(const Surface&) const = default;
+    };
+    /// One for each quad.
+    std::vector<Surface> surfaces;
 
     bool operator==(const DrawList&) const = default;
 };

@@ -195,6 +195,7 @@ bool Renderer::prepare(Size windowPixels) {
     list_.pixels = windowPixels;
     list_.vertices.clear();
     list_.batches.clear();
+    list_.surfaces.clear();
     const std::int64_t revision = atlas_.revision();
     atlas_.beginFrame();
 
@@ -205,6 +206,7 @@ bool Renderer::prepare(Size windowPixels) {
     if (const Color cover = director().fadeCover(); cover.a > 0) painter.cover(cover);
 
     const bool whole = redrawAll_ || atlas_.overwrites() != shownOverwrites_ || !gpu_.keepsPicture();
+    if (!whole) settle(shown_, list_);
     // Past half the window, one pass over all of it is cheaper than several over parts, unless the still layers
     // under them are kept apart.
     damage_ = whole ? Damage::all() : damageBetween(shown_, list_, underlayHolds(list_) ? 1.0f : 0.5f);
