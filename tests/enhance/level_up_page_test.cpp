@@ -113,6 +113,8 @@ TEST(LevelUpPage, TheQueueStopsAtTheCapAndShowsThePriceThatIsPaid) {
     EXPECT_TRUE(game.shows("labelMaxDown"));
     game.tap("nodeCostRange1");
     EXPECT_EQ(queuedExp(), 0);
+    game.set("gold 500");
+    EXPECT_EQ(game.text("labelGoldNum"), " ") << "nothing more to pay at the cap";
 }
 
 TEST(LevelUpPage, NothingIsSentWithoutStonesOrGold) {
@@ -167,7 +169,7 @@ TEST(EnhancePages, ALateReplyAnnouncesThePieceThatWasSentAndNotTheSlotChosenSinc
     for (PageId page : {PageId::EquipLevelUp, PageId::Strengthen}) {
         Game game;
         game.page(raw(page));
-        const std::string weapon = game.text("labelShown");
+        const std::string weapon = kivDocInfo->GetEquipName(kivDocInfo->GetEquipIdByDbid(wornPiece(EquipPart::Weapon)));
         if (page == PageId::EquipLevelUp) game.tap(keenArea);
         game.set("hold");
         game.tap(page == PageId::EquipLevelUp ? "btnLevelUp" : "btnEquipStr");

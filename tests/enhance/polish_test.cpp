@@ -207,11 +207,9 @@ TEST(PolishPage, EachStateDrawsItsPanelAndItsButton) {
 
     game.set("unwear 1");
     openPage(game);
-    EXPECT_TRUE(game.shows("labelNoPiece"));
     EXPECT_FALSE(game.shows("btnPolish"));
     EXPECT_FALSE(game.shows("SpriteBg"));
     game.tap("btnHead");
-    EXPECT_FALSE(game.shows("labelNoPiece"));
     EXPECT_TRUE(game.shows("btnPolish"));
 }
 

@@ -30,8 +30,15 @@ TEST(GuildPages, ANoticeIsShownAsItStandsAndOnlyLeadersEditIt) {
 TEST(GuildPages, TheMasterEditsTheNoticeAndTheJoinMode) {
     Game game;
     game.set("guild 1001 1");
+    kivSocket->sendChangeNoticeGuild("Raids every evening at eight; bring potions and patience");
+    game.frames(3);
+    game.clearJournal();
     openGuild(game);
     ASSERT_TRUE(game.shows("noticeEditor"));
+    const Node& editor = game.node("noticeEditor");
+    const Node& line = *editor.children().front()->children().front();
+    EXPECT_GT(line.size().width, editor.size().width) << "the notice stays on one line, also at rest";
+    EXPECT_LT(line.size().height, editor.size().height / 2);
     EXPECT_TRUE(game.shows("lblCheckAdd"));
     game.tap("onClickSwitch");
     game.wait(0.3);
@@ -211,6 +218,36 @@ TEST(GuildPages, AnEmptyApplicationListIsOnlyAnEmptyList) {
     EXPECT_EQ(game.count("GuildApplyListInfo"), 0);
     EXPECT_FALSE(game.shows("No applications right now"));
     EXPECT_FALSE(game.shows("sprScroll"));
+}
+
+}  // namespace
+}  // namespace kiv
+
+namespace kiv {
+namespace {
+
+TEST(GuildPages, OnlyAFirstListOfMoreThanSixGuildsIsFollowedAsItScrolls) {
+    for (const bool sixAtFirst : {false, true}) {
+        SCOPED_TRACE(sixAtFirst ? "six guilds at first" : "every guild at first");
+        Game game;
+        game.set("guild 0");
+        if (sixAtFirst) game.pin<&GuildData::GetGuildNum>(6);
+        openGuild(game);
+        EXPECT_EQ(game.shows("spPoint"), !sixAtFirst);
+        if (sixAtFirst) {
+            game.pins().unpin<&GuildData::GetGuildNum>();
+            game.tap("onClickFind");
+            game.wait(0.8);
+            ASSERT_TRUE(game.shows("spPoint")) << "a search with an empty box finds every guild";
+        }
+        const float thumbAtTop = game.node("spPoint").position().y;
+        const Rect list = game.node("nodeList").sceneBox();
+        game.drag(list.center(), list.center() + Vec2(0, 200));
+        game.wait(0.5);
+        const auto& page = static_cast<const GuildListPage&>(game.layout("GuildList"));
+        EXPECT_EQ(page.index > 0, !sixAtFirst);
+        EXPECT_EQ(game.node("spPoint").position().y < thumbAtTop, !sixAtFirst);
+    }
 }
 
 }  // namespace

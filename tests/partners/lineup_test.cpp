@@ -197,13 +197,18 @@ TEST(DeployPopup, ThePanelTogglesMovesAndIsForgottenWithWhateverRemovesIt) {
     tapTile("Sage Owl");
     EXPECT_FALSE(game.shows(panel));
 
-    const std::function<void()> removers[] = {[&] { game.tap("btnAKeyUp"); },
-                                              [] { dispatch(event::choosePartnerType); }};
+    // The one-key button puts the slots out; a new grid takes only the panel with it.
+    struct Remover {
+        std::function<void()> act;
+        bool keepsLight;
+    };
+    const Remover removers[] = {{[&] { game.tap("btnAKeyUp"); }, false},
+                                {[] { dispatch(event::choosePartnerType); }, true}};
     tapTile("Ember Fox");
-    for (const auto& removePanel : removers) {
-        removePanel();
+    for (const Remover& remover : removers) {
+        remover.act();
         EXPECT_FALSE(game.shows(panel));
-        EXPECT_FALSE(game.shows("spriteLight1"));
+        EXPECT_EQ(game.shows("spriteLight1"), remover.keepsLight);
         tapTile("Ember Fox");
         EXPECT_TRUE(game.shows(panel));
     }
@@ -324,6 +329,24 @@ TEST(PartnerGrid, ScrollsOnlyToShowAPanelThatWouldBeCutOff) {
          {Case{0, 7, 0}, {0, 8, 80}, {40, 3, -40}, {75, 12, 80}, {75, 7, -80}, {75, 9, 0}, {150, 20, 0}}) {
         EXPECT_EQ(scrollToShowPanel(each.scrolled, each.index), each.distance) << each.scrolled << " " << each.index;
     }
+}
+
+TEST(PartnerGrid, AGridOfThreeRowsScrollsToItsEndAndNoFurther) {
+    Game game;
+    const std::vector<PartnerId> missing = missingKinds(PartnerType::None, kivDocInfo->GetAllPartnerAmount());
+    const std::size_t idle = idlePartners(PartnerType::None).size();
+    ASSERT_LE(idle, 9u);
+    ASSERT_GE(missing.size(), 9 - idle);
+    for (std::size_t i = idle; i < 9; ++i) game.set(format("partner %d", missing[i - idle]));
+    openPopup(game);
+    auto& grid = dynamic_cast<ScrollView&>(*game.node("nodeCardList").children().at(0));
+    ASSERT_EQ(tilesOf(game, "nodeCardList").size(), 9u);
+    ASSERT_LT(grid.maxOffset().y - grid.minOffset().y, 80) << "the grid must be shorter than a step beyond its view";
+
+    game.tap(game.node(format("nodeCardList/%s", tilesOf(game, "nodeCardList")[8])).sceneBox().center());
+    game.wait(0.5);
+    ASSERT_TRUE(game.shows(panel));
+    EXPECT_EQ(grid.offset().y, grid.maxOffset().y);
 }
 
 TEST(PartnerRules, AnAdvanceIsHintedOnlyAtACapThatItLifts) {

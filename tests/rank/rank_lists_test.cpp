@@ -157,6 +157,31 @@ TEST(RankLists, TheLevelListAsksForTheTappedRowsClass) {
     EXPECT_EQ(game.layout("PlayerRankPlayerDetail").lastTimeline(), timelines.at(role - 1));
 }
 
+TEST(RankLists, ALevelRowWithoutAClassShowsAWarriorWhicheverClassTheCoreLoaded) {
+    RankGame game;
+    game.pin<&RankData::GetPlayerRankJob>([](RankListType, int) { return 0; });
+    game.pin<&RankData::GetOtherRole>([] { return RoleId::Mage; });
+    game.openRankings();
+    game.press("pressedLevel");
+    game.tapRow(game.otherRow(RankListType::Level));
+    EXPECT_EQ(game.layout("PlayerRankPlayerDetail").lastTimeline(), "WarriorEject");
+}
+
+TEST(RankLists, OnlyTheVersusListLeavesItsRobotsUnasked) {
+    RankGame game;
+    game.pin<&RankData::GetPlayerRankCharId>([](RankListType, int row) { return 100000 + row; });
+    game.openRankings();
+    game.press("pressedStage");
+    game.clearJournal();
+    game.tapRow(1);
+    EXPECT_EQ(game.logged("SendGetRankPlayerInfo(2, 100001, 0)"), 1);
+    game.takeWarnings();
+    game.press("pressedVS");
+    game.clearJournal();
+    game.tapRow(1);
+    EXPECT_EQ(game.logged("SendGetRankPlayerInfo"), 0);
+}
+
 TEST(RankLists, ADoubleTapOnARowOpensOnePopup) {
     RankGame game;
     game.openRankings();

@@ -44,6 +44,43 @@ TEST(LimitedOffer, OpensOnceByItselfAndAgainOnRequest) {
     EXPECT_EQ(kivDocInfo->GetShopValueInt("limit_uid"), 0) << "a bought offer ends";
 }
 
+TEST(LimitedOffer, BuyStartsAPurchaseWhateverTheRowSaysButOneAtATime) {
+    Game game;
+    // Sold once already: the recharge page would no longer start a purchase of it.
+    game.pin<&ShopData::GetShopValueInt>(
+        [](std::string_view key, ShopTableId table, GoodsUid uid, int, bool) -> std::optional<int> {
+            if (table != shopTable::recharge || uid != 301) return std::nullopt;
+            return key == "releasetimes" || key == "buy_times" ? std::optional(1) : std::nullopt;
+        });
+    game.set("offer 600");
+    showLimitedOffer(OfferOpening::OnRequest);
+    game.wait(1.5);
+    ASSERT_TRUE(game.shows("spBought"));
+    EXPECT_TRUE(game.shows("ShopLimitTips/button") && game.enabled("ShopLimitTips/button"))
+        << "the cell is shown as it is, its own button too";
+    game.clearJournal();
+    game.tap("ShopLimitTips/button");
+    game.wait(0.5);
+    ASSERT_TRUE(game.shows("ShopLimitTips")) << "a tap on the cell is not a tap outside";
+    EXPECT_EQ(game.logged("startBuyItems"), 0);
+
+    game.set("refuse");
+    game.tap("onClickBuyLimit");
+    game.wait(0.3);
+    EXPECT_EQ(game.logged("kiv_item_buy_failure"), 1);
+    ASSERT_TRUE(game.shows("ShopLimitTips")) << "a refused purchase leaves the offer open";
+
+    game.set("hold");
+    game.tap("onClickBuyLimit");
+    game.wait(0.3);
+    game.tap("onClickBuyLimit");
+    EXPECT_EQ(game.logged("request startBuyItems"), 2) << "nothing more starts while the store is busy";
+    game.set("release");
+    game.until(language(5369), 2);
+    game.wait(0.5);
+    EXPECT_FALSE(game.shows("ShopLimitTips"));
+}
+
 TEST(LimitedOffer, ATapOutsideClosesItOnlyOnceItsCellShowsAndTimeRunsOut) {
     Game game;
     game.set("offer 100");

@@ -140,7 +140,7 @@ TEST(ShopFigures, TheChestStandsStillWhereItIsPut) {
                   {"SummonChest/nodeGlow", "x", 169},
                   {"SummonChest/nodeGlow", "y", 459}});
 
-    game.until("labelSkip");
+    game.frames(101);
     game.tap(Vec2{160, 110});
     game.until("btnReturn");
     checkFigures(game, "result",

@@ -32,6 +32,9 @@ bool cellSays(Game& game, int position, std::string_view text) {
     return game.text(cell(position)).find(text) != std::string::npos;
 }
 
+/// A good of a restocked table that is sold out is only drawn grey, price and all.
+bool greyed(Game& game, int position) { return game.node(cell(position) + "/price").grey(); }
+
 TEST(ShopHub, FillsInWhatARequestLeavesOut) {
     using enum g_buyMainType;
     const std::vector<std::tuple<g_buyMainType, ShopHubBody, shopMainModel>> cases{
@@ -270,7 +273,7 @@ TEST(Market, SellsAGoodOnceAndRestocksForDiamonds) {
     game.wait(0.3);
     buy(game, 1);
     game.tap(emptyCorner);
-    EXPECT_TRUE(cellSays(game, 1, "Sold out"));
+    EXPECT_TRUE(greyed(game, 1));
 
     const int diamonds = kivDocInfo->GetAccountDiamond();
     const std::string stock = game.text("nodeGoods");
@@ -279,7 +282,7 @@ TEST(Market, SellsAGoodOnceAndRestocksForDiamonds) {
     game.tap("onClickRefreshYes");
     game.wait(0.3);
     EXPECT_EQ(kivDocInfo->GetAccountDiamond(), diamonds - cost);
-    EXPECT_FALSE(game.shows("Sold out"));
+    EXPECT_FALSE(greyed(game, 1));
     EXPECT_NE(game.text("nodeGoods"), stock);
     game.tap("btnRefresh");
     EXPECT_EQ(game.text("lblRefreshTime"), "1/6");
@@ -359,7 +362,7 @@ TEST(Market, TwoOrdersInFlightAreEachShownAsThemselves) {
     for (const int position : {2, 1}) {
         EXPECT_TRUE(game.text("lblDetail3").starts_with(goods[position - 1].itemName)) << position;
         game.tap(emptyCorner);
-        EXPECT_TRUE(cellSays(game, position, "Sold out"));
+        EXPECT_TRUE(greyed(game, position));
     }
     EXPECT_FALSE(game.shows("GiftIcon2"));
     EXPECT_FALSE(game.shows("ShopBuy")) << "its row was read anew under it";

@@ -21,8 +21,10 @@ struct SummonGame : Game {
         page(raw(PageId::Summon));
     }
 
+    /// A tap cuts the chest short once it has stood for a hundred frames; a reply may take a few more to come.
     void skipChest() {
-        until("labelSkip");
+        until("SummonChest");
+        frames(120);
         tap(anywhere);
     }
 
@@ -161,6 +163,21 @@ TEST(Summon, OnlyOneDrawIsOutAtATime) {
     game.set("release");
     game.skipChest();
     EXPECT_EQ(game.text("nameLabel"), kivDocInfo->GetItemName(31));
+}
+
+TEST(Summon, ARefusedDrawAgainLeavesTheAgainButtonWorking) {
+    SummonGame game({"draws 30 31"});
+    game.tap("btnGoldOne");
+    game.skipChest();
+    game.until("btnReturn");
+    game.wait(0.4);
+    game.clearJournal();
+    game.set("refuse");
+    game.tap("goldAgain");
+    game.wait(0.3);
+    game.set("hold");
+    game.tap("goldAgain");
+    EXPECT_EQ(game.logged("SendSummonReward"), 2);
 }
 
 TEST(Summon, ARefusedDrawLeavesAWayOnAndAReplyWithoutResultsHarmsNothing) {

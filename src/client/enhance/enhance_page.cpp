@@ -67,9 +67,8 @@ void EnhancePage::drawSlotColumn(SlotColumnMode mode) {
 }
 
 void EnhancePage::showPanels(bool pieceWorn) {
-    // An empty slot would otherwise go on showing the figures and costs of the slot chosen before it.
+    // A slot that is empty draws nothing, and its panels would stand as bare captions and arrows.
     for (const char* outlet : {"figures", "costs"}) node(outlet).setVisible(pieceWorn);
-    node("labelChoose").setVisible(!pieceWorn);
 }
 
 EquipDbid EnhancePage::takeAnsweredPiece() {

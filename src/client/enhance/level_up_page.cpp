@@ -61,8 +61,8 @@ public:
             startOver(SlotColumnMode::LevelUp);
         });
         listen(event::money, [this] {
-            showGoldCost(label("labelGoldNum"), queuedGold());
-            drawStones();
+            drawGold();
+            drawLight();
         });
     }
 
@@ -97,8 +97,6 @@ private:
     // Feeding.
 
     void wireStone(int stone) {
-        label(format("labelStoneExp%d", stone)).setText(format("+%d", kivDocInfo->GetItemExp(stoneItem(stone))));
-
         // The source button lies over the stone, and is enabled only while none is held.
         bind(format("pressedTeamEquipUpCostButton%d", stone), [this, stone] {
             if (kivDocInfo->GetItemAmountByType(stoneItem(stone)) > 0) return drawStones();
@@ -183,9 +181,22 @@ private:
                 .setText(look == CostIconLook::Minus ? format("%d/%d", queued, owned) : format("%d", owned));
         }
 
+        drawLight();
+    }
+
+    void drawLight() {
         Node& light = node("nodeLight");
         light.setVisible(kivDocInfo->GetItemExpListAmount() > 0);
         if (light.childCount() == 0) light.add(CreateTeamEquipStrCircle(CircleColour::Green));
+    }
+
+    /// A piece at its cap costs nothing more and shows a blank in the place of the cost.
+    void drawGold() {
+        Label& gold = label("labelGoldNum");
+        gold.show();
+        const auto piece = selectedPiece();
+        if (piece && piece->atLevelCap()) return gold.setText(" ");
+        showGoldCost(gold, queuedGold());
     }
 
     /// Shows the piece at `now`, and moves the bar there from `before`.
@@ -196,6 +207,8 @@ private:
         const bool levelling = look == PanelLook::Levelling;
         setLook(look);
         showAttributeName(node("nodeAttPic"), piece.attribute);
+        // The cost is always what the level-up charges and tests: the sum of the steps to the cap alone would promise
+        // a level-up that the gold then refuses. Its colour follows the balance, so that an empty queue is never red.
         showGoldCost(label("labelGoldNum"), queuedGold());
         label("labelNowLevel").setText(now.level);
         label("labelNextLevel").setText(now.level + 1);

@@ -119,11 +119,9 @@ public:
 private:
     void turnPage(Side) override { goToStrengthenPage(); }
 
-    /// Until a piece is chosen, an empty slot shows only the hint to choose one.
     void redraw() {
         const EquipPart slot = globals.IndexTeamWeanpon;
         if (!isSlot(slot)) return;
-        node("labelNoPiece").setVisible(!wornPiece(slot));
         drawPanel(slot);
         drawActionBox(slot);
         drawLight(slot);

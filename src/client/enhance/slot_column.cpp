@@ -128,10 +128,6 @@ private:
     void mark(const SlotOutlets& selected) {
         play(selected.timeline);
         for (const SlotOutlets& slot : slots) button(slot.button).setEnabled(&slot != &selected);
-
-        const EquipId id = kivDocInfo->GetEquipIdByDbid(wornPiece(selected.part));
-        label("labelShown").setText(id ? kivDocInfo->GetEquipName(id) : caption("enhance.emptySlot"));
-        if (id) sprite("spriteShown").setPicture(kivDocInfo->GetEquipIcon(id));
     }
 
     void drawSlot(const SlotOutlets& slot, bool recommended) {

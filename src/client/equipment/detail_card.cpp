@@ -154,7 +154,6 @@ private:
             label("EquipedLevel").setText(strengthen);
             label("EquipedSumLevel").setText(format("/%d", cap));
         }
-        label("labelLevel").setText(kivDocInfo->GetEquipLevel(dbid_));
         label("AttackValue").setText(floored(kivDocInfo->GetEquipAbility(dbid_)));
     }
 

@@ -67,8 +67,6 @@ GuildInfoPage::GuildInfoPage(GuildModel& model, Node& scene) : Layout("GuildInfo
         box->setTextStyle({.size = 10, .color = g_colorType_richText(noticeStyle.colour).value_or(Color{})},
                           palette::quiet);
         box->setText(model.myGuildIntro);
-        // Typed on one line, but read whole like the notice that the members see.
-        box->setWrappedAtRest(true);
         box->setName("noticeEditor");
         EditBox& editBox = holder.add(std::move(box));
         editBox_ = editBox;

@@ -149,7 +149,8 @@ private:
             role = shownRole_;
             kivPlayerInfo->setPlayerRole(RoleId(role));
         } else {
-            // A class chosen anew brings its own skills; otherwise only empty slots take them.
+            // A class chosen anew brings its own skills; at opening only empty slots take them, or the skills
+            // saved with the lineup would be lost each time it opens.
             const bool fresh = chosen && role != shownRole_;
             for (const SkillSlot slot : lineupSlots) {
                 SkillDbid& held = store_->skills[slotIndex(slot)];
@@ -205,6 +206,7 @@ private:
         store_.reset();
         globals.g_atking = false;
         kivPlayerInfo->setPlayerRole(ownRole_);
+        // A picker left open would now write into the player's own skills and partners.
         for (const Handle<Node>& picker : pickers_) picker.remove();
         pickers_.clear();
     }

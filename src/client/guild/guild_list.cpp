@@ -18,15 +18,16 @@ GuildListPage::GuildListPage(const GuildModel& model) : Layout("GuildList") {
     thumbTop_ = node("spPoint").position().y;
     constexpr float thumbLength = 20;
     const float travel = node("sprScroll").size().height - thumbLength;
-    // The thumb and the index follow every scroll, whatever the first list held.
+    pushItems(model);
+    index = -1;
+    // Only a first list long enough to show the thumb is followed; a later search adds no listener.
+    if (!node("spPoint").visible()) return;
     list_->onScroll([this, travel] {
         if (filler_.running()) return;
         const float scrolled = list_->offset().y - list_->minOffset().y;
         index = static_cast<int>(std::ceil((scrolled - origin_) / cell.height));
         node("spPoint").setY(thumbTop_ - travel * list_->progress());
     });
-    pushItems(model);
-    index = -1;
 }
 
 void GuildListPage::pushItems(const GuildModel& model) {

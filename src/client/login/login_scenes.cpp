@@ -66,6 +66,7 @@ private:
 
 ServerEndpoint parseIpTxt(std::string_view text) {
     ServerEndpoint endpoint{deploymentSetting("defaultServer")};
+    // The file is outside input: blanks around a piece are dropped, and a port that is no number keeps the default.
     const auto pieces = runsBetween(text, "-");
     if (!pieces.empty() && !trimmed(pieces[0]).empty()) endpoint.host = trimmed(pieces[0]);
     if (pieces.size() > 1) endpoint.port = parsePort(trimmed(pieces[1])).value_or(endpoint.port);

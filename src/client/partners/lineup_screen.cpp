@@ -77,9 +77,6 @@ void LineupScreen::drawSlots(PartnerType highlighted) {
         if (NodePtr tile = createPartnerTile(partner, lit ? PartnerTileMode::Highlighted : PartnerTileMode::Owned)) {
             holder.add(std::move(tile));
         }
-        label(slotOutlet("labelName", type))
-            .setText(partner ? kivDocInfo->GetCardName(kivDocInfo->GetCardKeyUid(partner))
-                             : caption("partners.emptySlot"));
         node(slotOutlet("spriteLight", type)).setVisible(lit);
         node(slotOutlet("spriteGray", type)).setVisible(highlighted != PartnerType::None && !lit);
     }
@@ -92,7 +89,6 @@ void LineupScreen::highlight(PartnerType type) {
 }
 
 void LineupScreen::drawGrid(PartnerType filter, bool staggered) {
-    if (opened_) drawSlots();
     closePanel();
 
     GridContent content{idlePartners(filter)};
@@ -100,10 +96,6 @@ void LineupScreen::drawGrid(PartnerType filter, bool staggered) {
     Node& area = node("nodeCardList");
     PartnerGrid& grid = area.setChild(makeNode<PartnerGrid>(area.size(), content, gridSpacing, staggered));
     grid_ = grid;
-
-    Layout& heading = grid.container().emplace<Layout>("PartnerGridHeading");
-    heading.setPosition({canvasCenter.x, grid.contentSize().height});
-    heading.play(content.owned.empty() ? "none" : "some");
 
     label("labelPartnerSumNum").setText(language(5250));
     label("labelPartnerNum")
@@ -160,7 +152,8 @@ void LineupScreen::closePanel() {
 void LineupScreen::finishDeploy() {
     const PartnerDbid leaving = std::exchange(globals.NowPartnerDbid, {});
     const PartnerDbid entering = std::exchange(globals.ClickPartnerHead, {});
-    // Before a late reply the panel may have closed, or moved on to a partner that was not deployed.
+    // A late reply may find the panel closed, or moved on to a partner that was not deployed; the slot has changed
+    // all the same, and without a redraw the screen would go on showing the partner who left it.
     if (!panel_ || CheckPartnerIsBattle(entering) == PartnerType::None) {
         highlight(PartnerType::None);
         drawGrid(PartnerType::None);

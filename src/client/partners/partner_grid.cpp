@@ -88,6 +88,7 @@ std::optional<PartnerGrid::Cell> PartnerGrid::cellOf(PartnerDbid partner) const 
 void PartnerGrid::showPanelOf(const Cell& cell) {
     const float scrolled = offset().y - (size().height - contentSize().height);
     if (const float distance = scrollToShowPanel(scrolled, cell.index); distance != 0) {
+        // Held within the ends: a glide past them stays there, with empty rows in view, until the next drag.
         setOffset(clamped(offset() + Vec2(0, distance)), scrollSeconds);
     }
 }

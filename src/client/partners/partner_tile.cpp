@@ -89,7 +89,6 @@ private:
         const int held = kivDocInfo->GetItemAmountByType(kivDocInfo->GetPartnerPieceId(kind_));
         const int needed = kivDocInfo->GetPartnerCallPieceNum(kind_);
         label("labelFragmentNum").setText(format("%d/%d", held, needed));
-        bar("barPieces").setPercent(needed > 0 ? 100.0f * held / needed : 100);
     }
 
     /// The end of a touch is a tap unless the screen under the list has seen it become a drag.

@@ -71,7 +71,6 @@ private:
     }
 
     void showResult(NodePtr result) {
-        if (closing()) return;
         showDialog(std::move(result));
         close();
     }

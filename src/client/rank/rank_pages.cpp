@@ -1,6 +1,7 @@
 // The pages of the ranking tabs. One page, driven by a table, serves them all: which lists it has, the cells, the
 // thumb, the footer, the requests and the replies differ.
 
+#include <optional>
 #include <vector>
 
 #include "client/modes/modes.h"
@@ -127,13 +128,14 @@ private:
             case TapRequest::ClassOfList: {
                 // The list of all classes lets the core choose; each class list names its class.
                 const int role = list == RankListType::Power ? 0 : raw(list) - raw(RankListType::Power);
-                detailRole_ = RoleId(role);
+                detailRole_ = list == RankListType::Power ? std::nullopt : std::optional(RoleId(role));
                 return askForPlayer(id, role);
             }
             case TapRequest::ClassOfRow: detailRole_ = RoleId(job); return askForPlayer(id, job);
             case TapRequest::AnyClass:
-                if (list == RankListType::DoubleChallenge || isRobot(id)) return;
-                detailRole_ = RoleId::None;
+                if (list == RankListType::DoubleChallenge) return;
+                if (list == RankListType::Versus && isRobot(id)) return;
+                detailRole_ = std::nullopt;
                 return askForPlayer(id, list == RankListType::Versus ? job : 0);
             case TapRequest::Piece: {
                 const auto part = EquipPart(raw(list) - raw(RankListType::Weapon) + 1);
@@ -154,8 +156,7 @@ private:
     void showDetail() {
         if (!std::exchange(awaiting_, false)) return;
         if (form_.tap != TapRequest::Piece) {
-            const RoleId role = detailRole_ == RoleId::None ? kivDocInfo->GetOtherRole() : detailRole_;
-            showDialog(createPlayerDetailLayer(role, tappedRow_));
+            showDialog(createPlayerDetailLayer(detailRole_ ? *detailRole_ : kivDocInfo->GetOtherRole(), tappedRow_));
             return;
         }
         const EquipId piece = kivDocInfo->GetEquipIdByDbid(rankedPiece);
@@ -170,7 +171,8 @@ private:
     RankListType shown_ = RankListType::Power;
     RankListType tappedList_ = RankListType::Power;
     int tappedRow_ = 0;
-    RoleId detailRole_ = RoleId::None;
+    /// The class that the details are shown as; none: the class that the core loaded.
+    std::optional<RoleId> detailRole_;
     bool awaiting_ = false;
 };
 

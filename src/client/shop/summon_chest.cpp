@@ -57,9 +57,7 @@ public:
             after(0, [this] { finish(); });
         }
 
-        everyFrame([this] {
-            if (++frames_ == framesBeforeSkip && !finished_) node("labelSkip").show();
-        });
+        everyFrame([this] { ++frames_; });
         skip_ = onTouch({.ended = [this](const Touch&) { skip(); }});
     }
 
@@ -93,7 +91,6 @@ private:
     void finish() {
         if (std::exchange(finished_, true)) return;
         skip_.cancel();
-        node("labelSkip").hide();
         const std::string prefix = "duang_ui_a_choujiang_2_";
         Sprite* glow = addEffect("nodeGlow", prefix, glowScale);
         if (glow) loopCacheAnimation(*glow, prefix, lastEffectFrame, glowFrameSeconds);

@@ -135,8 +135,7 @@ private:
     }
 
     void drawAgain(const std::string& sound) {
-        if (drawing_ || !passesSummonCheck(again_, *this)) return;
-        drawing_ = true;
+        if (!passesSummonCheck(again_, *this)) return;
         // A reveal pushed over this scene now would make it miss the reply.
         node("nodeSceneBg").removeChildren();
         playSound(sound);
@@ -149,7 +148,6 @@ private:
     Handle<Node> swallow_;
     Ticket tick_;
     int position_ = 1;
-    bool drawing_ = false;
 };
 
 }  // namespace

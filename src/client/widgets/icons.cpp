@@ -40,10 +40,6 @@ void showCount(Label& count, FormatArg text) {
     fitCount(count, iconWidth - 2 * margin);
 }
 
-void markPartnerPiece(const Layout& icon, ItemId item) {
-    icon.node("spritePiece").setVisible(kivDocInfo->GetItemType(item) == ItemType::PartnerPiece);
-}
-
 void openDropDetails(ItemId id) {
     playSound("UI_click_pop");
     dispatch(event::hide3D);
@@ -102,7 +98,6 @@ private:
             showPartnerCard(id, kivDocInfo->GetCardStar(CardKeyUid(effect.y)));
         } else {
             setPicture(node("nodeIcon"), kivDocInfo->GetItemIcon(id), pictureSize);
-            markPartnerPiece(*this, id);
         }
         return Glow{kivDocInfo->GetItemDuang(id)};
     }
@@ -182,7 +177,6 @@ NodePtr CreatePackIcon(ItemDbid stack, ItemId item, int count, PackIconTap onTap
                iconTap([=] { onTap ? onTap(item, stack) : openStack(item, stack, tipsMode); }));
     icon->sprite("spriteFrame").setPicture(itemFrame(item));
     setPicture(icon->node("nodePicture"), kivDocInfo->GetItemIcon(item), pictureSize);
-    markPartnerPiece(*icon, item);
     showCount(icon->label("labelNum"), count != 0 ? count : kivDocInfo->GetItemAmount(stack));
     return icon;
 }

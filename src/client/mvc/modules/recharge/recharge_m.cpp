@@ -94,7 +94,12 @@ const RechargeRow* rechargeModel::getItemData(int index) const {
 
 void rechargeModel::buy(int index) {
     const RechargeRow* row = getItemData(index);
-    if (buying_ || !row || holdsCard(*row) || boughtForGood(*row) || atCountLimit(*row)) return;
+    if (row && !holdsCard(*row) && !boughtForGood(*row) && !atCountLimit(*row)) buyAsIs(index);
+}
+
+void rechargeModel::buyAsIs(int index) {
+    const RechargeRow* row = getItemData(index);
+    if (buying_ || !row) return;
     // A starter that refuses says so before it returns.
     buying_ = true;
     startStorePurchase(row->uid_, row->moneyNum, row->itemNum);

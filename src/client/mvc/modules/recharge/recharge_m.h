@@ -56,6 +56,8 @@ public:
 
     /// Starts a store purchase, unless one is under way or the row cannot be bought any more.
     void buy(int index);
+    /// Starts a store purchase whatever the row's state, unless one from here is under way.
+    void buyAsIs(int index);
     /// The store has answered. False if nothing was being bought from here.
     bool endPurchase();
 

@@ -57,9 +57,8 @@ private:
             if (const RechargeRow* row = model_.getItemData(1)) {
                 auto& cell = content.add(makeNode<rechargeItemView>(*row, RechargeTab::Offer));
                 cell.setPosition(content.size().center());
-                // The buy button below buys it; the cell only shows it.
-                cell.button("button").hide();
-                cell.button("button").setEnabled(false);
+                // The cell's own button is a control of the popup: a tap on it buys nothing and closes nothing.
+                cell.button("button").onPress([] {});
             }
             ready_ = true;
         });
@@ -78,8 +77,8 @@ private:
 
     void onClickBuyLimit() {
         playSound("UI_click");
-        // A second tap while the store is busy would start a second real purchase.
-        model_.buy(1);
+        // A press while the store is still busy with the last one would start a second real purchase.
+        model_.buyAsIs(1);
     }
 
     void onBuySucc() {

@@ -60,10 +60,10 @@ void shopItemView::init(const ShopRow& row, ShopTableId table) {
     } else if (row.isSoldOut) {
         show(byCurrency(soldOut), row.realPrice);
     } else {
+        // What is left, not what was bought: a count of purchases made under "Left:" reads as the wrong number.
         show(byCurrency(limited), row.realPrice, format("%d", row.leftNum));
     }
 
-    node("labelSoldOut").setVisible(row.isSoldOut && !normalShop);
     node("sp_normal_gold").setVisible(gold);
     node("sp_normal_gold0001").setVisible(token);
     node("sp_normal_diamond").setVisible(!gold && !token);

@@ -185,6 +185,7 @@ void shopView::onClickRefresh() {
 
 void shopView::onRestocked() {
     if (!shopTable::isRestocked(model_.type())) return;
+    // An open dialog would buy whatever good now stands at its place.
     buyDialog_.remove();
     model_.updateShopItems();
     pushShopItems();

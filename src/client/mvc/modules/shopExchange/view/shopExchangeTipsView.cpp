@@ -181,7 +181,7 @@ void shopExchangeTipsView::AllExchangePreview() {
     if (count == 0) return;
     label("lblValue").setText(format("%d/%d", kivDocInfo->GetAccountGold(), plan.allCostGold));
     const ExchangeRow& row = model_.getItemData();
-    // The first material's own need, whichever slot came last.
+    // The first material's line takes its own need: the last slot's need would belong to another material.
     const int need = row.propTb.empty() ? 0 : row.propTb.front().needNum;
     label("lblPropNum1").setText(format("%d/%d", plan.allItemNum, need * count));
     label("lblPropNum1").setColor(white);
