@@ -74,6 +74,7 @@ public:
 
         if (options.count) {
             Label& count = label("labelNum");
+            if (options.countFont) count.setFontSize(*options.countFont);
             showCount(count, *options.count);
             if (node("nodeStar").visible()) count.setY(count.position().y + node("nodeStar").size().height);
         }
