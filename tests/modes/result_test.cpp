@@ -24,6 +24,7 @@ TEST(ResultRules, TheNextStageKeepsTheDifficultyAsFarAsItIsOpen) {
     EXPECT_EQ(difficultyForNextStage(2, 3), 2);
     EXPECT_EQ(difficultyForNextStage(0, 3), 0);
     EXPECT_EQ(difficultyForNextStage(0, 0), std::nullopt);
+    EXPECT_EQ(difficultyForNextStage(3, 3), std::nullopt);
 }
 
 TEST(ResultRules, TheScreenshotIsCroppedToTheFrame) {

@@ -18,8 +18,10 @@ ExpBarPlan planExpBar(int exp, int gain, int cost, int nextCost) {
 }
 
 std::optional<CastleDifficulty> difficultyForNextStage(CastleDifficulty last, int openCount) {
-    if (openCount <= 0) return std::nullopt;
-    return std::min(last, openCount - 1);
+    if (last < openCount) return last;
+    if (openCount == 1) return 0;
+    if (openCount == 2) return 1;
+    return std::nullopt;
 }
 
 int attributeBeforeLevelUp(double current, double atLevel, double atFormerLevel) {
