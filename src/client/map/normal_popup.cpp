@@ -51,12 +51,16 @@ private:
     void launch() override { launchNormalStage(castle(), lastShowStage); }
 
     void showSpoils() override {
-        if (!globals.IsNianYa) return SweepPopup::showSpoils();
-        if (castle() == silentCrushStage) return dismissAtOnce();
-        hideBoss();
-        showDialog(CreateMapPopupNianyaLayer());
+        if (!globals.IsNianYa) {
+            SweepPopup::showSpoils();
+        } else if (castle() == silentCrushStage) {
+            return dismissAtOnce();
+        } else {
+            hideBoss();
+            showDialog(CreateMapPopupNianyaLayer());
+        }
+        // A crush wins stars and a score, also when its prompt was closed before the reply.
         refreshSweepPanel();
-        // A crush wins stars and a score, which the popup would otherwise go on showing as before it.
         showStars();
         showBestScore();
     }
