@@ -1,3 +1,4 @@
+#include "client/team/older_widgets.h"
 #include "client/team/rules.h"
 #include "client/team/team.h"
 #include "client/widgets/cost_labels.h"
@@ -137,6 +138,22 @@ TEST(Skills, ASkillRaisedBeforeATabChangeIsShownWhenTheReplyComes) {
     EXPECT_EQ(game.text("labelSkillLevel"), std::to_string(level + 1));
     EXPECT_TRUE(game.enabled("btnUp"));
     EXPECT_TRUE(game.node("nodeLight2").visible()) << "the tab stays where the player put it";
+}
+
+TEST(Skills, ASkillRaisedInAnOlderRowIsShownWhateverTheTab) {
+    Game game;
+    openPage(game, PageId::Skills);
+    const SkillDbid skill = kivDocInfo->GetBattleSkillDbid(4);
+    const int level = kivDocInfo->GetSkillLevel(skill);
+    NodePtr made = CreateTeamSkill(4, skill, kivDocInfo->GetSkillUid(skill));
+    Layout& row = static_cast<Layout&>(*made);
+    director().currentScene().add(std::move(made), DlgLayerZ).setPosition({160, 284});
+    game.tap(row.button("btnAdd"));
+
+    EXPECT_EQ(game.text("labelSkillName"), kivDocInfo->GetSkillName(kivDocInfo->GetSkillUid(skill)));
+    EXPECT_EQ(game.text("labelSkillLevel"), std::to_string(level + 1));
+    EXPECT_EQ(game.node("btnUp").tag(), raw(skill));
+    EXPECT_TRUE(game.node("nodeLight1").visible());
 }
 
 TEST(Skills, TheOneKeyBadgeIsRedrawnOnChangesOfGoldNotOnTabs) {
