@@ -1,6 +1,7 @@
 #include "client/mvc/modules/gift/gift.h"
 #include "client/mvc/modules/gift/gift_model.h"
 #include "client/screen.h"
+#include "support/captions.h"
 #include "support/figures.h"
 #include "support/provided_layouts.h"
 
@@ -34,6 +35,23 @@ TEST(MailBox, ReadALetterClaimEverythingAndGoHome) {
     game.tap("pressedGiftMainBack");
     EXPECT_TRUE(game.shows("MainHome"));
     EXPECT_TRUE(game.shows("MainUIControls"));
+}
+
+TEST(MailBox, ARowShowsNoWordOrIconOfItsOwnReadOrNot) {
+    Game game;
+    for (const char* knob : {"mails 1", "mail-gift 1 1 300"}) game.set(knob);
+    game.tap("pressedMail");
+    const auto row = [&] { return &game.layout("GiftGet"); };
+    EXPECT_EQ(row()->lastTimeline(), "MailUnRead");
+    EXPECT_EQ(captionsOfItsOwn(*row()), std::vector<std::string>{}) << "unread";
+    EXPECT_EQ(row()->node("nodePropItem").childCount(), 0) << "a plain letter shows no icon";
+    game.tap("btnDetail");
+    game.tap("onClickCloseTips");
+    EXPECT_EQ(row()->lastTimeline(), "MailRead");
+    EXPECT_EQ(captionsOfItsOwn(*row()), std::vector<std::string>{}) << "read";
+    game.tap("onClickGift");
+    EXPECT_EQ(row()->lastTimeline(), "GiftJitter");
+    EXPECT_EQ(captionsOfItsOwn(*row()), std::vector<std::string>{}) << "a gift";
 }
 
 TEST(MailBox, AClaimPaysOnceAndNotIntoAFullBag) {

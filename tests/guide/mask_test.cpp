@@ -275,6 +275,22 @@ TEST(Story, ThePagesKeepTheTextsOfTheFirstTelling) {
     EXPECT_EQ(game.text("label1"), second) << "a story told again";
 }
 
+TEST(Story, ABounceOfTheLastTouchAsksForTheBattleOnce) {
+    Game game;
+    openStory(game);
+    while (game.text("label1") != language(5550)) game.tap(canvasCenter);
+    game.set("hold");
+    director().touchDown(canvasCenter);
+    director().touchUp(canvasCenter);
+    game.frames(2);
+    director().touchDown(canvasCenter);
+    director().touchUp(canvasCenter);
+    game.frames(5);
+    EXPECT_EQ(game.logged(openingBattle), 1);
+    game.tap(canvasCenter);
+    EXPECT_EQ(game.logged(openingBattle), 2) << "a later touch still asks again, while the battle has not come";
+}
+
 TEST(Story, SkipAsksForTheBattleAtOnceAndKeepsThePage) {
     Game game;
     openStory(game);

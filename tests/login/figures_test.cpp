@@ -4,6 +4,7 @@
 #include "client/login/login.h"
 #include "client/login/login_scenes.h"
 #include "client/screen.h"
+#include "client/widgets/request_guard.h"
 #include "support/game.h"
 
 // The figures that the login's screens are built with: places, sizes, anchors, depths and colours.
@@ -120,6 +121,8 @@ TEST(LoginFigures, ThePickersRowsTabsAndThumb) {
     // Held down, a tab shows the current tab's frame; once chosen it keeps that frame and the old one loses it.
     auto& second = dynamic_cast<Sprite&>(*game.node("51-100").parent());
     const Vec2 point = second.sceneBox().center();
+    // A touch in the picker's first moment would be taken for a bounce of the tap that opened it.
+    game.wait(doubleTapSeconds);
     director().touchDown(point);
     game.frames(1);
     EXPECT_EQ(second.pictureName(), "ic_post_svr_button_ylw1");

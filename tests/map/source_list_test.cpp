@@ -17,6 +17,27 @@ TEST(SourceList, SummonAndShopLeadAndThePartFiltersOnlyStages) {
         EXPECT_EQ(kivDocInfo->GetEquipPart(body[i].equipment), EquipPart::Body);
 }
 
+TEST(SourceList, RowsAddNoNameOfTheirOwn) {
+    MapGame game;
+    const auto rowOf = [](const SourceRow& row) -> Layout& {
+        return dynamic_cast<Layout&>(showDialog(CreateMapAtkGetwayTipsInfo(row)));
+    };
+    for (const SourceType mode : {SourceType::Endless, SourceType::TrialStage}) {
+        Layout& row = rowOf({mode});
+        EXPECT_EQ(row.find("labelModeName"), nullptr);
+        EXPECT_FALSE(row.node("labelByChance").visible()) << raw(mode);
+    }
+
+    const SourceRow stage = sourceRows({}, 57, EquipPart::None).back();
+    ASSERT_TRUE(stage.equipment);
+    EXPECT_FALSE(rowOf(stage).label("labelEquipPart").text().empty());
+    game.pin<&EquipmentData::GetEquipPart>(EquipPart(7));
+    EXPECT_EQ(rowOf(stage).label("labelEquipPart").text(), "") << "a part outside the six has no name";
+
+    const Layout list("MapAtkGetwayTips");
+    EXPECT_EQ(list.find("labelEmpty"), nullptr);
+}
+
 TEST(SourceList, APopupOpenedThroughItLeavesTheFirstIntact) {
     MapGame game({"power 15000"});
     game.openStage(135);

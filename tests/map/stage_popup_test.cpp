@@ -90,6 +90,21 @@ TEST(StagePopup, TheBossStaysHiddenUnderOtherDialogs) {
     EXPECT_TRUE(game.bossShown("MapPOPUP"));
 }
 
+TEST(StagePopup, AnArenaWithoutABossStaysEmpty) {
+    MapGame game;
+    game.openMap();
+    // Stage 3 has no boss, and a sub-stage never has one.
+    globals.DefaultCastleId = 3;
+    for (const auto& [create, popup] :
+         {std::pair{&CreateMapPopupLayer, "MapPOPUP"}, {&CreateMapPOPUPsmallLayer, "MapPOPUPsmall"}}) {
+        showDialog(create());
+        game.wait(0.3);
+        EXPECT_TRUE(game.shows(popup));
+        EXPECT_FALSE(game.shows("Side trail")) << popup;
+        game.press("pressedMapPoPClosed");
+    }
+}
+
 TEST(StagePopup, PanelsShowStarsByTheirBitsAndPowerByDifficulty) {
     MapGame game;
     for (const auto& [mask, stars] : {std::pair{7, "111"}, {5, "101"}, {3, "110"}, {6, "000"}}) {
@@ -448,6 +463,9 @@ TEST(DifficultySelector, NamesGoToTheOneBuiltLast) {
     EXPECT_EQ(named.label("LabelButtonInfo3").text(), "");
     EXPECT_EQ(named.label("LabelButtonInfo3").color(), violet);
     EXPECT_EQ(dynamic_cast<Layout&>(*first).label("LabelButtonInfo2").text(), caption("map.nightmare"));
+    // Without names given, the first difficulty is left unnamed.
+    EXPECT_EQ(dynamic_cast<Layout&>(*first).label("LabelOne2").text(), "");
+    EXPECT_EQ(dynamic_cast<Layout&>(*first).find("labelPlain"), nullptr);
 }
 
 TEST(DropCard, TheStarGradeDecidesTheSlots) {

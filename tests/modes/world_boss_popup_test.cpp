@@ -46,6 +46,8 @@ TEST_F(WorldBoss, CountsTheWindowDownAndThenShowsItsHours) {
 TEST_F(WorldBoss, NoFightBeforeTheRankingAndNoneOutsideTheWindow) {
     game.page(raw(PageId::Map));
     globals.DefaultCastleId = castle::worldBoss;
+    // The ranking is asked for within the first frames, and its reply is held back here.
+    game.set("hold SendGetRankList");
     showDialog(CreateMapWorldBossPOPUPLayer());
     game.frames(2);
     game.clearJournal();
@@ -55,6 +57,7 @@ TEST_F(WorldBoss, NoFightBeforeTheRankingAndNoneOutsideTheWindow) {
     game.wait(0.3);
     EXPECT_GE(game.logged("SendGetRankList(61)"), 1);
     EXPECT_EQ(game.logged("SendGameFightStageInfo"), 0);
+    game.set("release");
 
     game.set("window 30000 1200 1300");
     open();

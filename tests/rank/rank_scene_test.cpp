@@ -160,5 +160,39 @@ TEST(RankScene, TheRulesStayForATouchInsideAndGoAFifthOfASecondAfterOneOutside) 
     EXPECT_EQ(game.logged("sound UI_close"), 1);
 }
 
+TEST(RankScene, CloseStillClosesTheRulesAtOnceWhileATouchOutsideIsClosingThem) {
+    const struct {
+        const char* name;
+        int framesAfterTheTouchOutside;
+        bool closesAtOnce;
+    } cases[] = {
+        {"a Close well inside the fifth of a second closes at once", 9, true},
+        {"a Close that begins as the same finger's bounce reaches nothing", 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RankGame game;
+        game.openRankings();
+        game.press("clickShowRule");
+        game.clearJournal();
+        const Vec2 outside{160, 30};
+        const Vec2 close = game.node("pressedRuleClose").sceneBox().center();
+        director().touchDown(outside);
+        director().touchUp(outside);
+        game.frames(c.framesAfterTheTouchOutside);
+        director().touchDown(close);
+        director().touchUp(close);
+        game.frames(1);
+        EXPECT_EQ(game.shows("PlayerRankRRule"), !c.closesAtOnce);
+        EXPECT_EQ(game.logged("sound UI_close"), c.closesAtOnce ? 1 : 0);
+        EXPECT_EQ(game.logged("event show3D"), c.closesAtOnce ? 1 : 0);
+
+        game.wait(0.5);
+        EXPECT_FALSE(game.shows("PlayerRankRRule"));
+        EXPECT_EQ(game.logged("event show3D"), 1) << "the close still pending died with the popup";
+        EXPECT_TRUE(game.shows("PlayerRank"));
+    }
+}
+
 }  // namespace
 }  // namespace kiv

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 
+#include "client/frame/globals.h"
 #include "driver/survey.h"
 #include "engine/layout/layout_library.h"
 #include "engine/runtime.h"
@@ -20,11 +21,25 @@ void expectNoFlaws() {
     for (const std::string& flaw : survey::flaws()) ADD_FAILURE() << flaw;
 }
 
-/// A press and what came of it: the requests sent and the whole state that the client saved as it ended.
+/// A press and what came of it: the requests sent, whether it opened or closed a popup, and the whole state that the
+/// client saved as it ended.
 struct Outcome {
     std::vector<std::string> requests;
+    bool movedPopups = false;
     std::string saved;
 };
+
+/// The popups on show: the layouts that lie on the scene at the dialogs' layer or above it.
+std::multiset<std::string> popupsShown() {
+    std::multiset<std::string> shown;
+    if (const Scene* scene = director().runningScene()) {
+        for (const Node* child : scene->children()) {
+            const auto* layout = dynamic_cast<const Layout*>(child);
+            if (layout && child->visible() && child->zOrder() >= DlgLayerZ) shown.insert(layout->layoutName());
+        }
+    }
+    return shown;
+}
 
 /// How a control is pressed: once, or twice as a finger that bounces.
 enum class Presses { Once, TwiceInOneFrame, TwiceWithin50Ms };
@@ -64,6 +79,7 @@ Outcome press(const ScreenSample& sample, const Found& found, Presses presses,
         const std::vector<Control*> controls = survey::liveControls();
         if (found.index >= controls.size()) throw Error(format("%s is no longer there", found.name));
         Control* control = controls[found.index];
+        const std::multiset<std::string> popupsBefore = popupsShown();
         game.clearJournal();
         // Each way of pressing lifts the first touch in the same frame and is looked at in the same frame after it,
         // so that what runs on by the clock, a fight for one, has run as long.
@@ -75,6 +91,7 @@ Outcome press(const ScreenSample& sample, const Found& found, Presses presses,
         }
         game.frames(static_cast<int>(start + settleFrames - director().frameCount()));
         if (settled) settled();
+        outcome.movedPopups = popupsShown() != popupsBefore;
         for (const std::string& line : game.journal()) {
             if (line.starts_with("request ")) outcome.requests.push_back(line);
         }
@@ -93,7 +110,8 @@ std::string whereTheyDiffer(const std::string& once, const std::string& twice) {
     return format("\n  once:  ...%s...\n  twice: ...%s...", once.substr(from, 120), twice.substr(from, 120));
 }
 
-/// A press that sent a request must send the same, and leave the same save, for a finger that bounces.
+/// A press that sent a request, or opened or closed a popup under the finger, must send the same, and leave the same
+/// save, for a finger that bounces.
 void expectBounceChangesNothing(const ScreenSample& sample, const Found& found, const Outcome& once) {
     SCOPED_TRACE(found.name);
     for (const Presses twice : {Presses::TwiceInOneFrame, Presses::TwiceWithin50Ms}) {
@@ -108,7 +126,7 @@ void expectBounceChangesNothing(const ScreenSample& sample, const Found& found, 
 class Screen : public testing::TestWithParam<std::string> {};
 
 // Every kind of control is pressed once. Each control of a kind that sends a request is pressed twice as well, since
-// the packs of a store differ in what may be bought twice.
+// the packs of a store differ in what may be bought twice; of a kind that opens or closes a popup, the first is.
 TEST_P(Screen, OpensCleanlyAndEveryButtonWorks) {
     const ScreenSample& sample = findScreen(GetParam());
     std::vector<std::vector<Found>> kinds;
@@ -127,8 +145,9 @@ TEST_P(Screen, OpensCleanlyAndEveryButtonWorks) {
         SCOPED_TRACE("after pressing " + kind.front().name);
         const Outcome first = press(sample, kind.front(), Presses::Once, expectNoFlaws);
         if (HasFailure()) break;
-        if (first.requests.empty()) continue;
+        if (first.requests.empty() && !first.movedPopups) continue;
         expectBounceChangesNothing(sample, kind.front(), first);
+        if (first.requests.empty()) continue;
         for (std::size_t other = 1; other < kind.size() && !HasFailure(); ++other) {
             const Outcome once = press(sample, kind[other], Presses::Once);
             if (!once.requests.empty()) expectBounceChangesNothing(sample, kind[other], once);

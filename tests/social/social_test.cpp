@@ -2,6 +2,7 @@
 #include "client/map/map.h"
 #include "client/screen.h"
 #include "client/widgets/dialog.h"
+#include "support/captions.h"
 #include "support/game.h"
 
 namespace kiv {
@@ -122,6 +123,32 @@ TEST(Invitation, TooLittleStaminaKeepsThePopupAndSendsNothing) {
     game.tap("onclickStart");
     EXPECT_TRUE(game.shows("InvitedPopUp"));
     EXPECT_EQ(game.logged("SendInvitedInfoBack"), 0);
+}
+
+TEST(SocialCaptions, ThePopupAndTheListRowsShowTheLevelWithoutACaption) {
+    Game game;
+    game.set("friends 8");
+    game.set(format("invitation %d 2 Thorne", eliteStage));
+    game.until("InvitedPopUp", 3);
+    const Layout& popup = game.layout("InvitedPopUp");
+    EXPECT_EQ(captionsOfItsOwn(popup, popup.node("panel")), std::vector<std::string>{caption("social.invitedTitle")})
+        << "its title alone";
+    game.tap("onclickClose");
+    game.wait(0.3);
+
+    showDialog(createGuildInviteList());
+    game.wait(0.5);
+    for (const std::string mode : {"invite", "manage"}) {
+        if (mode == "manage") {
+            game.tap("onClickManager");
+            game.wait(0.3);
+        }
+        const Layout& row = game.layout("GuildInviteListInfo");
+        EXPECT_EQ(captionsOfItsOwn(row), std::vector<std::string>{}) << mode;
+        EXPECT_EQ(row.label("LabelLevel").text(),
+                  std::to_string(kivDocInfo->getFriendListLevel(FriendListKind::Friends, 0)))
+            << mode;
+    }
 }
 
 /// An elite stage that the player is too weak for and yet strong enough to enter.

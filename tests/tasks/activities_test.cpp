@@ -1,6 +1,7 @@
 #include "client/tasks/activities.h"
 #include "client/screen.h"
 #include "client/tasks/tasks.h"
+#include "support/captions.h"
 #include "support/figures.h"
 #include "support/game.h"
 
@@ -441,6 +442,30 @@ TEST(ActivityBodies, TheFestivalWaitsForItsFirstDay) {
     EXPECT_TRUE(game.shows("GeneralGetNew"));
     EXPECT_TRUE(game.shows("Hero's Stew") && game.shows("Gold"));
     EXPECT_TRUE(body(game).node("spGot").visible());
+}
+
+TEST(ActivityBodies, EachBodyWritesNothingBesideWhatItsActivityFills) {
+    struct Case {
+        int activity;
+        const char* panel;
+    };
+    Game game;
+    for (const auto& [activity, panel] : std::vector<Case>{{ladder, "nodeProgress"},
+                                                           {summons, "parentNode"},
+                                                           {market, "parentNode"},
+                                                           {firstRecharge, "nodeFirstRecharge"},
+                                                           {patron, "parentNode"},
+                                                           {vipOffers, "nodeVip"},
+                                                           {harvest, "nodeHalloween"}}) {
+        openOn(game, activity);
+        const Layout& shown = body(game);
+        ASSERT_TRUE(shown.node(panel).visible()) << panel;
+        for (const char* area : {"parentNode", panel}) {
+            EXPECT_EQ(captionsOfItsOwn(shown, shown.node(area)), std::vector<std::string>{}) << area;
+        }
+    }
+    openOn(game, giftCodes);
+    EXPECT_EQ(captionsOfItsOwn(game.layout("WonderfulActivityExchg")), std::vector<std::string>{});
 }
 
 TEST(ActivityBodies, TheVipPanelShowsTheWayToTheNextLevel) {

@@ -41,6 +41,7 @@ TEST(SignIn, EachFormShowsItsOwnPage) {
 }
 
 TEST(SignIn, EachDayShowsItsRewardWithItsAmountInItsIcon) {
+    constexpr float smallestType = 9;
     Game game;
     game.set("sign-in 30 due");
     showDialog(createWeeklyLoginLayer());
@@ -49,8 +50,11 @@ TEST(SignIn, EachDayShowsItsRewardWithItsAmountInItsIcon) {
         Node& holder = cell.node("itemIcon");
         ASSERT_EQ(holder.childCount(), 1) << "day " << day;
         const auto& icon = *static_cast<Layout*>(holder.children().front());
-        EXPECT_EQ(icon.label("labelNum").text(), std::to_string(kivDocInfo->GetWeeklyLoginItemInfo(day).y))
-            << "day " << day;
+        const Label& count = icon.label("labelNum");
+        EXPECT_EQ(count.text(), std::to_string(kivDocInfo->GetWeeklyLoginItemInfo(day).y)) << "day " << day;
+        EXPECT_EQ(holder.scale(), 0.6f);
+        EXPECT_GE(count.style().size * holder.scale() * icon.scale() * count.scaleY(), smallestType)
+            << "the count reads at the icon's small scale, day " << day;
     }
 }
 

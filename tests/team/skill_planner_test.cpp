@@ -73,6 +73,20 @@ TEST(SkillPlanner, EachPassRaisesTheSlotsInOrderWithWhatIsLeft) {
     EXPECT_EQ(kivDocInfo->GetSkillUpListAmount(), planned.levels[0] + planned.levels[1] + planned.levels[2] - 15);
 }
 
+TEST(SkillPlanner, ASkillOfAnUnknownKindIsPricedAsTheChecksPriceIt) {
+    Game game;
+    for (const char* knob : {"skill 2 5", "skill 3 5", "skill 4 5"}) game.set(knob);
+    game.pin<&SkillData::GetSkillActiveEnergy>([](SkillId) { return SkillSlot{5}; });
+    selectOwnCharacter();
+    const int nextLevel = kivDocInfo->GetSkillLevelupCost(2, 6);
+    ASSERT_GT(nextLevel, 0);
+    game.set(format("gold %d", nextLevel));
+    planSkillUpgrade();
+    const SkillHoldings planned = skillHoldings();
+    EXPECT_EQ(planned.gold, 0);
+    EXPECT_EQ(planned.levels, (std::vector<int>{6, 5, 5}));
+}
+
 TEST(SkillPlanner, AfterYesNoIsDeadAndARefusalLeadsHomeWithEverythingBack) {
     Game game;
     game.set("gold 40000");

@@ -1,3 +1,4 @@
+#include "client/guild/guild_views.h"
 #include "client/login/login.h"
 #include "client/screen.h"
 #include "map/map_game.h"
@@ -63,6 +64,8 @@ struct Place {
     std::function<std::string(MapGame&)> open;  ///< Returns the control to tap.
     /// A dialog with nothing under its buttons gets a probe there, which stands for whatever might be.
     bool probed = false;
+    /// The control lies under a popup, which the first touch reaches instead.
+    bool covered = false;
 };
 
 const Place places[] = {
@@ -146,6 +149,20 @@ const Place places[] = {
          openTooWeakTip(game);
          return std::string("GeneralTipNoAtk/pressedClose");
      }},
+    {"the way to better gear, which opens over the too-weak tip",
+     [](MapGame& game) {
+         openTooWeakTip(game);
+         return std::string("GeneralTipNoAtk/pressedEquipGet");
+     }},
+    {"a guild tab under the award chest, which a touch closes",
+     [](MapGame& game) {
+         openGuild(game, "guild 1001 1");
+         director().currentScene().add(createGuildBox(std::vector<GuildRewardItem>{{5, 100, ""}, {1, 50000, ""}}, 1),
+                                       DlgLayerZ);
+         game.wait(2.5);
+         return std::string("GuildMain/btnMember");
+     },
+     false, true},
     {"the arena's fight",
      [](MapGame& game) {
          game.set("clock 10:30");
@@ -170,7 +187,9 @@ Outcome press(const Place& place, Presses presses) {
         probe.tapped = [&outcome] { ++outcome.fellThrough; };
     }
     game.clearJournal();
-    if (presses == Presses::Once) {
+    if (presses == Presses::Once && place.covered) {
+        game.quickTap(game.node(target));
+    } else if (presses == Presses::Once) {
         EXPECT_TRUE(game.tap(target)) << target;
     } else {
         game.doubleTap(game.node(target), presses == Presses::TwiceInOneFrame ? 0 : 2);
@@ -196,6 +215,25 @@ TEST(DoubleTap, ABouncingFingerDecidesOnce) {
             EXPECT_EQ(outcome.fellThrough, once.fellThrough) << "a touch fell through the closed dialog";
         }
     }
+}
+
+TEST(DoubleTap, APopupTakesNoTouchInTheMomentItAppears) {
+    MapGame game;
+    game.page(raw(PageId::Home));
+    game.wait(0.5);
+    showDialog(createGeneralIDTips());
+    game.clearJournal();
+    const auto requests = [&game] {
+        return std::ranges::count_if(game.journal(),
+                                     [](const std::string& line) { return line.starts_with("request "); });
+    };
+    game.quickTap(game.node("btnYesButton"));
+    EXPECT_EQ(requests(), 0) << "a touch aimed at what lay there before the popup";
+    EXPECT_TRUE(game.shows("GeneralIDTips"));
+    game.wait(0.2);
+    game.quickTap(game.node("btnYesButton"));
+    EXPECT_GT(requests(), 0);
+    game.takeWarnings();
 }
 
 }  // namespace

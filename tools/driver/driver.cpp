@@ -128,6 +128,10 @@ void Driver::awaitScene() {
         frames(1);
 }
 
+void Driver::awaitTouches() {
+    for (int left = framesIn(1); left > 0 && director().holdingTouches(); --left) frames(1);
+}
+
 bool Driver::tap(std::string_view name) {
     awaitScene();
     return tap(node(name));
@@ -138,6 +142,7 @@ bool Driver::tap(const Node& target) {
     const auto* own = dynamic_cast<const Control*>(&node);
     const Control* control = own ? own : survey::enclosing<Control>(node);
     const Vec2 point = revealedCenter(node);
+    awaitTouches();
 
     bool reached = !control;
     const Handle<Control> watched(const_cast<Control*>(control));
@@ -181,6 +186,7 @@ void Driver::hold(std::string_view name, double seconds) {
 }
 
 void Driver::hold(Vec2 point, double seconds) {
+    awaitTouches();
     director().touchDown(point);
     wait(seconds);
     director().touchUp(point);
@@ -188,6 +194,7 @@ void Driver::hold(Vec2 point, double seconds) {
 }
 
 void Driver::drag(Vec2 from, Vec2 to, double seconds) {
+    awaitTouches();
     director().touchDown(from);
     frames(1);
     const int steps = std::max(framesIn(seconds), 1);

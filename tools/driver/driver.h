@@ -119,6 +119,8 @@ private:
 
     void boot(Start start);
     void awaitScene();
+    /// A player's deliberate touch comes after the moment in which what just opened or closed drops touches.
+    void awaitTouches();
     [[noreturn]] void fail(const std::string& problem) const;
 
     std::unique_ptr<Session> session_;

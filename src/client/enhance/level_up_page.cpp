@@ -207,6 +207,8 @@ private:
         const bool levelling = look == PanelLook::Levelling;
         setLook(look);
         showAttributeName(node("nodeAttPic"), piece.attribute);
+        // The cost is always what the level-up charges and tests: the sum of the steps to the cap alone would promise
+        // a level-up that the gold then refuses. Its colour follows the balance, so that an empty queue is never red.
         showGoldCost(label("labelGoldNum"), queuedGold());
         label("labelNowLevel").setText(now.level);
         label("labelNextLevel").setText(now.level + 1);

@@ -27,7 +27,6 @@ public:
         }
         bind(format("pressedDecompose%dstar", allStarsFlag), [this] { toggleAllStars(); });
         bind("pressedAKeyDecomposeYes", [this] { decompose(); });
-        // A second Yes before the reply would send the pieces again and count their returns twice.
         for (const char* press : {"pressedAKeyDecomposeNo", "pressedAKeyDecomposeClose"})
             bind(press, [this] { close(); });
         listen(event::aKeyDecomposeSuccess, [this] { decomposed(); });
@@ -91,7 +90,7 @@ private:
         if (allStars) sent.fill(true);
         kivSocket->SendAKeyDecomposeInfo(sent, allStars, code());
 
-        // Worked out afresh for each request: only the one answered counts.
+        // Worked out afresh for each request, so that a second Yes does not count the same returns twice.
         lines_.clear();
         const std::vector<OwnedPiece> pieces = decomposablePieces(code());
         for (int flag = 1; flag <= allStarsFlag; ++flag) {

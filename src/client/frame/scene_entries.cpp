@@ -120,6 +120,8 @@ void Client::ToMapScene() {
     kivDocInfo->SetDoubleEliteFlag(0);
 }
 
+// The replay and partner returns run their page inside a root scene of its own: alone, the page would reach the
+// outlets of the root scene built last, which may be gone.
 void Client::ToMapPopReplayScene() {
     const bool listStage = reselectLastStage() == CastleCatalog::WorldChallenge1;
     switchToPage(PageId::Map,

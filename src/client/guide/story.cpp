@@ -1,4 +1,5 @@
 #include "client/screen.h"
+#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -65,7 +66,10 @@ private:
         playSound("UI_click");
         if (++page() > pageCount) {
             hidePrompt();
-            return askForFirstBattle();
+            askForFirstBattle();
+            // The touch has asked for the battle: the same finger's bounce must not ask again.
+            director().endPress(doubleTapSeconds);
+            return;
         }
         play(format("story%d", page()));
         showPage();

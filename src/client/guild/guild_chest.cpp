@@ -2,6 +2,7 @@
 #include "client/modes/modes.h"
 #include "client/screen.h"
 #include "client/widgets/icons.h"
+#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -25,6 +26,7 @@ class GuildBox final : public baseView {
 public:
     GuildBox(std::optional<std::vector<GuildRewardItem>> items, int rank) : baseView("GuildBox", Place::AsLaidOut) {
         if (Node* back = find("layerBg")) back->setCameraMask(userCameraMask(backCamera));
+        guardPopup(*this);
         onTouch({.began = [](const Touch&) { return Claim::Swallow; },
                  .ended =
                      [this](const Touch&) {

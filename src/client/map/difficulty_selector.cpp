@@ -53,7 +53,6 @@ void InitMapPopupStarLabelInfo(LanguageId first, LanguageId second, LanguageId t
         selector->label(outlet).setText(id > 0 ? language(id) : "");
         if (tint) selector->label(outlet).setColor(*tint);
     };
-    selector->node("labelPlain").hide();
     for (const char* outlet : {"LabelOne1", "LabelOne2"}) name(outlet, first, {});
     for (const char* outlet : {"LabelButtonInfo1", "LabelButtonInfo2"}) name(outlet, second, colour);
     for (const char* outlet : {"LabelButtonInfo3", "LabelButtonInfo4"}) name(outlet, third, colour);

@@ -93,19 +93,18 @@ public:
     explicit SourceRowView(const SourceRow& row) : Layout("MapAtkGetwayTipsInfo") {
         using enum SourceType;
         // Each button carries its target: the kind of place, or the stage.
-        button("btnMode").setTag(raw(row.type));
         bind("pressedGoButton", [](Button& sender) { goToPlace(SourceType(sender.tag())); });
         bind("pressedGoFighting", [](Button& sender) { goToStage(sender.tag()); });
 
         if (isStageSource(row.type)) {
             showStage(row);
         } else if (row.type == Shop || row.type == Market || row.type == Summon) {
+            button("btnMode").setTag(raw(row.type));
             play(row.type == Summon ? "summon" : "shop");
         } else if (row.type == Endless) {
-            showMode("map.endlessMode");
+            // An unlimited allowance is offered as finished: "0/0" would read as no attempt left.
             offer(castle::endless, normalFrontier() >= endlessFrom, kivDocInfo->GetCastleBattleAmount(castle::endless));
         } else if (row.type == TrialStage) {
-            showMode("map.trialMode");
             offer(castle::firstTrial, normalFrontier() >= trialShownFrom, 0);
         } else {
             return;
@@ -114,16 +113,13 @@ public:
     }
 
 private:
-    void showMode(std::string_view name) {
-        label("labelModeName").setText(caption(name));
-        node("labelByChance").show();
-    }
-
     void showStage(const SourceRow& row) {
         if (row.equipment) {
             node("nodeEquip").setChild(CreateShowEquipIcon(row.equipment));
             const EquipPart part = kivDocInfo->GetEquipPart(row.equipment);
-            if (part != EquipPart::None) label("labelEquipPart").setText(language(firstPartName + raw(part) - 1));
+            // A part outside the six has no name, rather than the text that follows theirs.
+            if (std::ranges::find(allEquipParts, part) != allEquipParts.end())
+                label("labelEquipPart").setText(language(firstPartName + raw(part) - 1));
         }
         label("labelCastleName").setText(kivDocInfo->GetCastleName(row.stage));
         label("labelCastleNum").setText(kivDocInfo->GetCastleDotId(row.stage));
@@ -154,7 +150,6 @@ public:
             std::vector<NodePtr> rows;
             for (const SourceRow& row : sourceRows(equipment, set, part))
                 rows.push_back(CreateMapAtkGetwayTipsInfo(row));
-            node("labelEmpty").setVisible(rows.empty());
             fillRowList(node("nodeList"), std::move(rows), {.rowHeight = 60, .rowX = 100, .top = 30});
         };
         fill();

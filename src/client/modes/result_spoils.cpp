@@ -64,7 +64,6 @@ NodePtr CreateSettlementGood() {
 NodePtr CreatePropIcon(int record, ItemId item, PropSource source) {
     auto icon = makeNode<Layout>("PropIcon");
     setPicture(icon->node("nodePicture"), kivDocInfo->GetItemIcon(item));
-    setEquipFrame(icon->node("nodeBackground"), icon->node("nodeFrame"), kivDocInfo->GetItemColour(item));
     icon->label("labelNum")
         .setText(source == PropSource::Bag ? kivDocInfo->GetItemAmount(ItemDbid(record))
                                            : kivDocInfo->GetBattleItemAmount(record));

@@ -152,7 +152,8 @@ void LineupScreen::closePanel() {
 void LineupScreen::finishDeploy() {
     const PartnerDbid leaving = std::exchange(globals.NowPartnerDbid, {});
     const PartnerDbid entering = std::exchange(globals.ClickPartnerHead, {});
-    // Before a late reply the panel may have closed, or moved on to a partner that was not deployed.
+    // A late reply may find the panel closed, or moved on to a partner that was not deployed; the slot has changed
+    // all the same, and without a redraw the screen would go on showing the partner who left it.
     if (!panel_ || CheckPartnerIsBattle(entering) == PartnerType::None) {
         highlight(PartnerType::None);
         drawGrid(PartnerType::None);

@@ -1,5 +1,6 @@
 #include "client/rank/rank.h"
 #include "client/screen.h"
+#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -13,7 +14,17 @@ public:
         constexpr LanguageId lines[] = {5314, 5314, 5314, 5315, 5316, 5619, 5317};
         for (int i = 0; i < std::ssize(lines); ++i) label(format("labelTip%d", i + 1)).setText(language(lines[i]));
         reflow();
-        onTouchOutside([this] { dismissShowing3D(*this, outsideCloseDelay); }, "nodeValid");
+        // Close still works while a touch outside is on its way to closing; the timers of that die with the popup,
+        // and the bounce of the touch itself reaches nothing.
+        onTouchOutside(
+            [this] {
+                director().endPress(doubleTapSeconds);
+                after(outsideCloseDelay, [this] {
+                    dispatch(event::show3D);
+                    dismissAtOnce();
+                });
+            },
+            "nodeValid");
         bind("pressedRuleClose", [this] {
             dispatch(event::show3D);
             playSound("UI_close");

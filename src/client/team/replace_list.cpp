@@ -62,7 +62,6 @@ class ReplaceList final : public Layout {
 public:
     explicit ReplaceList(EquipPart part) : Layout("TeamMainReplace"), part_(isSlot(part) ? part : EquipPart::Weapon) {
         play("normal");
-        label("labelSlot").setText(caption(format("team.slot%d", part_)));
         node("nodeLeft").setChild(CreateEquipArrowNew2(ListArrow::Left));
         node("nodeRight").setChild(CreateEquipArrowNew2(ListArrow::Right));
         BuildReplaceList();

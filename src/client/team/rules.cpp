@@ -135,7 +135,8 @@ void planSkillUpgrade() {
         for (const SkillSlot slot : allSkillSlots) {
             const SkillDbid skill = lineup().GetBattleSkillDbid(slot);
             if (!skill || CheckTheSkillUpInfo(skill) != SkillCheck::Ready) continue;
-            applySkillStep(skill, nextSkillStep(skill));
+            // Priced by the kind that the check reads, so that a skill of an unknown kind is not raised for free.
+            applySkillStep(skill, nextSkillStep(skill, slotOfSkill(skill)));
             raised = true;
         }
     }

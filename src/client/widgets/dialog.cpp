@@ -20,8 +20,7 @@ NodePtr createLine(std::string_view layout) {
 }  // namespace
 
 Dialog::Dialog(std::string_view layout) : Layout(layout), modal_(swallowTouches()) {
-    // What the box covered comes back under a finger that may still be bouncing on the button that closed it.
-    onExit([] { director().endPress(doubleTapSeconds); });
+    guardPopup(*this);
     if (Node* above = find("nodeUp")) above->setChild(CreateGeneralTipsLineOn());
     if (Node* below = find("nodeDown")) below->setChild(CreateGeneralTipsLineUnder());
     if (hasTimeline("Approach")) play("Approach");

@@ -40,10 +40,6 @@ void showCount(Label& count, FormatArg text) {
     fitCount(count, iconWidth - 2 * margin);
 }
 
-void markPartnerPiece(const Layout& icon, ItemId item) {
-    icon.node("spritePiece").setVisible(kivDocInfo->GetItemType(item) == ItemType::PartnerPiece);
-}
-
 void openDropDetails(ItemId id) {
     playSound("UI_click_pop");
     dispatch(event::hide3D);
@@ -78,6 +74,7 @@ public:
 
         if (options.count) {
             Label& count = label("labelNum");
+            if (options.countFont) count.setFontSize(*options.countFont);
             showCount(count, *options.count);
             if (node("nodeStar").visible()) count.setY(count.position().y + node("nodeStar").size().height);
         }
@@ -102,7 +99,6 @@ private:
             showPartnerCard(id, kivDocInfo->GetCardStar(CardKeyUid(effect.y)));
         } else {
             setPicture(node("nodeIcon"), kivDocInfo->GetItemIcon(id), pictureSize);
-            markPartnerPiece(*this, id);
         }
         return Glow{kivDocInfo->GetItemDuang(id)};
     }
@@ -182,7 +178,6 @@ NodePtr CreatePackIcon(ItemDbid stack, ItemId item, int count, PackIconTap onTap
                iconTap([=] { onTap ? onTap(item, stack) : openStack(item, stack, tipsMode); }));
     icon->sprite("spriteFrame").setPicture(itemFrame(item));
     setPicture(icon->node("nodePicture"), kivDocInfo->GetItemIcon(item), pictureSize);
-    markPartnerPiece(*icon, item);
     showCount(icon->label("labelNum"), count != 0 ? count : kivDocInfo->GetItemAmount(stack));
     return icon;
 }

@@ -15,6 +15,8 @@ class Layout;
 
 struct DropIconOptions {
     std::optional<std::string> count = {};
+    /// The count's type size, for an icon drawn so small that the usual size would not read.
+    std::optional<float> countFont = {};
     bool touchable = true;
     /// A tap on equipment opens the owned piece's card instead of the template's.
     bool compareOnTap = false;

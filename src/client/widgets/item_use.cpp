@@ -61,6 +61,7 @@ void useVipExperience(ItemId item) {
     const int count = kivDocInfo->GetItemAmountByType(item);
     const std::int64_t gain = std::int64_t{count} * kivDocInfo->GetItemEffectTypeandValue(item).y;
     kivSocket->sendUseItemMessage(item, count, UseMode::Counted);
+    // A large stack's gain would overflow the number that the level-up popup takes.
     showDialog(CreateVipLevelUp(level, experience, static_cast<int>(std::min<std::int64_t>(gain, 999'999'999))));
 }
 

@@ -72,6 +72,7 @@ MarkupRun readSegment(std::string_view segment) {
 
 }  // namespace
 
+// Only a segment that holds "con=" makes a text markup: a plain text whose words hold the letters would vanish whole.
 bool isMarkup(std::string_view text) {
     for (const std::string_view segment : segmentsOf(text)) {
         if (segment.find(contentMark) != std::string_view::npos) return true;

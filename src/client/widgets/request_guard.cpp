@@ -22,4 +22,10 @@ PressGate requestGate() {
     };
 }
 
+void guardPopup(Node& popup) {
+    popup.onEnter([] { director().holdTouches(doubleTapSeconds); });
+    // What the popup covered comes back under a finger that may still be bouncing on what closed it.
+    popup.onExit([] { director().endPress(doubleTapSeconds); });
+}
+
 }  // namespace kiv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime.h"
+#include "engine/scene/node.h"
 
 namespace kiv {
 
@@ -14,5 +15,10 @@ inline constexpr double doubleTapSeconds = 0.1;
 /// the finger. A press that sends nothing (a refusal of the client's own, a dialog that it opens) holds nothing. Every
 /// control takes one at its first press; the screen test taps every control that sends a request twice.
 PressGate requestGate();
+
+/// The same rule for a popup, which moves what lies under the finger by appearing and by going: the touches that begin
+/// within a double tap's time of its opening reach nothing, and as it goes it takes the rest of the press that closed
+/// it. `Dialog` has it already; another node that covers the screen and closes on a touch takes it here.
+void guardPopup(Node& popup);
 
 }  // namespace kiv

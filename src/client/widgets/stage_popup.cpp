@@ -95,7 +95,6 @@ bool StagePopup::claimSweepReply() {
 void StagePopup::addBoss(const BossStyle& style) {
     const std::string file = kivDocInfo->GetCastleBossLayout(castle_);
     auto model = file.empty() ? nullptr : KivSprite3D::create(file);
-    if (Node* camp = find("nodeNoBoss")) camp->setVisible(!model);
     if (!model) return;
     model->setScale(static_cast<float>(kivDocInfo->GetCastleBossScale(castle_)));
     model->setRotation3D(style.turn);

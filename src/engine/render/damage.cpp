@@ -127,12 +127,25 @@ std::pair<std::vector<bool>, std::vector<bool>> keptMarks(const std::vector<Mark
     return {std::move(keptBefore), std::move(keptAfter)};
 }
 
+/// Adds what is left of `bounds` outside `cover`: below and above it across, and beside it.
+void cutOut(Rect bounds, Rect cover, std::vector<Rect>& into) {
+    const Rect over = bounds.intersection(cover);
+    if (over.empty()) return into.push_back(bounds);
+    for (const Rect& rest : {Rect{bounds.x, bounds.y, bounds.width, over.y - bounds.y},
+                             Rect{bounds.x, over.top(), bounds.width, bounds.top() - over.top()},
+                             Rect{bounds.x, over.y, over.x - bounds.x, over.height},
+                             Rect{over.right(), over.y, bounds.right() - over.right(), over.height}}) {
+        if (!rest.empty()) into.push_back(rest);
+    }
+}
+
 class Areas {
 public:
     void add(Rect rect) {
         if (rect.empty()) return;
         for (auto area = areas_.begin(); area != areas_.end();) {
-            if (area->overlaps(rect) || addedByJoining(*area, rect) < areaCost) {
+            if (holds(*area, rect)) return;
+            if (addedByJoining(*area, rect) < areaCost) {
                 rect = joined(rect, *area);
                 areas_.erase(area);
                 area = areas_.begin();
@@ -140,8 +153,27 @@ public:
                 ++area;
             }
         }
-        areas_.push_back(rect);
-        if (areas_.size() > mostAreas) joinClosest();
+        // Where joining would take in many pixels that neither holds, only what lies outside the areas that it
+        // overlaps is added, so that no pixel is drawn twice; unless that takes too many pieces.
+        constexpr std::size_t mostPieces = 4;
+        std::vector<Rect> pieces{rect}, cut;
+        for (auto area = areas_.begin(); area != areas_.end() && pieces.size() <= mostPieces;) {
+            if (!area->overlaps(rect)) {
+                ++area;
+                continue;
+            }
+            cut.clear();
+            for (const Rect& piece : pieces) cutOut(piece, *area, cut);
+            if (cut.size() > mostPieces) {
+                rect = joined(rect, *area);
+                areas_.erase(area);
+                return add(rect);
+            }
+            std::swap(pieces, cut);
+            ++area;
+        }
+        areas_.insert(areas_.end(), pieces.begin(), pieces.end());
+        while (areas_.size() > mostAreas) joinClosest();
     }
 
     std::vector<Rect> take() { return std::move(areas_); }
@@ -157,10 +189,19 @@ private:
                 if (added < least) least = added, best = {i, j};
             }
         }
-        const Rect both = joined(areas_[best.first], areas_[best.second]);
+        Rect both = joined(areas_[best.first], areas_[best.second]);
         areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(best.second));
         areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(best.first));
-        add(both);
+        for (auto area = areas_.begin(); area != areas_.end();) {
+            if (area->overlaps(both)) {
+                both = joined(both, *area);
+                areas_.erase(area);
+                area = areas_.begin();
+            } else {
+                ++area;
+            }
+        }
+        areas_.push_back(both);
     }
 
     std::vector<Rect> areas_;
@@ -172,12 +213,7 @@ void addOutside(Rect bounds, Rect cover, std::vector<Rect>& into) {
     const Rect over = bounds.intersection(cover);
     if (over.empty()) return into.push_back(bounds);
     const std::size_t before = into.size();
-    for (const Rect& rest : {Rect{bounds.x, bounds.y, bounds.width, over.y - bounds.y},
-                             Rect{bounds.x, over.top(), bounds.width, bounds.top() - over.top()},
-                             Rect{bounds.x, over.y, over.x - bounds.x, over.height},
-                             Rect{over.right(), over.y, bounds.right() - over.right(), over.height}}) {
-        if (!rest.empty()) into.push_back(rest);
-    }
+    cutOut(bounds, cover, into);
     const auto added = static_cast<float>(into.size() - before);
     if (added <= 1 || areaOf(over) >= (added - 1) * areaCost) return;
     into.resize(before);
@@ -236,6 +272,7 @@ std::vector<bool> stencilLeftFromBefore(const DrawList& list) {
 Rect boundsOf(const Vertex* quad, const BatchState& state, Size pixels) {
     const Rect scissor = state.scissor.intersection(Rect::of(pixels));
     float left = pixels.width, bottom = pixels.height, right = 0, top = 0;
+    bool onPixels = true;
     for (int corner = 0; corner < 4; ++corner) {
         const Vertex& vertex = quad[corner];
         // A corner behind the eye projects anywhere.
@@ -243,8 +280,13 @@ Rect boundsOf(const Vertex* quad, const BatchState& state, Size pixels) {
         const float x = (vertex.x / vertex.w + 1) * pixels.width / 2, y = (vertex.y / vertex.w + 1) * pixels.height / 2;
         left = std::min(left, x), right = std::max(right, x);
         bottom = std::min(bottom, y), top = std::max(top, y);
+        onPixels &= std::abs(x - std::round(x)) < 1e-3f && std::abs(y - std::round(y)) < 1e-3f;
     }
-    // A pixel whose centre lies on the edge may be drawn either way.
+    // An edge between pixels leaves no doubt; elsewhere a pixel whose centre lies on the edge may be drawn either way.
+    if (onPixels) {
+        left = std::round(left), right = std::round(right), bottom = std::round(bottom), top = std::round(top);
+        return Rect{left, bottom, right - left, top - bottom}.intersection(scissor);
+    }
     return wholePixels(Rect{left, bottom, right - left, top - bottom}.grown(1)).intersection(scissor);
 }
 

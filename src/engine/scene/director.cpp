@@ -255,6 +255,14 @@ void Director::endPress(double seconds) {
     if (s.touchBegan) s.dropTouchesBefore = std::max(s.dropTouchesBefore, *s.touchBegan + frames);
 }
 
+void Director::holdTouches(double seconds) {
+    State& s = *state_;
+    const auto frames = static_cast<std::int64_t>(std::ceil(seconds / frameSeconds));
+    s.dropTouchesBefore = std::max(s.dropTouchesBefore, s.frame + frames);
+}
+
+bool Director::holdingTouches() const { return state_->frame < state_->dropTouchesBefore; }
+
 void Director::setFocus(TextTarget* target) {
     TextTarget* former = std::exchange(state_->focus, target);
     if (former && former != target) former->lostFocus();

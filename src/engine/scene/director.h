@@ -81,6 +81,11 @@ public:
     /// `seconds` of its beginning are the same finger bouncing, and nobody hears them. Long after it, this does
     /// nothing.
     void endPress(double seconds);
+    /// Something has just appeared that a finger may land on unaware: touches that begin within `seconds` from now
+    /// are aimed at what was there before, and nobody hears them.
+    void holdTouches(double seconds);
+    /// Whether a touch that began now would be dropped, by either of the two above.
+    bool holdingTouches() const;
     void setFocus(TextTarget* target);
     TextTarget* focus() const;
 
