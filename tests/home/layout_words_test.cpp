@@ -1,30 +1,25 @@
-#include <set>
+#include <algorithm>
 
 #include "client/home/home_parts.h"
 #include "client/screen.h"
 #include "engine/render/art.h"
+#include "support/captions.h"
 #include "support/game.h"
 
 namespace kiv {
 namespace {
 
-/// The words that a layout itself writes outside its controls, shown or hidden; the words that code fills come later.
-void collectWords(const Node& node, bool onControl, std::multiset<std::string>& words) {
-    onControl = onControl || dynamic_cast<const Control*>(&node);
-    if (const auto* label = dynamic_cast<const Label*>(&node); label && !onControl && !label->text().empty())
-        words.insert(label->text());
-    for (const Node* child : node.children()) collectWords(*child, onControl, words);
-}
-
-std::multiset<std::string> layoutWords(std::string_view layout) {
-    std::multiset<std::string> words;
-    collectWords(Layout(layout), false, words);
+/// What a layout writes itself, sorted; a dialog's own words lie in its panel.
+std::vector<std::string> ownWords(const Layout& layout) {
+    const Node* panel = layout.find("panel");
+    std::vector<std::string> words = captionsOfItsOwn(layout, panel ? *panel : layout);
+    std::ranges::sort(words);
     return words;
 }
 
 TEST(HomeLayouts, WriteNoWordsOfTheirOwnButTheirControlsFaces) {
     Game game;
-    const std::pair<const char*, std::multiset<std::string>> layouts[]{
+    const std::pair<const char*, std::vector<std::string>> layouts[]{
         {"MainHome", {}},
         {"MainHomeButton", {}},
         {"MainUIControls", {}},
@@ -42,13 +37,15 @@ TEST(HomeLayouts, WriteNoWordsOfTheirOwnButTheirControlsFaces) {
         {"ItemVipUse", {}},
         {"VipLevelUp", {}},
         {"VipTipTape", {}},
-        // The plus and minus areas are no buttons, and a strip's idle look is its own.
-        {"UseVitalityTips", {"−", "+"}},
+        {"UseVitalityTips", {}},
+        // A strip's idle look is its own.
         {"MainHomeChat", {"Tap to chat"}},
         {"MainHomeChat2", {"Tap to chat"}},
         {"MainHomeChat3", {"Tap to chat"}},
     };
-    for (const auto& [layout, words] : layouts) EXPECT_EQ(layoutWords(layout), words) << layout;
+    for (const auto& [layout, words] : layouts) {
+        EXPECT_EQ(ownWords(Layout(layout)), words) << layout;
+    }
 }
 
 TEST(HomeLayouts, TheSettingsSlidersDrawTheirNamedTrackFillAndThumb) {
