@@ -1,3 +1,5 @@
+#include <map>
+
 #include "client/enhance/enhance.h"
 #include "client/enhance/one_key_plans.h"
 #include "client/screen.h"
@@ -272,6 +274,44 @@ TEST(OneKeyLevelUp, ExperienceWithoutALevelShowsNoPopupButTheRedrawnPage) {
     EXPECT_FALSE(game.shows("EquipStrUpSucce"));
     EXPECT_FALSE(globals.IsKeySkillUp);
     EXPECT_EQ(game.text("lableCostNum1"), "0");
+}
+
+TEST(OneKeyPlanners, APlanThatRaisesNothingClosesUpWhereItsRowsWouldStand) {
+    struct Case {
+        const char* planner;
+        PageId page;
+        NodePtr (*create)();
+        std::vector<const char*> raising;
+    };
+    // Opened straight over their pages: the pages' own buttons open no plan that raises nothing.
+    const std::vector<Case> cases{
+        {"TeamEquipAkeyStrTip",
+         PageId::Strengthen,
+         CreateTeamEquipAkeyStrTip,
+         {"gold 200000", "item 30 40", "item 31 40"}},
+        {"TeamEquipAkeyUpTip", PageId::EquipLevelUp, CreateTeamEquipAkeyUpTip, {"gold 900000", "item 63 3"}},
+    };
+    for (const Case& each : cases) {
+        // From the foot of the opening words to the top of Yes.
+        std::map<bool, float> reach;
+        for (const bool rises : {false, true}) {
+            SCOPED_TRACE(format("%s %s", each.planner, rises ? "raising" : "raising nothing"));
+            Game game;
+            game.set("gold 0");
+            if (rises) {
+                for (const char* knob : each.raising) game.set(knob);
+            }
+            game.page(raw(each.page));
+            game.wait(0.3);
+            showDialog(each.create());
+            game.wait(0.3);
+            ASSERT_TRUE(game.shows(each.planner));
+            EXPECT_EQ(game.shows("rowArea"), rises);
+            reach[rises] = game.node("labelTip1").sceneBox().y - game.node("btnYes").sceneBox().top();
+        }
+        // The 172 points of rows are gone, and nothing else.
+        EXPECT_NEAR(reach[true] - reach[false], 172, 16) << each.planner;
+    }
 }
 
 }  // namespace

@@ -385,6 +385,7 @@ TEST(ListPopup, ItsHiddenSweepIgnoresTheExperienceCapButNotTheAttempts) {
     MapGame game({"level 60", "attempts 1000 99"});
     game.openStage(1000);
     game.layout("MapPOPUP2").node("btnSweepOne").parent()->show();
+    game.layout("MapPOPUP2").reflow();
     game.press("pressedSweepOne");
     EXPECT_TRUE(game.shows(language(5080)));
     EXPECT_EQ(game.logged("SendGameSweepInfo"), 0);

@@ -92,5 +92,20 @@ TEST(PartnerPlanner, ARefusalLeadsHomeAndNothingHeldShowsAShadedZero) {
     EXPECT_EQ(partnerHoldings(), before);
 }
 
+TEST(PartnerPlanner, APlanThatRaisesNoPartnerClosesUpWhereItsRowsWouldStand) {
+    for (const bool rises : {false, true}) {
+        SCOPED_TRACE(rises ? "raising" : "raising nothing");
+        Game game;
+        for (const char* knob : {"item 69 0", "item 70 0", "item 71 0", "item 72 0"}) game.set(knob);
+        if (rises) game.set("item 71 6");
+        game.page(raw(PageId::PartnerTeam));
+        game.wait(0.3);
+        showDialog(CreateTeamPartnerAkeyUpTip());
+        game.wait(0.3);
+        ASSERT_TRUE(game.shows("TeamPartnerAkeyUpTip"));
+        EXPECT_EQ(game.shows("rowArea"), rises);
+    }
+}
+
 }  // namespace
 }  // namespace kiv

@@ -79,6 +79,7 @@ TEST(LimitedOffer, BuyStartsAPurchaseWhateverTheRowSaysButOneAtATime) {
     game.until(language(5369), 2);
     game.wait(0.5);
     EXPECT_FALSE(game.shows("ShopLimitTips"));
+    EXPECT_TRUE(settings().getBool("kiv_limit_uid_301")) << "the bought offer is marked as shown";
 }
 
 TEST(LimitedOffer, ATapOutsideClosesItOnlyOnceItsCellShowsAndTimeRunsOut) {

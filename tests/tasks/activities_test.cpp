@@ -549,6 +549,26 @@ TEST(ActivityRows, ALadderRowListsItsFilledSlotsInOrder) {
     EXPECT_EQ(row.label("title").text(), "Make 20 summons.");
 }
 
+TEST(ActivityRows, ARewardsAmountReadsAtItsIconsScale) {
+    constexpr float smallestType = 9;
+    struct Case {
+        int activity;
+        int uid;  // the row's entry, or 0 for the body's own panel
+        const char* holder;
+    };
+    Game game;
+    for (const auto& [activity, uid, holder] : std::vector<Case>{
+             {summons, 9020, "icon0"}, {firstRecharge, 0, "nodeProp1"}, {vipOffers, 260001, "nodeProp1"}}) {
+        openOn(game, activity);
+        const Layout& shown = uid != 0 ? entry(game, uid) : body(game);
+        const Node& place = shown.node(holder);
+        ASSERT_EQ(place.childCount(), 1) << holder;
+        const Label& count = dynamic_cast<const Layout&>(*place.children().front()).label("labelNum");
+        EXPECT_FALSE(count.text().empty()) << holder;
+        EXPECT_GE(count.style().size * place.scale() * count.scaleY(), smallestType) << "activity " << activity;
+    }
+}
+
 TEST(ActivityRows, ARechargeTierReadsAgainstTodaysRecharge) {
     Game game;
     game.pin<&ShopData::GetDayCharge>(500);

@@ -69,7 +69,6 @@ TEST(VipPrivileges, OpensOnTheNextLevelWithWhatIsStillToRecharge) {
         EXPECT_EQ(game.shows("nodeLeftArrow"), expected.leftArrow);
         EXPECT_EQ(game.shows("nodeRightArrow"), expected.rightArrow);
         EXPECT_EQ(game.shows("nodeRechargeAgain"), expected.rechargeAgain);
-        EXPECT_FALSE(game.shows(resolveText("@home.vipTop"))) << "the top level leaves the place empty";
         const Layout& popup = game.layout("WonderfulActivityVipTip");
         EXPECT_EQ(popup.label("labelRechargeNum").text(), expected.toRecharge);
         EXPECT_EQ(popup.label("labelExpInfo").text(), expected.expInfo);

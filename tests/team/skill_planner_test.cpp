@@ -127,5 +127,18 @@ TEST(SkillPlanner, APlannerLeftUnansweredPutsTheLevelsAndTheEarlierListBack) {
     kivDocInfo->SetSkillUpList({}, 0);
 }
 
+TEST(SkillPlanner, APlanThatRaisesNoSkillClosesUpWhereItsRowsWouldStand) {
+    for (const bool rises : {false, true}) {
+        SCOPED_TRACE(rises ? "raising" : "raising nothing");
+        Game game;
+        game.set(rises ? "gold 40000" : "gold 0");
+        openPage(game, PageId::Skills);
+        showDialog(CreateTeamSkillAkeyUpTip());
+        game.wait(0.3);
+        ASSERT_TRUE(game.shows("TeamSkillAkeyUpTip"));
+        EXPECT_EQ(game.shows("rowArea"), rises);
+    }
+}
+
 }  // namespace
 }  // namespace kiv

@@ -80,7 +80,7 @@ TEST(WidgetJourneys, BuyingTheOneResetOfTheDay) {
     const int price = std::stoi(game.text("diamondCost"));
     game.press("GeneralTips3/btnYes");
     EXPECT_TRUE(game.shows(format("%d/%d", allowance, allowance)));
-    EXPECT_EQ(game.text("labelDiamondNum"), format("%d", 5000 - price));
+    EXPECT_EQ(kivDocInfo->GetAccountDiamond(), 5000 - price);
 
     game.set(format("attempts 601 %d", allowance));
     game.openStage(601);
@@ -129,7 +129,7 @@ TEST(WidgetJourneys, TheTeamTabsDotGoesWithTheLastAffordableSkillLevel) {
     game.press("nodeHomeRange");
     EXPECT_FALSE(game.shows("MainUIBtnTeam/nodeRedDot"));
     EXPECT_FALSE(dotOnTheMap());
-    EXPECT_EQ(game.text("labelCoinNum"), "0");
+    EXPECT_EQ(kivDocInfo->GetAccountGold(), 0);
 }
 
 }  // namespace

@@ -96,6 +96,12 @@ const ScreenSamples samples(
              levelUpPage(game);
              showDialog(CreateTeamEquipAkeyUpTip());
          }},
+        {"TeamEquipAkeyUpTipNothing",
+         [](Driver& game) {
+             game.set("gold 0");
+             levelUpPage(game);
+             showDialog(CreateTeamEquipAkeyUpTip());
+         }},
         {"TeamEquipAkeyUpTipFew",
          [](Driver& game) {
              for (const char* knob : {"gold 30000", "item 61 3"}) game.set(knob);

@@ -81,6 +81,7 @@ public:
         label("EquipedName").setText(kivDocInfo->GetEquipName(id));
         label("EquipedLevel").setText(format("LV%d", level_));
         label(worn() ? "AttackValue" : "AttackValue1").setText(floored(kivDocInfo->GetEquipAbility(dbid)));
+        // The two power labels share one place in the layout; only the card's own is seen.
         node(worn() ? "AttackValue1" : "AttackValue").hide();
         setPicture(node("EquipPicture"), kivDocInfo->GetEquipIcon(id));
         drawBonus();
@@ -209,6 +210,7 @@ private:
 class AttributePanel final : public Layout {
 public:
     AttributePanel() : Layout("EquipmentAttribute") {
+        // The getters answer for the character selected last, which may be another class's.
         selectOwnCharacter();
         label("critNum").setText(kivPlayerInfo->GetCrit());
         label("excNum").setText(kivPlayerInfo->GetExcellent());

@@ -76,6 +76,7 @@ private:
 
     void showDifficulty(std::string_view withSweep = "sweep", std::string_view withoutSweep = "normal") {
         play(kivDocInfo->GetCastleCompleteEliteStar(castle(), difficulty_) == star::all ? withSweep : withoutSweep);
+        reflow();  // The hidden sweeps give their room to Fight.
         SweepPopup::refreshCounts();
         refreshLoadout();
         showStars(difficulty_);

@@ -38,6 +38,7 @@ private:
         refreshLoadout();
         button("btnFighting").setEnabled(true);
         play("appear nosweep");
+        reflow();  // The hidden sweeps give their room to Fight.
         const CastleCatalog catalog = kivDocInfo->GetCastleCatlog(castle());
         lockLoadout(catalog == CastleCatalog::WorldChallenge3, "btnSkill", "nodeSkillRed", "nodeSkill1");
         lockLoadout(catalog == CastleCatalog::WorldChallenge2, "btnCard", "nodeCardRed", "nodeCard1");

@@ -67,6 +67,7 @@ private:
 
     void refreshSweepPanel() {
         play(kivDocInfo->GetCastleCompleteStar(castle()) == star::all ? "appear sweep" : "appear nosweep");
+        reflow();  // The hidden sweeps give their room to Fight.
         refreshCounts();
     }
 

@@ -86,8 +86,9 @@ NodePtr createActivityCell(int activity, int entry, ActivityUiType type);
 NodePtr createActivityRechargeAtt(int activity, int entry, ActivityUiType type);
 NodePtr createActivityVipAtt(int activity, int entry, ActivityUiType type);
 
-/// The drop icon of an item of a reward: equipment as a template, anything else as an item.
-NodePtr activityItemIcon(ItemId id, int amount, bool withAmount = true);
+/// The drop icon of an item of a reward, to be shown at the scale `drawnAt`: equipment as a template, anything else as
+/// an item.
+NodePtr activityItemIcon(ItemId id, int amount, float drawnAt, bool withAmount = true);
 
 /// The `ActivityUiType` of the tab marked on the activities page.
 ActivityUiType getWonderfulActivityShowType();

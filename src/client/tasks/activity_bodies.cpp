@@ -181,7 +181,7 @@ private:
             if (reward.x == 0) continue;
             Node& holder = node(format("nodeProp%d", slot + 1));
             holder.show();
-            holder.setChild(activityItemIcon(reward.x, reward.y));
+            holder.setChild(activityItemIcon(reward.x, reward.y, firstRechargeIconScale));
             holder.setScale(firstRechargeIconScale);
         }
         globals.WonderfulActivityItems[uid] = std::move(lines);

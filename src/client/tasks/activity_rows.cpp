@@ -31,8 +31,8 @@ void takeHeightOfSize(Layout& row) { row.setSize(row.node("nodeSize").size()); }
 
 }  // namespace
 
-NodePtr activityItemIcon(ItemId id, int amount, bool withAmount) {
-    DropIconOptions options;
+NodePtr activityItemIcon(ItemId id, int amount, float drawnAt, bool withAmount) {
+    DropIconOptions options{.drawnAt = drawnAt};
     if (withAmount) options.count = std::to_string(amount);
     return CreateDropIcon(descriptorOf(id), options);
 }
@@ -98,7 +98,7 @@ NodePtr createActivityCell(int activity, int entry, ActivityUiType type) {
         const Pair reward = kivDocInfo->GetActivityRewardItem(activity, entry, slot);
         if (reward.x == 0) continue;
         Node& holder = row->node(format("icon%d", slot));
-        holder.setChild(activityItemIcon(reward.x, reward.y));
+        holder.setChild(activityItemIcon(reward.x, reward.y, ladderIconScale));
         holder.setScale(ladderIconScale);
     }
     globals.RewardItems[uid] = GetItemInfoByItemInfo(filledRewards(activity, entry, ladderSlots));
@@ -136,7 +136,7 @@ NodePtr createActivityRechargeAtt(int activity, int entry, ActivityUiType) {
         if (reward.x == 0) continue;
         Node& holder = row->node(format("nodeProp%d", slot + 1));
         holder.show();
-        holder.setChild(activityItemIcon(reward.x, reward.y, false));
+        holder.setChild(activityItemIcon(reward.x, reward.y, rechargeIconScale, false));
         holder.setScale(rechargeIconScale);
         row->label(format("lblNum%d", slot + 1)).setText(format("x %d", reward.y));
     }
@@ -182,7 +182,7 @@ NodePtr createActivityVipAtt(int activity, int entry, ActivityUiType) {
         const RewardLine& line = lines[static_cast<std::size_t>(slot - 1)];
         Node& holder = row->node(format("nodeProp%d", slot));
         holder.show();
-        holder.setChild(activityItemIcon(line.itemId, line.itemNum));
+        holder.setChild(activityItemIcon(line.itemId, line.itemNum, offerIconScale));
         holder.setScale(offerIconScale);
     }
     globals.WonderfulActivityItems[uid] = std::move(lines);

@@ -20,8 +20,6 @@ constexpr int lineCapZ = 2;
 constexpr int viewFormZ = 99;
 constexpr int yellow = 6;
 constexpr float iconScale = 0.6f;
-/// The icon's count is set larger, so that at the icon's scale it still reads at the smallest size of type.
-constexpr float countFont = 9 / iconScale;
 
 enum class SignInCellState { Future = 1, Today = 2, Received = 3, JustReceived = 4 };
 
@@ -31,7 +29,7 @@ NodePtr createWeeklyLoginItem(SignInCellState state, int day) {
     const Pair reward = kivDocInfo->GetWeeklyLoginItemInfo(day);
     cell->node("itemIcon")
         .add(CreateDropIcon(descriptorOf(reward.x),
-                            {.count = std::to_string(reward.y), .countFont = countFont, .touchable = false}));
+                            {.count = std::to_string(reward.y), .touchable = false, .drawnAt = iconScale}));
     cell->node("itemIcon").setScale(iconScale);
 
     Label& name = cell->label("itemName");

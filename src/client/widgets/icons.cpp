@@ -74,7 +74,7 @@ public:
 
         if (options.count) {
             Label& count = label("labelNum");
-            if (options.countFont) count.setFontSize(*options.countFont);
+            if (options.drawnAt < 1) count.setFontSize(count.style().size / options.drawnAt);
             showCount(count, *options.count);
             if (node("nodeStar").visible()) count.setY(count.position().y + node("nodeStar").size().height);
         }

@@ -15,13 +15,14 @@ class Layout;
 
 struct DropIconOptions {
     std::optional<std::string> count = {};
-    /// The count's type size, for an icon drawn so small that the usual size would not read.
-    std::optional<float> countFont = {};
     bool touchable = true;
     /// A tap on equipment opens the owned piece's card instead of the template's.
     bool compareOnTap = false;
     bool glow = false;
     bool firstDrop = false;
+    /// The scale at which the icon is shown: below 1 its count is set larger, so that it still reads at the smallest
+    /// size of type.
+    float drawnAt = 1;
 };
 NodePtr CreateDropIcon(ItemDescriptor what, const DropIconOptions& options = {});
 /// The descriptor of any id of the item space, equipment templates included.

@@ -74,8 +74,14 @@ void showMaterialUse(Layout& screen, int number, const OneKeySnapshot& snapshot,
 void placeRows(Layout& screen, const RowPlaces& places, int count,
                const std::function<NodePtr(int index, int style)>& make, const char* listOutlet,
                std::array<int, 2> listStyles) {
-    if (Node* none = screen.find("labelNoRows")) none->setVisible(count <= 0);
-    if (count <= 0) return;
+    if (count <= 0) {
+        // A plan that raises nothing leaves no empty box: the dialog closes up where its rows would stand.
+        if (Node* area = screen.find("rowArea")) {
+            area->hide();
+            screen.reflow();
+        }
+        return;
+    }
     if (count <= std::ssize(places)) {
         for (int index = 0; const RowPlace& place : places[count - 1]) {
             screen.node(place.outlet).setChild(make(index++, place.style));

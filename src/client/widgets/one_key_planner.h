@@ -55,7 +55,7 @@ struct RowPlace {
 };
 using RowPlaces = std::vector<std::vector<RowPlace>>;
 /// Places `count` rows by the table; beyond its last line, in a vertical list in `listOutlet`, 36 points apart,
-/// whose odd rows take `listStyles[0]` and even ones `listStyles[1]`.
+/// whose odd rows take `listStyles[0]` and even ones `listStyles[1]`. With no rows the layout's `rowArea` is hidden.
 void placeRows(Layout& screen, const RowPlaces& places, int count,
                const std::function<NodePtr(int index, int style)>& make, const char* listOutlet = nullptr,
                std::array<int, 2> listStyles = {});

@@ -30,7 +30,7 @@ public:
         bind("onClickBuyLimit", [this] { onClickBuyLimit(); });
         bind("onClickLimitClose", [this] { closeView(); });
         onEnter([this] { entered(); });
-        // However it goes, this offer has been shown.
+        // However it goes, the offer shown is marked: read anew here, a bought offer has ended and would leave no mark.
         onExit([uid = uid_] { settings().set(shownKey(uid), true); });
     }
 
