@@ -1,5 +1,6 @@
 #include "client/home/privilege_line.h"
 #include "client/screen.h"
+#include "support/captions.h"
 #include "support/game.h"
 
 namespace kiv {
@@ -116,6 +117,7 @@ TEST(VipLevelUp, EndsOnTheRightFigures) {
         EXPECT_EQ(display.label("labelExpInfo").text(), c.count);
         EXPECT_EQ(display.label("labelRechargeNum").text(), c.toRecharge);
         EXPECT_FLOAT_EQ(display.bar("nodeVipBar").percent(), c.percent);
+        EXPECT_EQ(captionsOfItsOwn(display, display.node("panel")), std::vector<std::string>{}) << "after the climb";
         game.tap(canvasCenter);
     }
 }

@@ -236,6 +236,7 @@ TEST(MatchCards, CardsWithoutAPlaceForTheFigureAreBuiltAllTheSame) {
     EXPECT_EQ(card.lastTimeline(), "Match");
     EXPECT_TRUE(card.node("spriteYellowBar").visible());
     EXPECT_EQ(card.label("labelArcher1").text(), kivDocInfo->getCurrentTitle(5));
+    EXPECT_EQ(card.label("labelLevelTip").text(), language(5499)) << "the caption is no part of the figure";
     EXPECT_EQ(card.label("playerOtherName").text(), "");
     EXPECT_EQ(card.node("nodePvpLevel").childCount(), 0);
     EXPECT_FALSE(card.node("spriteEffect1").hasActions());

@@ -1,5 +1,7 @@
+#include "client/team/older_widgets.h"
 #include "client/team/rules.h"
 #include "client/team/team.h"
+#include "client/widgets/cost_labels.h"
 #include "support/gear.h"
 
 namespace kiv {
@@ -97,6 +99,88 @@ TEST(Skills, ShortOfGoldOffersToBuySome) {
     game.tap("btnUp");
     EXPECT_EQ(game.logged("SendCharSkillUpInfo"), 0);
     EXPECT_TRUE(game.shows("ShopBuyGold"));
+}
+
+TEST(Skills, AGoldChangeShowsTheSkillRefusedForGoldAgain) {
+    Game game;
+    game.set("gold 0");
+    openPage(game, PageId::Skills);
+    const std::string refused = game.text("labelSkillName");
+    const int dbid = game.node("btnUp").tag();
+    game.tap("btnUp");
+    ASSERT_TRUE(game.shows("ShopBuyGold"));
+    game.tap("ShopBuyGold/btnClose");
+    game.wait(0.3);
+    game.tap("nodeMiddleSkill2");
+    ASSERT_NE(game.text("labelSkillName"), refused);
+
+    game.set("gold 100000");
+    game.wait(0.1);
+    EXPECT_EQ(game.text("labelSkillName"), refused);
+    EXPECT_EQ(game.node("btnUp").tag(), dbid);
+    EXPECT_EQ(game.node("labelSkillGold").color(), costColour(true));
+}
+
+TEST(Skills, ASkillRaisedBeforeATabChangeIsShownWhenTheReplyComes) {
+    Game game;
+    openPage(game, PageId::Skills);
+    game.tap("nodeMiddleSkill2");
+    const std::string raised = game.text("labelSkillName");
+    const int level = std::stoi(game.text("labelSkillLevel"));
+    game.set("hold SendCharSkillUpInfo");
+    game.tap("btnUp");
+    game.tap("pressedSkillTwoButton");
+    ASSERT_NE(game.text("labelSkillName"), raised);
+    game.set("release");
+    game.wait(0.3);
+
+    EXPECT_EQ(game.text("labelSkillName"), raised);
+    EXPECT_EQ(game.text("labelSkillLevel"), std::to_string(level + 1));
+    EXPECT_TRUE(game.enabled("btnUp"));
+    EXPECT_TRUE(game.node("nodeLight2").visible()) << "the tab stays where the player put it";
+}
+
+TEST(Skills, ASkillRaisedInAnOlderRowIsShownWhateverTheTab) {
+    Game game;
+    openPage(game, PageId::Skills);
+    const SkillDbid skill = kivDocInfo->GetBattleSkillDbid(4);
+    const int level = kivDocInfo->GetSkillLevel(skill);
+    NodePtr made = CreateTeamSkill(4, skill, kivDocInfo->GetSkillUid(skill));
+    Layout& row = static_cast<Layout&>(*made);
+    director().currentScene().add(std::move(made), DlgLayerZ).setPosition({160, 284});
+    game.tap(row.button("btnAdd"));
+
+    EXPECT_EQ(game.text("labelSkillName"), kivDocInfo->GetSkillName(kivDocInfo->GetSkillUid(skill)));
+    EXPECT_EQ(game.text("labelSkillLevel"), std::to_string(level + 1));
+    EXPECT_EQ(game.node("btnUp").tag(), raw(skill));
+    EXPECT_TRUE(game.node("nodeLight1").visible());
+}
+
+TEST(Skills, TheOneKeyBadgeIsRedrawnOnChangesOfGoldNotOnTabs) {
+    Game game;
+    openPage(game, PageId::Skills);
+    ASSERT_TRUE(game.shows("nodeAKeyRedDot"));
+    game.set("pin GetAccountGold 0");
+    game.tap("pressedSkillTwoButton");
+    game.tap("pressedSkillThreeButton");
+    EXPECT_TRUE(game.shows("nodeAKeyRedDot")) << "the badge waits for an event of the core";
+
+    game.set("gold 5");
+    game.wait(0.1);
+    EXPECT_FALSE(game.shows("nodeAKeyRedDot"));
+}
+
+TEST(Skills, TheOneKeyBadgeGoesOutWhenALevelUpSpendsTheLastGold) {
+    Game game;
+    // At one level the first slot's step is the cheapest.
+    for (const SkillSlot slot : allSkillSlots) game.set(format("skill %d 5", slot));
+    game.set(format("gold %d", nextSkillStep(kivDocInfo->GetBattleSkillDbid(2)).gold));
+    openPage(game, PageId::Skills);
+    ASSERT_TRUE(game.shows("nodeAKeyRedDot"));
+    game.tap("btnUp");
+    game.wait(0.3);
+    EXPECT_EQ(game.text("labelSkillLevel"), "6");
+    EXPECT_FALSE(game.shows("nodeAKeyRedDot"));
 }
 
 TEST(Skills, LockedCellsHintAtTheSkillsStillToCome) {

@@ -171,7 +171,8 @@ TEST(TeamFigures, TheSkillPanelCarriesItsSkillAndMaterialInTags) {
     EXPECT_EQ(game.node("btnUp").tag(), raw(kivDocInfo->GetBattleSkillDbid(3)));
     game.set("gold 0");
     dispatch(event::money);
-    EXPECT_EQ(game.node("labelSkillGold").color(), (Color{230, 0, 0}));
+    EXPECT_EQ(game.node("labelSkillGold").color(), (Color{255, 255, 255}))
+        << "a gold change redraws only a skill refused for gold";
 }
 
 TEST(TeamFigures, TheBagsThumbRunsItsStatedCourse) {

@@ -163,6 +163,7 @@ protected:
 private:
     void buildList() {
         const CastleCatalog catalog = current().catalog;
+        // A negative count from the core would give the list a negative height.
         const int count = std::max(kivDocInfo->GetCastleCountsByCatelog(catalog), 0);
         const float height = cardPitch * static_cast<float>(count);
 

@@ -116,9 +116,10 @@ public:
         area.setPicture("icon_transparent.png");
         area.setSize(tapAreaSize);
         area.setPosition(holder.size().center());
-        // A card forgets an earlier drag when a new touch begins on it, so that its first tap after a scroll counts.
+        // Mends a lost tap: a drag marks every card, and each would otherwise swallow its next tap after a scroll.
         area.began = [this](const Touch&) { controlMoved = false; };
         area.ended = [this](const Touch& touch) {
+            // The area lets touches through: a touch on the go button is that button's press, not a second one.
             if (button("btnChallenge").hit(touch.position)) return;
             touched();
         };
@@ -215,7 +216,8 @@ private:
         });
         every(rankRefresh, [] { kivSocket->SendGetRankList(RankListType::DoubleChallenge); });
         listen(event::otherPlayerDetail, [this] {
-            if (NodePtr details = createPlayerDetailLayer(RoleId(selectJob))) showDialog(std::move(details));
+            if (NodePtr details = createPlayerDetailLayer(RoleId(selectJob), selectIndex))
+                showDialog(std::move(details));
         });
         node("nodeHomeTop").setChild(CreateTopAttribute());
     }
@@ -293,6 +295,7 @@ private:
     }
 
     /// Every draw sets all three of the place's labels, whatever an earlier draw left.
+    /// Mends a blank place: moving into or out of the ranking would otherwise leave a label hidden by the last draw.
     void updateRankInfo() {
         const CoopRecord record = coopRecord();
         const bool ranked = record.place > 0;
@@ -312,6 +315,8 @@ private:
     }
 
     /// The record's buttons stand by the player's name and the partner's, whichever of the row's two the player is.
+    /// Mends swapped details: asking by row position alone shows the partner under the player's own button when the
+    /// player is the row's second name.
     void askDetails(bool mine) {
         playSound("UI_click_pop");
         const CoopRecord record = coopRecord();

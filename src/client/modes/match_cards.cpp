@@ -76,6 +76,7 @@ void showPartner(Layout& slot) {
     const CareerId career = kivDocInfo->GetFriendRole(1);
     showClassColour(slot, role, "Bar");
     writeTitle(slot, role, career);
+    slot.label("labelLevelTip").setText(language(5499));
     // Without a place for the partner's figure the card stays as laid out, and the getters stay the player's.
     if (!slot.find("node3DOtherModel")) return;
     fillOtherCard(slot, OtherName::Expanded, true);

@@ -56,7 +56,14 @@ private:
     void listenToEvents() {
         listen(event::repeatSkillUp, [this] {
             announcePower();
-            redraw(kivDocInfo->GetSkillLevelUpDbid());
+            drawTabs();
+            if (const SkillDbid raised = kivDocInfo->GetSkillLevelUpDbid(); raised) {
+                drawPicker(standsInItsSlot(raised) ? SkillDbid{} : raised);
+                drawDetails(raised);
+            } else {
+                drawPicker({});
+                drawDetails(slotted());
+            }
             endLevelUp();
         });
         listen(event::repeatSkillFailure, [this] {
@@ -64,22 +71,38 @@ private:
             // The panel is put back into use at once: its button is enabled and its skill drawn as the core holds it.
             endLevelUp();
             kivDocInfo->SetSceneType(SceneType::Login);
-            redraw(shown_);
+            drawTabs();
+            drawPicker(shown_);
+            drawDetails(shown_);
         });
         listen(event::battleSkillSuccess, [this] {
             announcePower();
-            redraw({});
+            drawSlot();
+            drawOneKeyBadge();
         });
         listen(event::skillLevelUp, [this] {
             announcePower();
-            redraw(kivDocInfo->GetSkillLevelUpDbid());
+            const SkillDbid raised = kivDocInfo->GetSkillLevelUpDbid();
+            if (standsInItsSlot(raised)) {
+                drawTabs();
+                drawPicker({});
+            } else {
+                drawPicker(raised);
+            }
+            drawDetails(raised);
+            drawOneKeyBadge();
         });
-        listen(event::sweepSuccess, [this] { redraw({}); });
-        listen(event::changeSkillShow, [this] { redraw({}); });
+        listen(event::sweepSuccess, [this] {
+            drawSlot();
+            drawOneKeyBadge();
+        });
+        // A pick for the guild lineup is told by this event alone; the panel shows the lineup's new slot.
+        listen(event::changeSkillShow, [this] { drawSlot(); });
         listen(event::money, [this] {
-            // The skill shown is redrawn, so that its price takes the colour of the new gold; the skill refused for
-            // gold is that one unless another has been picked since.
-            drawDetails(shown_);
+            // Only the skill refused for gold is redrawn, so that its price takes the colour of the new gold.
+            const SkillDbid refused = kivDocInfo->GetSkillLevelUpDbid();
+            const int kind = kivDocInfo->GetSkillActiveEnergy(kivDocInfo->GetSkillUid(refused));
+            if (refused && kind >= allSkillSlots.front() && kind <= allSkillSlots.back()) drawDetails(refused);
             drawOneKeyBadge();
         });
         listen(event::closeEquipStrUp, [] {
@@ -94,20 +117,20 @@ private:
 
     SkillDbid slotted() const { return lineup().GetBattleSkillDbid(slot_); }
 
+    bool standsInItsSlot(SkillDbid skill) const { return lineup().GetBattleSkillDbid(slotOfSkill(skill)) == skill; }
+
     void chooseSlot(SkillSlot slot) {
         if (slot == slot_) return;
         slot_ = slot;
-        redraw({});
+        drawSlot();
         playSound("UI_choice");
     }
 
-    /// Draws everything for a skill of the chosen slot's kind, or else for the skill in that slot.
-    void redraw(SkillDbid skill) {
-        const SkillDbid kept = skill && slotOfSkill(skill) == slot_ ? skill : slotted();
+    /// Draws the tabs, the picker with its default choice and the skill in the chosen slot.
+    void drawSlot() {
         drawTabs();
-        drawPicker(kept);
-        drawDetails(kept);
-        drawOneKeyBadge();
+        drawPicker({});
+        drawDetails(slotted());
     }
 
     void drawTabs() {

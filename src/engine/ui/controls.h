@@ -107,6 +107,8 @@ public:
     float value() const { return value_; }
     void setValue(float value) { value_ = std::clamp(value, 0.0f, 1.0f); }
     void setParts(PicturePtr fill, PicturePtr thumb);
+    const PicturePtr& fill() const { return fill_; }
+    const PicturePtr& thumb() const { return thumb_; }
 
     std::function<void(float)> changed;
     std::function<void(float)> released;
