@@ -15,11 +15,6 @@ T clone(const T& value) {
     return value;
 }
 
-template <class T>
-T deepcopy(const T& value) {
-    return clone(value);
-}
-
 /// `base` with every entry of `over` written over it.
 template <class Map>
 Map merge(const Map& base, Map over) {

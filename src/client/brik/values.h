@@ -12,6 +12,7 @@ namespace kiv::brik {
 /// Absent, false, 0, "", "0", or a table without entries.
 bool isempty(const Json& value);
 inline bool istrue(const Json& value) { return !isempty(value); }
+/// False for an absent value: a test that is true for everything, absent values too, would tell nothing.
 inline bool isset(const Json& value) { return !value.isNull(); }
 inline bool istable(const Json& value) { return value.isArray() || value.isObject(); }
 inline bool isnumber(const Json& value) { return value.isNumber(); }

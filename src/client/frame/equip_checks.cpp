@@ -183,9 +183,10 @@ std::vector<KeyChangeProposal> CheckKeyChangeEquip() {
 }
 
 bool CheckIsReplaceEquip() {
+    const RoleId role = lineup().getCurrentPlayerRole();
     for (EquipPart part : allEquipParts) {
         const EquipDbid worn = wornPiece(part);
-        if (!worn) continue;
+        if (!worn || kivDocInfo->GetEquipAmount(role, part, 0) < 2) continue;
         for (EquipDbid piece : rivalsOf(part)) {
             if (kivDocInfo->GetEquipAbility(piece) > kivDocInfo->GetEquipAbility(worn)) return true;
         }
