@@ -58,10 +58,6 @@ StagePopup::StagePopup(std::string_view layout, const CommonButtons& buttons)
     });
     bind(buttons.close, [this, sounds = buttons.sounds] { close(sounds); });
     listen(event::hide3D, [this] { hideBoss(); });
-
-    // Not a part of the timelines, which play again whenever a dialog over the popup closes.
-    node("panel").setScale(0.88f);
-    node("panel").run(act::eased(Ease::BackOut, act::scaleTo(0.2, 1)));
 }
 
 void StagePopup::fillTexts() {
