@@ -150,7 +150,8 @@ private:
     }
 
     void showPicture(Shown shown) {
-        set<Sprite>(std::optional(std::move(shown)), [](Sprite& sprite, const Shown& own) { sprite.setPicture(own.get()); });
+        set<Sprite>(std::optional(std::move(shown)),
+                    [](Sprite& sprite, const Shown& own) { sprite.setPicture(own.get()); });
         set<Sprite>(attributes_.flag("additive"), &Sprite::setAdditive);
         set<Sprite>(attributes_.flag("bleed"), &Sprite::setBleed);
     }
