@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace kiv {
 namespace {
@@ -257,6 +258,23 @@ void Damage::add(const Damage& other) {
     for (const Rect& area : areas) joined.add(area);
     for (const Rect& area : other.areas) joined.add(area);
     areas = joined.take();
+}
+
+std::vector<Rect> joinedWhileCheaper(std::vector<Rect> areas, float areaCost) {
+    while (areas.size() > 1) {
+        std::pair<std::size_t, std::size_t> best;
+        float least = std::numeric_limits<float>::max();
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                const float added = areaOf(joined(areas[i], areas[j])) - areaOf(areas[i]) - areaOf(areas[j]);
+                if (added < least) least = added, best = {i, j};
+            }
+        }
+        if (least >= areaCost) break;
+        areas[best.first] = joined(areas[best.first], areas[best.second]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(best.second));
+    }
+    return areas;
 }
 
 std::vector<bool> stencilLeftFromBefore(const DrawList& list) {

@@ -23,6 +23,10 @@ struct Damage {
     void add(const Damage& other);
 };
 
+/// The areas joined two by two, the pair whose union adds the fewest pixels first, while that adds fewer than
+/// `areaCost`: what one area more costs, counted as pixels.
+std::vector<Rect> joinedWhileCheaper(std::vector<Rect> areas, float areaCost);
+
 /// Past `mostShare` of the window, all of it.
 Damage damageBetween(const DrawList& before, const DrawList& after, float mostShare = 0.5f);
 
