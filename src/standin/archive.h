@@ -10,6 +10,7 @@
 #include "core/ids.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/platform/files.h"
 
 namespace kiv::standin {
 
@@ -123,6 +124,12 @@ Json readTableFile(const std::string& file);
 /// names the file and the row.
 template <class Row>
 std::vector<Row> loadTable(const std::string& file) {
+    static ShippedKeeping<std::vector<Row>> kept;
+    const auto stamp = shippedParsesKept() ? files().shippedStamp("tables/" + file) : std::nullopt;
+    if (stamp) {
+        if (const auto rows = kept.find(*stamp)) return *rows;
+    }
+    const std::uint64_t linesBefore = linesLogged();
     std::vector<Row> rows;
     const Json table = readTableFile(file);
     for (const Json& entry : table.items()) {
@@ -133,6 +140,7 @@ std::vector<Row> loadTable(const std::string& file) {
             throw Error(format("tables/%s, row %d: %s", file, rows.size(), error.what()));
         }
     }
+    if (stamp && linesLogged() == linesBefore) kept.keep(*stamp, std::make_shared<const std::vector<Row>>(rows));
     return rows;
 }
 

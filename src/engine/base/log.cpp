@@ -4,12 +4,14 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <atomic>
 #include <utility>
 
 namespace kiv {
 namespace {
 
 LogCapture::Sink capture;
+std::atomic<std::uint64_t> written{0};
 bool infoShown = true;
 
 spdlog::logger& console() {
@@ -25,10 +27,13 @@ spdlog::logger& console() {
 }  // namespace
 
 void writeLog(LogLevel level, const std::string& line) {
+    ++written;
     if (capture) return capture(level, line);
     if (level == LogLevel::Info && !infoShown) return;
     console().log(level == LogLevel::Warning ? spdlog::level::warn : spdlog::level::info, spdlog::string_view_t(line));
 }
+
+std::uint64_t linesLogged() { return written; }
 
 void showInfoOnConsole(bool shown) { infoShown = shown; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,9 @@ public:
 enum class LogLevel { Info, Warning };
 
 void writeLog(LogLevel level, const std::string& line);
+
+/// How many lines have been logged, at any level, since the program began: whether some work logged anything.
+std::uint64_t linesLogged();
 
 /// Whether the console also shows lines of `LogLevel::Info`; warnings always show. A player's console shows warnings
 /// only, a developer's everything.

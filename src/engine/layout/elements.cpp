@@ -15,6 +15,23 @@ namespace {
 using Body = Element::Body;
 using Flow = Element::Flow;
 
+/// A picture by the name that the layout gives it, found among the pictures of the client that makes each node, or a
+/// box that the element draws itself: what is parsed from a layout holds no client's pictures.
+struct Shown {
+    std::string name;
+    PicturePtr box;
+
+    explicit operator bool() const { return box || !name.empty(); }
+    PicturePtr get() const { return box ? box : runtime().art().picture(name); }
+};
+
+struct ShownLook {
+    Shown picture;
+    Color title;
+
+    Button::Look get() const { return {picture.get(), title}; }
+};
+
 class ElementParser {
 public:
     ElementParser(const Markup& markup, const Theme& theme) : markup_(markup), attributes_(markup, theme) {}
@@ -71,12 +88,10 @@ private:
         return values.empty() ? std::nullopt : std::optional(Vec2(values.front(), values.back()));
     }
 
-    PicturePtr picture(std::string_view attribute) {
-        return runtime().art().picture(attributes_.text(attribute).value_or(""));
-    }
+    Shown picture(std::string_view attribute) { return {attributes_.text(attribute).value_or(""), nullptr}; }
 
     /// The picture, or the box that the element describes itself.
-    PicturePtr background() {
+    Shown background() {
         const std::vector<Color> fill = attributes_.colors("fill");
         const auto edge = attributes_.color("edge");
         BoxStyle box{.edge = edge.value_or(Color{0, 0, 0, 0}),
@@ -84,7 +99,7 @@ private:
                      .radius = attributes_.number("radius").value_or(0)};
         if (!fill.empty()) box.top = fill.front(), box.bottom = fill.back();
         if (attributes_.own("picture") || (fill.empty() && !edge)) return picture("picture");
-        return boxPicture(box);
+        return {"", boxPicture(box)};
     }
 
     void identity() {
@@ -134,15 +149,15 @@ private:
         }
     }
 
-    void showPicture(PicturePtr shown) {
+    void showPicture(Shown shown) {
         set<Sprite>(std::optional(std::move(shown)),
-                    [](Sprite& sprite, const PicturePtr& own) { sprite.setPicture(own); });
+                    [](Sprite& sprite, const Shown& own) { sprite.setPicture(own.get()); });
         set<Sprite>(attributes_.flag("additive"), &Sprite::setAdditive);
         set<Sprite>(attributes_.flag("bleed"), &Sprite::setBleed);
     }
 
     void group() {
-        if (PicturePtr behind = background()) {
+        if (Shown behind = background()) {
             makes<Sprite>();
             showPicture(std::move(behind));
         }
@@ -217,11 +232,11 @@ private:
         element_.fillsColumn = element_.fillsRow = true;
         element_.titleOutlet = attributes_.text("titleOutlet").value_or("");
         const TextStyle style = textStyle("textColor", true);
-        const Button::Look normal{background(), style.color};
+        const ShownLook normal{background(), style.color};
         const auto look = [&](std::string_view pictureName, std::string_view colorName) {
             const auto color = attributes_.color(colorName);
-            PicturePtr own = picture(pictureName);
-            return Button::Look{own || !color ? own : normal.picture, color.value_or(style.color)};
+            Shown own = picture(pictureName);
+            return ShownLook{own || !color ? own : normal.picture, color.value_or(style.color)};
         };
         showPicture(normal.picture);
         auto text = attributes_.text("text");
@@ -234,7 +249,7 @@ private:
         set<Button>(
             std::optional(normal),
             [selected = look("selectedPicture", "selectedColor"), disabled = look("disabledPicture", "disabledColor")](
-                Button& own, const Button::Look& plain) { own.setLooks(plain, selected, disabled); });
+                Button& own, const ShownLook& plain) { own.setLooks(plain.get(), selected.get(), disabled.get()); });
         set<Button>(attributes_.text("sound"), &Button::setDownSound);
         if (const auto press = attributes_.text("press")) {
             element_.settings.push_back(
@@ -256,7 +271,8 @@ private:
         makes<ProgressBar>();
         element_.fillsColumn = element_.fillsRow = true;
         showPicture(background());
-        set<ProgressBar>(std::optional(picture("track")), &ProgressBar::setTrack);
+        set<ProgressBar>(std::optional(picture("track")),
+                         [](ProgressBar& bar, const Shown& track) { bar.setTrack(track.get()); });
         set<ProgressBar>(attributes_.number("percent"), &ProgressBar::setPercent);
         set<ProgressBar>(attributes_.choice<ProgressBar::From>("from", {"left", "bottom"}), &ProgressBar::setFrom);
     }
@@ -265,8 +281,9 @@ private:
         control<Slider>();
         element_.fillsColumn = element_.fillsRow = true;
         showPicture(background());
-        set<Slider>(std::optional(picture("fillPicture")),
-                    [thumb = picture("thumb")](Slider& own, const PicturePtr& fill) { own.setParts(fill, thumb); });
+        set<Slider>(std::optional(picture("fillPicture")), [thumb = picture("thumb")](Slider& own, const Shown& fill) {
+            own.setParts(fill.get(), thumb.get());
+        });
         set<Slider>(attributes_.number("value"), &Slider::setValue);
     }
 

@@ -18,28 +18,72 @@ void forEachInclude(const Element& element, const Visit& visit) {
     for (const Element& child : element.children) forEachInclude(child, visit);
 }
 
+ShippedKeeping<Theme>& themesKept() {
+    static ShippedKeeping<Theme> kept;
+    return kept;
+}
+
+ShippedKeeping<Blueprint>& blueprintsKept() {
+    static ShippedKeeping<Blueprint> kept;
+    return kept;
+}
+
+std::string nameOf(const std::string& file) {
+    const std::size_t start = file.rfind('/') + 1;
+    return file.substr(start, file.size() - start - 4);
+}
+
 }  // namespace
 
 void LayoutLibrary::index() {
     if (!files_.empty()) return;
-    theme_ = {};
-    addTheme("theme.xml");
-    for (const std::string& file : files().list("layouts", ".xml")) {
-        const std::size_t start = file.rfind('/') + 1;
-        const std::string name = file.substr(start, file.size() - start - 4);
-        if (name == "theme") {
-            addTheme(file);
-        } else if (const auto [other, fresh] = files_.emplace(name, file); !fresh) {
+    const std::vector<std::string> listed = files().list("layouts", ".xml");
+    std::vector<std::string> themeFiles{"theme.xml"};
+    std::ranges::copy_if(listed, std::back_inserter(themeFiles),
+                         [](const std::string& file) { return nameOf(file) == "theme"; });
+    theme_ = themeOf(themeFiles);
+    for (const std::string& file : listed) {
+        const std::string name = nameOf(file);
+        if (name == "theme") continue;
+        if (const auto [other, fresh] = files_.emplace(name, file); !fresh)
             logWarning("%s and %s have the same name", file, other->second);
-        }
     }
 }
 
-void LayoutLibrary::addTheme(const std::string& file) {
-    files().load(file, [&](const std::string& content) {
-        theme_.add(Markup::parse(file, content));
-        return true;
-    });
+std::shared_ptr<const Theme> LayoutLibrary::themeOf(const std::vector<std::string>& themeFiles) {
+    themeStamp_.reset();
+    if (shippedParsesKept()) {
+        std::string stamps;
+        for (const std::string& file : themeFiles) {
+            const std::optional<std::string> stamp = files().shippedStamp(file);
+            if (!stamp) break;
+            stamps += *stamp + '\n';
+            if (&file == &themeFiles.back()) themeStamp_ = stamps;
+        }
+    }
+    if (themeStamp_) {
+        if (auto kept = themesKept().find(*themeStamp_)) return kept;
+    }
+    const std::uint64_t linesBefore = linesLogged();
+    auto theme = std::make_shared<Theme>();
+    for (const std::string& file : themeFiles) {
+        files().load(file, [&](const std::string& content) {
+            theme->add(Markup::parse(file, content));
+            return true;
+        });
+    }
+    if (linesLogged() != linesBefore) {
+        themeStamp_.reset();
+    } else if (themeStamp_) {
+        themesKept().keep(*themeStamp_, theme);
+    }
+    return theme;
+}
+
+std::optional<std::string> LayoutLibrary::keptStamp(const std::string& file) const {
+    if (!themeStamp_) return std::nullopt;
+    const std::optional<std::string> stamp = files().shippedStamp(file);
+    return stamp ? std::optional(*stamp + '\n' + *themeStamp_) : std::nullopt;
 }
 
 std::shared_ptr<const Blueprint> LayoutLibrary::blueprint(std::string_view name) {
@@ -56,20 +100,30 @@ std::shared_ptr<const Blueprint> LayoutLibrary::blueprint(std::string_view name)
         std::vector<std::string>& building;
         ~Built() { building.pop_back(); }
     } built{building_};
-    // A copy that fails in any way, such as a download damaged where no digest could tell, gives way to the next.
-    auto parsed = files().load(file->second, [&](const std::string& content) {
-        return build(file->first, Markup::parse(file->second, content));
-    });
+    const std::optional<std::string> stamp = keptStamp(file->second);
+    std::shared_ptr<const Blueprint> parsed = stamp ? blueprintsKept().find(*stamp) : nullptr;
+    if (parsed) {
+        // As a build would, it reads what it includes.
+        forEachInclude(parsed->root, [this](const std::string& included) { blueprint(included); });
+    } else {
+        const std::uint64_t linesBefore = linesLogged();
+        // A copy that fails in any way, such as a download damaged where no digest could tell, gives way to the next.
+        parsed = files().load(file->second, [&](const std::string& content) {
+            return build(file->first, Markup::parse(file->second, content));
+        });
+        if (stamp && linesLogged() == linesBefore) blueprintsKept().keep(*stamp, parsed);
+    }
     used_.insert(file->first);
     return blueprints_[file->first] = parsed;
 }
 
 std::shared_ptr<const Blueprint> LayoutLibrary::build(const std::string& name, const Markup& written) {
-    const std::vector<Markup> roots = theme_.expand(written);
+    const Theme& theme = *theme_;
+    const std::vector<Markup> roots = theme.expand(written);
     if (roots.size() != 1) written.fail("a layout has one root");
     const Markup& root = roots.front();
     // The root is the layout's own node, so a root that draws something becomes the only child of a plain one.
-    Element element = parseElement(root, theme_);
+    Element element = parseElement(root, theme);
     if (element.make) {
         Element holder{.flow = Element::Flow::Column};
         holder.anchor = element.anchor.value_or(Vec2(0.5, 0.5));
@@ -86,7 +140,7 @@ std::shared_ptr<const Blueprint> LayoutLibrary::build(const std::string& name, c
     collectTargets(element, targets);
     // Read now rather than when a node is made, so that a layout that includes itself fails here, as a whole.
     forEachInclude(element, [this](const std::string& included) { blueprint(included); });
-    return std::make_shared<Blueprint>(Blueprint{name, std::move(element), parseTimelines(root, theme_, targets)});
+    return std::make_shared<Blueprint>(Blueprint{name, std::move(element), parseTimelines(root, theme, targets)});
 }
 
 void LayoutLibrary::purge() {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,12 +24,16 @@ public:
 
 private:
     void index();
-    /// Adds the first copy of a theme file that loads whole.
-    void addTheme(const std::string& file);
+    /// The theme of these files, each adding the first of its copies that loads whole.
+    std::shared_ptr<const Theme> themeOf(const std::vector<std::string>& themeFiles);
+    /// What a blueprint of the file may be kept by across clients, if anything.
+    std::optional<std::string> keptStamp(const std::string& file) const;
     /// Throws `Error` for a layout that cannot be built, or that includes itself.
     std::shared_ptr<const Blueprint> build(const std::string& name, const Markup& written);
 
-    Theme theme_;
+    std::shared_ptr<const Theme> theme_;
+    /// The stamps of the theme's files, where they are all shipped and it may be kept.
+    std::optional<std::string> themeStamp_;
     std::map<std::string, std::string, std::less<>> files_;
     std::map<std::string, std::shared_ptr<const Blueprint>, std::less<>> blueprints_;
     std::set<std::string> used_;  ///< It outlasts a purge.

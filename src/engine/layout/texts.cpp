@@ -22,8 +22,14 @@ Json captionsOf(const std::string& path, const std::string& name) {
 }  // namespace
 
 const std::string* TextLibrary::find(std::string_view key) {
+    static ShippedKeeping<std::map<std::string, std::string>> kept;
     if (texts_.empty()) {
         for (const std::string& file : files().list("text", ".json")) {
+            const auto stamp = shippedParsesKept() ? files().shippedStamp(file) : std::nullopt;
+            if (const auto captions = stamp ? kept.find(*stamp) : nullptr) {
+                texts_.insert(captions->begin(), captions->end());
+                continue;
+            }
             // The shipped copy first, so that what a download leaves out or gets wrong is still said; a damaged
             // copy is passed over.
             const std::vector<std::string> copies = files().locateAll(file);
@@ -42,6 +48,7 @@ const std::string* TextLibrary::find(std::string_view key) {
                 }
             }
             if (!taken && failure) throw *failure;
+            if (stamp) kept.keep(*stamp, std::make_shared<const std::map<std::string, std::string>>(captions));
             texts_.merge(captions);
         }
     }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -86,6 +87,21 @@ std::string readAll(int file, std::string* problem) {
     content.resize(used);
     return content;
 }
+
+std::optional<std::string> Files::shippedStamp(std::string_view name) const {
+    const std::vector<std::string> copies = locateAll(name);
+    if (copies.size() != 1 || !copies.front().starts_with(assetDir_ + '/')) return std::nullopt;
+    struct stat status {};
+    if (::stat(copies.front().c_str(), &status) != 0) return std::nullopt;
+    return format("%s %d %d %d", copies.front(), status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+}
+
+namespace {
+std::atomic<bool> keepingShipped{false};
+}  // namespace
+
+void keepShippedParses(bool kept) { keepingShipped = kept; }
+bool shippedParsesKept() { return keepingShipped; }
 
 void reportFailedCopy(const std::string& path, const std::string& problem, const std::string& next) {
     logInfo("%s cannot be used (%s); %s is used in its place.", path, problem, next);

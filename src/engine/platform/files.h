@@ -1,6 +1,9 @@
 #pragma once
 
 #include <exception>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +40,9 @@ public:
     auto load(std::string_view name, Parse parse) const -> decltype(parse(std::string()));
     /// The names of the files with that ending under a folder, at any depth and on any search path, sorted.
     std::vector<std::string> list(std::string_view folder, std::string_view ending) const;
+    /// Where the only copy of the file is the shipped one, its path, size and time of writing; otherwise nothing.
+    /// What is made of such a file alone may be kept by it across clients (`ShippedKeeping`).
+    std::optional<std::string> shippedStamp(std::string_view name) const;
 
 private:
     std::string assetDir_;
@@ -45,6 +51,32 @@ private:
 };
 
 Files& files();
+
+/// Whether what is made of shipped files alone is kept for the next client of this process. A test program starts
+/// hundreds of clients, one after another, that each read the same shipped files; a player's program starts one, which
+/// keeps nothing past a purge, so it is off there.
+void keepShippedParses(bool kept);
+bool shippedParsesKept();
+
+/// What has been made of shipped files, by their stamps, while `keepShippedParses` is on. Only what depends on nothing
+/// else and was made without a log line is kept, so that a later client sees and says the same as if it had made it.
+template <class Made>
+class ShippedKeeping {
+public:
+    std::shared_ptr<const Made> find(const std::string& stamp) {
+        const std::lock_guard lock(mutex_);
+        const auto kept = kept_.find(stamp);
+        return kept == kept_.end() ? nullptr : kept->second;
+    }
+    void keep(const std::string& stamp, std::shared_ptr<const Made> made) {
+        const std::lock_guard lock(mutex_);
+        kept_.insert_or_assign(stamp, std::move(made));
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, std::shared_ptr<const Made>> kept_;
+};
 
 /// Reads a whole file, or nothing.
 std::optional<std::string> readFile(const std::string& path);

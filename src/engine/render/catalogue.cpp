@@ -31,7 +31,25 @@ Json member(const Json& entry, const std::string& text, std::optional<float> fra
 }  // namespace
 
 void Catalogue::load() {
-    for (const std::string& file : files().list(folder_, ".json")) {
+    static ShippedKeeping<Entries> kept;
+    const std::vector<std::string> listed = files().list(folder_, ".json");
+    stamp_.reset();
+    if (shippedParsesKept()) {
+        std::string stamps = folder_ + '\n';
+        for (const std::string& file : listed) {
+            const std::optional<std::string> stamp = files().shippedStamp(file);
+            if (!stamp) break;
+            stamps += *stamp + '\n';
+            if (&file == &listed.back()) stamp_ = stamps;
+        }
+    }
+    if (stamp_) {
+        if ((entries_ = kept.find(*stamp_))) return;
+    }
+    auto made = std::make_shared<Entries>();
+    // What was read before a file that fails is kept, as it was before the failure.
+    entries_ = made;
+    for (const std::string& file : listed) {
         const Json entries = readJsonObject(file);
         for (std::size_t i = 0; i < entries.size(); ++i) {
             std::string_view name = entries.keys()[i];
@@ -39,27 +57,34 @@ void Catalogue::load() {
             const bool numbered = name.find("{n}") != std::string_view::npos;
             const std::vector<std::string> ends = split(name, numbered ? "{n}" : "*");
             if (ends.size() == 2) {
-                families_.push_back({ends[0], ends[1], numbered, entries.at(i)});
+                made->families.push_back({ends[0], ends[1], numbered, entries.at(i)});
             } else {
-                exact_.emplace(name, entries.at(i));
+                made->exact.emplace(name, entries.at(i));
             }
         }
     }
     // The most particular family wins.
-    std::ranges::stable_sort(families_, std::greater(),
+    std::ranges::stable_sort(made->families, std::greater(),
                              [](const Family& f) { return std::pair(f.prefix.size() + f.suffix.size(), f.numbered); });
+    if (stamp_) kept.keep(*stamp_, made);
 }
 
 void Catalogue::purge() {
-    exact_.clear();
-    families_.clear();
+    entries_.reset();
+    stamp_.reset();
+}
+
+const std::optional<std::string>& Catalogue::stamp() {
+    if (!entries_ || entries_->exact.empty()) load();
+    return stamp_;
 }
 
 std::optional<Json> Catalogue::find(std::string_view name) {
-    if (exact_.empty()) load();
-    if (const auto found = exact_.find(name); found != exact_.end()) return found->second;
+    if (!entries_ || entries_->exact.empty()) load();
+    const auto& exact = entries_->exact;
+    if (const auto found = exact.find(name); found != exact.end()) return found->second;
 
-    for (const Family& family : families_) {
+    for (const Family& family : entries_->families) {
         const std::size_t fixed = family.prefix.size() + family.suffix.size();
         if (name.size() < fixed || !name.starts_with(family.prefix) || !name.ends_with(family.suffix)) continue;
         const std::string text(name.substr(family.prefix.size(), name.size() - fixed));

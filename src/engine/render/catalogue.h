@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ public:
     /// A family's entry comes with its member worked out.
     std::optional<Json> find(std::string_view name);
     void purge();
+    /// The stamps of its files, read by now, where they are all shipped (`Files::shippedStamp`); otherwise nothing.
+    const std::optional<std::string>& stamp();
 
 private:
     struct Family {
@@ -27,11 +30,16 @@ private:
         Json entry;
     };
 
+    struct Entries {
+        std::map<std::string, Json, std::less<>> exact;
+        std::vector<Family> families;
+    };
+
     void load();
 
     std::string folder_;
-    std::map<std::string, Json, std::less<>> exact_;
-    std::vector<Family> families_;
+    std::shared_ptr<const Entries> entries_;
+    std::optional<std::string> stamp_;
 };
 
 /// "#rrggbb" or "#rrggbbaa".

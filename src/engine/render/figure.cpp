@@ -1,6 +1,7 @@
 #include "engine/render/figure.h"
 
 #include "engine/base/log.h"
+#include "engine/platform/files.h"
 
 namespace kiv {
 namespace {
@@ -171,8 +172,17 @@ Json Figures::merged(std::string_view name, int depth) {
 std::shared_ptr<const Figure> Figures::find(std::string_view name) {
     if (const auto known = figures_.find(name); known != figures_.end()) return known->second;
     if (!catalogue_.find(name)) return nullptr;
+    static ShippedKeeping<Figure> kept;
+    const std::optional<std::string>& stamps = catalogue_.stamp();
+    const auto stamp = stamps ? std::optional(*stamps + std::string(name)) : std::nullopt;
+    if (stamp) {
+        if (auto figure = kept.find(*stamp)) return figures_[std::string(name)] = std::move(figure);
+    }
     try {
-        return figures_[std::string(name)] = std::make_shared<Figure>(figureOf(name, merged(name, 0)));
+        const std::uint64_t linesBefore = linesLogged();
+        auto figure = std::make_shared<const Figure>(figureOf(name, merged(name, 0)));
+        if (stamp && linesLogged() == linesBefore) kept.keep(*stamp, figure);
+        return figures_[std::string(name)] = figure;
     } catch (const Error& error) {
         logWarning("The figure \"%s\" is bad: %s", name, error.what());
         return nullptr;
