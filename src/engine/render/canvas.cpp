@@ -533,8 +533,9 @@ void Canvas::drawFace(const std::array<Vec3, 4>& corners, Color color) {
     };
     const Vec2 first = across(2, 0), second = across(3, 1);
     // A face of full alpha hides what lies under it, so it needs no blending.
-    if (first.x * second.y > first.y * second.x)
-        std::ranges::copy(face, addQuad(region.texture, true, face[0].color.a == 255));
+    if (first.x * second.y <= first.y * second.x) return;
+    std::ranges::copy(face, addQuad(region.texture, true, face[0].color.a == 255));
+    list_.surfaces.back().figure = figures_;
 }
 
 }  // namespace kiv

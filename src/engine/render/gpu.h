@@ -55,6 +55,8 @@ struct DrawList {
         Vec2 fade;
         /// The whole pixels where it is opaque, so that it alone decides them though it is blended.
         Rect solid;
+        /// For the face of a solid figure, which of the frame's figures it belongs to.
+        int figure = 0;
 
         bool operator==(const Surface&) const = default;
     };
