@@ -112,6 +112,26 @@ TEST(Damage, IsTheWholeWindowWhenMostChangesOrTheWindowDoes) {
     EXPECT_EQ(two.areas.size(), 2u);
 }
 
+TEST(Damage, JoinsAreasOnlyWhileAUnionAddsFewerPixelsThanAnAreaCosts) {
+    const Rect left{0, 0, 10, 10}, beside{12, 0, 10, 10}, far{200, 200, 10, 10};
+    struct Case {
+        const char* what;
+        std::vector<Rect> areas;
+        float cost;
+        std::vector<Rect> joined;
+    };
+    for (const Case& each : std::vector<Case>{
+             {"two close areas", {left, beside}, 100, {{0, 0, 22, 10}}},
+             {"a union that adds as much as an area costs", {left, beside}, 20, {left, beside}},
+             {"the closest pair first, then no more", {left, far, beside}, 100, {{0, 0, 22, 10}, far}},
+             {"all of them where an area costs much", {left, far, beside}, 1e6f, {{0, 0, 210, 210}}},
+             {"one area", {far}, 1e6f, {far}},
+         }) {
+        SCOPED_TRACE(each.what);
+        EXPECT_EQ(joinedWhileCheaper(each.areas, each.cost), each.joined);
+    }
+}
+
 /// Stands in for a window's buffers and the screen they are shown on. At a known age, `buffers` take turns and each
 /// is shown whole; otherwise what the buffer held is lost at each present, and the window shows either all of it or,
 /// if it `showsParts`, only what changed.

@@ -182,6 +182,9 @@ void Window::present(const Damage& changed) {
     std::vector<Rect> areas = changed.whole ? std::vector<Rect>{Rect::of(size)} : changed.areas;
     switch (presenting_) {
         case Presenting::Parts: {
+            // Each copy waits on the server, which costs more than copying a hundred thousand pixels more.
+            constexpr float copyCost = 256 * 512;
+            areas = joinedWhileCheaper(std::move(areas), copyCost);
             using Copy = void (*)(void*, unsigned long, int, int, int, int);
             void* display = current("glXGetCurrentDisplay");
             auto* drawable = reinterpret_cast<unsigned long (*)()>(lookUp("glXGetCurrentDrawable"));

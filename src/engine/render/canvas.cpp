@@ -532,7 +532,10 @@ void Canvas::drawFace(const std::array<Vec3, 4>& corners, Color color) {
         return Vec2(face[a].x / face[a].w - face[b].x / face[b].w, face[a].y / face[a].w - face[b].y / face[b].w);
     };
     const Vec2 first = across(2, 0), second = across(3, 1);
-    if (first.x * second.y > first.y * second.x) std::ranges::copy(face, addQuad(region.texture, true, false));
+    // A face of full alpha hides what lies under it, so it needs no blending.
+    if (first.x * second.y <= first.y * second.x) return;
+    std::ranges::copy(face, addQuad(region.texture, true, face[0].color.a == 255));
+    list_.surfaces.back().figure = figures_;
 }
 
 }  // namespace kiv

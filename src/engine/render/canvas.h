@@ -79,6 +79,8 @@ public:
     void drawBleeding(const Picture& picture, Rect rect, Color tint);
     /// From its upper left corner.
     void drawText(const TextFlow& flow, Vec2 corner, Color tint);
+    /// The faces drawn from now on belong to another solid figure.
+    void beginFigure() { ++figures_; }
     /// A solid face, counter-clockwise from its front; its back is not drawn.
     void drawFace(const std::array<Vec3, 4>& corners, Color color);
 
@@ -124,6 +126,7 @@ private:
     bool upright_ = true;
     bool grey_ = false;
     bool additive_ = false;
+    int figures_ = 0;
 };
 
 }  // namespace kiv

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace kiv {
 namespace {
@@ -259,6 +260,23 @@ void Damage::add(const Damage& other) {
     areas = joined.take();
 }
 
+std::vector<Rect> joinedWhileCheaper(std::vector<Rect> areas, float areaCost) {
+    while (areas.size() > 1) {
+        std::pair<std::size_t, std::size_t> best;
+        float least = std::numeric_limits<float>::max();
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                const float added = areaOf(joined(areas[i], areas[j])) - areaOf(areas[i]) - areaOf(areas[j]);
+                if (added < least) least = added, best = {i, j};
+            }
+        }
+        if (least >= areaCost) break;
+        areas[best.first] = joined(areas[best.first], areas[best.second]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(best.second));
+    }
+    return areas;
+}
+
 std::vector<bool> stencilLeftFromBefore(const DrawList& list) {
     using Stencil = BatchState::Stencil;
     std::vector<bool> left(list.batches.size() + 1, false);
@@ -387,13 +405,20 @@ void settle(const DrawList& drawn, DrawList& fresh) {
                    unseen(static_cast<std::size_t>(partner[quad]), static_cast<std::size_t>(quad));
         };
         if (batch.state.depth) {
-            // All or none, and only as the faces lay in one run before.
-            bool all = true;
-            for (int i = 0; i < batch.quads && all; ++i)
-                all = keep(first + i) && partner[first + i] == partner[first] + i;
-            if (all && batch.quads > 0) {
-                std::copy_n(drawn.vertices.begin() + static_cast<std::ptrdiff_t>(partner[first]) * 4, batch.quads * 4,
-                            fresh.vertices.begin() + static_cast<std::ptrdiff_t>(first) * 4);
+            // A figure's faces all or none, and only as they lay in one run before.
+            const auto figureOf = [&](int quad) {
+                return static_cast<std::size_t>(quad) < fresh.surfaces.size() ? fresh.surfaces[quad].figure : 0;
+            };
+            for (int from = first, end = first + batch.quads; from < end;) {
+                int to = from + 1;
+                while (to < end && figureOf(to) == figureOf(from)) ++to;
+                bool all = true;
+                for (int i = from; i < to && all; ++i) all = keep(i) && partner[i] == partner[from] + (i - from);
+                if (all) {
+                    std::copy_n(drawn.vertices.begin() + static_cast<std::ptrdiff_t>(partner[from]) * 4,
+                                (to - from) * 4, fresh.vertices.begin() + static_cast<std::ptrdiff_t>(from) * 4);
+                }
+                from = to;
             }
         } else {
             for (int i = first; i < first + batch.quads; ++i) {

@@ -23,6 +23,10 @@ struct Damage {
     void add(const Damage& other);
 };
 
+/// The areas joined two by two, the pair whose union adds the fewest pixels first, while that adds fewer than
+/// `areaCost`: what one area more costs, counted as pixels.
+std::vector<Rect> joinedWhileCheaper(std::vector<Rect> areas, float areaCost);
+
 /// Past `mostShare` of the window, all of it.
 Damage damageBetween(const DrawList& before, const DrawList& after, float mostShare = 0.5f);
 
@@ -30,7 +34,7 @@ Damage damageBetween(const DrawList& before, const DrawList& after, float mostSh
 /// colours they were drawn with, so that they leave no damage and the picture stays the one drawn. Such a quad moved
 /// by less than a pixel at every corner, or, for a soft picture, by less than changes any pixel under it by a level;
 /// and its colour by at most a level in each channel. Comparing against what was drawn, not the frame before, lets a
-/// slow drift add up until it shows. The faces of a model are kept or taken afresh by their batch, so that no seam
+/// slow drift add up until it shows. The faces of a model are kept or taken afresh all together, so that no seam
 /// opens between faces that moved and faces kept.
 void settle(const DrawList& drawn, DrawList& fresh);
 

@@ -24,7 +24,11 @@ precision mediump float;
 uniform sampler2D page; uniform float threshold;
 varying vec2 uv; varying vec4 tint;
 void main() {
+#ifdef FLAT
+    gl_FragColor = tint;
+#else
     gl_FragColor = texture2D(page, uv) * tint;
+#endif
 #ifdef CUTOUT
     if (gl_FragColor.a <= threshold) discard;
 #endif
@@ -183,6 +187,7 @@ Gpu::~Gpu() {
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteProgram(program_);
     glDeleteProgram(cutoutProgram_);
+    glDeleteProgram(flatProgram_);
 }
 
 TextureId Gpu::createTexture(int width, int height) {
@@ -230,23 +235,30 @@ void Gpu::destroyTexture(TextureId texture) {
 }
 
 void Gpu::apply(const BatchState& state, Rect area, bool clearDepth, bool clearStencil) {
+    use(state);
+    within(state, area, clearDepth, clearStencil);
+}
+
+void Gpu::use(const BatchState& state) {
     using Stencil = BatchState::Stencil;
     const bool writing = state.stencil == Stencil::Write;
     if (writing && !cutoutProgram_) cutoutProgram_ = link("#define CUTOUT\n");
-    glUseProgram(writing ? cutoutProgram_ : program_);
+    if (state.depth && !flatProgram_) flatProgram_ = link("#define FLAT\n");
+    glUseProgram(writing ? cutoutProgram_ : state.depth ? flatProgram_ : program_);
     if (writing) glUniform1f(glGetUniformLocation(cutoutProgram_, "threshold"), state.alphaThreshold);
     glBindTexture(GL_TEXTURE_2D, state.texture);
-    scissor(state.scissor.intersection(area));
-
     enable(GL_BLEND, !state.opaque);
     enable(GL_DEPTH_TEST, state.depth);
-    if (clearDepth) glClear(GL_DEPTH_BUFFER_BIT);
-
     enable(GL_STENCIL_TEST, state.stencil != Stencil::Off);
-    if (clearStencil) glClear(GL_STENCIL_BUFFER_BIT);
     glColorMask(!writing, !writing, !writing, !writing);
     glStencilFunc(writing ? GL_ALWAYS : state.stencil == Stencil::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 1);
     glStencilOp(GL_KEEP, GL_KEEP, writing ? GL_REPLACE : GL_KEEP);
+}
+
+void Gpu::within(const BatchState& state, Rect area, bool clearDepth, bool clearStencil) {
+    scissor(state.scissor.intersection(area));
+    if (clearDepth) glClear(GL_DEPTH_BUFFER_BIT);
+    if (clearStencil) glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 bool Gpu::Target::make(Size pixels, bool withLayers) {
@@ -370,6 +382,7 @@ void Gpu::draw(const DrawList& list, const std::vector<Rect>& changed, bool whol
         std::size_t batch;
         std::size_t first;
         int quads;
+        bool clearsDepth = false, clearsStencil = false;
     };
     const Reach reach = reachOf(list, stencilLeftFromBefore(list));
     const std::vector<Rect> areas = piecesOf(changed, list, reach, static_cast<std::size_t>(underlaid));
@@ -381,10 +394,18 @@ void Gpu::draw(const DrawList& list, const std::vector<Rect>& changed, bool whol
         if (underlaid > 0 && start.batch < static_cast<std::size_t>(underlaid))
             start = {.batch = static_cast<std::size_t>(underlaid)};
         coveredAreas_ += start.covered;
+        // The batch before it in the whole frame decides the clears. A clear within a scissor costs the driver a quad's
+        // pixels, so it waits for the first run that draws in the area and needs it.
+        bool depthDue = false, stencilDue = false;
         std::size_t first = 0;
         for (std::size_t b = 0; b < list.batches.size(); ++b) {
             const DrawList::Batch& batch = list.batches[b];
             if (b >= start.batch && batch.state.scissor.overlaps(areas[a])) {
+                const BatchState& state = batch.state;
+                const BatchState& before = b > 0 ? list.batches[b - 1].state : BatchState{};
+                depthDue = state.depth && (depthDue || !before.depth);
+                stencilDue |=
+                    state.stencil == BatchState::Stencil::Write && before.stencil != BatchState::Stencil::Write;
                 Run run{b, partVertices_.size() / 4 * 4, 0};
                 for (int quad = b == start.batch ? start.quad : 0; quad < batch.quads; ++quad) {
                     if (!reach.bounds[first + quad].overlaps(areas[a])) continue;
@@ -392,35 +413,51 @@ void Gpu::draw(const DrawList& list, const std::vector<Rect>& changed, bool whol
                     partVertices_.insert(partVertices_.end(), corners, corners + 4);
                     ++run.quads;
                 }
-                runs[a].push_back(run);
+                if (run.quads > 0) {
+                    run.clearsDepth = std::exchange(depthDue, false);
+                    run.clearsStencil = state.stencil != BatchState::Stencil::Off && std::exchange(stencilDue, false);
+                    runs[a].push_back(run);
+                }
             }
             first += batch.quads;
         }
     }
-    glBufferData(GL_ARRAY_BUFFER, partVertices_.size() * sizeof(Vertex), partVertices_.data(), GL_STREAM_DRAW);
+    // What an opaque quad covers needs neither the underlay nor a clear. The areas do not overlap, so each is laid
+    // down before any is drawn over, all in one pass.
+    std::vector<Rect> bare;
     for (std::size_t a = 0; a < areas.size(); ++a) {
-        // What an opaque quad covers needs neither the underlay nor a clear.
-        if (!starts[a].covered && underlaid > 0) {
-            copy(underlay_, {areas[a]});
-            glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-        } else if (!starts[a].covered) {
-            scissor(areas[a]);
-            glColorMask(true, true, true, true);
+        if (!starts[a].covered) bare.push_back(areas[a]);
+    }
+    if (underlaid > 0 && !bare.empty()) {
+        copy(underlay_, bare);
+    } else {
+        glColorMask(true, true, true, true);
+        for (const Rect& area : bare) {
+            scissor(area);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-        // The batch before it in the whole frame decides the clears. A clear within a scissor costs the driver a quad's
-        // pixels, so it waits for the first run that draws in the area and needs it.
-        bool depthDue = false, stencilDue = false;
-        for (const Run& run : runs[a]) {
-            const BatchState& state = list.batches[run.batch].state;
-            const BatchState& before = run.batch > 0 ? list.batches[run.batch - 1].state : BatchState{};
-            depthDue = state.depth && (depthDue || !before.depth);
-            stencilDue |= state.stencil == BatchState::Stencil::Write && before.stencil != BatchState::Stencil::Write;
-            if (run.quads == 0) continue;
-            const bool stencils = state.stencil != BatchState::Stencil::Off;
-            apply(state, areas[a], std::exchange(depthDue, false), stencils && std::exchange(stencilDue, false));
-            pointAtVertices(run.first);
-            glDrawElements(GL_TRIANGLES, run.quads * 6, GL_UNSIGNED_SHORT, nullptr);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, partVertices_.size() * sizeof(Vertex), partVertices_.data(), GL_STREAM_DRAW);
+    // Since the areas do not overlap, a batch is drawn in all of them before the next, and sets its state once. While
+    // the corners sent fit the indices, a run is found by its first index, which leaves the driver's view of the
+    // corners as it was.
+    const bool indexed = partVertices_.size() / 4 <= static_cast<std::size_t>(DrawList::mostQuadsInBatch);
+    if (indexed) pointAtVertices(0);
+    std::vector<std::vector<std::pair<std::size_t, const Run*>>> byBatch(list.batches.size());
+    for (std::size_t a = 0; a < areas.size(); ++a) {
+        for (const Run& run : runs[a]) byBatch[run.batch].emplace_back(a, &run);
+    }
+    for (std::size_t b = 0; b < byBatch.size(); ++b) {
+        if (byBatch[b].empty()) continue;
+        const BatchState& state = list.batches[b].state;
+        use(state);
+        for (const auto& [a, run] : byBatch[b]) {
+            within(state, areas[a], run->clearsDepth, run->clearsStencil);
+            const std::size_t firstIndex = indexed ? run->first / 4 * 6 : 0;
+            if (!indexed) pointAtVertices(run->first);
+            glDrawElements(GL_TRIANGLES, run->quads * 6, GL_UNSIGNED_SHORT,
+                           reinterpret_cast<const void*>(firstIndex * sizeof(GLushort)));
         }
     }
 }

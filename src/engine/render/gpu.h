@@ -26,7 +26,7 @@ struct BatchState {
     Rect scissor;
     Stencil stencil = Stencil::Off;
     float alphaThreshold = 0;
-    /// Solid faces, which hide one another within the run.
+    /// Solid faces, which hide one another within the run. They are flat colours, so their texture is not read.
     bool depth = false;
     /// Needs no blending, which lets the driver skip what lies under it.
     bool opaque = false;
@@ -55,6 +55,8 @@ struct DrawList {
         Vec2 fade;
         /// The whole pixels where it is opaque, so that it alone decides them though it is blended.
         Rect solid;
+        /// For the face of a solid figure, which of the frame's figures it belongs to.
+        int figure = 0;
 
         bool operator==(const Surface&) const = default;
     };
@@ -118,6 +120,10 @@ private:
     };
 
     void apply(const BatchState& state, Rect area, bool clearDepth, bool clearStencil);
+    /// All of a batch's state but its scissor.
+    void use(const BatchState& state);
+    /// The batch's scissor within the area, and the clears due there.
+    void within(const BatchState& state, Rect area, bool clearDepth, bool clearStencil);
     /// Sets what every list's drawing starts from, in the given framebuffer.
     void begin(unsigned framebuffer, Size pixels);
     void drawBatches(const DrawList& list, std::size_t batches);
@@ -127,6 +133,7 @@ private:
     unsigned program_ = 0;
     /// The same, but dropping faint pixels; linked when a stencil first needs it.
     unsigned cutoutProgram_ = 0;
+    unsigned flatProgram_ = 0;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     /// The quads of a frame that reach its changed areas.

@@ -137,6 +137,7 @@ void Model::draw(Canvas& canvas) const {
     const float scale = figure_->scale * defaultScale_;
     const float waveTime = static_cast<float>(director().frameCount() % 36000 * frameSeconds) * wave_.speed;
     const Vec3 own = levelsOf(color());
+    canvas.beginFigure();
 
     for (const Figure::Face& face : figure_->faces) {
         const Transform& bone = bones_[face.bone];
