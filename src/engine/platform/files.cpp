@@ -93,7 +93,9 @@ std::optional<std::string> Files::shippedStamp(std::string_view name) const {
     if (copies.size() != 1 || !copies.front().starts_with(assetDir_ + '/')) return std::nullopt;
     struct stat status {};
     if (::stat(copies.front().c_str(), &status) != 0) return std::nullopt;
-    return format("%s %d %d %d", copies.front(), status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+    // The file number too, as a file replaced whole within the clock's tick may have the same size and time.
+    return format("%s %d %d %d %d", copies.front(), status.st_ino, status.st_size, status.st_mtim.tv_sec,
+                  status.st_mtim.tv_nsec);
 }
 
 namespace {
