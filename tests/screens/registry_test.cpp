@@ -68,14 +68,24 @@ std::vector<std::vector<Found>> controlsByKind() {
     return kinds;
 }
 
-/// Presses the control in a fresh game and lets the client end. `settled` looks at the screen before it does.
-Outcome press(const ScreenSample& sample, const Found& found, Presses presses,
-              const std::function<void()>& settled = {}) {
+/// A fresh game on a data folder of its own, with the screen open.
+struct Opened {
+    explicit Opened(const ScreenSample& sample)
+        : game(std::in_place, Game::Options{.profile = sample.profile, .dataDir = data.path()}) {
+        game->open(sample.name);
+    }
+
     const TemporaryFolder data;
+    std::optional<Game> game;
+};
+
+/// Presses the control in a game that has just opened the screen, and lets the client end. `settled` looks at the
+/// screen before it does.
+Outcome press(Opened& opened, const ScreenSample& sample, const Found& found, Presses presses,
+              const std::function<void()>& settled = {}) {
     Outcome outcome;
     {
-        Game game({.profile = sample.profile, .dataDir = data.path()});
-        game.open(sample.name);
+        Game& game = *opened.game;
         const std::vector<Control*> controls = survey::liveControls();
         if (found.index >= controls.size()) throw Error(format("%s is no longer there", found.name));
         Control* control = controls[found.index];
@@ -97,10 +107,18 @@ Outcome press(const ScreenSample& sample, const Found& found, Presses presses,
         }
         if (!settled) game.takeWarnings();
     }
+    opened.game.reset();
     const std::string file = sample.profile == Profile::Veteran ? "/veteran.save" : "/new.save";
-    const auto save = Json::parse(readFile(data.path() + file).value_or(""));
+    const auto save = Json::parse(readFile(opened.data.path() + file).value_or(""));
     if (save) outcome.saved = (*save)["state"].dump();
     return outcome;
+}
+
+/// Presses the control in a fresh game.
+Outcome press(const ScreenSample& sample, const Found& found, Presses presses,
+              const std::function<void()>& settled = {}) {
+    Opened opened(sample);
+    return press(opened, sample, found, presses, settled);
 }
 
 /// The stretch around the first place where two saves differ.
@@ -130,9 +148,10 @@ class Screen : public testing::TestWithParam<std::string> {};
 TEST_P(Screen, OpensCleanlyAndEveryButtonWorks) {
     const ScreenSample& sample = findScreen(GetParam());
     std::vector<std::vector<Found>> kinds;
+    // The game in which the controls are counted is as fresh as any other: the first of them is pressed there.
+    std::optional<Outcome> firstPressed;
     {
-        Game game(sample.profile);
-        game.open(sample.name);
+        Opened opened(sample);
         expectNoFlaws();
         for (Control* control : survey::liveControls()) {
             const auto* button = dynamic_cast<Button*>(control);
@@ -140,10 +159,15 @@ TEST_P(Screen, OpensCleanlyAndEveryButtonWorks) {
                 << survey::describe(*control) << " " << control->callbackName() << " does nothing";
         }
         kinds = controlsByKind();
+        if (!kinds.empty()) {
+            SCOPED_TRACE("after pressing " + kinds.front().front().name);
+            firstPressed = press(opened, sample, kinds.front().front(), Presses::Once, expectNoFlaws);
+        }
     }
     for (const std::vector<Found>& kind : kinds) {
         SCOPED_TRACE("after pressing " + kind.front().name);
-        const Outcome first = press(sample, kind.front(), Presses::Once, expectNoFlaws);
+        const Outcome first =
+            &kind == &kinds.front() ? *firstPressed : press(sample, kind.front(), Presses::Once, expectNoFlaws);
         if (HasFailure()) break;
         if (first.requests.empty() && !first.movedPopups) continue;
         expectBounceChangesNothing(sample, kind.front(), first);

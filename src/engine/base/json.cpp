@@ -74,6 +74,60 @@ struct JsonBridge {
         for (std::size_t i = 0; i < value.size(); ++i) object[value.keys_[i]] = written(value.items_[i]);
         return object;
     }
+
+    /// Writes compact text straight from the values, as the library would write it, which spares a save the copy of
+    /// the whole state in the library's values. The library still writes each fraction and each text that it would
+    /// escape. False, with part written, for an object that has a key twice, which the library writes once.
+    static bool writeCompact(const Json& value, std::string& out) {
+        switch (value.kind_) {
+            case Json::Kind::Null: out += "null"; return true;
+            case Json::Kind::Bool: out += value.asBool() ? "true" : "false"; return true;
+            case Json::Kind::String: writeText(value.string_, out); return true;
+            case Json::Kind::Number:
+                if (const std::int64_t whole = value.asInt64(); value.number_ == static_cast<double>(whole)) {
+                    char digits[24];
+                    out.append(digits, std::to_chars(digits, std::end(digits), whole).ptr);
+                } else {
+                    out += nlohmann::ordered_json(value.number_).dump();
+                }
+                return true;
+            case Json::Kind::Array:
+                out += '[';
+                for (std::size_t i = 0; i < value.items_.size(); ++i) {
+                    if (i > 0) out += ',';
+                    if (!writeCompact(value.items_[i], out)) return false;
+                }
+                out += ']';
+                return true;
+            case Json::Kind::Object: break;
+        }
+        if (value.keys_.size() > 1) {
+            std::vector<std::string_view> keys(value.keys_.begin(), value.keys_.end());
+            std::ranges::sort(keys);
+            if (std::ranges::adjacent_find(keys) != keys.end()) return false;
+        }
+        out += '{';
+        for (std::size_t i = 0; i < value.keys_.size(); ++i) {
+            if (i > 0) out += ',';
+            writeText(value.keys_[i], out);
+            out += ':';
+            if (!writeCompact(value.items_[i], out)) return false;
+        }
+        out += '}';
+        return true;
+    }
+
+    static void writeText(const std::string& text, std::string& out) {
+        const bool plain = std::ranges::all_of(
+            text, [](char letter) { return letter >= ' ' && letter <= '~' && letter != '"' && letter != '\\'; });
+        if (!plain) {
+            out += nlohmann::ordered_json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            return;
+        }
+        out += '"';
+        out += text;
+        out += '"';
+    }
 };
 
 /// Reads text straight into values, which takes a third of the time of the general parser. It takes only what the
@@ -333,6 +387,7 @@ std::optional<Json> Json::parse(std::string_view text, std::string* error) {
 }
 
 std::string Json::dump(int indent) const {
+    if (std::string out; indent < 0 && JsonBridge::writeCompact(*this, out)) return out;
     return JsonBridge::written(*this).dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
