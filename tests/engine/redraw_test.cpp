@@ -237,6 +237,37 @@ private:
     std::int64_t presents_ = 0;
 };
 
+TEST(Drawing, AreasThatOverlapGiveThePictureDrawnWhole) {
+    const Size pixels{64, 64};
+    const Window window{{.headless = true, .size = pixels}};
+    Gpu gpu;
+    const TextureId white = gpu.createTexture(2, 2);
+    gpu.upload(white, 0, 0, Bitmap(2, 2, Color{}));
+    // Blended layers, so that a layer drawn twice over a pixel shows.
+    const DrawList list = listOf({{{0, 0, 64, 64}, {60, 0, 0, 120}, white},
+                                  {{8, 8, 40, 40}, {0, 70, 0, 140}, white},
+                                  {{20, 4, 30, 56}, {0, 0, 90, 160}, white}},
+                                 pixels);
+    const auto drawn = [&](const std::vector<Rect>& areas) {
+        StandInWindow stand(gpu, pixels, {.ageKnown = false});
+        gpu.draw(list, areas, areas.empty(), false);
+        stand.present(Damage::all());
+        return stand.screen();
+    };
+    const Bitmap whole = drawn({});
+    for (const auto& areas : std::vector<std::vector<Rect>>{
+             {{0, 0, 64, 40}, {0, 24, 64, 40}},
+             {{0, 0, 64, 64}, {10, 10, 20, 20}},
+             {{0, 0, 32, 64}, {32, 0, 32, 64}, {16, 16, 32, 32}},
+         }) {
+        const Bitmap part = drawn(areas);
+        int differing = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i) differing += !(part.pixels[i] == whole.pixels[i]);
+        EXPECT_EQ(differing, 0) << areas.size() << " areas";
+    }
+    gpu.destroyTexture(white);
+}
+
 /// Plays the client while drawing only what changes into a window's buffers, and compares what the screen shows with
 /// the whole picture.
 class Redrawing : public testing::TestWithParam<StandInWindow::Kind> {

@@ -422,42 +422,58 @@ void Gpu::draw(const DrawList& list, const std::vector<Rect>& changed, bool whol
             first += batch.quads;
         }
     }
-    // What an opaque quad covers needs neither the underlay nor a clear. The areas do not overlap, so each is laid
-    // down before any is drawn over, all in one pass.
-    std::vector<Rect> bare;
-    for (std::size_t a = 0; a < areas.size(); ++a) {
-        if (!starts[a].covered) bare.push_back(areas[a]);
-    }
-    if (underlaid > 0 && !bare.empty()) {
-        copy(underlay_, bare);
-    } else {
-        glColorMask(true, true, true, true);
-        for (const Rect& area : bare) {
-            scissor(area);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
-    }
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, partVertices_.size() * sizeof(Vertex), partVertices_.data(), GL_STREAM_DRAW);
-    // Since the areas do not overlap, a batch is drawn in all of them before the next, and sets its state once. While
-    // the corners sent fit the indices, a run is found by its first index, which leaves the driver's view of the
+    // While the corners sent fit the indices, a run is found by its first index, which leaves the driver's view of the
     // corners as it was.
     const bool indexed = partVertices_.size() / 4 <= static_cast<std::size_t>(DrawList::mostQuadsInBatch);
-    if (indexed) pointAtVertices(0);
-    std::vector<std::vector<std::pair<std::size_t, const Run*>>> byBatch(list.batches.size());
+    // Areas that do not overlap are drawn together: each laid down first, then a batch in all of them before the
+    // next, which sets its state once. One that overlaps another is drawn alone, from the bottom, as it would be
+    // drawn twice over there.
+    std::vector<std::vector<std::size_t>> groups(1);
     for (std::size_t a = 0; a < areas.size(); ++a) {
-        for (const Run& run : runs[a]) byBatch[run.batch].emplace_back(a, &run);
+        bool overlaps = false;
+        for (std::size_t other = 0; other < areas.size() && !overlaps; ++other)
+            overlaps = other != a && areas[other].overlaps(areas[a]);
+        if (overlaps) {
+            groups.push_back({a});
+        } else {
+            groups.front().push_back(a);
+        }
     }
-    for (std::size_t b = 0; b < byBatch.size(); ++b) {
-        if (byBatch[b].empty()) continue;
-        const BatchState& state = list.batches[b].state;
-        use(state);
-        for (const auto& [a, run] : byBatch[b]) {
-            within(state, areas[a], run->clearsDepth, run->clearsStencil);
-            const std::size_t firstIndex = indexed ? run->first / 4 * 6 : 0;
-            if (!indexed) pointAtVertices(run->first);
-            glDrawElements(GL_TRIANGLES, run->quads * 6, GL_UNSIGNED_SHORT,
-                           reinterpret_cast<const void*>(firstIndex * sizeof(GLushort)));
+    std::vector<std::vector<std::pair<std::size_t, const Run*>>> byBatch(list.batches.size());
+    for (const std::vector<std::size_t>& group : groups) {
+        // What an opaque quad covers needs neither the underlay nor a clear.
+        std::vector<Rect> bare;
+        for (const std::size_t a : group) {
+            if (!starts[a].covered) bare.push_back(areas[a]);
+        }
+        if (underlaid > 0 && !bare.empty()) {
+            copy(underlay_, bare);
+            glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+        } else {
+            glColorMask(true, true, true, true);
+            for (const Rect& area : bare) {
+                scissor(area);
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
+        }
+        if (indexed) pointAtVertices(0);
+        for (auto& runsOfBatch : byBatch) runsOfBatch.clear();
+        for (const std::size_t a : group) {
+            for (const Run& run : runs[a]) byBatch[run.batch].emplace_back(a, &run);
+        }
+        for (std::size_t b = 0; b < byBatch.size(); ++b) {
+            if (byBatch[b].empty()) continue;
+            const BatchState& state = list.batches[b].state;
+            use(state);
+            for (const auto& [a, run] : byBatch[b]) {
+                within(state, areas[a], run->clearsDepth, run->clearsStencil);
+                const std::size_t firstIndex = indexed ? run->first / 4 * 6 : 0;
+                if (!indexed) pointAtVertices(run->first);
+                glDrawElements(GL_TRIANGLES, run->quads * 6, GL_UNSIGNED_SHORT,
+                               reinterpret_cast<const void*>(firstIndex * sizeof(GLushort)));
+            }
         }
     }
 }
