@@ -237,7 +237,7 @@ private:
     std::int64_t presents_ = 0;
 };
 
-TEST(Drawing, AreasThatOverlapGiveThePictureDrawnWhole) {
+TEST(DrawingInPart, AreasThatOverlapGiveThePictureDrawnWhole) {
     const Size pixels{64, 64};
     const Window window{{.headless = true, .size = pixels}};
     Gpu gpu;
