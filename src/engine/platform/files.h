@@ -40,7 +40,8 @@ public:
     auto load(std::string_view name, Parse parse) const -> decltype(parse(std::string()));
     /// The names of the files with that ending under a folder, at any depth and on any search path, sorted.
     std::vector<std::string> list(std::string_view folder, std::string_view ending) const;
-    /// Where the only copy of the file is the shipped one, its path, size and time of writing; otherwise nothing.
+    /// Where the only copy of the file is the shipped one, its path, number, size and time of writing; otherwise
+    /// nothing.
     /// What is made of such a file alone may be kept by it across clients (`ShippedKeeping`).
     std::optional<std::string> shippedStamp(std::string_view name) const;
 

@@ -34,17 +34,21 @@ void Catalogue::load() {
     static ShippedKeeping<Entries> kept;
     const std::vector<std::string> listed = files().list(folder_, ".json");
     stamp_.reset();
+    std::optional<std::string> stamps;
     if (shippedParsesKept()) {
-        std::string stamps = folder_ + '\n';
+        std::string all = folder_ + '\n';
         for (const std::string& file : listed) {
             const std::optional<std::string> stamp = files().shippedStamp(file);
             if (!stamp) break;
-            stamps += *stamp + '\n';
-            if (&file == &listed.back()) stamp_ = stamps;
+            all += *stamp + '\n';
+            if (&file == &listed.back()) stamps = all;
         }
     }
-    if (stamp_) {
-        if ((entries_ = kept.find(*stamp_))) return;
+    if (stamps) {
+        if ((entries_ = kept.find(*stamps))) {
+            stamp_ = stamps;
+            return;
+        }
     }
     auto made = std::make_shared<Entries>();
     // What was read before a file that fails is kept, as it was before the failure.
@@ -66,7 +70,8 @@ void Catalogue::load() {
     // The most particular family wins.
     std::ranges::stable_sort(made->families, std::greater(),
                              [](const Family& f) { return std::pair(f.prefix.size() + f.suffix.size(), f.numbered); });
-    if (stamp_) kept.keep(*stamp_, made);
+    if (stamps) kept.keep(*stamps, made);
+    stamp_ = stamps;
 }
 
 void Catalogue::purge() {
