@@ -91,6 +91,15 @@ TEST_F(Layouts, AResourceThatFailsToLoadGivesWayToTheShippedCopy) {
     EXPECT_THAT([] { readJsonObject("text/only.json"); }, ThrowsMessage<Error>(HasSubstr("text/only.json")));
 }
 
+// Each node made of a layout looks up its pictures by name, and a list of many would otherwise say so each time.
+TEST_F(Layouts, APictureThatNoneHasIsToldOfOnce) {
+    std::string log;
+    const LogCapture capture{[&](LogLevel, const std::string& line) { log += line + "\n"; }};
+    provide("layouts/Sample.xml", R"(<Page><Sprite picture="nowhere"/><Sprite picture="nowhere"/></Page>)");
+    for (int made = 0; made < 3; ++made) scene().emplace<Layout>("Sample");
+    EXPECT_EQ(log, "There is no picture \"nowhere\"\n");
+}
+
 // What a downloaded text file leaves out, or says in a shape that holds no captions, the shipped one says.
 TEST_F(Layouts, ADownloadedTextFileOnlyReplacesTheCaptionsThatItHolds) {
     struct Case {

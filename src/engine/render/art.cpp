@@ -176,7 +176,8 @@ PicturePtr Art::find(std::string_view name) {
 PicturePtr Art::picture(std::string_view name) {
     if (name.empty()) return nullptr;
     if (PicturePtr found = find(name)) return found;
-    logWarning("There is no picture \"%s\"", name);
+    // Each node that shows it asks again.
+    if (missing_.emplace(name).second) logWarning("There is no picture \"%s\"", name);
     const Color magenta = rgb(0xff00ff);
     return std::make_shared<Picture>(Picture{std::string(name), {16, 16}, {{.box = BoxStyle{magenta, magenta}}}});
 }
@@ -185,6 +186,7 @@ void Art::purge() {
     catalogue_.purge();
     pictures_.clear();
     images_.clear();
+    missing_.clear();
 }
 
 }  // namespace kiv

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,8 @@ private:
     Catalogue catalogue_{"art"};
     std::map<std::string, PicturePtr, std::less<>> pictures_;
     std::map<std::string, std::shared_ptr<const Image>> images_;
+    /// The names asked for that no picture has, each told of once.
+    std::set<std::string, std::less<>> missing_;
 };
 
 }  // namespace kiv
