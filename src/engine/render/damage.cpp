@@ -56,6 +56,22 @@ float addedByJoining(Rect a, Rect b) {
     return areaOf(joined(a, b)) - areaOf(a) - areaOf(b) + areaOf(a.intersection(b));
 }
 
+/// The two areas whose union adds the fewest pixels, and how many that is.
+struct Closest {
+    std::size_t first = 0, second = 0;
+    float added = std::numeric_limits<float>::max();
+};
+
+Closest closestPair(const std::vector<Rect>& areas) {
+    Closest closest;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        for (std::size_t j = i + 1; j < areas.size(); ++j) {
+            if (const float added = addedByJoining(areas[i], areas[j]); added < closest.added) closest = {i, j, added};
+        }
+    }
+    return closest;
+}
+
 Rect wholePixels(Rect rect) {
     const float left = std::floor(rect.x), bottom = std::floor(rect.y);
     return {left, bottom, std::ceil(rect.right()) - left, std::ceil(rect.top()) - bottom};
@@ -182,14 +198,7 @@ public:
 private:
     /// Joins the two areas whose union adds the fewest pixels, and whatever that union then overlaps.
     void joinClosest() {
-        std::pair<std::size_t, std::size_t> best;
-        float least = std::numeric_limits<float>::max();
-        for (std::size_t i = 0; i < areas_.size(); ++i) {
-            for (std::size_t j = i + 1; j < areas_.size(); ++j) {
-                const float added = addedByJoining(areas_[i], areas_[j]);
-                if (added < least) least = added, best = {i, j};
-            }
-        }
+        const Closest best = closestPair(areas_);
         Rect both = joined(areas_[best.first], areas_[best.second]);
         areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(best.second));
         areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(best.first));
@@ -262,15 +271,8 @@ void Damage::add(const Damage& other) {
 
 std::vector<Rect> joinedWhileCheaper(std::vector<Rect> areas, float areaCost) {
     while (areas.size() > 1) {
-        std::pair<std::size_t, std::size_t> best;
-        float least = std::numeric_limits<float>::max();
-        for (std::size_t i = 0; i < areas.size(); ++i) {
-            for (std::size_t j = i + 1; j < areas.size(); ++j) {
-                const float added = areaOf(joined(areas[i], areas[j])) - areaOf(areas[i]) - areaOf(areas[j]);
-                if (added < least) least = added, best = {i, j};
-            }
-        }
-        if (least >= areaCost) break;
+        const Closest best = closestPair(areas);
+        if (best.added >= areaCost) break;
         areas[best.first] = joined(areas[best.first], areas[best.second]);
         areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(best.second));
     }
