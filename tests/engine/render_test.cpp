@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <string>
@@ -387,6 +389,65 @@ TEST_F(Drawing, ASpotFadesBetweenItsInnerAndOuterAngles) {
     EXPECT_GT(hardEdge, fading);
     EXPECT_GT(fading, outside);
     EXPECT_EQ(brightness(25, 30), hardEdge) << "inside the inner angle it shines fully";
+}
+
+// A figure keeps what it worked out of each face for as long as nothing that decides it changes.
+TEST_F(Drawing, AFigureDrawsWhatANewOnePosedAlikeDrawsWhateverChangedSinceItsLastFrame) {
+    patch(scene(), blue);
+    scene().emplace<Light>(Light::Kind::Ambient, rgb(0x303030));
+    Light& sun = scene().emplace<Light>(Light::Kind::Directional, rgb(0xffe0c0), Vec3{1, -1, -1});
+    Light& spot = scene().emplace<Light>(Light::Kind::Spot, rgb(0xffffff), Vec3{0, 0, -1});
+    spot.range = 100000;
+    spot.cone = 40;
+    spot.innerCone = 10;
+    spot.setPosition3D({canvasCenter.x + 60, canvasCenter.y, 1000});
+    Node& holder = scene().emplace<Node>();
+    Vec2 at = canvasCenter - Vec2(0, 80);
+    Vec3 turn;
+    float share = 0;
+    unsigned heeded = ~0u;
+    const auto listOf = [&](Model& model) {
+        model.setPosition(at);
+        model.setRotation3D(turn);
+        model.setScale(10);
+        model.setLightMask(heeded);
+        model.pose(0, 59, share);
+        prepare();
+        return renderer_.list();
+    };
+    Model& kept = holder.add(Model::create("boss_2"));
+    listOf(kept);
+    struct Step {
+        std::string_view what;
+        std::function<void()> change;
+    };
+    for (const Step& step : {
+             Step{"nothing", [] {}},
+             Step{"some limbs", [&] { share = 0.3f; }},
+             Step{"the same limbs again", [&] { share = 0.4f; }},
+             Step{"the figure's place", [&] { at.x += 7; }},
+             Step{"the figure's turn", [&] { turn.y = 35; }},
+             Step{"the spot's place",
+                  [&] {
+                      spot.setPosition3D({canvasCenter.x - 40, canvasCenter.y, 900});
+                  }},
+             Step{"the sun's strength", [&] { sun.intensity = 0.5f; }},
+             Step{"the sun's colour", [&] { sun.setColor(rgb(0x4060ff)); }},
+             Step{"the spot's cone", [&] { spot.cone = 25; }},
+             Step{"the lights heeded", [&] { sun.flag = 2, heeded = 2; }},
+         }) {
+        step.change();
+        const DrawList drawn = listOf(kept);
+        kept.setVisible(false);
+        Model& fresh = holder.add(Model::create("boss_2"));
+        const DrawList anew = listOf(fresh);
+        fresh.remove();
+        kept.setVisible(true);
+        ASSERT_EQ(drawn.vertices.size(), anew.vertices.size()) << "after a change of " << step.what;
+        EXPECT_EQ(std::memcmp(drawn.vertices.data(), anew.vertices.data(), drawn.vertices.size() * sizeof(Vertex)), 0)
+            << "after a change of " << step.what;
+        EXPECT_TRUE(drawn == anew) << "after a change of " << step.what;
+    }
 }
 
 // A white slab, and pictures to flow over one.

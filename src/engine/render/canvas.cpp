@@ -522,11 +522,12 @@ void Canvas::drawText(const TextFlow& flow, Vec2 corner, Color tint) {
 
 void Canvas::drawFace(const std::array<Vec3, 4>& corners, Color color) {
     const Atlas::Region& region = white();
+    const Color painted = paint(color);
     std::array<Vertex, 4> face;
     for (int i = 0; i < 4; ++i) {
         const Vec3 p = corners[i];
         const auto row = [&](int r) { return axes_[3][r] + axes_[0][r] * p.x + axes_[1][r] * p.y + axes_[2][r] * p.z; };
-        face[i] = {row(0), row(1), row(2), row(3), region.left, region.top, paint(color)};
+        face[i] = {row(0), row(1), row(2), row(3), region.left, region.top, painted};
     }
     const auto across = [&](int a, int b) {
         return Vec2(face[a].x / face[a].w - face[b].x / face[b].w, face[a].y / face[a].w - face[b].y / face[b].w);

@@ -1,5 +1,6 @@
 #include "engine/ui/model.h"
 
+#include <cstring>
 #include <numbers>
 
 #include "engine/base/log.h"
@@ -17,32 +18,55 @@ constexpr double framesPerSecond = 30;
 
 Vec3 levelsOf(Color color) { return Vec3{1.0f * color.r, 1.0f * color.g, 1.0f * color.b} * (1 / 255.0f); }
 
-float shareFrom(const PlacedLight& placed, Vec3 point, Vec3 normal) {
-    const Light& light = *placed.light;
-    if (light.kind == Light::Kind::Ambient) return 1;
-    if (light.kind == Light::Kind::Directional) return std::max(0.0f, -normal.dot(light.direction.unit()));
-    const Vec3 ray = point - placed.position;
-    if (ray.dot(ray) > light.range * light.range) return 0;
+/// What a light that a figure heeds comes to, worked out once for all its faces. Only plain numbers, so that two
+/// frames' can be compared bit for bit.
+struct Shining {
+    Light::Kind kind;
+    Vec3 levels;
+    Vec3 direction;
+    Vec3 position;
+    float intensity;
+    float reach;
+    float outer;
+    float inner;
+};
+
+void shiningOn(const std::vector<PlacedLight>& lights, unsigned mask, std::vector<Shining>& shining) {
     const auto cosine = [](float degrees) { return std::cos(degrees * std::numbers::pi_v<float> / 180); };
-    const float along = ray.unit().dot(light.direction.unit());
-    const float outer = cosine(light.cone);
-    if (along < outer) return 0;
-    const float inner = light.innerCone >= 0 ? cosine(std::min(light.innerCone, light.cone)) : outer;
-    const float edge = inner > outer ? std::min(1.0f, (along - outer) / (inner - outer)) : 1.0f;
-    return edge * std::max(0.0f, -normal.dot(ray.unit()));
+    shining.clear();
+    for (const PlacedLight& placed : lights) {
+        const Light& light = *placed.light;
+        if (!(light.flag & mask)) continue;
+        const float outer = cosine(light.cone);
+        shining.push_back({light.kind, levelsOf(light.color()), light.direction.unit(), placed.position,
+                           light.intensity, light.range * light.range, outer,
+                           light.innerCone >= 0 ? cosine(std::min(light.innerCone, light.cone)) : outer});
+    }
+}
+
+float shareFrom(const Shining& shining, Vec3 point, Vec3 normal) {
+    if (shining.kind == Light::Kind::Ambient) return 1;
+    if (shining.kind == Light::Kind::Directional) return std::max(0.0f, -normal.dot(shining.direction));
+    const Vec3 ray = point - shining.position;
+    if (ray.dot(ray) > shining.reach) return 0;
+    const Vec3 along = ray.unit();
+    const float cosine = along.dot(shining.direction);
+    if (cosine < shining.outer) return 0;
+    const float edge = shining.inner > shining.outer
+                           ? std::min(1.0f, (cosine - shining.outer) / (shining.inner - shining.outer))
+                           : 1.0f;
+    return edge * std::max(0.0f, -normal.dot(along));
 }
 
 /// The studio light keeps every figure readable; the scene's lights have a third of the say.
-Vec3 lightOn(Vec3 point, Vec3 normal, const std::vector<PlacedLight>& lights, unsigned mask) {
+Vec3 lightOn(Vec3 point, Vec3 normal, const std::vector<Shining>& lights) {
     const float studio = 0.76f + 0.34f * normal.dot({-0.38f, 0.6f, 0.7f});
+    if (lights.empty()) return {studio, studio, studio};
     Vec3 sum;
-    bool lit = false;
-    for (const PlacedLight& placed : lights) {
-        if (!(placed.light->flag & mask)) continue;
-        sum = sum + levelsOf(placed.light->color()) * (placed.light->intensity * shareFrom(placed, point, normal));
-        lit = true;
+    for (const Shining& shining : lights) {
+        sum = sum + shining.levels * (shining.intensity * shareFrom(shining, point, normal));
     }
-    const auto blended = [&](float level) { return lit ? studio * (0.7f + 0.33f * std::min(level, 1.0f)) : studio; };
+    const auto blended = [&](float level) { return studio * (0.7f + 0.33f * std::min(level, 1.0f)); };
     return {blended(sum.x), blended(sum.y), blended(sum.z)};
 }
 
@@ -78,14 +102,39 @@ Color sampled(const Bitmap& bitmap, float u, float v) {
     return bitmap.at(wrapped(u, bitmap.width), wrapped(v, bitmap.height));
 }
 
+template <class T>
+bool sameBits(const T& one, const T& other) {
+    return std::memcmp(&one, &other, sizeof(T)) == 0;
+}
+
 }  // namespace
+
+/// What the last draw worked out of each face, kept for as long as its bone, the figure's place and the lights stay
+/// as they were, to the bit, so that a figure at rest whose limbs move lights again only them.
+struct Model::Lighting {
+    struct Face {
+        std::array<Vec3, 4> corners;
+        Vec3 light;
+    };
+    std::vector<Face> faces;
+    std::vector<Transform> bones;
+    std::vector<bool> moved;
+    std::vector<Shining> lights;
+    std::vector<Shining> drawnUnder;
+    Transform place;
+    float scale = 0;
+    bool known = false;
+};
 
 std::unique_ptr<Model> Model::create(std::string_view name) {
     auto figure = runtime().figures().find(name);
     return figure ? makeNode<Model>(std::move(figure)) : nullptr;
 }
 
-Model::Model(std::shared_ptr<const Figure> figure) : figure_(std::move(figure)), bones_(figure_->pose(0, 0, 0)) {}
+Model::Model(std::shared_ptr<const Figure> figure)
+    : figure_(std::move(figure)), bones_(figure_->pose(0, 0, 0)), lighting_(std::make_unique<Lighting>()) {}
+
+Model::~Model() = default;
 
 const std::string& Model::figureName() const { return figure_->name; }
 
@@ -137,15 +186,37 @@ void Model::draw(Canvas& canvas) const {
     const float scale = figure_->scale * defaultScale_;
     const float waveTime = static_cast<float>(director().frameCount() % 36000 * frameSeconds) * wave_.speed;
     const Vec3 own = levelsOf(color());
+    Lighting& lit = *lighting_;
+    shiningOn(*state.lights, lightMask_, lit.lights);
+    const bool sameLights = lit.known && sameBits(lit.scale, scale) && sameBits(lit.place, state.transform) &&
+                            lit.lights.size() == lit.drawnUnder.size() &&
+                            std::equal(lit.lights.begin(), lit.lights.end(), lit.drawnUnder.begin(), sameBits<Shining>);
+    std::swap(lit.lights, lit.drawnUnder);
+    lit.place = state.transform;
+    lit.scale = scale;
+    lit.known = true;
+    lit.faces.resize(figure_->faces.size());
+    lit.bones.resize(bones_.size());
+    lit.moved.resize(bones_.size());
+    for (std::size_t bone = 0; bone < bones_.size(); ++bone) {
+        lit.moved[bone] = !sameLights || !sameBits(lit.bones[bone], bones_[bone]);
+        lit.bones[bone] = bones_[bone];
+    }
     canvas.beginFigure();
 
-    for (const Figure::Face& face : figure_->faces) {
-        const Transform& bone = bones_[face.bone];
-        std::array<Vec3, 4> corners;
-        std::ranges::transform(face.corners, corners.begin(), [&](Vec3 corner) { return bone.point(corner) * scale; });
-        const Vec3 normal = state.transform.direction(bone.direction(face.normal)).unit();
-        const Vec3 light =
-            face.glows ? Vec3{1, 1, 1} : lightOn(state.transform.point(corners[0]), normal, *state.lights, lightMask_);
+    for (std::size_t index = 0; index < figure_->faces.size(); ++index) {
+        const Figure::Face& face = figure_->faces[index];
+        Lighting::Face& kept = lit.faces[index];
+        if (lit.moved[face.bone]) {
+            const Transform& bone = bones_[face.bone];
+            std::ranges::transform(face.corners, kept.corners.begin(),
+                                   [&](Vec3 corner) { return bone.point(corner) * scale; });
+            const Vec3 normal = state.transform.direction(bone.direction(face.normal)).unit();
+            kept.light =
+                face.glows ? Vec3{1, 1, 1} : lightOn(state.transform.point(kept.corners[0]), normal, lit.drawnUnder);
+        }
+        const std::array<Vec3, 4>& corners = kept.corners;
+        const Vec3 light = kept.light;
         const auto level = [](float value) { return static_cast<std::uint8_t>(std::min(value, 255.0f)); };
         Color shade{level(face.color.r * light.x * own.x), level(face.color.g * light.y * own.y),
                     level(face.color.b * light.z * own.z)};

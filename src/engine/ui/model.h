@@ -18,6 +18,7 @@ public:
     /// Null when there is no such figure.
     static std::unique_ptr<Model> create(std::string_view name);
     explicit Model(std::shared_ptr<const Figure> figure);
+    ~Model() override;
 
     const std::string& figureName() const;
     /// False for a figure that has no motion, which only stands still.
@@ -46,6 +47,8 @@ protected:
     void adjust(DrawState& state) const override;
 
 private:
+    struct Lighting;
+
     void placeAttachments();
 
     std::shared_ptr<const Figure> figure_;
@@ -57,6 +60,7 @@ private:
     Bitmap waveMask_;
     float defaultScale_ = 1;
     unsigned lightMask_ = ~0u;
+    std::unique_ptr<Lighting> lighting_;
 };
 
 namespace act {
