@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
+#include <numeric>
 
 #include "engine/render/canvas.h"
 #include "engine/scene/camera.h"
@@ -71,7 +72,11 @@ public:
 
     void paint(const Scene& scene) {
         collect(scene, {.lights = &lights_});
-        if (reordered_) std::ranges::stable_sort(items_, {}, [](const Item& item) { return item.state.globalZ; });
+        order_.resize(items_.size());
+        std::iota(order_.begin(), order_.end(), 0u);
+        // Items are large, so only their places are put in order, and only when they are out of it.
+        const auto globalZ = [this](std::uint32_t item) { return items_[item].state.globalZ; };
+        if (reordered_ && !std::ranges::is_sorted(order_, {}, globalZ)) std::ranges::stable_sort(order_, {}, globalZ);
 
         std::vector<const Camera*> cameras{&defaultCamera_};
         for (const NodePtr& child : scene.children_) {
@@ -157,7 +162,8 @@ private:
         using Stencil = BatchState::Stencil;
         canvas_.setProjection(projectionOf(camera, viewport_));
         const Node* written = nullptr;
-        for (const Item& item : items_) {
+        for (const std::uint32_t place : order_) {
+            const Item& item = items_[place];
             if (!(item.node->cameraMask_ & camera.flag())) continue;
             const StencilUse& stencil = item.state.stencil;
             if (stencil.shape && stencil.shape != std::exchange(written, stencil.shape)) {
@@ -177,6 +183,8 @@ private:
     const Viewport& viewport_;
     const Camera defaultCamera_{defaultCameraMask};
     std::vector<Item> items_;
+    /// The order in which the items are drawn.
+    std::vector<std::uint32_t> order_;
     /// Nodes drawn after their parent's later siblings, with the node that set each aside.
     struct Later {
         Item item;
