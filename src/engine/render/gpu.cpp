@@ -83,21 +83,29 @@ bool hasExtension(const char* name) {
 /// What each quad of a list reaches, and what it alone decides, worked out once for all the areas of a frame.
 struct Reach {
     std::vector<Rect> bounds;
-    /// Empty where a later batch tests a stencil written before the quad.
-    std::vector<Rect> covers;
+    /// The quads that alone decide some pixels, in the list's order, leaving out those under a later batch that tests
+    /// a stencil written before them.
+    struct Cover {
+        std::size_t quad;
+        std::size_t batch;
+        int inBatch;
+        Rect pixels;
+    };
+    std::vector<Cover> covers;
 };
 
 Reach reachOf(const DrawList& list, const std::vector<bool>& stencilLeft) {
     Reach reach;
     reach.bounds.reserve(list.vertices.size() / 4);
-    reach.covers.reserve(list.vertices.size() / 4);
     const Vertex* quad = list.vertices.data();
     for (std::size_t b = 0; b < list.batches.size(); ++b) {
         const DrawList::Batch& batch = list.batches[b];
         for (int i = 0; i < batch.quads; ++i, quad += 4) {
-            reach.bounds.push_back(boundsOf(quad, batch.state, list.pixels));
             const auto place = static_cast<std::size_t>(quad - list.vertices.data()) / 4;
-            reach.covers.push_back(stencilLeft[b + 1] ? Rect{} : coverOf(list, place, batch.state));
+            reach.bounds.push_back(boundsOf(quad, batch.state, list.pixels));
+            if (stencilLeft[b + 1]) continue;
+            if (const Rect cover = coverOf(list, place, batch.state); !cover.empty())
+                reach.covers.push_back({place, b, i, cover});
         }
     }
     return reach;
@@ -111,15 +119,11 @@ struct Start {
     bool covered = false;
 };
 
-Start startWithin(const DrawList& list, Rect area, const Reach& reach) {
-    Start start;
-    std::size_t index = 0;
-    for (std::size_t b = 0; b < list.batches.size(); ++b) {
-        for (int i = 0; i < list.batches[b].quads; ++i, ++index) {
-            if (holds(reach.covers[index], area)) start = {b, i, true};
-        }
+Start startWithin(Rect area, const Reach& reach) {
+    for (auto cover = reach.covers.rbegin(); cover != reach.covers.rend(); ++cover) {
+        if (holds(cover->pixels, area)) return {cover->batch, cover->inBatch, true};
     }
-    return start;
+    return {};
 }
 
 /// Areas cut where the last opaque quad that reaches them covers much of them but not all: inside, drawing can begin
@@ -130,8 +134,9 @@ std::vector<Rect> piecesOf(const std::vector<Rect>& areas, const DrawList& list,
     for (std::size_t b = 0; b < from && b < list.batches.size(); ++b) firstQuad += list.batches[b].quads;
     for (const Rect& area : areas) {
         Rect inside;
-        for (std::size_t q = firstQuad; q < reach.covers.size(); ++q) {
-            const Rect covered = reach.covers[q].intersection(area);
+        for (const Reach::Cover& cover : reach.covers) {
+            if (cover.quad < firstQuad) continue;
+            const Rect covered = cover.pixels.intersection(area);
             if (covered.width * covered.height >= area.width * area.height / 4) inside = covered;
         }
         if (inside.empty() || inside == area) {
@@ -179,7 +184,7 @@ public:
         vertices_.clear();
         starts_.resize(areas_.size());
         for (std::size_t a = 0; a < areas_.size(); ++a) {
-            Start& start = starts_[a] = startWithin(list, areas_[a], reach_);
+            Start& start = starts_[a] = startWithin(areas_[a], reach_);
             if (underlaid > 0 && start.batch < underlaid) start = {.batch = underlaid};
             covered_ += start.covered;
         }
@@ -302,6 +307,7 @@ private:
         std::vector<char> drawsIn(group.size(), 0);
         for (int quad = 0; quad < batch.quads; ++quad) {
             const Rect& bounds = reach_.bounds[first + quad];
+            if (!bounds.overlaps(box_)) continue;
             bool any = false, all = true;
             float inside = 0;
             for (std::size_t k = 0; k < group.size(); ++k) {
