@@ -1,5 +1,7 @@
 #include <GLES2/gl2.h>
 
+#include <optional>
+
 #include "engine/platform/window.h"
 #include "engine/render/damage.h"
 #include "engine/render/renderer.h"
@@ -17,20 +19,31 @@ struct Quad {
     TextureId texture = 1;
     BatchState::Stencil stencil = BatchState::Stencil::Off;
     bool opaque = false;
+    /// For a solid face: how near it lies, from -1 to 1.
+    std::optional<float> depth;
 };
 
-DrawList listOf(const std::vector<Quad>& quads, Size pixels = window) {
+/// With `joined`, a quad drawn as the one before it shares its batch.
+DrawList listOf(const std::vector<Quad>& quads, Size pixels = window, bool joined = false) {
     DrawList list{.pixels = pixels};
     for (const Quad& quad : quads) {
         const auto clip = [&](float x, float y) {
-            return Vertex{x / pixels.width * 2 - 1, y / pixels.height * 2 - 1, 0, 1, 0, 0, quad.color};
+            return Vertex{
+                x / pixels.width * 2 - 1, y / pixels.height * 2 - 1, quad.depth.value_or(0), 1, 0, 0, quad.color};
         };
         const Rect& box = quad.box;
         list.vertices.insert(list.vertices.end(), {clip(box.x, box.y), clip(box.right(), box.y),
                                                    clip(box.right(), box.top()), clip(box.x, box.top())});
-        list.batches.push_back(
-            {{.texture = quad.texture, .scissor = Rect::of(pixels), .stencil = quad.stencil, .opaque = quad.opaque},
-             1});
+        const BatchState state{.texture = quad.texture,
+                               .scissor = Rect::of(pixels),
+                               .stencil = quad.stencil,
+                               .depth = quad.depth.has_value(),
+                               .opaque = quad.opaque || quad.depth.has_value()};
+        if (joined && !list.batches.empty() && list.batches.back().state == state) {
+            ++list.batches.back().quads;
+        } else {
+            list.batches.push_back({state, 1});
+        }
     }
     return list;
 }
@@ -264,6 +277,47 @@ TEST(DrawingInPart, AreasThatOverlapGiveThePictureDrawnWhole) {
         int differing = 0;
         for (std::size_t i = 0; i < whole.pixels.size(); ++i) differing += !(part.pixels[i] == whole.pixels[i]);
         EXPECT_EQ(differing, 0) << areas.size() << " areas";
+    }
+    gpu.destroyTexture(white);
+}
+
+TEST(DrawingInPart, AreasApartGiveThePictureDrawnWhole) {
+    const Size pixels{64, 64};
+    const Window window{{.headless = true, .size = pixels}};
+    Gpu gpu;
+    const TextureId white = gpu.createTexture(2, 2);
+    gpu.upload(white, 0, 0, Bitmap(2, 2, Color{}));
+    // In one batch, quads within one area, within two side by side, and beyond them all, blended over one another,
+    // so that a quad drawn twice, left out or drawn out of turn shows; then solid faces, the nearer first.
+    const auto listWith = [&](Color small) {
+        return listOf({{{0, 0, 64, 64}, {40, 0, 0, 100}, white},
+                       {{2, 2, 8, 8}, small, white},
+                       {{6, 4, 40, 10}, {0, 60, 0, 120}, white},
+                       {{14, 2, 12, 6}, small, white},
+                       {{44, 44, 6, 6}, small, white},
+                       {{4, 30, 10, 10}, {200, 0, 0, 255}, white, BatchState::Stencil::Off, false, -0.5f},
+                       {{8, 34, 10, 10}, small, white, BatchState::Stencil::Off, false, 0.5f}},
+                      pixels, true);
+    };
+    const DrawList before = listWith({0, 0, 90, 150}), after = listWith({80, 80, 0, 200});
+    const auto shown = [&](const DrawList& list, const std::vector<Rect>& areas) {
+        StandInWindow stand(gpu, pixels, {1});
+        gpu.draw(before, {}, true, false);
+        stand.present(Damage::all());
+        if (!areas.empty() || &list != &before) gpu.draw(list, areas, areas.empty(), false);
+        stand.present(Damage::all());
+        return stand.screen();
+    };
+    const Bitmap whole = shown(after, {});
+    for (const auto& areas : std::vector<std::vector<Rect>>{
+             {{0, 0, 20, 12}, {20, 0, 10, 12}, {40, 40, 12, 12}, {0, 28, 20, 18}},
+             {{1, 1, 10, 10}, {13, 1, 14, 8}, {43, 43, 8, 8}, {2, 28, 18, 18}},
+             {{0, 0, 64, 20}, {40, 40, 20, 20}, {0, 26, 30, 30}},
+         }) {
+        const Bitmap part = shown(after, areas);
+        int differing = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i) differing += !(part.pixels[i] == whole.pixels[i]);
+        EXPECT_EQ(differing, 0) << areas.size() << " areas from (" << areas.front().x << ", " << areas.front().y << ")";
     }
     gpu.destroyTexture(white);
 }

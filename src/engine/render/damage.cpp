@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <span>
 
 namespace kiv {
 namespace {
@@ -14,14 +15,6 @@ constexpr std::size_t mostAreas = 16;
 /// What one area more costs, in draw calls and in passes over the list, counted as pixels drawn again: two areas
 /// whose union adds fewer are drawn as one.
 constexpr float areaCost = 32 * 32;
-
-/// Something that leaves pixels behind: a quad, or a clear of the depth or the stencil within a scissor.
-struct Mark {
-    std::uint64_t key;
-    Rect bounds;
-    /// What the quad alone decides, whatever lies under it, where nothing after it reads a stencil written before.
-    Rect cover;
-};
 
 constexpr std::uint64_t stir(std::uint64_t key, std::uint64_t part) {
     return std::rotl((key ^ part) * 0x9e3779b97f4a7c15, 27);
@@ -77,7 +70,7 @@ Rect wholePixels(Rect rect) {
     return {left, bottom, std::ceil(rect.right()) - left, std::ceil(rect.top()) - bottom};
 }
 
-std::vector<Mark> marksOf(const DrawList& list) {
+std::vector<Mark> listMarks(const DrawList& list) {
     std::vector<Mark> marks;
     marks.reserve(list.vertices.size() / 4 + list.batches.size());
     const Rect window = Rect::of(list.pixels);
@@ -106,10 +99,17 @@ std::vector<Mark> marksOf(const DrawList& list) {
 
 /// The marks of each list that the other has too, in the same order: a longest run of pairs whose places in both
 /// lists rise together.
-std::pair<std::vector<bool>, std::vector<bool>> keptMarks(const std::vector<Mark>& before,
-                                                          const std::vector<Mark>& after) {
+std::pair<std::vector<bool>, std::vector<bool>> keptMarks(std::span<const Mark> before, std::span<const Mark> after) {
+    // Most often, as at rest, the lists hold as many marks, and nearly all are where they were: then those that
+    // stayed in their places are a run as long as any that could be found, or nearly.
+    if (before.size() == after.size()) {
+        std::vector<bool> kept(after.size());
+        std::size_t staying = 0;
+        for (std::size_t i = 0; i < after.size(); ++i) staying += kept[i] = before[i].key == after[i].key;
+        if (staying * 10 >= after.size() * 9) return {kept, kept};
+    }
     using Place = std::pair<std::uint64_t, int>;
-    const auto sorted = [](const std::vector<Mark>& marks) {
+    const auto sorted = [](std::span<const Mark> marks) {
         std::vector<Place> places(marks.size());
         for (int i = 0; i < static_cast<int>(marks.size()); ++i) places[i] = {marks[i].key, i};
         std::ranges::sort(places);
@@ -446,18 +446,23 @@ bool holds(Rect outer, Rect inner) {
     return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() && outer.top() >= inner.top();
 }
 
+Marks marksOf(const DrawList& list) { return {list.pixels, listMarks(list)}; }
+
 Damage damageBetween(const DrawList& before, const DrawList& after, float mostShare) {
+    return damageBetween(marksOf(before), marksOf(after), mostShare);
+}
+
+Damage damageBetween(const Marks& before, const Marks& after, float mostShare) {
     if (before.pixels != after.pixels) return Damage::all();
-    const std::vector<Mark> old = marksOf(before), fresh = marksOf(after);
+    const std::vector<Mark>&old = before.marks, &fresh = after.marks;
     // Most frames change a few quads, or none: what both begin and end with is alike.
     std::size_t first = 0, last = 0;
     while (first < old.size() && first < fresh.size() && old[first].key == fresh[first].key) ++first;
     while (last < old.size() - first && last < fresh.size() - first &&
            old[old.size() - 1 - last].key == fresh[fresh.size() - 1 - last].key)
         ++last;
-    const std::vector<Mark> oldMiddle(old.begin() + first, old.end() - last);
-    const std::vector<Mark> freshMiddle(fresh.begin() + first, fresh.end() - last);
-    const auto [keptBefore, keptAfter] = keptMarks(oldMiddle, freshMiddle);
+    const auto [keptBefore, keptAfter] = keptMarks(std::span(old).subspan(first, old.size() - first - last),
+                                                   std::span(fresh).subspan(first, fresh.size() - first - last));
     // A change under something opaque that stays as it was shows only beside it, as a hero idling behind a dialog.
     Areas areas;
     addVisibleChanges(old, first, keptBefore, areas);

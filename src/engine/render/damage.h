@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/gpu.h"
@@ -27,7 +28,25 @@ struct Damage {
 /// `areaCost`: what one area more costs, counted as pixels.
 std::vector<Rect> joinedWhileCheaper(std::vector<Rect> areas, float areaCost);
 
+/// Something of a list that leaves pixels behind: a quad, or a clear of the depth or the stencil within a scissor.
+struct Mark {
+    /// The same for two marks that leave the same pixels.
+    std::uint64_t key;
+    Rect bounds;
+    /// What the quad alone decides, whatever lies under it, where nothing after it reads a stencil written before.
+    Rect cover;
+};
+
+/// A list's marks in the order it draws them, which is what finding the damage reads of it: worked out once for a
+/// list, they serve when it is compared with the next.
+struct Marks {
+    Size pixels;
+    std::vector<Mark> marks;
+};
+Marks marksOf(const DrawList& list);
+
 /// Past `mostShare` of the window, all of it.
+Damage damageBetween(const Marks& before, const Marks& after, float mostShare = 0.5f);
 Damage damageBetween(const DrawList& before, const DrawList& after, float mostShare = 0.5f);
 
 /// Gives the quads of `fresh` that changed less than the window can show since `drawn` was drawn the corners and

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -82,21 +83,29 @@ bool hasExtension(const char* name) {
 /// What each quad of a list reaches, and what it alone decides, worked out once for all the areas of a frame.
 struct Reach {
     std::vector<Rect> bounds;
-    /// Empty where a later batch tests a stencil written before the quad.
-    std::vector<Rect> covers;
+    /// The quads that alone decide some pixels, in the list's order, leaving out those under a later batch that tests
+    /// a stencil written before them.
+    struct Cover {
+        std::size_t quad;
+        std::size_t batch;
+        int inBatch;
+        Rect pixels;
+    };
+    std::vector<Cover> covers;
 };
 
 Reach reachOf(const DrawList& list, const std::vector<bool>& stencilLeft) {
     Reach reach;
     reach.bounds.reserve(list.vertices.size() / 4);
-    reach.covers.reserve(list.vertices.size() / 4);
     const Vertex* quad = list.vertices.data();
     for (std::size_t b = 0; b < list.batches.size(); ++b) {
         const DrawList::Batch& batch = list.batches[b];
         for (int i = 0; i < batch.quads; ++i, quad += 4) {
-            reach.bounds.push_back(boundsOf(quad, batch.state, list.pixels));
             const auto place = static_cast<std::size_t>(quad - list.vertices.data()) / 4;
-            reach.covers.push_back(stencilLeft[b + 1] ? Rect{} : coverOf(list, place, batch.state));
+            reach.bounds.push_back(boundsOf(quad, batch.state, list.pixels));
+            if (stencilLeft[b + 1]) continue;
+            if (const Rect cover = coverOf(list, place, batch.state); !cover.empty())
+                reach.covers.push_back({place, b, i, cover});
         }
     }
     return reach;
@@ -110,15 +119,11 @@ struct Start {
     bool covered = false;
 };
 
-Start startWithin(const DrawList& list, Rect area, const Reach& reach) {
-    Start start;
-    std::size_t index = 0;
-    for (std::size_t b = 0; b < list.batches.size(); ++b) {
-        for (int i = 0; i < list.batches[b].quads; ++i, ++index) {
-            if (holds(reach.covers[index], area)) start = {b, i, true};
-        }
+Start startWithin(Rect area, const Reach& reach) {
+    for (auto cover = reach.covers.rbegin(); cover != reach.covers.rend(); ++cover) {
+        if (holds(cover->pixels, area)) return {cover->batch, cover->inBatch, true};
     }
-    return start;
+    return {};
 }
 
 /// Areas cut where the last opaque quad that reaches them covers much of them but not all: inside, drawing can begin
@@ -129,8 +134,9 @@ std::vector<Rect> piecesOf(const std::vector<Rect>& areas, const DrawList& list,
     for (std::size_t b = 0; b < from && b < list.batches.size(); ++b) firstQuad += list.batches[b].quads;
     for (const Rect& area : areas) {
         Rect inside;
-        for (std::size_t q = firstQuad; q < reach.covers.size(); ++q) {
-            const Rect covered = reach.covers[q].intersection(area);
+        for (const Reach::Cover& cover : reach.covers) {
+            if (cover.quad < firstQuad) continue;
+            const Rect covered = cover.pixels.intersection(area);
             if (covered.width * covered.height >= area.width * area.height / 4) inside = covered;
         }
         if (inside.empty() || inside == area) {
@@ -148,6 +154,249 @@ std::vector<Rect> piecesOf(const std::vector<Rect>& areas, const DrawList& list,
     }
     return pieces;
 }
+
+/// How a frame is drawn within its changed areas: which quads go to the driver, in which order, under which scissor.
+///
+/// Only the quads that reach an area are sent, so that the driver does not work through the others' corners, and only
+/// from where an opaque quad covers it, or the underlay does. Areas that do not overlap are drawn together: each laid
+/// down first, then a batch in all of them before the next, which sets its state once. One that overlaps another is
+/// drawn alone, from the bottom, as it would be drawn twice over there.
+class PartPlan {
+public:
+    struct Step {
+        enum class Kind { Lay, Use, Clear, Draw } kind;
+        Rect scissor;
+        std::size_t batch = 0;
+        unsigned clears = 0;
+        /// Where the step's corners begin in those sent, and how many quads it draws.
+        std::size_t first = 0;
+        int quads = 0;
+    };
+
+    /// Fills `vertices` with the corners that the steps draw. Within areas, the first `underlaid` batches are taken
+    /// from the underlay, if any.
+    PartPlan(const DrawList& list, const std::vector<Rect>& changed, std::size_t underlaid,
+             std::vector<Vertex>& vertices)
+        : list_(list),
+          reach_(reachOf(list, stencilLeftFromBefore(list))),
+          areas_(piecesOf(changed, list, reach_, underlaid)),
+          vertices_(vertices) {
+        vertices_.clear();
+        starts_.resize(areas_.size());
+        for (std::size_t a = 0; a < areas_.size(); ++a) {
+            Start& start = starts_[a] = startWithin(areas_[a], reach_);
+            if (underlaid > 0 && start.batch < underlaid) start = {.batch = underlaid};
+            covered_ += start.covered;
+        }
+        std::vector<std::vector<std::size_t>> groups(1);
+        for (std::size_t a = 0; a < areas_.size(); ++a) {
+            bool overlaps = false;
+            for (std::size_t other = 0; other < areas_.size() && !overlaps; ++other)
+                overlaps = other != a && areas_[other].overlaps(areas_[a]);
+            overlaps ? groups.push_back({a}) : groups.front().push_back(a);
+        }
+        for (const std::vector<std::size_t>& group : groups) {
+            if (group.empty()) continue;
+            group_ = &group;
+            lay(underlaid > 0);
+            depthDue_.assign(group.size(), 0);
+            stencilDue_.assign(group.size(), 0);
+            for (std::size_t b = 0, first = 0; b < list.batches.size(); first += list.batches[b++].quads)
+                drawBatch(b, first);
+        }
+    }
+
+    const std::vector<Step>& steps() const { return steps_; }
+    /// How many areas begin at an opaque quad that covers them.
+    int coveredAreas() const { return covered_; }
+
+private:
+    /// Which areas of the group a quad of the batch is drawn in, and whether it can be drawn in all of them at once.
+    enum class Reaching : std::uint8_t { None, Free, Bound };
+
+    const Rect& area(std::size_t k) const { return areas_[(*group_)[k]]; }
+
+    /// Adds a step that draws the quads that `each` gives, if it gives any.
+    template <class Each>
+    void addQuads(Step step, Each&& each) {
+        step.first = vertices_.size();
+        each([&](const Vertex* corners) {
+            vertices_.insert(vertices_.end(), corners, corners + 4);
+            ++step.quads;
+        });
+        if (step.quads > 0) steps_.push_back(step);
+    }
+
+    /// What an opaque quad covers needs neither the underlay nor a clear; the rest of each area is laid down first.
+    void lay(bool fromUnderlay) {
+        const std::vector<std::size_t>& group = *group_;
+        box_ = area(0);
+        std::vector<Rect> bare;
+        for (std::size_t k = 0; k < group.size(); ++k) {
+            const float left = std::min(box_.x, area(k).x), bottom = std::min(box_.y, area(k).y);
+            box_ = {left, bottom, std::max(box_.right(), area(k).right()) - left,
+                    std::max(box_.top(), area(k).top()) - bottom};
+            if (!starts_[group[k]].covered) bare.push_back(area(k));
+        }
+        if (!fromUnderlay) {
+            for (const Rect& each : bare)
+                steps_.push_back({.kind = Step::Kind::Clear, .scissor = each, .clears = GL_COLOR_BUFFER_BIT});
+            return;
+        }
+        const float wide = list_.pixels.width, high = list_.pixels.height;
+        addQuads({.kind = Step::Kind::Lay, .scissor = box_}, [&](auto&& add) {
+            for (const Rect& each : bare) {
+                const float x0 = each.x / wide, x1 = each.right() / wide, y0 = each.y / high, y1 = each.top() / high;
+                const Color white{};
+                const std::array<Vertex, 4> corners{Vertex{x0 * 2 - 1, y0 * 2 - 1, 0, 1, x0, y0, white},
+                                                    Vertex{x1 * 2 - 1, y0 * 2 - 1, 0, 1, x1, y0, white},
+                                                    Vertex{x1 * 2 - 1, y1 * 2 - 1, 0, 1, x1, y1, white},
+                                                    Vertex{x0 * 2 - 1, y1 * 2 - 1, 0, 1, x0, y1, white}};
+                add(corners.data());
+            }
+        });
+    }
+
+    bool drawnIn(std::size_t k, int quad) const {
+        return from_[k] >= 0 && quad >= from_[k] && reach_.bounds[first_ + quad].overlaps(area(k));
+    }
+
+    /// In how many areas the quads from `from` to `to` are drawn.
+    int areasDrawnIn(int from, int to) const {
+        int count = 0;
+        for (std::size_t k = 0; k < group_->size(); ++k) {
+            for (int quad = from; quad < to; ++quad) {
+                if (reaching_[quad] != Reaching::None && drawnIn(k, quad)) {
+                    ++count;
+                    break;
+                }
+            }
+        }
+        return count;
+    }
+
+    int nextOf(int quad, Reaching kind) const {
+        while (quad < batchQuads_ && reaching_[quad] != kind) ++quad;
+        return quad;
+    }
+
+    void drawBatch(std::size_t b, std::size_t first) {
+        const std::vector<std::size_t>& group = *group_;
+        const DrawList::Batch& batch = list_.batches[b];
+        const BatchState& state = batch.state;
+        const BatchState& before = b > 0 ? list_.batches[b - 1].state : BatchState{};
+        first_ = first;
+        batchQuads_ = batch.quads;
+        // The batch before it in the whole frame decides the clears. A clear within a scissor costs the driver a quad's
+        // pixels, so it waits for the first batch that draws in the area and needs it.
+        from_.assign(group.size(), -1);
+        bool anywhere = false;
+        for (std::size_t k = 0; k < group.size(); ++k) {
+            const Start& start = starts_[group[k]];
+            if (b < start.batch || !state.scissor.overlaps(area(k))) continue;
+            depthDue_[k] = state.depth && (depthDue_[k] || !before.depth);
+            stencilDue_[k] = stencilDue_[k] || (state.stencil == BatchState::Stencil::Write &&
+                                                before.stencil != BatchState::Stencil::Write);
+            from_[k] = b == start.batch ? start.quad : 0;
+            anywhere = true;
+        }
+        if (!anywhere) return;
+
+        // A quad that lies wholly within the areas and is drawn in each that it reaches needs no area's scissor.
+        reaching_.assign(batch.quads, Reaching::None);
+        std::vector<char> drawsIn(group.size(), 0);
+        for (int quad = 0; quad < batch.quads; ++quad) {
+            const Rect& bounds = reach_.bounds[first + quad];
+            if (!bounds.overlaps(box_)) continue;
+            bool any = false, all = true;
+            float inside = 0;
+            for (std::size_t k = 0; k < group.size(); ++k) {
+                const Rect over = bounds.intersection(area(k));
+                if (over.empty()) continue;
+                inside += over.width * over.height;
+                const bool drawn = drawnIn(k, quad);
+                any |= drawn, all &= drawn;
+                drawsIn[k] |= drawn;
+            }
+            if (any) reaching_[quad] = all && inside == bounds.width * bounds.height ? Reaching::Free : Reaching::Bound;
+        }
+        if (std::ranges::find(drawsIn, 1) == drawsIn.end()) return;
+
+        steps_.push_back({.kind = Step::Kind::Use, .batch = b});
+        for (std::size_t k = 0; k < group.size(); ++k) {
+            if (!drawsIn[k]) continue;
+            const bool stencils = state.stencil != BatchState::Stencil::Off;
+            const unsigned clears = (std::exchange(depthDue_[k], char{}) ? GL_DEPTH_BUFFER_BIT : 0) |
+                                    (stencils && std::exchange(stencilDue_[k], char{}) ? GL_STENCIL_BUFFER_BIT : 0);
+            if (clears)
+                steps_.push_back(
+                    {.kind = Step::Kind::Clear, .scissor = state.scissor.intersection(area(k)), .clears = clears});
+        }
+
+        // Runs of free quads can be drawn once, and the others in each area that they reach, in the list's order; or
+        // all in each area. A draw in an area of its own costs the driver a change of state, so the way with fewer
+        // draws is taken.
+        const Vertex* corners = list_.vertices.data() + first * 4;
+        const auto inArea = [&](std::size_t k, int from, int to, bool boundOnly) {
+            addQuads({.kind = Step::Kind::Draw, .scissor = state.scissor.intersection(area(k))}, [&](auto&& add) {
+                for (int quad = from; quad < to; ++quad) {
+                    const bool wanted =
+                        boundOnly ? reaching_[quad] == Reaching::Bound : reaching_[quad] != Reaching::None;
+                    if (wanted && drawnIn(k, quad)) add(corners + quad * 4);
+                }
+            });
+        };
+        int inRuns = 0;
+        for (int quad = 0; quad < batch.quads;) {
+            if (reaching_[quad] == Reaching::None) {
+                ++quad;
+                continue;
+            }
+            const bool free = reaching_[quad] == Reaching::Free;
+            const int end = nextOf(quad, free ? Reaching::Bound : Reaching::Free);
+            inRuns += free ? 1 : areasDrawnIn(quad, end);
+            quad = end;
+        }
+        if (inRuns >= areasDrawnIn(0, batch.quads)) {
+            for (std::size_t k = 0; k < group.size(); ++k) inArea(k, 0, batch.quads, false);
+            return;
+        }
+        const Rect everywhere = state.scissor.intersection(box_).intersection(Rect::of(list_.pixels));
+        for (int quad = 0; quad < batch.quads;) {
+            if (reaching_[quad] == Reaching::None) {
+                ++quad;
+            } else if (reaching_[quad] == Reaching::Free) {
+                addQuads({.kind = Step::Kind::Draw, .scissor = everywhere}, [&](auto&& add) {
+                    for (; quad < batch.quads && reaching_[quad] != Reaching::Bound; ++quad) {
+                        if (reaching_[quad] == Reaching::Free) add(corners + quad * 4);
+                    }
+                });
+            } else {
+                const int end = nextOf(quad, Reaching::Free);
+                for (std::size_t k = 0; k < group.size(); ++k) inArea(k, quad, end, true);
+                quad = end;
+            }
+        }
+    }
+
+    const DrawList& list_;
+    const Reach reach_;
+    const std::vector<Rect> areas_;
+    std::vector<Vertex>& vertices_;
+    std::vector<Start> starts_;
+    std::vector<Step> steps_;
+    int covered_ = 0;
+    /// The group of areas being planned, what holds them all, and what is due in each of them.
+    const std::vector<std::size_t>* group_ = nullptr;
+    Rect box_;
+    std::vector<char> depthDue_, stencilDue_;
+    /// The batch being planned: where its quads begin in the list, how many it has, how each is drawn, and the first
+    /// drawn in each area, or -1.
+    std::size_t first_ = 0;
+    int batchQuads_ = 0;
+    std::vector<Reaching> reaching_;
+    std::vector<int> from_;
+};
 
 void scissor(Rect area) {
     glScissor(static_cast<GLint>(area.x), static_cast<GLint>(area.y), static_cast<GLsizei>(area.width),
@@ -167,12 +416,6 @@ Gpu::Gpu() : program_(link("")) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &vertexBuffer_);
 
-    const Color white{};
-    const std::array<Vertex, 4> cover{Vertex{-1, -1, 0, 1, 0, 0, white}, Vertex{1, -1, 0, 1, 1, 0, white},
-                                      Vertex{1, 1, 0, 1, 1, 1, white}, Vertex{-1, 1, 0, 1, 0, 1, white}};
-    glGenBuffers(1, &coverBuffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, coverBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(cover), cover.data(), GL_STATIC_DRAW);
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
     keeps_ = samples == 0;
@@ -181,7 +424,6 @@ Gpu::Gpu() : program_(link("")) {
 Gpu::~Gpu() {
     target_.drop();
     underlay_.drop();
-    glDeleteBuffers(1, &coverBuffer_);
     if (copyFramebuffer_) glDeleteFramebuffers(1, &copyFramebuffer_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
@@ -337,22 +579,6 @@ void Gpu::drawBatches(const DrawList& list, std::size_t batches) {
     }
 }
 
-void Gpu::copy(const Target& from, const std::vector<Rect>& areas) {
-    glViewport(0, 0, from.size.width, from.size.height);
-    for (const GLenum feature : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST}) glDisable(feature);
-    glEnable(GL_SCISSOR_TEST);
-    glColorMask(true, true, true, true);
-    glUseProgram(program_);
-    glBindTexture(GL_TEXTURE_2D, from.color);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, coverBuffer_);
-    pointAtVertices(0);
-    for (const Rect& area : areas) {
-        scissor(area);
-        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
-    }
-}
-
 bool Gpu::drawUnderlay(const DrawList& list, int batches) {
     const bool layered = std::any_of(
         list.batches.begin(), list.batches.begin() + batches,
@@ -375,105 +601,45 @@ void Gpu::draw(const DrawList& list, const std::vector<Rect>& changed, bool whol
     if (whole || !keeps_) return drawBatches(list, list.batches.size());
 
     underlaid = underlay_.framebuffer && underlay_.size == list.pixels ? underlaid : 0;
-    // Only the quads that reach an area are sent, so that the driver does not work through the others' corners, and
-    // only from where an opaque quad covers it, or the underlay does. Every batch from there that may reach an area
-    // still sets its state there.
-    struct Run {
-        std::size_t batch;
-        std::size_t first;
-        int quads;
-        bool clearsDepth = false, clearsStencil = false;
-    };
-    const Reach reach = reachOf(list, stencilLeftFromBefore(list));
-    const std::vector<Rect> areas = piecesOf(changed, list, reach, static_cast<std::size_t>(underlaid));
-    std::vector<std::vector<Run>> runs(areas.size());
-    std::vector<Start> starts(areas.size());
-    partVertices_.clear();
-    for (std::size_t a = 0; a < areas.size(); ++a) {
-        Start& start = starts[a] = startWithin(list, areas[a], reach);
-        if (underlaid > 0 && start.batch < static_cast<std::size_t>(underlaid))
-            start = {.batch = static_cast<std::size_t>(underlaid)};
-        coveredAreas_ += start.covered;
-        // The batch before it in the whole frame decides the clears. A clear within a scissor costs the driver a quad's
-        // pixels, so it waits for the first run that draws in the area and needs it.
-        bool depthDue = false, stencilDue = false;
-        std::size_t first = 0;
-        for (std::size_t b = 0; b < list.batches.size(); ++b) {
-            const DrawList::Batch& batch = list.batches[b];
-            if (b >= start.batch && batch.state.scissor.overlaps(areas[a])) {
-                const BatchState& state = batch.state;
-                const BatchState& before = b > 0 ? list.batches[b - 1].state : BatchState{};
-                depthDue = state.depth && (depthDue || !before.depth);
-                stencilDue |=
-                    state.stencil == BatchState::Stencil::Write && before.stencil != BatchState::Stencil::Write;
-                Run run{b, partVertices_.size() / 4 * 4, 0};
-                for (int quad = b == start.batch ? start.quad : 0; quad < batch.quads; ++quad) {
-                    if (!reach.bounds[first + quad].overlaps(areas[a])) continue;
-                    const Vertex* corners = list.vertices.data() + (first + quad) * 4;
-                    partVertices_.insert(partVertices_.end(), corners, corners + 4);
-                    ++run.quads;
-                }
-                if (run.quads > 0) {
-                    run.clearsDepth = std::exchange(depthDue, false);
-                    run.clearsStencil = state.stencil != BatchState::Stencil::Off && std::exchange(stencilDue, false);
-                    runs[a].push_back(run);
-                }
-            }
-            first += batch.quads;
-        }
-    }
+    PartPlan plan(list, changed, static_cast<std::size_t>(underlaid), partVertices_);
+    coveredAreas_ = plan.coveredAreas();
+
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, partVertices_.size() * sizeof(Vertex), partVertices_.data(), GL_STREAM_DRAW);
-    // While the corners sent fit the indices, a run is found by its first index, which leaves the driver's view of the
-    // corners as it was.
+    // While the corners sent fit the indices, a step is found by its first index, which leaves the driver's view of
+    // the corners as it was.
     const bool indexed = partVertices_.size() / 4 <= static_cast<std::size_t>(DrawList::mostQuadsInBatch);
-    // Areas that do not overlap are drawn together: each laid down first, then a batch in all of them before the
-    // next, which sets its state once. One that overlaps another is drawn alone, from the bottom, as it would be
-    // drawn twice over there.
-    std::vector<std::vector<std::size_t>> groups(1);
-    for (std::size_t a = 0; a < areas.size(); ++a) {
-        bool overlaps = false;
-        for (std::size_t other = 0; other < areas.size() && !overlaps; ++other)
-            overlaps = other != a && areas[other].overlaps(areas[a]);
-        if (overlaps) {
-            groups.push_back({a});
-        } else {
-            groups.front().push_back(a);
-        }
-    }
-    std::vector<std::vector<std::pair<std::size_t, const Run*>>> byBatch(list.batches.size());
-    for (const std::vector<std::size_t>& group : groups) {
-        // What an opaque quad covers needs neither the underlay nor a clear.
-        std::vector<Rect> bare;
-        for (const std::size_t a : group) {
-            if (!starts[a].covered) bare.push_back(areas[a]);
-        }
-        if (underlaid > 0 && !bare.empty()) {
-            copy(underlay_, bare);
-            glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-        } else {
-            glColorMask(true, true, true, true);
-            for (const Rect& area : bare) {
-                scissor(area);
-                glClear(GL_COLOR_BUFFER_BIT);
-            }
-        }
-        if (indexed) pointAtVertices(0);
-        for (auto& runsOfBatch : byBatch) runsOfBatch.clear();
-        for (const std::size_t a : group) {
-            for (const Run& run : runs[a]) byBatch[run.batch].emplace_back(a, &run);
-        }
-        for (std::size_t b = 0; b < byBatch.size(); ++b) {
-            if (byBatch[b].empty()) continue;
-            const BatchState& state = list.batches[b].state;
-            use(state);
-            for (const auto& [a, run] : byBatch[b]) {
-                within(state, areas[a], run->clearsDepth, run->clearsStencil);
-                const std::size_t firstIndex = indexed ? run->first / 4 * 6 : 0;
-                if (!indexed) pointAtVertices(run->first);
-                glDrawElements(GL_TRIANGLES, run->quads * 6, GL_UNSIGNED_SHORT,
-                               reinterpret_cast<const void*>(firstIndex * sizeof(GLushort)));
-            }
+    if (indexed) pointAtVertices(0);
+    std::optional<Rect> scissored;
+    const auto within = [&](Rect area) {
+        if (scissored != area) scissor(area);
+        scissored = area;
+    };
+    const auto drawQuads = [&](const PartPlan::Step& step) {
+        within(step.scissor);
+        if (!indexed) pointAtVertices(step.first);
+        const std::size_t firstIndex = indexed ? step.first / 4 * 6 : 0;
+        glDrawElements(GL_TRIANGLES, step.quads * 6, GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(firstIndex * sizeof(GLushort)));
+    };
+    using Kind = PartPlan::Step::Kind;
+    for (const PartPlan::Step& step : plan.steps()) {
+        switch (step.kind) {
+            case Kind::Lay:
+                // The underlay's pixels are taken as they are, one quad over each bare area.
+                glUseProgram(program_);
+                glBindTexture(GL_TEXTURE_2D, underlay_.color);
+                for (const GLenum feature : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST}) glDisable(feature);
+                glColorMask(true, true, true, true);
+                drawQuads(step);
+                break;
+            case Kind::Use: use(list.batches[step.batch].state); break;
+            case Kind::Clear:
+                if (step.clears & GL_COLOR_BUFFER_BIT) glColorMask(true, true, true, true);
+                within(step.scissor);
+                glClear(step.clears);
+                break;
+            case Kind::Draw: drawQuads(step); break;
         }
     }
 }

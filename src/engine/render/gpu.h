@@ -127,8 +127,6 @@ private:
     /// Sets what every list's drawing starts from, in the given framebuffer.
     void begin(unsigned framebuffer, Size pixels);
     void drawBatches(const DrawList& list, std::size_t batches);
-    /// Copies a target's picture into the bound framebuffer within each area, unblended.
-    void copy(const Target& from, const std::vector<Rect>& areas);
 
     unsigned program_ = 0;
     /// The same, but dropping faint pixels; linked when a stencil first needs it.
@@ -138,8 +136,6 @@ private:
     unsigned indexBuffer_ = 0;
     /// The quads of a frame that reach its changed areas.
     std::vector<Vertex> partVertices_;
-    /// Four corners that cover the window, for copies.
-    unsigned coverBuffer_ = 0;
     /// Reads a texture for `copyPixels`; made when first needed.
     unsigned copyFramebuffer_ = 0;
     bool keeps_ = false;

@@ -214,10 +214,16 @@ bool Renderer::prepare(Size windowPixels) {
     if (const Color cover = director().fadeCover(); cover.a > 0) painter.cover(cover);
 
     const bool whole = redrawAll_ || atlas_.overwrites() != shownOverwrites_ || !gpu_.keepsPicture();
-    if (!whole) settle(shown_, list_);
+    marks_ = {};
+    if (!whole) {
+        settle(shown_, list_);
+        // What is shown was marked when it was prepared, unless it never was.
+        if (shownMarks_.marks.empty() && !shown_.batches.empty()) shownMarks_ = marksOf(shown_);
+        marks_ = marksOf(list_);
+    }
     // Past half the window, one pass over all of it is cheaper than several over parts, unless the still layers
     // under them are kept apart.
-    damage_ = whole ? Damage::all() : damageBetween(shown_, list_, underlayHolds(list_) ? 1.0f : 0.5f);
+    damage_ = whole ? Damage::all() : damageBetween(shownMarks_, marks_, underlayHolds(list_) ? 1.0f : 0.5f);
     // What changed may still all lie hidden under something that did not.
     return (atlas_.revision() != revision || !(list_ == previous_)) && !damage_.empty();
 }
@@ -263,6 +269,8 @@ void Renderer::submit(int windowAge, bool showsParts) {
         history_.front() = damage_;
     }
     shown_ = list_;
+    shownMarks_ = std::move(marks_);
+    marks_ = {};
     shownOverwrites_ = atlas_.overwrites();
     redrawAll_ = false;
     damage_ = {};

@@ -50,8 +50,11 @@ private:
     Atlas atlas_{gpu_};
     DrawList list_;
     DrawList previous_;
-    /// What the window shows.
+    /// What the window shows, and its marks where they were found.
     DrawList shown_;
+    Marks shownMarks_;
+    /// Those of the list last prepared, if it was compared with what is shown.
+    Marks marks_;
     Damage damage_ = Damage::all();
     /// What the last frames presented changed, latest first: a buffer drawn one frame before them lacks the first,
     /// one drawn two frames before them both, and so on.
