@@ -144,7 +144,7 @@ Color Canvas::paint(Color color) const {
     return {scaled(color.r, level), scaled(color.g, level), scaled(color.b, level), scaled(additive_ ? 0 : 255, alpha)};
 }
 
-Vertex* Canvas::addQuad(TextureId texture, bool depth, bool opaque) {
+const Vertex* Canvas::addQuad(TextureId texture, bool depth, bool opaque, const std::array<Vertex, 4>& corners) {
     batch_.opaque = opaque;
     batch_.texture = texture;
     batch_.depth = depth;
@@ -153,7 +153,8 @@ Vertex* Canvas::addQuad(TextureId texture, bool depth, bool opaque) {
         batches.push_back({batch_});
     }
     ++batches.back().quads;
-    list_.vertices.resize(list_.vertices.size() + 4);
+    // Corner by corner, as growing the list by four at once takes a call out of line for every quad.
+    for (const Vertex& corner : corners) list_.vertices.push_back(corner);
     list_.surfaces.push_back({.fade = {sharpFade, sharpFade}});
     return &list_.vertices.back() - 3;
 }
@@ -201,11 +202,10 @@ void Canvas::drawQuad(const Atlas::Region& region, Rect rect, Rect share, Color 
     };
     const bool opaque = (region.opaque || fit == Fit::Solid) && top.a == 255 && bottom.a == 255 &&
                         rect.width * rect.height > leastOpaqueArea;
-    Vertex* quad = addQuad(region.texture, false, opaque);
-    quad[0] = corner(rect.x, rect.y, u0, v0, bottom);
-    quad[1] = corner(rect.right(), rect.y, u1, v0, bottom);
-    quad[2] = corner(rect.right(), rect.top(), u1, v1, top);
-    quad[3] = corner(rect.x, rect.top(), u0, v1, top);
+    const Vertex* quad =
+        addQuad(region.texture, false, opaque,
+                {corner(rect.x, rect.y, u0, v0, bottom), corner(rect.right(), rect.y, u1, v0, bottom),
+                 corner(rect.right(), rect.top(), u1, v1, top), corner(rect.x, rect.top(), u0, v1, top)});
     if (!upright_) return;
     DrawList::Surface& surface = list_.surfaces.back();
     const float width = viewport_.pixels.width / 2, height = viewport_.pixels.height / 2;
@@ -535,7 +535,7 @@ void Canvas::drawFace(const std::array<Vec3, 4>& corners, Color color) {
     const Vec2 first = across(2, 0), second = across(3, 1);
     // A face of full alpha hides what lies under it, so it needs no blending.
     if (first.x * second.y <= first.y * second.x) return;
-    std::ranges::copy(face, addQuad(region.texture, true, face[0].color.a == 255));
+    addQuad(region.texture, true, face[0].color.a == 255, face);
     list_.surfaces.back().figure = figures_;
 }
 

@@ -108,7 +108,7 @@ private:
     void drawQuad(const Atlas::Region& region, Rect rect, Rect share, Color top, Color bottom, Fit fit = Fit::Sharp);
     Color paint(Color color) const;
     const Atlas::Region& white();
-    Vertex* addQuad(TextureId texture, bool depth, bool opaque);
+    const Vertex* addQuad(TextureId texture, bool depth, bool opaque, const std::array<Vertex, 4>& corners);
 
     Atlas& atlas_;
     DrawList& list_;
