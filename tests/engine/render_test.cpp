@@ -401,12 +401,16 @@ TEST_F(Drawing, AFigureDrawsWhatANewOnePosedAlikeDrawsWhateverChangedSinceItsLas
     spot.cone = 40;
     spot.innerCone = 10;
     spot.setPosition3D({canvasCenter.x + 60, canvasCenter.y, 1000});
+    Camera& eye = scene().emplace<Camera>(userCameraMask(3));
+    eye.setPerspective({.target = {canvasCenter.x, canvasCenter.y - 80, 0}});
+    eye.setPosition3D({canvasCenter.x, canvasCenter.y, 600});
     Node& holder = scene().emplace<Node>();
     Vec2 at = canvasCenter - Vec2(0, 80);
     Vec3 turn;
     float share = 0;
     unsigned heeded = ~0u;
     const auto listOf = [&](Model& model) {
+        model.setCameraMask(eye.flag());
         model.setPosition(at);
         model.setRotation3D(turn);
         model.setScale(10);
@@ -425,6 +429,11 @@ TEST_F(Drawing, AFigureDrawsWhatANewOnePosedAlikeDrawsWhateverChangedSinceItsLas
              Step{"nothing", [] {}},
              Step{"some limbs", [&] { share = 0.3f; }},
              Step{"the same limbs again", [&] { share = 0.4f; }},
+             // Faces that were turned away show.
+             Step{"the eye's place",
+                  [&] {
+                      eye.setPosition3D({canvasCenter.x + 500, canvasCenter.y + 100, 300});
+                  }},
              Step{"the figure's place", [&] { at.x += 7; }},
              Step{"the figure's turn", [&] { turn.y = 35; }},
              Step{"the spot's place",

@@ -1,6 +1,7 @@
 #include "engine/render/canvas.h"
 
 #include <bit>
+#include <optional>
 #include <utility>
 
 #include "engine/base/format.h"
@@ -520,22 +521,27 @@ void Canvas::drawText(const TextFlow& flow, Vec2 corner, Color tint) {
     }
 }
 
-void Canvas::drawFace(const std::array<Vec3, 4>& corners, Color color) {
+std::optional<std::array<Vertex, 4>> Canvas::placeFace(const std::array<Vec3, 4>& corners) {
     const Atlas::Region& region = white();
-    const Color painted = paint(color);
     std::array<Vertex, 4> face;
     for (int i = 0; i < 4; ++i) {
         const Vec3 p = corners[i];
         const auto row = [&](int r) { return axes_[3][r] + axes_[0][r] * p.x + axes_[1][r] * p.y + axes_[2][r] * p.z; };
-        face[i] = {row(0), row(1), row(2), row(3), region.left, region.top, painted};
+        face[i] = {row(0), row(1), row(2), row(3), region.left, region.top, {}};
     }
     const auto across = [&](int a, int b) {
         return Vec2(face[a].x / face[a].w - face[b].x / face[b].w, face[a].y / face[a].w - face[b].y / face[b].w);
     };
     const Vec2 first = across(2, 0), second = across(3, 1);
+    if (first.x * second.y <= first.y * second.x) return std::nullopt;
+    return face;
+}
+
+void Canvas::drawFace(std::array<Vertex, 4> face, Color color) {
+    const Color painted = paint(color);
+    for (Vertex& corner : face) corner.color = painted;
     // A face of full alpha hides what lies under it, so it needs no blending.
-    if (first.x * second.y <= first.y * second.x) return;
-    addQuad(region.texture, true, face[0].color.a == 255, face);
+    addQuad(white().texture, true, painted.a == 255, face);
     list_.surfaces.back().figure = figures_;
 }
 

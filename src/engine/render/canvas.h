@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/render/art.h"
@@ -81,8 +82,11 @@ public:
     void drawText(const TextFlow& flow, Vec2 corner, Color tint);
     /// The faces drawn from now on belong to another solid figure.
     void beginFigure() { ++figures_; }
-    /// A solid face, counter-clockwise from its front; its back is not drawn.
-    void drawFace(const std::array<Vec3, 4>& corners, Color color);
+    /// Where a solid face, counter-clockwise from its front, lies on the screen; none for a face turned away, as its
+    /// back is not drawn.
+    std::optional<std::array<Vertex, 4>> placeFace(const std::array<Vec3, 4>& corners);
+    /// Draws a face so placed, in a colour.
+    void drawFace(std::array<Vertex, 4> face, Color color);
 
     /// The clip of a bleeding picture or clip: where `clip` reaches the canvas's edge it reaches `window`'s.
     static Rect bleedingClip(Rect clip, const Rect& window);

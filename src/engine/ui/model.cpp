@@ -115,6 +115,8 @@ struct Model::Lighting {
     struct Face {
         std::array<Vec3, 4> corners;
         Vec3 light;
+        /// Whether `light` holds for the corners.
+        bool lit = false;
     };
     std::vector<Face> faces;
     std::vector<Transform> bones;
@@ -207,15 +209,22 @@ void Model::draw(Canvas& canvas) const {
     for (std::size_t index = 0; index < figure_->faces.size(); ++index) {
         const Figure::Face& face = figure_->faces[index];
         Lighting::Face& kept = lit.faces[index];
+        const Transform& bone = bones_[face.bone];
         if (lit.moved[face.bone]) {
-            const Transform& bone = bones_[face.bone];
             std::ranges::transform(face.corners, kept.corners.begin(),
                                    [&](Vec3 corner) { return bone.point(corner) * scale; });
-            const Vec3 normal = state.transform.direction(bone.direction(face.normal)).unit();
-            kept.light =
-                face.glows ? Vec3{1, 1, 1} : lightOn(state.transform.point(kept.corners[0]), normal, lit.drawnUnder);
+            kept.lit = false;
         }
         const std::array<Vec3, 4>& corners = kept.corners;
+        // A face turned away is not lit, which costs the most, until it turns back.
+        const auto placed = canvas.placeFace(corners);
+        if (!placed) continue;
+        if (!kept.lit) {
+            const Vec3 normal = state.transform.direction(bone.direction(face.normal)).unit();
+            kept.light =
+                face.glows ? Vec3{1, 1, 1} : lightOn(state.transform.point(corners[0]), normal, lit.drawnUnder);
+            kept.lit = true;
+        }
         const Vec3 light = kept.light;
         const auto level = [](float value) { return static_cast<std::uint8_t>(std::min(value, 255.0f)); };
         Color shade{level(face.color.r * light.x * own.x), level(face.color.g * light.y * own.y),
@@ -234,7 +243,7 @@ void Model::draw(Canvas& canvas) const {
                      added(shade.b, flowing.b, wave_.color.b), shade.a};
         }
         shade.a = tint().a;
-        canvas.drawFace(corners, shade);
+        canvas.drawFace(*placed, shade);
     }
 }
 
