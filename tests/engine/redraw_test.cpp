@@ -250,12 +250,25 @@ private:
     std::int64_t presents_ = 0;
 };
 
-TEST(DrawingInPart, AreasThatOverlapGiveThePictureDrawnWhole) {
+/// A small window with a white texture, to draw lists in part and whole.
+class DrawingInPart : public testing::Test {
+protected:
+    DrawingInPart() { gpu.upload(white, 0, 0, Bitmap(2, 2, Color{})); }
+    ~DrawingInPart() override { gpu.destroyTexture(white); }
+
+    static int differing(const Bitmap& one, const Bitmap& other) {
+        int count = 0;
+        for (std::size_t i = 0; i < one.pixels.size(); ++i) count += !(one.pixels[i] == other.pixels[i]);
+        return count;
+    }
+
     const Size pixels{64, 64};
     const Window window{{.headless = true, .size = pixels}};
     Gpu gpu;
     const TextureId white = gpu.createTexture(2, 2);
-    gpu.upload(white, 0, 0, Bitmap(2, 2, Color{}));
+};
+
+TEST_F(DrawingInPart, AreasThatOverlapGiveThePictureDrawnWhole) {
     // Blended layers, so that a layer drawn twice over a pixel shows.
     const DrawList list = listOf({{{0, 0, 64, 64}, {60, 0, 0, 120}, white},
                                   {{8, 8, 40, 40}, {0, 70, 0, 140}, white},
@@ -273,53 +286,45 @@ TEST(DrawingInPart, AreasThatOverlapGiveThePictureDrawnWhole) {
              {{0, 0, 64, 64}, {10, 10, 20, 20}},
              {{0, 0, 32, 64}, {32, 0, 32, 64}, {16, 16, 32, 32}},
          }) {
-        const Bitmap part = drawn(areas);
-        int differing = 0;
-        for (std::size_t i = 0; i < whole.pixels.size(); ++i) differing += !(part.pixels[i] == whole.pixels[i]);
-        EXPECT_EQ(differing, 0) << areas.size() << " areas";
+        EXPECT_EQ(differing(drawn(areas), whole), 0) << areas.size() << " areas";
     }
-    gpu.destroyTexture(white);
 }
 
-TEST(DrawingInPart, AreasApartGiveThePictureDrawnWhole) {
-    const Size pixels{64, 64};
-    const Window window{{.headless = true, .size = pixels}};
-    Gpu gpu;
-    const TextureId white = gpu.createTexture(2, 2);
-    gpu.upload(white, 0, 0, Bitmap(2, 2, Color{}));
+TEST_F(DrawingInPart, AreasApartGiveThePictureDrawnWhole) {
     // In one batch, quads within one area, within two side by side, and beyond them all, blended over one another,
-    // so that a quad drawn twice, left out or drawn out of turn shows; then solid faces, the nearer first.
-    const auto listWith = [&](Color small) {
+    // so that a quad drawn twice, left out or drawn out of turn shows; then solid faces, the nearer first, and a face
+    // before them that lay nearest of all the frame before, so that its depth shows where it is not cleared.
+    const auto listWith = [&](Color small, float nearest) {
         return listOf({{{0, 0, 64, 64}, {40, 0, 0, 100}, white},
                        {{2, 2, 8, 8}, small, white},
                        {{6, 4, 40, 10}, {0, 60, 0, 120}, white},
                        {{14, 2, 12, 6}, small, white},
                        {{44, 44, 6, 6}, small, white},
+                       {{24, 32, 12, 8}, small, white, BatchState::Stencil::Off, false, nearest},
                        {{4, 30, 10, 10}, {200, 0, 0, 255}, white, BatchState::Stencil::Off, false, -0.5f},
+                       {{22, 30, 16, 6}, {0, 0, 200, 255}, white, BatchState::Stencil::Off, false, -0.5f},
                        {{8, 34, 10, 10}, small, white, BatchState::Stencil::Off, false, 0.5f}},
                       pixels, true);
     };
-    const DrawList before = listWith({0, 0, 90, 150}), after = listWith({80, 80, 0, 200});
-    const auto shown = [&](const DrawList& list, const std::vector<Rect>& areas) {
+    const DrawList before = listWith({0, 0, 90, 150}, -0.9f), after = listWith({80, 80, 0, 200}, 0.8f);
+    // The frame before is drawn whole, then this one whole or only within the areas.
+    const auto shown = [&](const std::vector<Rect>& areas) {
         StandInWindow stand(gpu, pixels, {1});
         gpu.draw(before, {}, true, false);
         stand.present(Damage::all());
-        if (!areas.empty() || &list != &before) gpu.draw(list, areas, areas.empty(), false);
+        gpu.draw(after, areas, areas.empty(), false);
         stand.present(Damage::all());
         return stand.screen();
     };
-    const Bitmap whole = shown(after, {});
+    const Bitmap whole = shown({});
     for (const auto& areas : std::vector<std::vector<Rect>>{
-             {{0, 0, 20, 12}, {20, 0, 10, 12}, {40, 40, 12, 12}, {0, 28, 20, 18}},
-             {{1, 1, 10, 10}, {13, 1, 14, 8}, {43, 43, 8, 8}, {2, 28, 18, 18}},
-             {{0, 0, 64, 20}, {40, 40, 20, 20}, {0, 26, 30, 30}},
+             {{0, 0, 20, 12}, {20, 0, 10, 12}, {40, 40, 12, 12}, {0, 28, 20, 18}, {20, 28, 10, 14}, {30, 28, 10, 14}},
+             {{1, 1, 10, 10}, {13, 1, 14, 8}, {43, 43, 8, 8}, {2, 28, 18, 18}, {21, 29, 18, 12}},
+             {{0, 0, 64, 20}, {40, 40, 20, 20}, {0, 26, 42, 30}},
          }) {
-        const Bitmap part = shown(after, areas);
-        int differing = 0;
-        for (std::size_t i = 0; i < whole.pixels.size(); ++i) differing += !(part.pixels[i] == whole.pixels[i]);
-        EXPECT_EQ(differing, 0) << areas.size() << " areas from (" << areas.front().x << ", " << areas.front().y << ")";
+        EXPECT_EQ(differing(shown(areas), whole), 0)
+            << areas.size() << " areas from (" << areas.front().x << ", " << areas.front().y << ")";
     }
-    gpu.destroyTexture(white);
 }
 
 /// Plays the client while drawing only what changes into a window's buffers, and compares what the screen shows with
