@@ -50,10 +50,7 @@ DrawList listOf(const std::vector<Quad>& quads, Size pixels = window, bool joine
 
 Rect covering(const std::vector<Rect>& areas) {
     Rect all = areas.front();
-    for (const Rect& area : areas) {
-        const float left = std::min(all.x, area.x), bottom = std::min(all.y, area.y);
-        all = {left, bottom, std::max(all.right(), area.right()) - left, std::max(all.top(), area.top()) - bottom};
-    }
+    for (const Rect& area : areas) all = all.united(area);
     return all;
 }
 

@@ -8,9 +8,7 @@ namespace {
 Rect hull(Rect a, Rect b) {
     if (a.empty()) return b;
     if (b.empty()) return a;
-    const float left = std::min(a.x, b.x);
-    const float bottom = std::min(a.y, b.y);
-    return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
+    return a.united(b);
 }
 
 /// What a subtree draws: the boxes of its shown nodes that have a size.

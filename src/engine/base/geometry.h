@@ -68,6 +68,12 @@ struct Rect {
     constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= top(); }
     constexpr bool overlaps(Rect other) const { return !intersection(other).empty(); }
     constexpr Rect grown(float by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
+    /// The smallest that holds both.
+    constexpr Rect united(Rect other) const {
+        const float left = std::min(x, other.x);
+        const float bottom = std::min(y, other.y);
+        return {left, bottom, std::max(right(), other.right()) - left, std::max(top(), other.top()) - bottom};
+    }
     constexpr Rect intersection(Rect other) const {
         const float left = std::max(x, other.x);
         const float bottom = std::max(y, other.y);

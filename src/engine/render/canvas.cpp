@@ -362,8 +362,7 @@ bool Canvas::drawPrepared(const Picture& picture, Rect rect, float ratio, Color 
         const Size size{rect.width * layer.extent.x * layer.scale, rect.height * layer.extent.y * layer.scale};
         places.push_back(Rect::around(rect.center() + layer.offset * ratio, size));
         const Rect& place = places.back();
-        const float left = std::min(all.x, place.x), bottom = std::min(all.y, place.y);
-        all = {left, bottom, std::max(all.right(), place.right()) - left, std::max(all.top(), place.top()) - bottom};
+        all = all.united(place);
     }
     // A layer may stand out of the sprite, as a shadow does.
     const int width = pixelsOf(all.width * density_), height = pixelsOf(all.height * density_);

@@ -37,17 +37,10 @@ std::uint64_t keyOf(const BatchState& state) {
     return stir(key, state.depth * 2 + state.opaque);
 }
 
-Rect joined(Rect a, Rect b) {
-    const float left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
-    return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
-}
-
 float areaOf(Rect rect) { return rect.width * rect.height; }
 
 /// The pixels that one area holding both holds beyond them.
-float addedByJoining(Rect a, Rect b) {
-    return areaOf(joined(a, b)) - areaOf(a) - areaOf(b) + areaOf(a.intersection(b));
-}
+float addedByJoining(Rect a, Rect b) { return areaOf(a.united(b)) - areaOf(a) - areaOf(b) + areaOf(a.intersection(b)); }
 
 /// The two areas whose union adds the fewest pixels, and how many that is.
 struct Closest {
@@ -163,7 +156,7 @@ public:
         for (auto area = areas_.begin(); area != areas_.end();) {
             if (holds(*area, rect)) return;
             if (addedByJoining(*area, rect) < areaCost) {
-                rect = joined(rect, *area);
+                rect = rect.united(*area);
                 areas_.erase(area);
                 area = areas_.begin();
             } else {
@@ -182,7 +175,7 @@ public:
             cut.clear();
             for (const Rect& piece : pieces) cutOut(piece, *area, cut);
             if (cut.size() > mostPieces) {
-                rect = joined(rect, *area);
+                rect = rect.united(*area);
                 areas_.erase(area);
                 return add(rect);
             }
@@ -199,12 +192,12 @@ private:
     /// Joins the two areas whose union adds the fewest pixels, and whatever that union then overlaps.
     void joinClosest() {
         const Closest best = closestPair(areas_);
-        Rect both = joined(areas_[best.first], areas_[best.second]);
+        Rect both = areas_[best.first].united(areas_[best.second]);
         areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(best.second));
         areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(best.first));
         for (auto area = areas_.begin(); area != areas_.end();) {
             if (area->overlaps(both)) {
-                both = joined(both, *area);
+                both = both.united(*area);
                 areas_.erase(area);
                 area = areas_.begin();
             } else {
@@ -273,7 +266,7 @@ std::vector<Rect> joinedWhileCheaper(std::vector<Rect> areas, float areaCost) {
     while (areas.size() > 1) {
         const Closest best = closestPair(areas);
         if (best.added >= areaCost) break;
-        areas[best.first] = joined(areas[best.first], areas[best.second]);
+        areas[best.first] = areas[best.first].united(areas[best.second]);
         areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(best.second));
     }
     return areas;

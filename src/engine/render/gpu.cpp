@@ -233,9 +233,7 @@ private:
         box_ = area(0);
         std::vector<Rect> bare;
         for (std::size_t k = 0; k < group.size(); ++k) {
-            const float left = std::min(box_.x, area(k).x), bottom = std::min(box_.y, area(k).y);
-            box_ = {left, bottom, std::max(box_.right(), area(k).right()) - left,
-                    std::max(box_.top(), area(k).top()) - bottom};
+            box_ = box_.united(area(k));
             if (!starts_[group[k]].covered) bare.push_back(area(k));
         }
         if (!fromUnderlay) {
