@@ -324,6 +324,33 @@ TEST_F(DrawingInPart, AreasApartGiveThePictureDrawnWhole) {
     }
 }
 
+TEST_F(DrawingInPart, ARunOfFacesFindsItsDepthClearedWhereverItsFirstBatchIsClipped) {
+    // Over an opaque ground, which each area begins at, a run of faces begins with a batch clipped to the right and
+    // goes on with a face on the left, where the frame before left a face nearer than it.
+    const auto listWith = [&](Color left, float depth) {
+        DrawList list = listOf({{{0, 0, 64, 64}, {40, 0, 0, 255}, white, BatchState::Stencil::Off, true},
+                                {{40, 4, 20, 20}, {200, 0, 0, 255}, white, BatchState::Stencil::Off, false, 0.5f},
+                                {{6, 22, 20, 20}, left, white, BatchState::Stencil::Off, false, depth}},
+                               pixels);
+        list.batches[1].state.scissor = {36, 0, 28, 64};
+        return list;
+    };
+    const DrawList before = listWith({0, 200, 0, 255}, -0.9f), after = listWith({0, 0, 200, 255}, 0.5f);
+    const auto shown = [&](const std::vector<Rect>& areas) {
+        StandInWindow stand(gpu, pixels, {1});
+        gpu.draw(before, {}, true, false);
+        stand.present(Damage::all());
+        gpu.draw(after, areas, areas.empty(), false);
+        stand.present(Damage::all());
+        return stand.screen();
+    };
+    const Bitmap whole = shown({});
+    EXPECT_EQ(whole.at(16, 64 - 32), (Color{0, 0, 200, 255})) << "the nearer face of the frame before is gone";
+    EXPECT_EQ(differing(shown({{2, 18, 28, 28}}), whole), 0) << "drawn only where the first batch is clipped away";
+    EXPECT_EQ(differing(shown({{2, 18, 28, 28}, {38, 2, 24, 24}}), whole), 0) << "and there too";
+    EXPECT_EQ(differing(shown({{2, 2, 60, 44}}), whole), 0) << "in one area that holds both";
+}
+
 /// Plays the client while drawing only what changes into a window's buffers, and compares what the screen shows with
 /// the whole picture.
 class Redrawing : public testing::TestWithParam<StandInWindow::Kind> {

@@ -188,6 +188,18 @@ public:
             if (underlaid > 0 && start.batch < underlaid) start = {.batch = underlaid};
             covered_ += start.covered;
         }
+        runReach_.assign(list.batches.size() + 1, Rect{});
+        for (std::size_t b = list.batches.size(), end = reach_.bounds.size(); b-- > 0;) {
+            const std::size_t first = end - static_cast<std::size_t>(list.batches[b].quads);
+            if (list.batches[b].state.depth) {
+                Rect& run = runReach_[b] = runReach_[b + 1];
+                for (std::size_t quad = first; quad < end; ++quad) {
+                    if (const Rect& bounds = reach_.bounds[quad]; !bounds.empty())
+                        run = run.empty() ? bounds : run.united(bounds);
+                }
+            }
+            end = first;
+        }
         std::vector<std::vector<std::size_t>> groups(1);
         for (std::size_t a = 0; a < areas_.size(); ++a) {
             bool overlaps = false;
@@ -199,7 +211,8 @@ public:
             if (group.empty()) continue;
             group_ = &group;
             lay(underlaid > 0);
-            depthDue_.assign(group.size(), 0);
+            depth_.clear();
+            for (const std::size_t a : group) depth_.push_back(starts_[a].covered ? Depth::Left : Depth::Laid);
             stencilDue_.assign(group.size(), 0);
             for (std::size_t b = 0, first = 0; b < list.batches.size(); first += list.batches[b++].quads)
                 drawBatch(b, first);
@@ -238,7 +251,8 @@ private:
         }
         if (!fromUnderlay) {
             for (const Rect& each : bare)
-                steps_.push_back({.kind = Step::Kind::Clear, .scissor = each, .clears = GL_COLOR_BUFFER_BIT});
+                steps_.push_back(
+                    {.kind = Step::Kind::Clear, .scissor = each, .clears = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT});
             return;
         }
         const float wide = list_.pixels.width, high = list_.pixels.height;
@@ -246,10 +260,11 @@ private:
             for (const Rect& each : bare) {
                 const float x0 = each.x / wide, x1 = each.right() / wide, y0 = each.y / high, y1 = each.top() / high;
                 const Color white{};
-                const std::array<Vertex, 4> corners{Vertex{x0 * 2 - 1, y0 * 2 - 1, 0, 1, x0, y0, white},
-                                                    Vertex{x1 * 2 - 1, y0 * 2 - 1, 0, 1, x1, y0, white},
-                                                    Vertex{x1 * 2 - 1, y1 * 2 - 1, 0, 1, x1, y1, white},
-                                                    Vertex{x0 * 2 - 1, y1 * 2 - 1, 0, 1, x0, y1, white}};
+                // On the far plane, where a clear leaves the depth.
+                const std::array<Vertex, 4> corners{Vertex{x0 * 2 - 1, y0 * 2 - 1, 1, 1, x0, y0, white},
+                                                    Vertex{x1 * 2 - 1, y0 * 2 - 1, 1, 1, x1, y0, white},
+                                                    Vertex{x1 * 2 - 1, y1 * 2 - 1, 1, 1, x1, y1, white},
+                                                    Vertex{x0 * 2 - 1, y1 * 2 - 1, 1, 1, x0, y1, white}};
                 add(corners.data());
             }
         });
@@ -291,8 +306,11 @@ private:
         bool anywhere = false;
         for (std::size_t k = 0; k < group.size(); ++k) {
             const Start& start = starts_[group[k]];
-            if (b < start.batch || !state.scissor.overlaps(area(k))) continue;
-            depthDue_[k] = state.depth && (depthDue_[k] || !before.depth);
+            if (b < start.batch) continue;
+            // Each run of faces begins on a clear depth, wherever its batches' scissors lie; where the area was laid
+            // down, the depth was cleared with it.
+            if (state.depth && !before.depth) depth_[k] = depth_[k] == Depth::Laid ? Depth::Clear : Depth::Due;
+            if (!state.scissor.overlaps(area(k))) continue;
             stencilDue_[k] = stencilDue_[k] || (state.stencil == BatchState::Stencil::Write &&
                                                 before.stencil != BatchState::Stencil::Write);
             from_[k] = b == start.batch ? start.quad : 0;
@@ -323,12 +341,18 @@ private:
         steps_.push_back({.kind = Step::Kind::Use, .batch = b});
         for (std::size_t k = 0; k < group.size(); ++k) {
             if (!drawsIn[k]) continue;
-            const bool stencils = state.stencil != BatchState::Stencil::Off;
-            const unsigned clears = (std::exchange(depthDue_[k], char{}) ? GL_DEPTH_BUFFER_BIT : 0) |
-                                    (stencils && std::exchange(stencilDue_[k], char{}) ? GL_STENCIL_BUFFER_BIT : 0);
-            if (clears)
-                steps_.push_back(
-                    {.kind = Step::Kind::Clear, .scissor = state.scissor.intersection(area(k)), .clears = clears});
+            // Depth is tested only where the faces of the run lie, so only there is it cleared, whatever the scissor
+            // of the batch that comes first.
+            if (state.depth && depth_[k] == Depth::Due) {
+                depth_[k] = Depth::Clear;
+                steps_.push_back({.kind = Step::Kind::Clear,
+                                  .scissor = area(k).intersection(runReach_[b]),
+                                  .clears = GL_DEPTH_BUFFER_BIT});
+            }
+            if (state.stencil != BatchState::Stencil::Off && std::exchange(stencilDue_[k], char{}))
+                steps_.push_back({.kind = Step::Kind::Clear,
+                                  .scissor = state.scissor.intersection(area(k)),
+                                  .clears = GL_STENCIL_BUFFER_BIT});
         }
 
         // Runs of free quads can be drawn once, and the others in each area that they reach, in the list's order; or
@@ -387,7 +411,13 @@ private:
     /// The group of areas being planned, what holds them all, and what is due in each of them.
     const std::vector<std::size_t>* group_ = nullptr;
     Rect box_;
-    std::vector<char> depthDue_, stencilDue_;
+    /// An area's depth: as the frame before left it, cleared when the area was laid down, due to be cleared before the
+    /// run of faces that has begun draws there, or cleared for it.
+    enum class Depth : std::uint8_t { Left, Laid, Due, Clear };
+    std::vector<Depth> depth_;
+    std::vector<char> stencilDue_;
+    /// For each batch of faces, what its quads and those of the faces drawn after it in one run reach.
+    std::vector<Rect> runReach_;
     /// The batch being planned: where its quads begin in the list, how many it has, how each is drawn, and the first
     /// drawn in each area, or -1.
     std::size_t first_ = 0;
@@ -568,7 +598,12 @@ void Gpu::drawBatches(const DrawList& list, std::size_t batches) {
     std::size_t first = 0;
     for (std::size_t b = 0; b < batches; ++b) {
         const DrawList::Batch& batch = list.batches[b];
-        apply(batch.state, all, batch.state.depth && !before.depth,
+        // A run of faces may go on beyond its first batch's scissor.
+        if (batch.state.depth && !before.depth) {
+            scissor(all);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        apply(batch.state, all, false,
               batch.state.stencil == BatchState::Stencil::Write && before.stencil != BatchState::Stencil::Write);
         pointAtVertices(first);
         glDrawElements(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_SHORT, nullptr);
@@ -624,12 +659,16 @@ void Gpu::draw(const DrawList& list, const std::vector<Rect>& changed, bool whol
     for (const PartPlan::Step& step : plan.steps()) {
         switch (step.kind) {
             case Kind::Lay:
-                // The underlay's pixels are taken as they are, one quad over each bare area.
+                // The underlay's pixels are taken as they are, one quad over each bare area, which clears the depth
+                // there in the same pass.
                 glUseProgram(program_);
                 glBindTexture(GL_TEXTURE_2D, underlay_.color);
-                for (const GLenum feature : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST}) glDisable(feature);
+                for (const GLenum feature : {GL_BLEND, GL_STENCIL_TEST}) glDisable(feature);
+                glEnable(GL_DEPTH_TEST);
+                glDepthFunc(GL_ALWAYS);
                 glColorMask(true, true, true, true);
                 drawQuads(step);
+                glDepthFunc(GL_LEQUAL);
                 break;
             case Kind::Use: use(list.batches[step.batch].state); break;
             case Kind::Clear:
