@@ -11,7 +11,7 @@ namespace kiv {
 namespace {
 
 /// More areas than this cost more in passes over the list than they save in pixels.
-constexpr std::size_t mostAreas = 16;
+constexpr std::size_t mostAreas = 32;
 /// What one area more costs, in draw calls and in passes over the list, counted as pixels drawn again: two areas
 /// whose union adds fewer are drawn as one.
 constexpr float areaCost = 32 * 32;
