@@ -259,6 +259,16 @@ protected:
         return count;
     }
 
+    /// What the screen shows of `after` drawn whole or only within `areas`, when `before` was drawn whole.
+    Bitmap shownAfter(const DrawList& before, const DrawList& after, const std::vector<Rect>& areas) {
+        StandInWindow stand(gpu, pixels, {1});
+        gpu.draw(before, {}, true, false);
+        stand.present(Damage::all());
+        gpu.draw(after, areas, areas.empty(), false);
+        stand.present(Damage::all());
+        return stand.screen();
+    }
+
     const Size pixels{64, 64};
     const Window window{{.headless = true, .size = pixels}};
     Gpu gpu;
@@ -304,15 +314,7 @@ TEST_F(DrawingInPart, AreasApartGiveThePictureDrawnWhole) {
                       pixels, true);
     };
     const DrawList before = listWith({0, 0, 90, 150}, -0.9f), after = listWith({80, 80, 0, 200}, 0.8f);
-    // The frame before is drawn whole, then this one whole or only within the areas.
-    const auto shown = [&](const std::vector<Rect>& areas) {
-        StandInWindow stand(gpu, pixels, {1});
-        gpu.draw(before, {}, true, false);
-        stand.present(Damage::all());
-        gpu.draw(after, areas, areas.empty(), false);
-        stand.present(Damage::all());
-        return stand.screen();
-    };
+    const auto shown = [&](const std::vector<Rect>& areas) { return shownAfter(before, after, areas); };
     const Bitmap whole = shown({});
     for (const auto& areas : std::vector<std::vector<Rect>>{
              {{0, 0, 20, 12}, {20, 0, 10, 12}, {40, 40, 12, 12}, {0, 28, 20, 18}, {20, 28, 10, 14}, {30, 28, 10, 14}},
@@ -336,14 +338,7 @@ TEST_F(DrawingInPart, ARunOfFacesFindsItsDepthClearedWhereverItsFirstBatchIsClip
         return list;
     };
     const DrawList before = listWith({0, 200, 0, 255}, -0.9f), after = listWith({0, 0, 200, 255}, 0.5f);
-    const auto shown = [&](const std::vector<Rect>& areas) {
-        StandInWindow stand(gpu, pixels, {1});
-        gpu.draw(before, {}, true, false);
-        stand.present(Damage::all());
-        gpu.draw(after, areas, areas.empty(), false);
-        stand.present(Damage::all());
-        return stand.screen();
-    };
+    const auto shown = [&](const std::vector<Rect>& areas) { return shownAfter(before, after, areas); };
     const Bitmap whole = shown({});
     EXPECT_EQ(whole.at(16, 64 - 32), (Color{0, 0, 200, 255})) << "the nearer face of the frame before is gone";
     EXPECT_EQ(differing(shown({{2, 18, 28, 28}}), whole), 0) << "drawn only where the first batch is clipped away";
