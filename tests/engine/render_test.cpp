@@ -222,6 +222,107 @@ TEST_F(AtRealScale, ADriftTooSlowToShowInAFrameShowsOnceItAddsUpToAPixel) {
     expectWholePicture("once recoloured");
 }
 
+/// A soft blob with lone pixels on both sides of where its cells meet and near its edges, all clear at the edges; or,
+/// `marked`, with a faint pixel in its upper left corner, so that its edges show and it is drawn as one quad.
+PicturePtr blob(bool marked) {
+    constexpr int side = 384;
+    Bitmap bitmap(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const float near = std::max(0.0f, 1 - std::hypot(x - 191.5f, y - 191.5f) / 150);
+            const auto level = [&](float share) { return static_cast<std::uint8_t>(255 * near * share); };
+            bitmap.at(x, y) = {level(1), level(0.8f), level(0.5f), level(1)};
+        }
+    }
+    // Where the cells meet, at 96, 192 and 288, lone pixels lie on one side only.
+    for (const int at : {2, 95, 191, 287}) bitmap.at(at, 30) = bitmap.at(30, at) = {255, 255, 255, 255};
+    for (const int at : {96, 192, 288, 381}) bitmap.at(at, 350) = bitmap.at(350, at) = {255, 255, 255, 255};
+    if (marked) bitmap.at(0, 0) = {8, 8, 8, 8};
+    return bitmapPicture(marked ? "marked blob" : "blob", std::move(bitmap));
+}
+
+TEST_F(AtRealScale, ALargeSoftPictureIsDrawnInCellsThatLookAsItDoesAsOneQuad) {
+    scene().emplace<Sprite>("white", canvasSize).setColor(rgb(0x203050));
+    Sprite& sprite = scene().emplace<Sprite>();
+    sprite.setPosition(canvasCenter + Vec2(0.3f, -0.2f));
+    sprite.setScale(1.13f);  // so that smoothing reads each pixel's neighbours
+    const auto shown = [&](bool marked) {
+        sprite.setPicture(blob(marked));
+        sprite.setSize({192, 192});
+        draw();
+        const std::size_t quads = renderer_.list().vertices.size() / 4;
+        return std::pair(renderer_.snapshot(window_.pixels()), quads);
+    };
+    const auto [inCells, cells] = shown(false);
+    const auto [asOne, quads] = shown(true);
+    EXPECT_EQ(quads, 2u) << "the ground and the marked blob";
+    EXPECT_GT(cells, 10u) << "the ground and the cells of the blob";
+    // The marked pixel lies at the blob's upper left corner, 217 pixels up and left of the middle.
+    const int cornerX = 320 - 217, cornerY = 568 - 217;
+    int differing = 0, most = 0;
+    for (int y = 0; y < asOne.height; ++y) {
+        for (int x = 0; x < asOne.width; ++x) {
+            if (std::abs(x - cornerX) < 8 && std::abs(y - cornerY) < 8) continue;
+            const Color a = inCells.at(x, y), b = asOne.at(x, y);
+            const int apart = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            differing += apart > 0;
+            most = std::max(most, apart);
+        }
+    }
+    EXPECT_LE(most, 1) << "a pixel that a cell left out, or that two cells drew";
+    EXPECT_LT(differing, 200) << "rounding, here and there";
+}
+
+TEST_F(AtRealScale, TheCellsOfAMovedPictureAreDrawnAgainTogetherAndThoseOfARetintedOneAsTheChangeShowsInThem) {
+    Sprite& halo = scene().emplace<Sprite>("glow", Size(250, 300));
+    halo.setPosition(canvasCenter);
+    halo.setAdditive(true);
+    halo.setColor(rgb(0xffb36b));
+    halo.setOpacity(50);
+    draw();
+    // Drawn sharp, as a large picture is once it is ready.
+    renderer_.sharpen();
+    renderer_.submit(window_.bufferAge());
+    const auto cells = [&] {
+        std::vector<std::array<Vertex, 4>> found;
+        const DrawList& list = renderer_.list();
+        for (std::size_t quad = 0; quad < list.surfaces.size(); ++quad) {
+            if (list.surfaces[quad].picture == 0) continue;
+            std::array<Vertex, 4>& corners = found.emplace_back();
+            std::copy_n(list.vertices.begin() + static_cast<std::ptrdiff_t>(quad) * 4, 4, corners.begin());
+        }
+        return found;
+    };
+    const auto before = cells();
+    ASSERT_GE(before.size(), 9u);
+    const Rect bounds = Rect::around(canvasCenter * 2.0f, {500, 600});
+
+    halo.setOpacity(53);
+    EXPECT_TRUE(draw()) << "the brightest cells change by a level";
+    float damaged = 0;
+    for (const Rect& area : renderer_.damage().areas) damaged += area.width * area.height;
+    EXPECT_LT(damaged, 0.7f * bounds.width * bounds.height) << "the faint cells need a larger change";
+    int kept = 0;
+    for (const auto& corners : cells()) kept += corners[0].color == before.front()[0].color;
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, static_cast<int>(before.size()));
+    expectWholePicture("retinted");
+
+    const auto tinted = cells();
+    halo.setPosition(canvasCenter + Vec2(0.5f, 0));
+    EXPECT_FALSE(draw()) << "a pixel's move changes no pixel of a cell by a level";
+    halo.setScale(1.01f);
+    EXPECT_TRUE(draw());
+    const auto grown = cells();
+    ASSERT_EQ(grown.size(), tinted.size());
+    for (std::size_t cell = 0; cell < grown.size(); ++cell) {
+        EXPECT_NE(grown[cell][0].x, tinted[cell][0].x)
+            << "cell " << cell << " was kept where it was, off its neighbours";
+        EXPECT_EQ(grown[cell][0].color, grown.front()[0].color) << "cell " << cell;
+    }
+    expectWholePicture("grown");
+}
+
 // A button is a shadow and a face, and an equipment picture a piece, its trim and a gem: drawn apart, each layer would
 // cost its pixels again.
 TEST_F(Drawing, APictureOfLayersIsDrawnAsOneQuadThatLooksLikeTheLayers) {

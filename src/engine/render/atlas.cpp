@@ -40,6 +40,50 @@ float steepestFade(const Bitmap& bitmap) {
     return static_cast<float>(steepest);
 }
 
+/// A soft picture is cut in cells of about this many pixels on a side, at most this many across and up, where it has
+/// at least four.
+constexpr int pieceSide = 96;
+constexpr int mostPiecesOnASide = 6;
+
+/// What `Region::pieces` says of a soft bitmap.
+std::vector<Atlas::Piece> piecesOf(const Bitmap& bitmap) {
+    const int columns = std::clamp(bitmap.width / pieceSide, 1, mostPiecesOnASide);
+    const int rows = std::clamp(bitmap.height / pieceSide, 1, mostPiecesOnASide);
+    if (columns * rows < 4) return {};
+    const auto width = static_cast<float>(bitmap.width), height = static_cast<float>(bitmap.height);
+    std::vector<Atlas::Piece> pieces;
+    for (int row = 0; row < rows; ++row) {
+        const int y0 = bitmap.height * row / rows, y1 = bitmap.height * (row + 1) / rows;
+        for (int column = 0; column < columns; ++column) {
+            const int x0 = bitmap.width * column / columns, x1 = bitmap.width * (column + 1) / columns;
+            // Smoothing mixes a pixel with its neighbours, so those beside one that is not clear are read as not
+            // clear either, and a cell reads a pixel beyond each of its sides.
+            int left = x1, right = x0, upper = y1, lower = y0, steepest = 0, strongest = 0;
+            for (int y = std::max(y0 - 1, 0); y < std::min(y1 + 1, bitmap.height); ++y) {
+                for (int x = std::max(x0 - 1, 0); x < std::min(x1 + 1, bitmap.width); ++x) {
+                    const Color pixel = bitmap.at(x, y);
+                    for (const Color next : {x + 1 < bitmap.width ? bitmap.at(x + 1, y) : pixel,
+                                             y + 1 < bitmap.height ? bitmap.at(x, y + 1) : pixel}) {
+                        steepest = std::max({steepest, std::abs(pixel.r - next.r), std::abs(pixel.g - next.g),
+                                             std::abs(pixel.b - next.b), std::abs(pixel.a - next.a)});
+                    }
+                    if (pixel == Color{0, 0, 0, 0}) continue;
+                    strongest = std::max({strongest, int{pixel.r}, int{pixel.g}, int{pixel.b}, int{pixel.a}});
+                    left = std::min(left, std::max(x - 1, x0)), right = std::max(right, std::min(x + 2, x1));
+                    upper = std::min(upper, std::max(y - 1, y0)), lower = std::max(lower, std::min(y + 2, y1));
+                }
+            }
+            if (right <= left || lower <= upper) continue;
+            // Rows count from the top, shares from the bottom.
+            pieces.push_back(
+                {.share = {left / width, 1 - lower / height, (right - left) / width, (lower - upper) / height},
+                 .steepest = static_cast<float>(steepest),
+                 .strongest = strongest / 255.0f});
+        }
+    }
+    return pieces;
+}
+
 /// What `Region::solid` says of the bitmap: the larger of the widest opaque band across its middle rows and the
 /// tallest up its middle columns, less a pixel on each side, which a smoothed sample may mix with what lies beyond.
 Rect solidPart(const Bitmap& bitmap) {
@@ -293,6 +337,13 @@ Atlas::Region& Atlas::insert(std::uint64_t key, const Bitmap& bitmap) {
     region.opaque = bitmap.opaque;
     region.steepest = bitmap.opaque ? -1 : steepestFade(bitmap);
     region.solid = solidPart(bitmap);
+    if (region.steepest >= 0) {
+        region.pieces = piecesOf(bitmap);
+        int strongest = 0;
+        for (const Color pixel : bitmap.pixels)
+            strongest = std::max({strongest, int{pixel.r}, int{pixel.g}, int{pixel.b}, int{pixel.a}});
+        region.strongest = strongest / 255.0f;
+    }
     region.alone = area(region) > mostSharedPixels || std::max(bitmap.width, bitmap.height) > longestSharedSide;
     if (region.alone) {
         region.texture = gpu_.createTexture(bitmap.width, bitmap.height);

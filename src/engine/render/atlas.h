@@ -18,6 +18,16 @@ namespace kiv {
 /// ones have textures of their own, and the longest unused of those go when they take too much memory.
 class Atlas {
 public:
+    /// A cell of a grid over a large soft picture, less what lies clear in it. The picture is drawn cell by cell, so
+    /// that each is drawn again only when what changes shows in it.
+    struct Piece {
+        /// What smoothing may read as not clear, in shares of the picture from its lower left corner.
+        Rect share;
+        /// As `Region::steepest` and `Region::strongest`, over the pixels that it reads.
+        float steepest = 0;
+        float strongest = 1;
+    };
+
     struct Region {
         /// 0 for something without pixels.
         TextureId texture = 0;
@@ -36,6 +46,10 @@ public:
         /// The part of it where every pixel and its neighbours are opaque, in shares of its size from its lower left
         /// corner, as `Canvas` places pictures.
         Rect solid;
+        /// Its most opaque pixel, from 0 to 1: a change of its tint changes no pixel by more than this share of it.
+        float strongest = 1;
+        /// For a soft picture large enough to be worth it, the cells that it is drawn in; empty for the others.
+        std::vector<Piece> pieces;
     };
 
     explicit Atlas(Gpu& gpu) : gpu_(gpu) {}

@@ -1,5 +1,6 @@
 #include "engine/render/canvas.h"
 
+#include <algorithm>
 #include <bit>
 #include <optional>
 #include <utility>
@@ -145,12 +146,14 @@ Color Canvas::paint(Color color) const {
     return {scaled(color.r, level), scaled(color.g, level), scaled(color.b, level), scaled(additive_ ? 0 : 255, alpha)};
 }
 
-const Vertex* Canvas::addQuad(TextureId texture, bool depth, bool opaque, const std::array<Vertex, 4>& corners) {
+const Vertex* Canvas::addQuad(TextureId texture, bool depth, bool opaque, const std::array<Vertex, 4>& corners,
+                              int room) {
     batch_.opaque = opaque;
     batch_.texture = texture;
     batch_.depth = depth;
     auto& batches = list_.batches;
-    if (batches.empty() || !(batches.back().state == batch_) || batches.back().quads == DrawList::mostQuadsInBatch) {
+    if (batches.empty() || !(batches.back().state == batch_) ||
+        batches.back().quads + room > DrawList::mostQuadsInBatch) {
         batches.push_back({batch_});
     }
     ++batches.back().quads;
@@ -203,31 +206,64 @@ void Canvas::drawQuad(const Atlas::Region& region, Rect rect, Rect share, Color 
     };
     const bool opaque = (region.opaque || fit == Fit::Solid) && top.a == 255 && bottom.a == 255 &&
                         rect.width * rect.height > leastOpaqueArea;
-    const Vertex* quad =
-        addQuad(region.texture, false, opaque,
-                {corner(rect.x, rect.y, u0, v0, bottom), corner(rect.right(), rect.y, u1, v0, bottom),
-                 corner(rect.right(), rect.top(), u1, v1, top), corner(rect.x, rect.top(), u0, v1, top)});
+    const std::array<Vertex, 4> corners{
+        corner(rect.x, rect.y, u0, v0, bottom), corner(rect.right(), rect.y, u1, v0, bottom),
+        corner(rect.right(), rect.top(), u1, v1, top), corner(rect.x, rect.top(), u0, v1, top)};
+    // A large soft picture shown whole and evenly tinted is drawn in its cells, less what lies clear in them.
+    const bool inPieces = upright_ && fit == Fit::Sharp && share == whole && top == bottom && !region.pieces.empty() &&
+                          std::ranges::all_of(corners, [&](const Vertex& each) { return each.w == corners[0].w; });
+    if (!inPieces) addQuad(region.texture, false, opaque, corners);
     if (!upright_) return;
-    DrawList::Surface& surface = list_.surfaces.back();
     const float width = viewport_.pixels.width / 2, height = viewport_.pixels.height / 2;
-    const float left = (quad[0].x + 1) * width, right = (quad[1].x + 1) * width;
-    const float lower = (quad[0].y + 1) * height, upper = (quad[3].y + 1) * height;
-    // Where the picture is opaque, and so is its tint, nothing under it shows.
-    if (const Rect inside = region.solid.intersection(share); !inside.empty() && top.a == 255 && bottom.a == 255) {
-        const auto x = [&](float along) { return left + (right - left) * (along - share.x) / share.width; };
-        const auto y = [&](float along) { return lower + (upper - lower) * (along - share.y) / share.height; };
-        const float x0 = std::ceil(std::min(x(inside.x), x(inside.right())));
-        const float x1 = std::floor(std::max(x(inside.x), x(inside.right())));
-        const float y0 = std::ceil(std::min(y(inside.y), y(inside.top())));
-        const float y1 = std::floor(std::max(y(inside.y), y(inside.top())));
-        if (x1 > x0 && y1 > y0) surface.solid = {x0, y0, x1 - x0, y1 - y0};
-    }
-    // Where the whole of a soft picture is shown, a pixel's change follows from how far it moves over it.
+    const float left = (corners[0].x + 1) * width, right = (corners[1].x + 1) * width;
+    const float lower = (corners[0].y + 1) * height, upper = (corners[3].y + 1) * height;
     const float across = std::abs(right - left), up = std::abs(upper - lower);
-    if (region.steepest < 0 || share != whole || across < 1 || up < 1) return;
-    const auto strongest = [](Color color) { return std::max({color.r, color.g, color.b, color.a}) / 255.0f; };
-    const float most = region.steepest * std::max(strongest(top), strongest(bottom));
-    surface.fade = {most * region.pixels.width / across, most * region.pixels.height / up};
+    const auto brightest = [](Color color) { return std::max({color.r, color.g, color.b, color.a}) / 255.0f; };
+    const float tint = std::max(brightest(top), brightest(bottom));
+    // What finding changes needs to know of the quad just added, which shows `part` of the region.
+    const auto describe = [&](Rect part, float steepest, float strongest) {
+        DrawList::Surface& surface = list_.surfaces.back();
+        surface.strongest = strongest;
+        // Where the picture is opaque, and so is its tint, nothing under it shows.
+        if (const Rect inside = region.solid.intersection(part); !inside.empty() && top.a == 255 && bottom.a == 255) {
+            const auto x = [&](float along) { return left + (right - left) * (along - share.x) / share.width; };
+            const auto y = [&](float along) { return lower + (upper - lower) * (along - share.y) / share.height; };
+            const float x0 = std::ceil(std::min(x(inside.x), x(inside.right())));
+            const float x1 = std::floor(std::max(x(inside.x), x(inside.right())));
+            const float y0 = std::ceil(std::min(y(inside.y), y(inside.top())));
+            const float y1 = std::floor(std::max(y(inside.y), y(inside.top())));
+            if (x1 > x0 && y1 > y0) surface.solid = {x0, y0, x1 - x0, y1 - y0};
+        }
+        // Where the whole of a soft picture is shown, a pixel's change follows from how far it moves over it. So it
+        // does for a cell, as the cells of a picture that moves are drawn again together.
+        if (steepest < 0 || share != whole || across < 1 || up < 1) return;
+        const float most = steepest * tint;
+        surface.fade = {most * region.pixels.width / across, most * region.pixels.height / up};
+    };
+    if (!inPieces) return describe(share, region.steepest, region.strongest);
+
+    const int picture = static_cast<int>(list_.surfaces.size()) + 1;
+    for (const Atlas::Piece& piece : region.pieces) {
+        // From the corners of the whole, so that where two cells meet their corners are the same.
+        const auto at = [&](float alongX, float alongY, Color color) {
+            Vertex vertex = corners[0];
+            vertex.x += (corners[1].x - corners[0].x) * alongX;
+            vertex.y += (corners[3].y - corners[0].y) * alongY;
+            vertex.u = u0 + (u1 - u0) * alongX;
+            vertex.v = v0 + (v1 - v0) * alongY;
+            vertex.color = color;
+            return vertex;
+        };
+        const Rect& cell = piece.share;
+        // The cells of a picture share a batch, so that finding changes finds them together.
+        const int room = &piece == &region.pieces.front() ? static_cast<int>(region.pieces.size()) : 1;
+        addQuad(region.texture, false, false,
+                {at(cell.x, cell.y, bottom), at(cell.right(), cell.y, bottom), at(cell.right(), cell.top(), top),
+                 at(cell.x, cell.top(), top)},
+                room);
+        describe(cell, piece.steepest, piece.strongest);
+        list_.surfaces.back().picture = picture;
+    }
 }
 
 void Canvas::drawSliced(const Atlas::Region& region, Rect rect, Vec2 border, Vec2 borderPixels, Color color,

@@ -112,7 +112,9 @@ private:
     void drawQuad(const Atlas::Region& region, Rect rect, Rect share, Color top, Color bottom, Fit fit = Fit::Sharp);
     Color paint(Color color) const;
     const Atlas::Region& white();
-    const Vertex* addQuad(TextureId texture, bool depth, bool opaque, const std::array<Vertex, 4>& corners);
+    /// Begins a batch if the last has no `room` for this quad and those that follow it.
+    const Vertex* addQuad(TextureId texture, bool depth, bool opaque, const std::array<Vertex, 4>& corners,
+                          int room = 1);
 
     Atlas& atlas_;
     DrawList& list_;

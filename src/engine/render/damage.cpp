@@ -248,6 +248,16 @@ void addVisibleChanges(const std::vector<Mark>& marks, std::size_t first, const 
     }
 }
 
+/// Whether two quads have the same corners, whatever their textures and tints.
+bool samePlace(const Vertex* a, const Vertex* b) {
+    for (int corner = 0; corner < 4; ++corner) {
+        if (a[corner].x != b[corner].x || a[corner].y != b[corner].y || a[corner].z != b[corner].z ||
+            a[corner].w != b[corner].w)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Damage::add(const Damage& other) {
@@ -373,7 +383,12 @@ void settle(const DrawList& drawn, DrawList& fresh) {
         const float sharp = std::numeric_limits<float>::infinity();
         return quad < list.surfaces.size() ? list.surfaces[quad].fade : Vec2(sharp, sharp);
     };
+    const auto strongestOf = [](const DrawList& list, std::size_t quad) {
+        return quad < list.surfaces.size() ? list.surfaces[quad].strongest : 1.0f;
+    };
     const auto unseen = [&](std::size_t was, std::size_t is) {
+        // A tint changes a pixel of a faint picture by as little as the picture's most opaque pixel lets it.
+        const float strongest = std::max(strongestOf(drawn, was), strongestOf(fresh, is));
         float across = 0, up = 0;
         for (int corner = 0; corner < 4; ++corner) {
             const Vertex &a = drawn.vertices[was * 4 + corner], &b = fresh.vertices[is * 4 + corner];
@@ -381,7 +396,7 @@ void settle(const DrawList& drawn, DrawList& fresh) {
             across = std::max(across, std::abs(a.x / a.w - b.x / b.w) * halfWidth);
             up = std::max(up, std::abs(a.y / a.w - b.y / b.w) * halfHeight);
             // Colours are held in whole levels, so a step of one may stand for any change short of two.
-            const auto near = [](std::uint8_t x, std::uint8_t y) { return std::abs(x - y) <= 1; };
+            const auto near = [&](std::uint8_t x, std::uint8_t y) { return std::abs(x - y) * strongest <= 1; };
             if (!near(a.color.r, b.color.r) || !near(a.color.g, b.color.g) || !near(a.color.b, b.color.b) ||
                 !near(a.color.a, b.color.a))
                 return false;
@@ -416,10 +431,37 @@ void settle(const DrawList& drawn, DrawList& fresh) {
                 from = to;
             }
         } else {
-            for (int i = first; i < first + batch.quads; ++i) {
-                if (!keep(i)) continue;
-                std::copy_n(drawn.vertices.begin() + static_cast<std::ptrdiff_t>(partner[i]) * 4, 4,
-                            fresh.vertices.begin() + static_cast<std::ptrdiff_t>(i) * 4);
+            const auto pictureOf = [&](const DrawList& list, int quad) {
+                return static_cast<std::size_t>(quad) < list.surfaces.size() ? list.surfaces[quad].picture : 0;
+            };
+            const auto keepAs = [&](int quad) {
+                std::copy_n(drawn.vertices.begin() + static_cast<std::ptrdiff_t>(partner[quad]) * 4, 4,
+                            fresh.vertices.begin() + static_cast<std::ptrdiff_t>(quad) * 4);
+            };
+            std::vector<char> kept;
+            for (int from = first, end = first + batch.quads; from < end;) {
+                if (pictureOf(fresh, from) == 0) {
+                    if (keep(from)) keepAs(from);
+                    ++from;
+                    continue;
+                }
+                int to = from + 1;
+                while (to < end && pictureOf(fresh, to) == pictureOf(fresh, from)) ++to;
+                // The cells of a picture that stays where it was are each kept or drawn by what its tint does to
+                // them; where it moves, all of them are drawn again unless none would change, so that they meet.
+                bool still = true, all = true;
+                kept.clear();
+                for (int i = from; i < to; ++i) {
+                    const bool paired = partner[i] >= 0 && partner[i] == partner[from] + (i - from) &&
+                                        pictureOf(drawn, partner[i]) == pictureOf(drawn, partner[from]);
+                    kept.push_back(paired && keep(i));
+                    all = all && kept.back();
+                    still = still && paired && samePlace(&drawn.vertices[partner[i] * 4], &fresh.vertices[i * 4]);
+                }
+                for (int i = from; i < to; ++i) {
+                    if (still ? kept[i - from] : all) keepAs(i);
+                }
+                from = to;
             }
         }
         first += batch.quads;

@@ -57,6 +57,11 @@ struct DrawList {
         Rect solid;
         /// For the face of a solid figure, which of the frame's figures it belongs to.
         int figure = 0;
+        /// For a cell of a soft picture drawn in cells, which of the frame's pictures it belongs to: where one cell
+        /// moves, all are drawn again, so that they still meet.
+        int picture = 0;
+        /// Its most opaque pixel, from 0 to 1, which bounds what a change of its tint does to a pixel.
+        float strongest = 1;
 
         bool operator==(const Surface&) const = default;
     };
