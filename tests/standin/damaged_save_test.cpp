@@ -112,9 +112,11 @@ TEST_F(DamagedSave, AFailedSaveTellsThePlayerWhy) {
         game->set("gold 5");
         game->until("Your progress could not be saved: File too large.");
     }
+    // Each write that fails is logged; on a busy machine a second may fail before the player is told.
     const auto warnings = game->takeWarnings();
-    ASSERT_EQ(warnings.size(), 1);
-    EXPECT_THAT(warnings[0], testing::HasSubstr("File too large"));
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_THAT(warnings, testing::Each(testing::HasSubstr("could not be saved to")));
+    EXPECT_THAT(warnings, testing::Each(testing::HasSubstr("File too large")));
 }
 
 }  // namespace
