@@ -323,6 +323,40 @@ TEST_F(AtRealScale, TheCellsOfAMovedPictureAreDrawnAgainTogetherAndThoseOfARetin
     expectWholePicture("grown");
 }
 
+TEST_F(AtRealScale, TheFacesOfAFigureAreKeptOrMovedTogether) {
+    Model& golem = scene().add(Model::create("boss_2"));
+    golem.setPosition(canvasCenter);
+    golem.setScale(10);
+    draw();
+    const auto faces = [&] {
+        std::vector<std::array<Vertex, 4>> found;
+        const DrawList& list = renderer_.list();
+        for (std::size_t b = 0, quad = 0; b < list.batches.size(); quad += list.batches[b++].quads) {
+            if (!list.batches[b].state.depth) continue;
+            for (int i = 0; i < list.batches[b].quads; ++i) {
+                std::array<Vertex, 4>& corners = found.emplace_back();
+                std::copy_n(list.vertices.begin() + static_cast<std::ptrdiff_t>(quad + i) * 4, 4, corners.begin());
+            }
+        }
+        return found;
+    };
+    const auto before = faces();
+    ASSERT_GT(before.size(), 10u);
+    // Grown about its middle, its outer faces move by pixels and those near the middle by less than one.
+    golem.setScale(10.03f);
+    EXPECT_TRUE(draw());
+    const auto after = faces();
+    ASSERT_EQ(after.size(), before.size());
+    int kept = 0;
+    for (std::size_t face = 0; face < after.size(); ++face) {
+        kept += std::ranges::equal(after[face], before[face], [](const Vertex& a, const Vertex& b) {
+            return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+        });
+    }
+    EXPECT_EQ(kept, 0) << "faces kept where they were, off those that moved";
+    expectWholePicture("grown");
+}
+
 // A button is a shadow and a face, and an equipment picture a piece, its trim and a gem: drawn apart, each layer would
 // cost its pixels again.
 TEST_F(Drawing, APictureOfLayersIsDrawnAsOneQuadThatLooksLikeTheLayers) {

@@ -408,61 +408,41 @@ void settle(const DrawList& drawn, DrawList& fresh) {
         const Vec2 fade = fadeOf(drawn, was), fresher = fadeOf(fresh, is);
         return across * std::max(fade.x, fresher.x) + up * std::max(fade.y, fresher.y) < 1;
     };
+    const auto keep = [&](int quad) {
+        return partner[quad] >= 0 && unseen(static_cast<std::size_t>(partner[quad]), static_cast<std::size_t>(quad));
+    };
+    const auto keepAs = [&](int quad) {
+        std::copy_n(drawn.vertices.begin() + static_cast<std::ptrdiff_t>(partner[quad]) * 4, 4,
+                    fresh.vertices.begin() + static_cast<std::ptrdiff_t>(quad) * 4);
+    };
+    // The quads of one thing are kept together, and only as they lay in one run before, so that no seam opens between
+    // them: the faces of a figure all or none, and the cells of a picture too where it moves; where it stays where it
+    // was, each cell by what its tint does to it. Any other quad is a thing of its own.
+    const auto thingOf = [](const DrawList& list, int quad, bool faces) {
+        if (static_cast<std::size_t>(quad) >= list.surfaces.size()) return 0;
+        return faces ? list.surfaces[quad].figure : list.surfaces[quad].picture;
+    };
+    std::vector<char> kept;
     int first = 0;
     for (const DrawList::Batch& batch : fresh.batches) {
-        const auto keep = [&](int quad) {
-            return partner[quad] >= 0 &&
-                   unseen(static_cast<std::size_t>(partner[quad]), static_cast<std::size_t>(quad));
-        };
-        if (batch.state.depth) {
-            // A figure's faces all or none, and only as they lay in one run before.
-            const auto figureOf = [&](int quad) {
-                return static_cast<std::size_t>(quad) < fresh.surfaces.size() ? fresh.surfaces[quad].figure : 0;
-            };
-            for (int from = first, end = first + batch.quads; from < end;) {
-                int to = from + 1;
-                while (to < end && figureOf(to) == figureOf(from)) ++to;
-                bool all = true;
-                for (int i = from; i < to && all; ++i) all = keep(i) && partner[i] == partner[from] + (i - from);
-                if (all) {
-                    std::copy_n(drawn.vertices.begin() + static_cast<std::ptrdiff_t>(partner[from]) * 4,
-                                (to - from) * 4, fresh.vertices.begin() + static_cast<std::ptrdiff_t>(from) * 4);
-                }
-                from = to;
+        const bool faces = batch.state.depth;
+        for (int from = first, end = first + batch.quads; from < end;) {
+            const int thing = thingOf(fresh, from, faces);
+            int to = from + 1;
+            while (thing != 0 && to < end && thingOf(fresh, to, faces) == thing) ++to;
+            bool still = !faces, all = true;
+            kept.clear();
+            for (int i = from; i < to && (still || all); ++i) {
+                const bool paired = partner[i] >= 0 && partner[i] == partner[from] + (i - from) &&
+                                    thingOf(drawn, partner[i], faces) == thingOf(drawn, partner[from], faces);
+                kept.push_back(paired && keep(i));
+                all = all && kept.back();
+                still = still && paired && samePlace(&drawn.vertices[partner[i] * 4], &fresh.vertices[i * 4]);
             }
-        } else {
-            const auto pictureOf = [&](const DrawList& list, int quad) {
-                return static_cast<std::size_t>(quad) < list.surfaces.size() ? list.surfaces[quad].picture : 0;
-            };
-            const auto keepAs = [&](int quad) {
-                std::copy_n(drawn.vertices.begin() + static_cast<std::ptrdiff_t>(partner[quad]) * 4, 4,
-                            fresh.vertices.begin() + static_cast<std::ptrdiff_t>(quad) * 4);
-            };
-            std::vector<char> kept;
-            for (int from = first, end = first + batch.quads; from < end;) {
-                if (pictureOf(fresh, from) == 0) {
-                    if (keep(from)) keepAs(from);
-                    ++from;
-                    continue;
-                }
-                int to = from + 1;
-                while (to < end && pictureOf(fresh, to) == pictureOf(fresh, from)) ++to;
-                // The cells of a picture that stays where it was are each kept or drawn by what its tint does to
-                // them; where it moves, all of them are drawn again unless none would change, so that they meet.
-                bool still = true, all = true;
-                kept.clear();
-                for (int i = from; i < to; ++i) {
-                    const bool paired = partner[i] >= 0 && partner[i] == partner[from] + (i - from) &&
-                                        pictureOf(drawn, partner[i]) == pictureOf(drawn, partner[from]);
-                    kept.push_back(paired && keep(i));
-                    all = all && kept.back();
-                    still = still && paired && samePlace(&drawn.vertices[partner[i] * 4], &fresh.vertices[i * 4]);
-                }
-                for (int i = from; i < to; ++i) {
-                    if (still ? kept[i - from] : all) keepAs(i);
-                }
-                from = to;
+            for (int i = from; i < to; ++i) {
+                if (still ? kept[i - from] : all) keepAs(i);
             }
+            from = to;
         }
         first += batch.quads;
     }
