@@ -165,6 +165,17 @@ protected:
         renderer_.submit(window_.bufferAge());
         return true;
     }
+    /// The corners of the quads last prepared that are part of a thing of several quads: a figure's faces by
+    /// `figure`, a picture's cells by `picture`.
+    std::vector<std::array<Vertex, 4>> cornersOf(int DrawList::Surface::*thing) const {
+        std::vector<std::array<Vertex, 4>> found;
+        const DrawList& list = renderer_.list();
+        for (std::size_t quad = 0; quad < list.surfaces.size(); ++quad) {
+            if (list.surfaces[quad].*thing == 0) continue;
+            std::copy_n(list.vertices.begin() + static_cast<std::ptrdiff_t>(quad) * 4, 4, found.emplace_back().begin());
+        }
+        return found;
+    }
     void expectWholePicture(const std::string& where) {
         const Bitmap shown = renderer_.gpu().readPixels(640, 1136, false);
         const Bitmap whole = renderer_.snapshot(window_.pixels());
@@ -283,16 +294,7 @@ TEST_F(AtRealScale, TheCellsOfAMovedPictureAreDrawnAgainTogetherAndThoseOfARetin
     // Drawn sharp, as a large picture is once it is ready.
     renderer_.sharpen();
     renderer_.submit(window_.bufferAge());
-    const auto cells = [&] {
-        std::vector<std::array<Vertex, 4>> found;
-        const DrawList& list = renderer_.list();
-        for (std::size_t quad = 0; quad < list.surfaces.size(); ++quad) {
-            if (list.surfaces[quad].picture == 0) continue;
-            std::array<Vertex, 4>& corners = found.emplace_back();
-            std::copy_n(list.vertices.begin() + static_cast<std::ptrdiff_t>(quad) * 4, 4, corners.begin());
-        }
-        return found;
-    };
+    const auto cells = [&] { return cornersOf(&DrawList::Surface::picture); };
     const auto before = cells();
     ASSERT_GE(before.size(), 9u);
     const Rect bounds = Rect::around(canvasCenter * 2.0f, {500, 600});
@@ -328,18 +330,7 @@ TEST_F(AtRealScale, TheFacesOfAFigureAreKeptOrMovedTogether) {
     golem.setPosition(canvasCenter);
     golem.setScale(10);
     draw();
-    const auto faces = [&] {
-        std::vector<std::array<Vertex, 4>> found;
-        const DrawList& list = renderer_.list();
-        for (std::size_t b = 0, quad = 0; b < list.batches.size(); quad += list.batches[b++].quads) {
-            if (!list.batches[b].state.depth) continue;
-            for (int i = 0; i < list.batches[b].quads; ++i) {
-                std::array<Vertex, 4>& corners = found.emplace_back();
-                std::copy_n(list.vertices.begin() + static_cast<std::ptrdiff_t>(quad + i) * 4, 4, corners.begin());
-            }
-        }
-        return found;
-    };
+    const auto faces = [&] { return cornersOf(&DrawList::Surface::figure); };
     const auto before = faces();
     ASSERT_GT(before.size(), 10u);
     // Grown about its middle, its outer faces move by pixels and those near the middle by less than one.

@@ -16,7 +16,14 @@ constexpr std::int64_t framesUntilSettled = 60;
 constexpr std::size_t mostPagesUnsettled = 2;
 constexpr unsigned mostWorkers = 3;
 
-/// Repeats the outermost pixels once, so that filtering never reads a neighbour.
+/// By how many levels two pixels differ in the channel where they differ most.
+int levelsApart(Color a, Color b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+}
+
+/// A pixel's strongest channel, in levels.
+int strongestLevel(Color pixel) { return std::max({int{pixel.r}, int{pixel.g}, int{pixel.b}, int{pixel.a}}); }
+
 /// What `Region::steepest` says of the bitmap.
 float steepestFade(const Bitmap& bitmap) {
     const auto nothing = [](Color pixel) { return pixel == Color{0, 0, 0, 0}; };
@@ -27,10 +34,7 @@ float steepestFade(const Bitmap& bitmap) {
         if (!nothing(bitmap.at(0, y)) || !nothing(bitmap.at(bitmap.width - 1, y))) return -1;
     }
     int steepest = 0;
-    const auto step = [&steepest](Color a, Color b) {
-        steepest =
-            std::max({steepest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
-    };
+    const auto step = [&steepest](Color a, Color b) { steepest = std::max(steepest, levelsApart(a, b)); };
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
             if (x + 1 < bitmap.width) step(bitmap.at(x, y), bitmap.at(x + 1, y));
@@ -63,12 +67,10 @@ std::vector<Atlas::Piece> piecesOf(const Bitmap& bitmap) {
                 for (int x = std::max(x0 - 1, 0); x < std::min(x1 + 1, bitmap.width); ++x) {
                     const Color pixel = bitmap.at(x, y);
                     for (const Color next : {x + 1 < bitmap.width ? bitmap.at(x + 1, y) : pixel,
-                                             y + 1 < bitmap.height ? bitmap.at(x, y + 1) : pixel}) {
-                        steepest = std::max({steepest, std::abs(pixel.r - next.r), std::abs(pixel.g - next.g),
-                                             std::abs(pixel.b - next.b), std::abs(pixel.a - next.a)});
-                    }
+                                             y + 1 < bitmap.height ? bitmap.at(x, y + 1) : pixel})
+                        steepest = std::max(steepest, levelsApart(pixel, next));
                     if (pixel == Color{0, 0, 0, 0}) continue;
-                    strongest = std::max({strongest, int{pixel.r}, int{pixel.g}, int{pixel.b}, int{pixel.a}});
+                    strongest = std::max(strongest, strongestLevel(pixel));
                     left = std::min(left, std::max(x - 1, x0)), right = std::max(right, std::min(x + 2, x1));
                     upper = std::min(upper, std::max(y - 1, y0)), lower = std::max(lower, std::min(y + 2, y1));
                 }
@@ -127,6 +129,7 @@ Rect solidPart(const Bitmap& bitmap) {
     return up.width * up.height >= across.width * across.height ? up : across;
 }
 
+/// Repeats the outermost pixels once, so that filtering never reads a neighbour.
 Bitmap padded(const Bitmap& bitmap) {
     Bitmap result(bitmap.width + 2, bitmap.height + 2);
     for (int y = 0; y < result.height; ++y) {
@@ -340,8 +343,7 @@ Atlas::Region& Atlas::insert(std::uint64_t key, const Bitmap& bitmap) {
     if (region.steepest >= 0) {
         region.pieces = piecesOf(bitmap);
         int strongest = 0;
-        for (const Color pixel : bitmap.pixels)
-            strongest = std::max({strongest, int{pixel.r}, int{pixel.g}, int{pixel.b}, int{pixel.a}});
+        for (const Color pixel : bitmap.pixels) strongest = std::max(strongest, strongestLevel(pixel));
         region.strongest = strongest / 255.0f;
     }
     region.alone = area(region) > mostSharedPixels || std::max(bitmap.width, bitmap.height) > longestSharedSide;
