@@ -63,6 +63,12 @@ Rect wholePixels(Rect rect) {
     return {left, bottom, std::ceil(rect.right()) - left, std::ceil(rect.top()) - bottom};
 }
 
+bool startsDepth(const BatchState& state, const BatchState& before) { return state.depth && !before.depth; }
+
+bool startsStencil(const BatchState& state, const BatchState& before) {
+    return state.stencil == BatchState::Stencil::Write && before.stencil != BatchState::Stencil::Write;
+}
+
 std::vector<Mark> listMarks(const DrawList& list) {
     std::vector<Mark> marks;
     marks.reserve(list.vertices.size() / 4 + list.batches.size());
@@ -75,9 +81,8 @@ std::vector<Mark> listMarks(const DrawList& list) {
         const BatchState& state = batch.state;
         const std::uint64_t stateKey = keyOf(state);
         const Rect scissor = state.scissor.intersection(window);
-        if (state.depth && !before.depth) marks.push_back({stir(stateKey, 1), scissor, {}});
-        if (state.stencil == BatchState::Stencil::Write && before.stencil != BatchState::Stencil::Write)
-            marks.push_back({stir(stateKey, 2), scissor, {}});
+        if (startsDepth(state, before)) marks.push_back({stir(stateKey, 1), scissor, {}});
+        if (startsStencil(state, before)) marks.push_back({stir(stateKey, 2), scissor, {}});
         for (int i = 0; i < batch.quads; ++i, quad += 4) {
             std::uint64_t key = stateKey;
             for (int corner = 0; corner < 4; ++corner) key = stirBits(key, quad[corner]);
@@ -280,6 +285,10 @@ std::vector<Rect> joinedWhileCheaper(std::vector<Rect> areas, float areaCost) {
         areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(best.second));
     }
     return areas;
+}
+
+int clearsBefore(const BatchState& state, const BatchState& before) {
+    return int{startsDepth(state, before)} + int{startsStencil(state, before)};
 }
 
 std::vector<bool> stencilLeftFromBefore(const DrawList& list) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -94,17 +95,27 @@ struct Reach {
     std::vector<Cover> covers;
 };
 
-Reach reachOf(const DrawList& list, const std::vector<bool>& stencilLeft) {
+/// What each quad reaches and covers is taken from the list's marks where they are given, as finding the damage
+/// worked it out already.
+Reach reachOf(const DrawList& list, const std::vector<bool>& stencilLeft, const Marks* marks) {
+    std::size_t marked = list.vertices.size() / 4;
+    for (std::size_t b = 0; b < list.batches.size(); ++b)
+        marked += clearsBefore(list.batches[b].state, b > 0 ? list.batches[b - 1].state : BatchState{});
+    if (marks && (marks->pixels != list.pixels || marks->marks.size() != marked)) marks = nullptr;
+    const Mark* mark = marks ? marks->marks.data() : nullptr;
+
     Reach reach;
     reach.bounds.reserve(list.vertices.size() / 4);
     const Vertex* quad = list.vertices.data();
     for (std::size_t b = 0; b < list.batches.size(); ++b) {
         const DrawList::Batch& batch = list.batches[b];
+        if (mark) mark += clearsBefore(batch.state, b > 0 ? list.batches[b - 1].state : BatchState{});
         for (int i = 0; i < batch.quads; ++i, quad += 4) {
             const auto place = static_cast<std::size_t>(quad - list.vertices.data()) / 4;
-            reach.bounds.push_back(boundsOf(quad, batch.state, list.pixels));
+            const Mark* own = mark ? mark++ : nullptr;
+            reach.bounds.push_back(own ? own->bounds : boundsOf(quad, batch.state, list.pixels));
             if (stencilLeft[b + 1]) continue;
-            if (const Rect cover = coverOf(list, place, batch.state); !cover.empty())
+            if (const Rect cover = own ? own->cover : coverOf(list, place, batch.state); !cover.empty())
                 reach.covers.push_back({place, b, i, cover});
         }
     }
@@ -175,10 +186,10 @@ public:
 
     /// Fills `vertices` with the corners that the steps draw. Within areas, the first `underlaid` batches are taken
     /// from the underlay, if any.
-    PartPlan(const DrawList& list, const std::vector<Rect>& changed, std::size_t underlaid,
+    PartPlan(const DrawList& list, const Marks* marks, const std::vector<Rect>& changed, std::size_t underlaid,
              std::vector<Vertex>& vertices)
         : list_(list),
-          reach_(reachOf(list, stencilLeftFromBefore(list))),
+          reach_(reachOf(list, stencilLeftFromBefore(list), marks)),
           areas_(piecesOf(changed, list, reach_, underlaid)),
           vertices_(vertices) {
         vertices_.clear();
@@ -270,20 +281,18 @@ private:
         });
     }
 
-    bool drawnIn(std::size_t k, int quad) const {
-        return from_[k] >= 0 && quad >= from_[k] && reach_.bounds[first_ + quad].overlaps(area(k));
+    /// The quads of the batch drawn in the group's area `k` from `from` on, in their order.
+    std::span<const int> drawnFrom(std::size_t k, int from) const {
+        const std::vector<int>& drawn = drawnQuads_[k];
+        return {std::ranges::lower_bound(drawn, from), drawn.end()};
     }
 
     /// In how many areas the quads from `from` to `to` are drawn.
     int areasDrawnIn(int from, int to) const {
         int count = 0;
         for (std::size_t k = 0; k < group_->size(); ++k) {
-            for (int quad = from; quad < to; ++quad) {
-                if (reaching_[quad] != Reaching::None && drawnIn(k, quad)) {
-                    ++count;
-                    break;
-                }
-            }
+            const std::span<const int> drawn = drawnFrom(k, from);
+            count += !drawn.empty() && drawn.front() < to;
         }
         return count;
     }
@@ -298,7 +307,6 @@ private:
         const DrawList::Batch& batch = list_.batches[b];
         const BatchState& state = batch.state;
         const BatchState& before = b > 0 ? list_.batches[b - 1].state : BatchState{};
-        first_ = first;
         batchQuads_ = batch.quads;
         // The batch before it in the whole frame decides the clears. A clear within a scissor costs the driver a quad's
         // pixels, so it waits for the first batch that draws in the area and needs it.
@@ -320,7 +328,9 @@ private:
 
         // A quad that lies wholly within the areas and is drawn in each that it reaches needs no area's scissor.
         reaching_.assign(batch.quads, Reaching::None);
-        std::vector<char> drawsIn(group.size(), 0);
+        drawnQuads_.resize(group.size());
+        for (std::vector<int>& drawn : drawnQuads_) drawn.clear();
+        bool drawsAnywhere = false;
         for (int quad = 0; quad < batch.quads; ++quad) {
             const Rect& bounds = reach_.bounds[first + quad];
             if (!bounds.overlaps(box_)) continue;
@@ -330,17 +340,18 @@ private:
                 const Rect over = bounds.intersection(area(k));
                 if (over.empty()) continue;
                 inside += over.width * over.height;
-                const bool drawn = drawnIn(k, quad);
+                const bool drawn = from_[k] >= 0 && quad >= from_[k];
                 any |= drawn, all &= drawn;
-                drawsIn[k] |= drawn;
+                if (drawn) drawnQuads_[k].push_back(quad);
             }
+            drawsAnywhere |= any;
             if (any) reaching_[quad] = all && inside == bounds.width * bounds.height ? Reaching::Free : Reaching::Bound;
         }
-        if (std::ranges::find(drawsIn, 1) == drawsIn.end()) return;
+        if (!drawsAnywhere) return;
 
         steps_.push_back({.kind = Step::Kind::Use, .batch = b});
         for (std::size_t k = 0; k < group.size(); ++k) {
-            if (!drawsIn[k]) continue;
+            if (drawnQuads_[k].empty()) continue;
             // Depth is tested only where the faces of the run lie, so only there is it cleared, whatever the scissor
             // of the batch that comes first.
             if (state.depth && depth_[k] == Depth::Due) {
@@ -361,10 +372,9 @@ private:
         const Vertex* corners = list_.vertices.data() + first * 4;
         const auto inArea = [&](std::size_t k, int from, int to, bool boundOnly) {
             addQuads({.kind = Step::Kind::Draw, .scissor = state.scissor.intersection(area(k))}, [&](auto&& add) {
-                for (int quad = from; quad < to; ++quad) {
-                    const bool wanted =
-                        boundOnly ? reaching_[quad] == Reaching::Bound : reaching_[quad] != Reaching::None;
-                    if (wanted && drawnIn(k, quad)) add(corners + quad * 4);
+                for (const int quad : drawnFrom(k, from)) {
+                    if (quad >= to) break;
+                    if (!boundOnly || reaching_[quad] == Reaching::Bound) add(corners + quad * 4);
                 }
             });
         };
@@ -418,12 +428,12 @@ private:
     std::vector<char> stencilDue_;
     /// For each batch of faces, what its quads and those of the faces drawn after it in one run reach.
     std::vector<Rect> runReach_;
-    /// The batch being planned: where its quads begin in the list, how many it has, how each is drawn, and the first
-    /// drawn in each area, or -1.
-    std::size_t first_ = 0;
+    /// The batch being planned: how many quads it has, how each is drawn, and the first drawn in each area, or -1.
     int batchQuads_ = 0;
     std::vector<Reaching> reaching_;
     std::vector<int> from_;
+    /// For each area of the group, the quads of the batch drawn in it.
+    std::vector<std::vector<int>> drawnQuads_;
 };
 
 void scissor(Rect area) {
@@ -622,7 +632,8 @@ bool Gpu::drawUnderlay(const DrawList& list, int batches) {
     return true;
 }
 
-void Gpu::draw(const DrawList& list, const std::vector<Rect>& changed, bool whole, bool offscreen, int underlaid) {
+void Gpu::draw(const DrawList& list, const std::vector<Rect>& changed, bool whole, bool offscreen, int underlaid,
+               const Marks* marks) {
     offscreen &= keeps_;
     if (offscreen && !target_.make(list.pixels)) {
         logInfo("The graphics driver keeps no picture between frames, so each is drawn whole");
@@ -634,7 +645,7 @@ void Gpu::draw(const DrawList& list, const std::vector<Rect>& changed, bool whol
     if (whole || !keeps_) return drawBatches(list, list.batches.size());
 
     underlaid = underlay_.framebuffer && underlay_.size == list.pixels ? underlaid : 0;
-    PartPlan plan(list, changed, static_cast<std::size_t>(underlaid), partVertices_);
+    PartPlan plan(list, marks, changed, static_cast<std::size_t>(underlaid), partVertices_);
     coveredAreas_ = plan.coveredAreas();
 
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);

@@ -8,6 +8,8 @@ namespace kiv {
 
 using TextureId = unsigned;
 
+struct Marks;
+
 /// In clip space, with a premultiplied colour; an alpha of 0 adds light.
 struct Vertex {
     float x, y, z, w;
@@ -86,8 +88,10 @@ public:
     void copyPixels(TextureId from, int x, int y, int width, int height, TextureId to, int toX, int toY);
     /// Draws the list only within `areas` (in pixels from the lower left corner), or all of it: into the window's
     /// own buffer, or `offscreen` into a picture apart, to be read back. Within areas, the first `underlaid` batches
-    /// are not drawn again but copied from the underlay, which must hold them.
-    void draw(const DrawList& list, const std::vector<Rect>& areas, bool whole, bool offscreen, int underlaid = 0);
+    /// are not drawn again but copied from the underlay, which must hold them. The list's `marks`, where given, save
+    /// working out again what each quad reaches.
+    void draw(const DrawList& list, const std::vector<Rect>& areas, bool whole, bool offscreen, int underlaid = 0,
+              const Marks* marks = nullptr);
     /// Draws the first `batches` of the list, whole, into a picture kept apart from the others: the still layers under
     /// what moves, which a changed area then takes in one copy. False if the driver cannot keep it.
     bool drawUnderlay(const DrawList& list, int batches);

@@ -264,7 +264,7 @@ void Renderer::submit(int windowAge, bool showsParts) {
         Damage lacking = known || showsParts ? damage_ : Damage::all();
         for (int i = 0; known && i + 1 < windowAge && !lacking.whole; ++i) lacking.add(history_[i]);
         underlaid_ = lacking.whole ? 0 : underlayFor(list_);
-        gpu_.draw(list_, lacking.areas, lacking.whole, false, underlaid_);
+        gpu_.draw(list_, lacking.areas, lacking.whole, false, underlaid_, &marks_);
         std::shift_right(history_.begin(), history_.end(), 1);
         history_.front() = damage_;
     }
