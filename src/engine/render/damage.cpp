@@ -98,24 +98,33 @@ std::vector<Mark> listMarks(const DrawList& list) {
 /// The marks of each list that the other has too, in the same order: a longest run of pairs whose places in both
 /// lists rise together.
 std::pair<std::vector<bool>, std::vector<bool>> keptMarks(std::span<const Mark> before, std::span<const Mark> after) {
-    // Most often, as at rest, the lists hold as many marks, and nearly all are where they were: then those that
-    // stayed in their places are a run as long as any that could be found, or nearly.
+    // Most often, as at rest, the lists hold as many marks, and most are where they were: those that stayed in their
+    // places pair with each other, and only the rest are looked for elsewhere.
+    std::vector<int> partner(after.size(), -1);
+    std::vector<bool> placed(before.size());
+    std::size_t staying = 0;
     if (before.size() == after.size()) {
-        std::vector<bool> kept(after.size());
-        std::size_t staying = 0;
-        for (std::size_t i = 0; i < after.size(); ++i) staying += kept[i] = before[i].key == after[i].key;
-        if (staying * 10 >= after.size() * 9) return {kept, kept};
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            if (before[i].key != after[i].key) continue;
+            partner[i] = static_cast<int>(i);
+            placed[i] = true;
+            ++staying;
+        }
+        // Nearly all stayed: they are a run as long as any that could be found, or nearly.
+        if (staying * 10 >= after.size() * 9) return {placed, placed};
     }
     using Place = std::pair<std::uint64_t, int>;
-    const auto sorted = [](std::span<const Mark> marks) {
-        std::vector<Place> places(marks.size());
-        for (int i = 0; i < static_cast<int>(marks.size()); ++i) places[i] = {marks[i].key, i};
+    const auto sorted = [](std::span<const Mark> marks, const auto& paired) {
+        std::vector<Place> places;
+        for (int i = 0; i < static_cast<int>(marks.size()); ++i) {
+            if (!paired(i)) places.push_back({marks[i].key, i});
+        }
         std::ranges::sort(places);
         return places;
     };
-    const std::vector<Place> old = sorted(before), fresh = sorted(after);
-    // The n-th of a key in one list pairs with the n-th in the other.
-    std::vector<int> partner(after.size(), -1);
+    const std::vector<Place> old = sorted(before, [&](int i) { return bool{placed[i]}; });
+    const std::vector<Place> fresh = sorted(after, [&](int i) { return partner[i] >= 0; });
+    // Among the rest, the n-th of a key in one list pairs with the n-th in the other.
     for (std::size_t i = 0, j = 0; i < old.size() && j < fresh.size();) {
         if (old[i].first < fresh[j].first) {
             ++i;
