@@ -89,6 +89,15 @@ TEST(Damage, FollowsWhatWasAddedRemovedMovedRecolouredOrReordered) {
         {"a texture changed", {{a}, {b}}, {{a, {}, 2}, {b}}, a, a},
         {"overlapping quads swapped", {{a}, {c, red}}, {{c, red}, {a}}, a.intersection(c), Rect{10, 10, 15, 15}},
     });
+    // As long a list as before, in which some quads kept their places and others were moved up by one.
+    const Rect g{30, 10, 10, 10}, f{50, 10, 10, 10};
+    const std::vector<Quad> row{{{10, 50, 10, 10}}, {{30, 50, 10, 10}}, {{50, 50, 10, 10}}};
+    const Quad stays{{70, 50, 10, 10}};
+    expectDamage({{"one quad gone before a row and another come after it",
+                   {{a}, row[0], row[1], row[2], stays, {f}},
+                   {row[0], row[1], row[2], {g}, stays, {f, red}},
+                   a,
+                   a.united(f)}});
 }
 
 TEST(Damage, LeavesOutWhatAnOpaqueQuadDrawnAfterItHidesAsItWas) {
