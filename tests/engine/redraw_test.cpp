@@ -355,6 +355,33 @@ TEST_F(DrawingInPart, ARunOfFacesFindsItsDepthClearedWhereverItsFirstBatchIsClip
     EXPECT_EQ(differing(shown({{2, 2, 60, 44}}), whole), 0) << "in one area that holds both";
 }
 
+TEST_F(DrawingInPart, WhatLiesUnderSolidFacesIsDrawnBehindThemOnlyWhereTheDepthIsTheFarthest) {
+    // A blended square under a face, then in turn over one face and under another; and under a face over an opaque
+    // ground that the area begins at, where the frame before left a face under the square but away from the face.
+    using Stencil = BatchState::Stencil;
+    const Quad square{{2, 2, 40, 40}, {0, 60, 0, 120}, white};
+    const auto face = [&](Rect box, Color color, float depth) {
+        return Quad{box, color, white, Stencil::Off, false, depth};
+    };
+    const Quad red = face({6, 6, 16, 16}, {200, 0, 0, 255}, 0.5f),
+               blue = face({30, 30, 20, 20}, {0, 0, 200, 255}, 0.2f);
+    const Quad ground{{0, 0, 64, 64}, {40, 0, 0, 255}, white, Stencil::Off, true};
+    struct Case {
+        const char* what;
+        std::vector<Quad> before, after;
+    };
+    for (const Case& each : std::vector<Case>{
+             {"under a face", {ground, square, blue}, {{{0, 0, 64, 64}, {40, 0, 0, 200}, white}, square, blue}},
+             {"between two faces", {square, red, blue}, {{{0, 0, 64, 64}, {40, 0, 0, 200}, white}, red, square, blue}},
+             {"over an opaque ground", {ground, square, red}, {ground, square, blue}},
+         }) {
+        const DrawList before = listOf(each.before, pixels), after = listOf(each.after, pixels);
+        const Bitmap whole = shownAfter(before, after, {});
+        EXPECT_EQ(differing(shownAfter(before, after, {{0, 0, 64, 64}}), whole), 0) << each.what;
+        EXPECT_EQ(differing(shownAfter(before, after, {{0, 0, 30, 64}, {30, 0, 34, 64}}), whole), 0) << each.what;
+    }
+}
+
 /// Plays the client while drawing only what changes into a window's buffers, and compares what the screen shows with
 /// the whole picture.
 class Redrawing : public testing::TestWithParam<StandInWindow::Kind> {

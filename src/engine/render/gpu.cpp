@@ -182,6 +182,8 @@ public:
         /// Where the step's corners begin in those sent, and how many quads it draws.
         std::size_t first = 0;
         int quads = 0;
+        /// For a batch drawn after solid faces that it lay under: only where no face was drawn.
+        bool behind = false;
     };
 
     /// Fills `vertices` with the corners that the steps draw. Within areas, the first `underlaid` batches are taken
@@ -225,8 +227,7 @@ public:
             depth_.clear();
             for (const std::size_t a : group) depth_.push_back(starts_[a].covered ? Depth::Left : Depth::Laid);
             stencilDue_.assign(group.size(), 0);
-            for (std::size_t b = 0, first = 0; b < list.batches.size(); first += list.batches[b++].quads)
-                drawBatch(b, first);
+            drawGroup();
         }
     }
 
@@ -246,9 +247,50 @@ private:
         step.first = vertices_.size();
         each([&](const Vertex* corners) {
             vertices_.insert(vertices_.end(), corners, corners + 4);
+            // On the far plane, where the lay left the depth, and behind every face.
+            if (behind_) {
+                for (auto corner = vertices_.end() - 4; corner != vertices_.end(); ++corner) corner->z = corner->w;
+            }
             ++step.quads;
         });
         if (step.quads > 0) steps_.push_back(step);
+    }
+
+    /// The batches in the list's order, but where a run of solid faces hides what was drawn under it since the areas
+    /// were laid down, that is drawn after the faces and behind them, so that the driver passes over the pixels that
+    /// the faces hide instead of filling them twice.
+    void drawGroup() {
+        using Stencil = BatchState::Stencil;
+        const std::vector<DrawList::Batch>& batches = list_.batches;
+        std::vector<std::pair<std::size_t, std::size_t>> held;
+        const auto drawHeld = [&](bool behind) {
+            behind_ = behind;
+            for (const auto& [b, first] : held) drawBatch(b, first);
+            behind_ = false;
+            held.clear();
+        };
+        for (std::size_t b = 0, first = 0; b < batches.size();) {
+            const BatchState& state = batches[b].state;
+            if (!state.depth && state.stencil == Stencil::Off) {
+                held.emplace_back(b, first);
+                first += batches[b++].quads;
+                continue;
+            }
+            // Faces that let what lies under them show through hide nothing, and behind them lies only what was drawn
+            // since the areas were laid down, where the depth is still as the lay left it: the farthest.
+            std::size_t end = b;
+            while (end < batches.size() && batches[end].state.depth && batches[end].state.opaque &&
+                   batches[end].state.stencil == Stencil::Off)
+                ++end;
+            const bool wholeRun = end > b && (end == batches.size() || !batches[end].state.depth);
+            const bool behind = wholeRun && !held.empty() &&
+                                std::ranges::all_of(depth_, [](Depth depth) { return depth == Depth::Laid; });
+            if (!behind) drawHeld(false);
+            for (const std::size_t to = wholeRun ? end : b + 1; b < to; first += batches[b++].quads)
+                drawBatch(b, first);
+            if (behind) drawHeld(true);
+        }
+        drawHeld(false);
     }
 
     /// What an opaque quad covers needs neither the underlay nor a clear; the rest of each area is laid down first.
@@ -349,7 +391,7 @@ private:
         }
         if (!drawsAnywhere) return;
 
-        steps_.push_back({.kind = Step::Kind::Use, .batch = b});
+        steps_.push_back({.kind = Step::Kind::Use, .batch = b, .behind = behind_});
         for (std::size_t k = 0; k < group.size(); ++k) {
             if (drawnQuads_[k].empty()) continue;
             // Depth is tested only where the faces of the run lie, so only there is it cleared, whatever the scissor
@@ -432,6 +474,8 @@ private:
     int batchQuads_ = 0;
     std::vector<Reaching> reaching_;
     std::vector<int> from_;
+    /// Whether the batch being planned is drawn behind the faces drawn before it.
+    bool behind_ = false;
     /// For each area of the group, the quads of the batch drawn in it.
     std::vector<std::vector<int>> drawnQuads_;
 };
@@ -681,7 +725,10 @@ void Gpu::draw(const DrawList& list, const std::vector<Rect>& changed, bool whol
                 drawQuads(step);
                 glDepthFunc(GL_LEQUAL);
                 break;
-            case Kind::Use: use(list.batches[step.batch].state); break;
+            case Kind::Use:
+                use(list.batches[step.batch].state);
+                if (step.behind) glEnable(GL_DEPTH_TEST);
+                break;
             case Kind::Clear:
                 if (step.clears & GL_COLOR_BUFFER_BIT) glColorMask(true, true, true, true);
                 within(step.scissor);
