@@ -63,12 +63,6 @@ Rect wholePixels(Rect rect) {
     return {left, bottom, std::ceil(rect.right()) - left, std::ceil(rect.top()) - bottom};
 }
 
-bool startsDepth(const BatchState& state, const BatchState& before) { return state.depth && !before.depth; }
-
-bool startsStencil(const BatchState& state, const BatchState& before) {
-    return state.stencil == BatchState::Stencil::Write && before.stencil != BatchState::Stencil::Write;
-}
-
 std::vector<Mark> listMarks(const DrawList& list) {
     std::vector<Mark> marks;
     marks.reserve(list.vertices.size() / 4 + list.batches.size());
@@ -296,8 +290,10 @@ std::vector<Rect> joinedWhileCheaper(std::vector<Rect> areas, float areaCost) {
     return areas;
 }
 
-int clearsBefore(const BatchState& state, const BatchState& before) {
-    return int{startsDepth(state, before)} + int{startsStencil(state, before)};
+bool startsDepth(const BatchState& state, const BatchState& before) { return state.depth && !before.depth; }
+
+bool startsStencil(const BatchState& state, const BatchState& before) {
+    return state.stencil == BatchState::Stencil::Write && before.stencil != BatchState::Stencil::Write;
 }
 
 std::vector<bool> stencilLeftFromBefore(const DrawList& list) {

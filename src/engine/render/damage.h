@@ -57,9 +57,10 @@ Damage damageBetween(const DrawList& before, const DrawList& after, float mostSh
 /// opens between faces that moved and faces kept.
 void settle(const DrawList& drawn, DrawList& fresh);
 
-/// How many marks a batch begins with besides those of its quads: a clear of the depth where a run of faces begins,
-/// and of the stencil where writing it begins.
-int clearsBefore(const BatchState& state, const BatchState& before);
+/// Whether a batch after `before` begins a run of faces, which begins on a clear depth, or begins writing the stencil,
+/// which clears it first: each such clear leaves a mark of its own before the batch's quads.
+bool startsDepth(const BatchState& state, const BatchState& before);
+bool startsStencil(const BatchState& state, const BatchState& before);
 
 /// For each place in the list's batches, and its end, whether the first batch from there on that tests the stencil
 /// finds one written before that place.

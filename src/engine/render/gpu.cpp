@@ -98,9 +98,13 @@ struct Reach {
 /// What each quad reaches and covers is taken from the list's marks where they are given, as finding the damage
 /// worked it out already.
 Reach reachOf(const DrawList& list, const std::vector<bool>& stencilLeft, const Marks* marks) {
+    const auto clearsBefore = [&](std::size_t b) {
+        const BatchState& before = b > 0 ? list.batches[b - 1].state : BatchState{};
+        return std::size_t{startsDepth(list.batches[b].state, before)} +
+               std::size_t{startsStencil(list.batches[b].state, before)};
+    };
     std::size_t marked = list.vertices.size() / 4;
-    for (std::size_t b = 0; b < list.batches.size(); ++b)
-        marked += clearsBefore(list.batches[b].state, b > 0 ? list.batches[b - 1].state : BatchState{});
+    for (std::size_t b = 0; b < list.batches.size(); ++b) marked += clearsBefore(b);
     if (marks && (marks->pixels != list.pixels || marks->marks.size() != marked)) marks = nullptr;
     const Mark* mark = marks ? marks->marks.data() : nullptr;
 
@@ -109,7 +113,7 @@ Reach reachOf(const DrawList& list, const std::vector<bool>& stencilLeft, const 
     const Vertex* quad = list.vertices.data();
     for (std::size_t b = 0; b < list.batches.size(); ++b) {
         const DrawList::Batch& batch = list.batches[b];
-        if (mark) mark += clearsBefore(batch.state, b > 0 ? list.batches[b - 1].state : BatchState{});
+        if (mark) mark += clearsBefore(b);
         for (int i = 0; i < batch.quads; ++i, quad += 4) {
             const auto place = static_cast<std::size_t>(quad - list.vertices.data()) / 4;
             const Mark* own = mark ? mark++ : nullptr;
@@ -359,10 +363,9 @@ private:
             if (b < start.batch) continue;
             // Each run of faces begins on a clear depth, wherever its batches' scissors lie; where the area was laid
             // down, the depth was cleared with it.
-            if (state.depth && !before.depth) depth_[k] = depth_[k] == Depth::Laid ? Depth::Clear : Depth::Due;
+            if (startsDepth(state, before)) depth_[k] = depth_[k] == Depth::Laid ? Depth::Clear : Depth::Due;
             if (!state.scissor.overlaps(area(k))) continue;
-            stencilDue_[k] = stencilDue_[k] || (state.stencil == BatchState::Stencil::Write &&
-                                                before.stencil != BatchState::Stencil::Write);
+            stencilDue_[k] = stencilDue_[k] || startsStencil(state, before);
             from_[k] = b == start.batch ? start.quad : 0;
             anywhere = true;
         }
@@ -653,12 +656,11 @@ void Gpu::drawBatches(const DrawList& list, std::size_t batches) {
     for (std::size_t b = 0; b < batches; ++b) {
         const DrawList::Batch& batch = list.batches[b];
         // A run of faces may go on beyond its first batch's scissor.
-        if (batch.state.depth && !before.depth) {
+        if (startsDepth(batch.state, before)) {
             scissor(all);
             glClear(GL_DEPTH_BUFFER_BIT);
         }
-        apply(batch.state, all, false,
-              batch.state.stencil == BatchState::Stencil::Write && before.stencil != BatchState::Stencil::Write);
+        apply(batch.state, all, false, startsStencil(batch.state, before));
         pointAtVertices(first);
         glDrawElements(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_SHORT, nullptr);
         first += batch.quads * 4;
