@@ -37,10 +37,12 @@ void play(const Options& options) {
                    .multisample = Window::hasGraphicsCard()});
     Renderer renderer;
     std::unique_ptr<Application> application = building.get();
-    runtime().saveScreenshot = [&](const std::string& file) { renderer.snapshot(window.pixels()).savePng(file); };
+    FrameLoop loop(window, renderer);
+    runtime().saveScreenshot = [&](const std::string& file) {
+        loop.drawing([&] { renderer.snapshot(window.pixels()).savePng(file); });
+    };
     const auto framesLeft = [&] { return options.frames == 0 || director().frameCount() < options.frames; };
 
-    FrameLoop loop(window, renderer);
     // A counted run without a display has nobody to keep time for.
     loop.setPaced(!options.headless || options.frames == 0);
     loop.run([&] { application->step(); }, framesLeft);

@@ -92,7 +92,32 @@ bool Window::open(const Options& options, int samples) {
     return true;
 }
 
+bool Window::shareDrawing() {
+    if (loader_) return true;
+    // The hidden window is made with the same attributes as the window, so the two contexts can share.
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    loaderWindow_ = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    loader_ = loaderWindow_ ? SDL_GL_CreateContext(loaderWindow_) : nullptr;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    if (loader_ && SDL_GL_MakeCurrent(loaderWindow_, loader_) == 0) return true;
+    logInfo("The window is drawn on the game's own thread: %s", SDL_GetError());
+    stopSharing();
+    return false;
+}
+
+bool Window::drawHere(bool here) { return SDL_GL_MakeCurrent(window_, here ? context_ : nullptr) == 0; }
+
+void Window::endThread() { SDL_TLSCleanup(); }
+
+void Window::stopSharing() {
+    SDL_GL_MakeCurrent(window_, context_);
+    if (loader_) SDL_GL_DeleteContext(std::exchange(loader_, nullptr));
+    if (loaderWindow_) SDL_DestroyWindow(std::exchange(loaderWindow_, nullptr));
+}
+
 void Window::close() {
+    if (loader_) SDL_GL_DeleteContext(std::exchange(loader_, nullptr));
+    if (loaderWindow_) SDL_DestroyWindow(std::exchange(loaderWindow_, nullptr));
     if (context_) SDL_GL_DeleteContext(std::exchange(context_, nullptr));
     if (window_) SDL_DestroyWindow(std::exchange(window_, nullptr));
 }

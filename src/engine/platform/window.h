@@ -43,6 +43,18 @@ public:
 
     bool minimised() const;
 
+    /// Lets the window be drawn on another thread while this one goes on loading pictures: this thread takes a second
+    /// context, which shares the first's textures, buffers and programs, and the window's own is left for
+    /// `drawHere`. False where the driver cannot share, and all stays as it was.
+    bool shareDrawing();
+    /// Makes the window's own context current on the calling thread, or lets go of it there. False if the driver
+    /// would not.
+    bool drawHere(bool here);
+    /// Gives the window's own context back to this thread, once no other holds it.
+    void stopSharing();
+    /// Lets go of what the window's library kept for a thread that is about to end.
+    static void endThread();
+
     static bool hasGraphicsCard();
 
 private:
@@ -56,6 +68,9 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    /// While another thread draws: a hidden window and the context that this thread loads pictures with.
+    SDL_Window* loaderWindow_ = nullptr;
+    void* loader_ = nullptr;
     bool pressed_ = false;
     bool exposed_ = true;
     bool headless_ = false;

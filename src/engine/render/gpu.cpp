@@ -509,7 +509,6 @@ Gpu::Gpu() : program_(link("")) {
 Gpu::~Gpu() {
     target_.drop();
     underlay_.drop();
-    if (copyFramebuffer_) glDeleteFramebuffers(1, &copyFramebuffer_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteProgram(program_);
@@ -544,13 +543,16 @@ void Gpu::copyPixels(TextureId from, int x, int y, int width, int height, Textur
     const auto start = std::chrono::steady_clock::now();
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    if (!copyFramebuffer_) glGenFramebuffers(1, &copyFramebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, copyFramebuffer_);
+    // Made for each copy, as a framebuffer belongs to the context that made it, and pictures are loaded with more
+    // than one.
+    GLuint reading = 0;
+    glGenFramebuffers(1, &reading);
+    glBindFramebuffer(GL_FRAMEBUFFER, reading);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
     glBindTexture(GL_TEXTURE_2D, to);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, toX, toY, x, y, width, height);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    glDeleteFramebuffers(1, &reading);
     uploadSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -742,6 +744,8 @@ void Gpu::draw(const DrawList& list, const std::vector<Rect>& changed, bool whol
 }
 
 void Gpu::finish() { glFinish(); }
+
+void Gpu::flush() { glFlush(); }
 
 Bitmap Gpu::readPixels(int width, int height, bool offscreen) {
     glBindFramebuffer(GL_FRAMEBUFFER, offscreen && keeps_ ? target_.framebuffer : window_);

@@ -99,6 +99,8 @@ public:
     /// Lets go of the picture drawn apart, which only a screenshot needs.
     void dropPicture() { target_.drop(); }
     void finish();
+    /// Sends what was asked of the driver so far on its way, for another context that shares the pictures.
+    void flush();
     /// What is meant for the window goes to this framebuffer instead, as to one that stands in for a window's buffers;
     /// 0 is the window's own.
     void drawWindowInto(unsigned framebuffer) { window_ = framebuffer; }
@@ -145,8 +147,6 @@ private:
     unsigned indexBuffer_ = 0;
     /// The quads of a frame that reach its changed areas.
     std::vector<Vertex> partVertices_;
-    /// Reads a texture for `copyPixels`; made when first needed.
-    unsigned copyFramebuffer_ = 0;
     bool keeps_ = false;
     unsigned window_ = 0;
     /// A picture drawn apart from the window, to be read back.

@@ -199,12 +199,17 @@ private:
 void Light::adjust(DrawState& state) const { state.lights->push_back({this, state.transform.origin}); }
 
 bool Renderer::prepare(Size windowPixels) {
+    paint(windowPixels);
+    return compare();
+}
+
+void Renderer::paint(Size windowPixels) {
     std::swap(list_, previous_);
     list_.pixels = windowPixels;
     list_.vertices.clear();
     list_.batches.clear();
     list_.surfaces.clear();
-    const std::int64_t revision = atlas_.revision();
+    paintedRevision_ = atlas_.revision();
     atlas_.beginFrame();
 
     const Viewport viewport(windowPixels);
@@ -212,7 +217,9 @@ bool Renderer::prepare(Size windowPixels) {
     ScenePainter painter(canvas, viewport);
     if (const Scene* scene = director().runningScene()) painter.paint(*scene);
     if (const Color cover = director().fadeCover(); cover.a > 0) painter.cover(cover);
+}
 
+bool Renderer::compare() {
     const bool whole = redrawAll_ || atlas_.overwrites() != shownOverwrites_ || !gpu_.keepsPicture();
     marks_ = {};
     if (!whole) {
@@ -225,7 +232,7 @@ bool Renderer::prepare(Size windowPixels) {
     // under them are kept apart.
     damage_ = whole ? Damage::all() : damageBetween(shownMarks_, marks_, underlayHolds(list_) ? 1.0f : 0.5f);
     // What changed may still all lie hidden under something that did not.
-    return (atlas_.revision() != revision || !(list_ == previous_)) && !damage_.empty();
+    return (atlas_.revision() != paintedRevision_ || !(list_ == previous_)) && !damage_.empty();
 }
 
 bool Renderer::underlayHolds(const DrawList& list) const {

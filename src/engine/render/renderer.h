@@ -15,6 +15,10 @@ public:
     /// Our own share of a frame: walks the scene, fills the draw list and finds what differs from the picture last
     /// drawn. False if the picture is as it was in the last frame prepared, or if all that changed is hidden.
     bool prepare(Size windowPixels);
+    /// The two halves of `prepare`: walking the scene into the draw list, which needs the scene to stand still, and
+    /// finding what differs from the picture last drawn, which needs only the lists.
+    void paint(Size windowPixels);
+    bool compare();
     /// Large pictures first show as drafts. This waits until the prepared frame has none.
     void sharpen();
     /// The driver's share: draws again what the window's drawing buffer lacks, straight into it. `windowAge` is how
@@ -68,6 +72,8 @@ private:
     std::array<int, 60> stillBatches_{};
     std::size_t watched_ = 0;
     int underlaid_ = 0;
+    /// The atlas's revision when the list was last painted.
+    std::int64_t paintedRevision_ = 0;
     bool redrawAll_ = true;
 };
 
