@@ -42,6 +42,9 @@ Window::Window(const Options& options) : headless_(options.headless) {
 #ifdef __GLIBC__
     // Without a fixed threshold the heap keeps the room of every large picture that was ever drawn.
     mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+    // Nor does the room that a frame frees go back to the system at once, only for the next frame to fault it in
+    // again: a screen that goes gives it back.
+    mallopt(M_TRIM_THRESHOLD, 2 << 20);
 #endif
     if (options.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
 #if defined(__linux__) && !defined(__ANDROID__)
