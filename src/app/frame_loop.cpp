@@ -94,7 +94,9 @@ private:
     std::thread thread_;
 };
 
-FrameLoop::FrameLoop(Window& window, Renderer& renderer) : window_(window), renderer_(renderer) {
+FrameLoop::FrameLoop(Window& window, Renderer& renderer) : window_(window), renderer_(renderer) {}
+
+void FrameLoop::startDrawingThread() {
     if (!window_.shareDrawing()) return;
     thread_ = std::make_unique<Thread>(window_);
     if (thread_->drawing()) return;
@@ -138,6 +140,8 @@ void FrameLoop::drawing(const std::function<void()>& work) {
 
 void FrameLoop::draw() {
     if (window_.minimised()) return;
+    // The second context and its thread wait until the first picture is on the screen, which they would delay.
+    if (framesDrawn_ < 2 && ++framesDrawn_ == 2) startDrawingThread();
     // The renderer is the drawing thread's until the frame before is on the screen.
     if (thread_) thread_->finish();
     // A window that lost its picture on the screen is given all of it again.

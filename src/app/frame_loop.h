@@ -29,11 +29,14 @@ private:
     class Thread;
 
     void draw();
+    void startDrawingThread();
 
     Window& window_;
     Renderer& renderer_;
     std::unique_ptr<Thread> thread_;
     bool paced_ = true;
+    /// Frames drawn, counted up to the second, which starts the drawing thread.
+    int framesDrawn_ = 0;
 };
 
 }  // namespace kiv

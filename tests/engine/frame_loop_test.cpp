@@ -60,10 +60,14 @@ TEST_F(Playing, TheWindowDrawnOnItsOwnThreadShowsWhatIsDrawnWhole) {
 }
 
 TEST_F(Playing, WhatFailsWhileDrawingReachesTheGame) {
+    // The drawing thread starts once the first frame is shown.
+    int frame = 0;
+    loop_.setPaced(false);
+    loop_.run([&] { frames(1); }, [&] { return ++frame <= 2; });
     EXPECT_THROW(loop_.drawing([] { throw std::runtime_error("the driver refused"); }), std::runtime_error);
-    bool drawn = false;
-    loop_.drawing([&] { drawn = true; });
-    EXPECT_TRUE(drawn) << "and the thread goes on drawing";
+    std::thread::id drawnOn;
+    loop_.drawing([&] { drawnOn = std::this_thread::get_id(); });
+    EXPECT_NE(drawnOn, std::this_thread::get_id()) << "and the thread goes on drawing";
 }
 
 }  // namespace
