@@ -9,7 +9,8 @@ namespace kiv {
 
 class Scene;
 
-/// Draws the director's running scene. It needs a current GL context.
+/// Draws the director's running scene. It needs a current GL context: the list may be painted on one thread with one
+/// context and compared and drawn on another with a second, which shares the first's pictures, one after the other.
 class Renderer {
 public:
     /// Our own share of a frame: walks the scene, fills the draw list and finds what differs from the picture last
