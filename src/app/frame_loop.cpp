@@ -145,11 +145,12 @@ void FrameLoop::draw() {
     // The renderer is the drawing thread's until the frame before is on the screen.
     if (thread_) thread_->finish();
     // A window that lost its picture on the screen is given all of it again.
-    const bool exposed = window_.takeExposed();
+    const bool exposed = window_.takeExposed(), resized = window_.takeResized();
     if (exposed) renderer_.redrawAll();
     // The game's thread only walks the scene; what changed is found, drawn and shown on the drawing thread.
     renderer_.paint(window_.pixels());
-    const auto show = [this, exposed] {
+    const auto show = [this, exposed, resized] {
+        if (resized) window_.fitBuffers();
         if (!renderer_.compare() && !exposed) return false;
         renderer_.submit(window_.bufferAge(), window_.presentsParts());
         window_.present(renderer_.changed());

@@ -142,6 +142,13 @@ Vec2 Window::toScene(int x, int y) const {
 bool Window::minimised() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED; }
 bool Window::takeExposed() { return std::exchange(exposed_, false); }
 
+void Window::fitBuffers() {
+    if (presenting_ != Presenting::Parts) return;
+    SDL_GL_SwapWindow(window_);
+    // The buffers made anew hold nothing yet.
+    presented_ = false;
+}
+
 namespace {
 
 constexpr int eglExtensions = 0x3055, eglDrawing = 0x3059;
@@ -303,6 +310,7 @@ bool Window::pump() {
                 if (stage.focus()) pressKey(event.key.keysym, *stage.focus());
                 break;
             case SDL_WINDOWEVENT:
+                resized_ |= event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
                 exposed_ |= event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                             event.window.event == SDL_WINDOWEVENT_SHOWN ||
                             event.window.event == SDL_WINDOWEVENT_RESTORED ||

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/base/geometry.h"
 #include "engine/render/damage.h"
 
@@ -40,6 +42,11 @@ public:
     Size pixels() const;
     /// Whether the window has lost its picture since this was last asked.
     bool takeExposed();
+    /// Whether the window has changed its size since this was last asked.
+    bool takeResized() { return std::exchange(resized_, false); }
+    /// Has the driver size its buffers anew, where it learns of a new size only when it swaps them, which presenting
+    /// in part never does. On the thread that draws.
+    void fitBuffers();
 
     bool minimised() const;
 
@@ -73,6 +80,7 @@ private:
     void* loader_ = nullptr;
     bool pressed_ = false;
     bool exposed_ = true;
+    bool resized_ = false;
     bool headless_ = false;
     /// Whether the interface to the driver is the X server's own rather than EGL.
     bool glx_ = false;
