@@ -114,13 +114,16 @@ void Window::endThread() { SDL_TLSCleanup(); }
 
 void Window::stopSharing() {
     SDL_GL_MakeCurrent(window_, context_);
+    dropLoader();
+}
+
+void Window::dropLoader() {
     if (loader_) SDL_GL_DeleteContext(std::exchange(loader_, nullptr));
     if (loaderWindow_) SDL_DestroyWindow(std::exchange(loaderWindow_, nullptr));
 }
 
 void Window::close() {
-    if (loader_) SDL_GL_DeleteContext(std::exchange(loader_, nullptr));
-    if (loaderWindow_) SDL_DestroyWindow(std::exchange(loaderWindow_, nullptr));
+    dropLoader();
     if (context_) SDL_GL_DeleteContext(std::exchange(context_, nullptr));
     if (window_) SDL_DestroyWindow(std::exchange(window_, nullptr));
 }

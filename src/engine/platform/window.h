@@ -71,6 +71,8 @@ private:
     /// Picks the cheapest way of showing a picture that the driver offers.
     void choosePresenting();
     void close();
+    /// Lets go of the hidden window and its context.
+    void dropLoader();
     Vec2 toScene(int x, int y) const;
 
     SDL_Window* window_ = nullptr;
