@@ -144,6 +144,7 @@ Vec2 Window::toScene(int x, int y) const {
 
 bool Window::minimised() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED; }
 bool Window::takeExposed() { return std::exchange(exposed_, false); }
+bool Window::takeResized() { return std::exchange(resized_, false); }
 
 void Window::fitBuffers() {
     if (presenting_ != Presenting::Parts) return;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <utility>
-
 #include "engine/base/geometry.h"
 #include "engine/render/damage.h"
 
@@ -43,7 +41,7 @@ public:
     /// Whether the window has lost its picture since this was last asked.
     bool takeExposed();
     /// Whether the window has changed its size since this was last asked.
-    bool takeResized() { return std::exchange(resized_, false); }
+    bool takeResized();
     /// Has the driver size its buffers anew, where it learns of a new size only when it swaps them, which presenting
     /// in part never does. On the thread that draws.
     void fitBuffers();
