@@ -120,6 +120,45 @@ TEST(Damage, LeavesOutWhatAnOpaqueQuadDrawnAfterItHidesAsItWas) {
     });
 }
 
+TEST(Damage, LeavesOutWhatAnOpaqueFaceHidesButNotAFaceOfItsRunThatMayLieInFront) {
+    const Color red = rgb(0xff0000);
+    const auto face = [](Rect box, float depth, Color color = {}) {
+        return Quad{.box = box, .color = color, .depth = depth};
+    };
+    const Rect body{5, 5, 40, 40};
+    const Rect none{};
+    expectDamage({
+        {"recoloured under it", {{a}, face(body, 0)}, {{a, red}, face(body, 0)}, none, none},
+        {"jutting out from under it",
+         {{Rect{30, 10, 30, 10}}, face(body, 0)},
+         {{Rect{30, 10, 30, 10}, red}, face(body, 0)},
+         Rect{45, 10, 15, 10},
+         Rect{45, 10, 15, 10}},
+        // Drawn first but nearer, the small face shows in front of the body.
+        {"a face of its run recoloured", {face(a, -0.5f), face(body, 0)}, {face(a, -0.5f, red), face(body, 0)}, a, a},
+        {"a face of its run moved",
+         {face(a, -0.5f), face(body, 0)},
+         {face(c, -0.5f), face(body, 0)},
+         Rect{10, 10, 15, 15},
+         Rect{10, 10, 15, 15}},
+        {"too small to hide anything",
+         {{a}, face(Rect{8, 8, 20, 20}, 0)},
+         {{a, red}, face(Rect{8, 8, 20, 20}, 0)},
+         a,
+         a},
+    });
+    // Turned on its corner, a face is not upright enough to be sure of the pixels between its corners.
+    DrawList turned = listOf({{a}, face(body, 0)});
+    Vertex* corners = &turned.vertices[4];
+    corners[0].x = -0.5f, corners[0].y = -0.9f, corners[1].x = -0.1f, corners[1].y = -0.5f;
+    corners[2].x = -0.5f, corners[2].y = -0.1f, corners[3].x = -0.9f, corners[3].y = -0.5f;
+    DrawList recoloured = turned;
+    recoloured.vertices[0].color = recoloured.vertices[1].color = red;
+    recoloured.vertices[2].color = recoloured.vertices[3].color = red;
+    EXPECT_FALSE(damageBetween(turned, recoloured).empty());
+    EXPECT_TRUE(faceCover(&turned.vertices[4], turned.batches[1].state, window).empty());
+}
+
 TEST(Damage, IsTheWholeWindowWhenMostChangesOrTheWindowDoes) {
     const Rect most{0, 0, 80, 80};
     EXPECT_TRUE(damageBetween(listOf({{a}}), listOf({{a}, {most}})).whole);

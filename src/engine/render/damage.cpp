@@ -75,14 +75,17 @@ std::vector<Mark> listMarks(const DrawList& list) {
         const BatchState& state = batch.state;
         const std::uint64_t stateKey = keyOf(state);
         const Rect scissor = state.scissor.intersection(window);
-        if (startsDepth(state, before)) marks.push_back({stir(stateKey, 1), scissor, {}});
+        if (startsDepth(state, before)) marks.push_back({stir(stateKey, 1), scissor, {}, false, true});
         if (startsStencil(state, before)) marks.push_back({stir(stateKey, 2), scissor, {}});
         for (int i = 0; i < batch.quads; ++i, quad += 4) {
             std::uint64_t key = stateKey;
             for (int corner = 0; corner < 4; ++corner) key = stirBits(key, quad[corner]);
             const auto place = static_cast<std::size_t>(quad - list.vertices.data()) / 4;
-            const Rect cover = stencilLeft[b + 1] ? Rect{} : coverOf(list, place, state);
-            marks.push_back({key, boundsOf(quad, state, list.pixels), cover});
+            const bool face = state.depth && !stencilLeft[b + 1];
+            const Rect cover = stencilLeft[b + 1] ? Rect{}
+                               : face             ? faceCover(quad, state, list.pixels)
+                                                  : coverOf(list, place, state);
+            marks.push_back({key, boundsOf(quad, state, list.pixels), cover, face});
         }
         before = state;
     }
@@ -237,7 +240,8 @@ void addOutside(Rect bounds, Rect cover, std::vector<Rect>& into) {
 void addVisibleChanges(const std::vector<Mark>& marks, std::size_t first, const std::vector<bool>& kept, Areas& areas) {
     // A change cut into more pieces than this costs more in areas than it saves in pixels.
     constexpr std::size_t mostPieces = 8;
-    std::vector<Rect> covers, pieces, cut;
+    // The faces of a run hide what lies under them only once the walk has passed where the run began.
+    std::vector<Rect> covers, byFaces, pieces, cut;
     for (std::size_t i = marks.size(); i-- > first;) {
         const std::size_t middle = i - first;
         if (middle < kept.size() && !kept[middle]) {
@@ -251,7 +255,11 @@ void addVisibleChanges(const std::vector<Mark>& marks, std::size_t first, const 
             }
             for (const Rect& piece : pieces) areas.add(piece);
         } else if (!marks[i].cover.empty()) {
-            covers.push_back(marks[i].cover);
+            (marks[i].byFace ? byFaces : covers).push_back(marks[i].cover);
+        }
+        if (marks[i].beginsFaces) {
+            covers.insert(covers.end(), byFaces.begin(), byFaces.end());
+            byFaces.clear();
         }
     }
 }
@@ -460,6 +468,40 @@ void settle(const DrawList& drawn, DrawList& fresh) {
         }
         first += batch.quads;
     }
+}
+
+Rect faceCover(const Vertex* quad, const BatchState& state, Size pixels) {
+    if (!state.opaque || !state.depth || state.stencil != BatchState::Stencil::Off) return {};
+    std::array<Vec2, 4> corners;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vertex& vertex = quad[corner];
+        // Beyond the depth range the driver cuts the face.
+        if (vertex.w <= 1e-6f || std::abs(vertex.z / vertex.w) > 0.999f) return {};
+        corners[corner] = {(vertex.x / vertex.w + 1) * pixels.width / 2, (vertex.y / vertex.w + 1) * pixels.height / 2};
+    }
+    const auto turn = [&](int k, Vec2 point) {
+        const Vec2 from = corners[k], to = corners[(k + 1) % 4];
+        return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+    };
+    // A face turned towards the eye runs anticlockwise; only a convex one is sure to be filled between its corners.
+    for (int k = 0; k < 4; ++k) {
+        if (turn(k, corners[(k + 2) % 4]) <= 0) return {};
+    }
+    // Between the second and third corners across and up: the whole of it if the face is upright.
+    std::array<float, 4> across, up;
+    for (int k = 0; k < 4; ++k) across[k] = corners[k].x, up[k] = corners[k].y;
+    std::ranges::sort(across);
+    std::ranges::sort(up);
+    const float x0 = std::ceil(across[1]), x1 = std::floor(across[2]);
+    const float y0 = std::ceil(up[1]), y1 = std::floor(up[2]);
+    if (x1 <= x0 || y1 <= y0 || (x1 - x0) * (y1 - y0) < areaCost) return {};
+    // Every corner of the pixels taken lies inside each edge, so each of their centres lies half a pixel inside.
+    for (const Vec2 point : {Vec2(x0, y0), Vec2(x1, y0), Vec2(x0, y1), Vec2(x1, y1)}) {
+        for (int k = 0; k < 4; ++k) {
+            if (turn(k, point) < 0) return {};
+        }
+    }
+    return Rect{x0, y0, x1 - x0, y1 - y0}.intersection(state.scissor).intersection(Rect::of(pixels));
 }
 
 Rect coverOf(const DrawList& list, std::size_t quad, const BatchState& state) {

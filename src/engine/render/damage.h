@@ -35,6 +35,11 @@ struct Mark {
     Rect bounds;
     /// What the quad alone decides, whatever lies under it, where nothing after it reads a stencil written before.
     Rect cover;
+    /// The cover is a face's: its run of faces decides those pixels, whatever was drawn before the run began, but a
+    /// face of the same run may lie in front of it.
+    bool byFace = false;
+    /// The clear of the depth that begins a run of faces.
+    bool beginsFaces = false;
 };
 
 /// A list's marks in the order it draws them, which is what finding the damage reads of it: worked out once for a
@@ -68,6 +73,9 @@ std::vector<bool> stencilLeftFromBefore(const DrawList& list);
 
 /// The whole pixels that the quad alone decides if it is opaque and upright, or nothing.
 Rect opaqueCover(const Vertex* quad, const BatchState& state, Size pixels);
+
+/// The whole pixels that lie wholly within an opaque face, which its run of faces alone decides, or nothing.
+Rect faceCover(const Vertex* quad, const BatchState& state, Size pixels);
 
 /// The whole pixels that the list's quad of that place alone decides, whatever lies under it: those of an opaque
 /// upright quad, or where the picture of a blended one is opaque.

@@ -118,7 +118,8 @@ Reach reachOf(const DrawList& list, const std::vector<bool>& stencilLeft, const 
             const auto place = static_cast<std::size_t>(quad - list.vertices.data()) / 4;
             const Mark* own = mark ? mark++ : nullptr;
             reach.bounds.push_back(own ? own->bounds : boundsOf(quad, batch.state, list.pixels));
-            if (stencilLeft[b + 1]) continue;
+            // What a face decides depends on the faces of its run drawn before it as well.
+            if (stencilLeft[b + 1] || batch.state.depth) continue;
             if (const Rect cover = own ? own->cover : coverOf(list, place, batch.state); !cover.empty())
                 reach.covers.push_back({place, b, i, cover});
         }
