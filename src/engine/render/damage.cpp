@@ -58,6 +58,11 @@ Closest closestPair(const std::vector<Rect>& areas) {
     return closest;
 }
 
+/// Where a corner falls in the window, in pixels from the lower left corner.
+Vec2 inPixels(const Vertex& vertex, Size pixels) {
+    return {(vertex.x / vertex.w + 1) * pixels.width / 2, (vertex.y / vertex.w + 1) * pixels.height / 2};
+}
+
 Rect wholePixels(Rect rect) {
     const float left = std::floor(rect.x), bottom = std::floor(rect.y);
     return {left, bottom, std::ceil(rect.right()) - left, std::ceil(rect.top()) - bottom};
@@ -75,8 +80,9 @@ std::vector<Mark> listMarks(const DrawList& list) {
         const BatchState& state = batch.state;
         const std::uint64_t stateKey = keyOf(state);
         const Rect scissor = state.scissor.intersection(window);
-        if (startsDepth(state, before)) marks.push_back({stir(stateKey, 1), scissor, {}, false, true});
-        if (startsStencil(state, before)) marks.push_back({stir(stateKey, 2), scissor, {}});
+        if (startsDepth(state, before))
+            marks.push_back({.key = stir(stateKey, 1), .bounds = scissor, .beginsFaces = true});
+        if (startsStencil(state, before)) marks.push_back({.key = stir(stateKey, 2), .bounds = scissor});
         for (int i = 0; i < batch.quads; ++i, quad += 4) {
             std::uint64_t key = stateKey;
             for (int corner = 0; corner < 4; ++corner) key = stirBits(key, quad[corner]);
@@ -322,7 +328,7 @@ Rect boundsOf(const Vertex* quad, const BatchState& state, Size pixels) {
         const Vertex& vertex = quad[corner];
         // A corner behind the eye projects anywhere.
         if (vertex.w <= 1e-6f) return scissor;
-        const float x = (vertex.x / vertex.w + 1) * pixels.width / 2, y = (vertex.y / vertex.w + 1) * pixels.height / 2;
+        const auto [x, y] = inPixels(vertex, pixels);
         left = std::min(left, x), right = std::max(right, x);
         bottom = std::min(bottom, y), top = std::max(top, y);
         onPixels &= std::abs(x - std::round(x)) < 1e-3f && std::abs(y - std::round(y)) < 1e-3f;
@@ -477,7 +483,7 @@ Rect faceCover(const Vertex* quad, const BatchState& state, Size pixels) {
         const Vertex& vertex = quad[corner];
         // Beyond the depth range the driver cuts the face.
         if (vertex.w <= 1e-6f || std::abs(vertex.z / vertex.w) > 0.999f) return {};
-        corners[corner] = {(vertex.x / vertex.w + 1) * pixels.width / 2, (vertex.y / vertex.w + 1) * pixels.height / 2};
+        corners[corner] = inPixels(vertex, pixels);
     }
     const auto turn = [&](int k, Vec2 point) {
         const Vec2 from = corners[k], to = corners[(k + 1) % 4];
