@@ -169,7 +169,6 @@ TEST(Format, FillsPlacesInOrderWhateverThePattern) {
     EXPECT_EQ(format("%s has %02d:%.1f %d%%", "%d", 7, 2.25f + 0.5f, 9.9), "%d has 07:2.8 9%");
     EXPECT_EQ(format("%d and %d", 1), "1 and %d");
     EXPECT_EQ(format("50% off %n %999999d %", 1, 2), "50% off %n %999999d %");
-    EXPECT_EQ(grouped(-123456789), "-123,456,789");
 }
 
 TEST(Json, SurvivesARoundTripAndRefusesWhatIsBroken) {

@@ -101,13 +101,6 @@ std::string formatArgs(std::string_view pattern, std::span<const FormatArg> args
     return result;
 }
 
-std::string grouped(std::int64_t number) {
-    std::string digits = std::to_string(number);
-    const int first = number < 0 ? 1 : 0;
-    for (int at = static_cast<int>(digits.size()) - 3; at > first; at -= 3) digits.insert(at, ",");
-    return digits;
-}
-
 std::optional<std::int64_t> parseWhole(std::string_view text) { return parse<std::int64_t>(text); }
 
 std::optional<double> parseNumber(std::string_view text) {

@@ -44,9 +44,6 @@ std::string format(std::string_view pattern, const Args&... args) {
     return formatArgs(pattern, {list.begin(), list.size()});
 }
 
-/// 1234567 as "1,234,567".
-std::string grouped(std::int64_t number);
-
 /// The number that the whole text spells, blanks around it aside.
 std::optional<std::int64_t> parseWhole(std::string_view text);
 std::optional<double> parseNumber(std::string_view text);

@@ -114,7 +114,7 @@ private:
 
         Layout& number = target.place.emplace<Layout>("StandInBlow");
         number.label("damage").setText(
-            grouped(std::max(1, static_cast<int>(damage * static_cast<float>(target.power) / 37))));
+            std::to_string(std::max(1, static_cast<int>(damage * static_cast<float>(target.power) / 37))));
         number.play(&target == &hero_ ? "taken" : "dealt", [&number] { number.remove(); });
     }
 

@@ -34,7 +34,7 @@ void showPrizes(Node& holder, const std::vector<ResultSheet::Prize>& prizes) {
         }
         icon.sprite("frame").setPicture(format("grade_%d", std::max(1, prizes[i].grade)));
         icon.sprite("icon").setPicture(prizes[i].icon);
-        if (prizes[i].amount > 1) icon.label("amount").setText(format("×%d", prizes[i].amount));
+        if (prizes[i].amount > 1) icon.label("amount").setText(format("x %d", prizes[i].amount));
     }
 }
 
@@ -46,9 +46,9 @@ ResultPanel::ResultPanel(const ResultSheet& sheet, std::function<void(BattleExit
     label("place").setText(sheet.place);
     node("spoils").setVisible(won);
     node("advice").setVisible(!won);
-    label("score").setText(grouped(sheet.outcome.score));
-    label("exp").setText("+" + grouped(sheet.exp));
-    label("gold").setText("+" + grouped(sheet.gold));
+    label("score").setText(std::to_string(sheet.outcome.score));
+    label("exp").setText(format("+%d", sheet.exp));
+    label("gold").setText(format("+%d", sheet.gold));
     label("levelUp").setText(format(caption("standin.levelUp"), sheet.newLevel));
     node("levelUp").setVisible(sheet.newLevel > 0);
     node("prizeRow").setVisible(!sheet.prizes.empty());
