@@ -54,6 +54,7 @@ private:
     }
 
     void refresh() {
+        // The power panel is rebuilt with the red dots: left as it was, it would show the power from before the change.
         refreshLoadout();
         const double recommended = kivDocInfo->GetCastleRecommendAbility(castle());
         const double own = kivPlayerInfo->getBattleAbility();
