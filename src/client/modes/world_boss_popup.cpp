@@ -95,6 +95,7 @@ private:
     }
 
     void showRanking() {
+        // Mends a count written over the window text: a reply with no time left stops the count that was running.
         countDown_.cancel();
         if (const int left = kivDocInfo->GetWorldBossRemainTime(); left > 0) {
             label("labelTimeActivity").setText(language(5442));
