@@ -108,6 +108,8 @@ private:
         kivDocInfo->SetMapMatchIndex(MatchIndex::Over);
     }
 
+    // Single stays enabled and sends again, but the press gate holds it while its request is unsettled: a bounce
+    // would start the fight twice.
     void fightAlone() {
         playSound("UI_zhandoukaishi");
         endSearch();

@@ -129,7 +129,7 @@ private:
         }
         if (running) return refuse(NoCompletedCode::WorldBossDefeated);
         refuse(NoCompletedCode::OutsideOpeningTime);
-        // The reply sets the count-down up again.
+        // The reply sets the count-down up again. The press gate holds Fight until it comes: a bounce would ask twice.
         kivSocket->SendGetRankList(RankListType::WorldBoss);
     }
 
