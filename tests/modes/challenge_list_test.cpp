@@ -208,5 +208,28 @@ TEST(ChallengeLists, TheRacePreviewShowsWhatTheStageAllows) {
     }
 }
 
+TEST(ChallengeLists, TheTipsAndRulesSoundAsTheirCloseIsTouchedAndTheRulesAgainAsTheyGo) {
+    struct Case {
+        const char* open;  ///< The press that opens the dialog, on the world challenge list; none for the rules.
+        const char* close;
+        int sounds;
+    };
+    for (const Case& c : {Case{"pressedRule", "btnClose", 1}, {nullptr, "btnMapChallengeRuleClosed", 2}}) {
+        ListGame game;
+        if (c.open) {
+            game.open(CreateMapWorldChallengeLayer(1));
+            game.tap(c.open);
+        } else {
+            showDialog(CreateMapChallengeRuleLayer());
+        }
+        game.wait(0.4);
+        game.clearJournal();
+        game.tap(c.close);
+        game.wait(0.4);
+        EXPECT_EQ(game.logged("sound UI_close"), c.sounds) << c.close;
+        EXPECT_FALSE(game.shows(c.open ? "MapWorldChallengeTips" : "MapChallengeRule")) << c.close;
+    }
+}
+
 }  // namespace
 }  // namespace kiv

@@ -2,12 +2,38 @@
 #include "client/modes/modes.h"
 #include "client/screen.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "support/game.h"
 #include "support/provided_layouts.h"
 
 namespace kiv {
 namespace {
+
+/// Where a label's text itself lies on the canvas.
+Rect inkOf(const Label& label) {
+    const Rect box = label.sceneBox();
+    const Size text = label.textSize();
+    const float width = std::min(text.width, box.width);
+    const float x = label.align() == Align::Left    ? box.x
+                    : label.align() == Align::Right ? box.right() - width
+                                                    : box.center().x - width / 2;
+    return {x, box.center().y - text.height / 2, width, text.height};
+}
+
+struct Mark {
+    std::string name;
+    Rect box;
+};
+
+/// The shown texts of a subtree.
+void collectTexts(const Node& node, std::vector<Mark>& found) {
+    if (!node.visible()) return;
+    if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().empty()) {
+        found.push_back({label->text(), inkOf(*label)});
+    }
+    for (const Node* child : node.children()) collectTexts(*child, found);
+}
 
 class CoopGame : public Game {
 public:
@@ -167,6 +193,27 @@ TEST(Coop, TheCoopTabOpensOnlyPastTheTenthEliteStage) {
         game.wait(0.2);
         EXPECT_EQ(!screen.button("btnLianXu").enabled(), past);
         EXPECT_EQ(game.tree().find(language(21097)) != std::string::npos, !past);
+    }
+}
+
+TEST(Coop, NoTwoTextsOfThePopupOverlapNorDoesTheResetButton) {
+    for (const CastleUid castle : {32012, 32021}) {
+        SCOPED_TRACE(castle);
+        CoopGame game;
+        Layout& popup = game.openPopup(castle);
+        std::vector<Mark> marks;
+        collectTexts(popup, marks);
+        marks.push_back({"the reset button", popup.node("btnReset").sceneBox()});
+        ASSERT_GT(marks.size(), 10u);
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            for (std::size_t j = i + 1; j < marks.size(); ++j) {
+                // The selector draws its caption twice, a point apart, as a shadow.
+                const bool drawnTwice =
+                    marks[i].name == marks[j].name && (marks[i].box.center() - marks[j].box.center()).length() <= 1.5f;
+                if (drawnTwice) continue;
+                EXPECT_FALSE(marks[i].box.overlaps(marks[j].box)) << marks[i].name << " / " << marks[j].name;
+            }
+        }
     }
 }
 

@@ -42,8 +42,12 @@ TEST(FriendAssist, AFriendJoinsAtFourSecondsAndTheBattleLoadsAtNine) {
     game.wait(4);
     kivPlayerInfo->setOtherCharacter(0);
     const std::string friendName = kivPlayerInfo->getCharName();
+    const int friendLevel = kivPlayerInfo->getLevel();
     kivPlayerInfo->setPlayerRole(RoleId::Warrior);
     EXPECT_EQ(scene.label("playerOtherName").text(), friendName);
+    EXPECT_EQ(scene.label("OtherLevel").text(), std::to_string(friendLevel));
+    // Name, level and power: the friend's card has no level caption, which only the own card carries.
+    EXPECT_EQ(game.count(language(5499)), 1);
     EXPECT_FALSE(scene.node("node3DOtherModel").children().empty());
     EXPECT_FALSE(scene.node("nodePvpLevel").children().empty());
     EXPECT_EQ(scene.node("nodePvpLevel").rotation3D().x, 90);

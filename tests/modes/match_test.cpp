@@ -1,6 +1,7 @@
 #include "client/modes/match_cards.h"
 #include "client/modes/modes.h"
 #include "client/screen.h"
+#include "engine/scene/camera.h"
 #include "support/game.h"
 #include "support/provided_layouts.h"
 
@@ -33,6 +34,25 @@ protected:
 
     Game game;
 };
+
+int lightsUnder(const Node& node) {
+    int lights = dynamic_cast<const Light*>(&node) != nullptr;
+    for (const Node* child : node.children()) lights += lightsUnder(*child);
+    return lights;
+}
+
+TEST_F(Match, OnlyTheNetworkMatchSceneLightsItsFigures) {
+    for (const bool lighting : {false, true}) {
+        game.set(format("lighting %d", lighting ? 1 : 0));
+        game.set("hold SendGameFightStageInfo");
+        enter(601);
+        EXPECT_EQ(lightsUnder(director().currentScene()), lighting ? 3 : 0) << lighting;
+        director().replaceScene(CreateMapBattleMatchScene(kivPlayerInfo->getCurrentPlayerRole()));
+        game.frames(2);
+        EXPECT_EQ(lightsUnder(director().currentScene()), 0) << lighting;
+        game.set("release");
+    }
+}
 
 TEST_F(Match, ACampaignStageStartsAtOnceAndIsChargedOnce) {
     const int stamina = kivDocInfo->GetAccountEnergy().x;

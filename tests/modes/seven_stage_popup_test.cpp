@@ -50,11 +50,26 @@ TEST(SevenStagePopup, ABagFullRefusalComesBeforeTheAttemptsRefusal) {
     EXPECT_EQ(game.tree().find(language(5066)), std::string::npos);
 }
 
-TEST(SevenStagePopup, WithoutALimitTheMatchSceneTakesOver) {
-    GatePopupGame game({"allowance 31003 0"});
-    game.tap("pressedMapStagePopUpFighting");
-    game.wait(1.1);
-    EXPECT_TRUE(game.shows("MapBattleMatchNet"));
+TEST(SevenStagePopup, TheAllowanceAtThePressDecidesWhatTheSecondAfterBrings) {
+    struct Case {
+        const char* atPress;
+        const char* during;
+        bool match;
+    };
+    for (const Case& c : {Case{"allowance 31003 0", "allowance 31003 3", true},
+                          {"allowance 31003 0", nullptr, true},
+                          {"allowance 31003 3", "allowance 31003 0", false}}) {
+        GatePopupGame game({c.atPress});
+        game.tap("pressedMapStagePopUpFighting");
+        game.wait(0.5);
+        if (c.during) game.set(c.during);
+        // Fight stays held through the second, so that a second press starts nothing more.
+        game.tap("pressedMapStagePopUpFighting");
+        game.wait(0.6);
+        EXPECT_EQ(game.shows("MapBattleMatchNet"), c.match) << c.atPress;
+        EXPECT_EQ(game.logged("request SendGameFightStageInfo(31003, 0)"), c.match ? 0 : 1) << c.atPress;
+        EXPECT_EQ(game.logged("sound UI_zhandoukaishi"), 1) << c.atPress;
+    }
 }
 
 TEST(SevenStagePopup, ShowsItsGateAndComparesPowerOnlyWhenADialogCloses) {

@@ -66,6 +66,22 @@ TEST(SevenStage, TheFirstGateIsFoughtWonAndItsChestClaimedByTaps) {
     EXPECT_FALSE(game.shows("MapOutMainMode/nodeBattleRed/IconNew"));
 }
 
+TEST(SevenStage, ARefusedClaimLeavesTheChestToBeClaimedAgain) {
+    SevenGame game({"mail-gift 3 1 300"});
+    game.passGatesBefore(2);
+    game.openScreen();
+    game.wait(1);
+    game.set("refuse sendGetGiftAward");
+    game.tap("pressedBoxButton");
+    game.wait(0.3);
+    EXPECT_EQ(game.logged("request sendGetGiftAward"), 1);
+    EXPECT_FALSE(game.shows("MapBattleSevenBox"));
+    game.tap("pressedBoxButton");
+    game.wait(0.3);
+    EXPECT_EQ(game.logged("request sendGetGiftAward"), 2);
+    EXPECT_TRUE(game.shows("MapBattleSevenBox"));
+}
+
 TEST(SevenStage, AGateThatMayNotBeFoughtIsRefused) {
     struct Case {
         const char* frontier;

@@ -287,7 +287,9 @@ private:
 /// A dialog that takes every touch and sounds as its close button is touched.
 class SmallDialog final : public Dialog {
 public:
-    SmallDialog(std::string_view layout, std::string_view close, bool soundsAgain) : Dialog(layout) {
+    SmallDialog(std::string_view layout, std::string_view closeButton, std::string_view close, bool soundsAgain)
+        : Dialog(layout) {
+        button(closeButton).setDownSound("UI_close");
         bind(close, [this, soundsAgain] {
             if (soundsAgain) playSound("UI_close");
             dismiss();
@@ -302,7 +304,7 @@ NodePtr CreateMapWorldDevilTestLayer(int tab) { return makeNode<TrialList>(tab);
 NodePtr CreateMapChallenge(CastleCatalog catalog, int index) { return makeNode<ChallengeCard>(catalog, index); }
 
 NodePtr CreateMapWorldChallengeTips() {
-    auto tips = makeNode<SmallDialog>("MapWorldChallengeTips", "pressedClose", false);
+    auto tips = makeNode<SmallDialog>("MapWorldChallengeTips", "btnClose", "pressedClose", false);
     for (int i = 1; i <= 3; ++i) tips->label(format("label%d", i)).setText(language(5446 + i));
     return tips;
 }
@@ -314,7 +316,8 @@ NodePtr createMapWorldMarquee(const std::string& text) {
 }
 
 NodePtr CreateMapChallengeRuleLayer() {
-    return makeNode<SmallDialog>("MapChallengeRule", "pressedMapChallengeRuleClosed", true);
+    return makeNode<SmallDialog>("MapChallengeRule", "btnMapChallengeRuleClosed", "pressedMapChallengeRuleClosed",
+                                 true);
 }
 
 }  // namespace kiv

@@ -111,6 +111,8 @@ private:
         label("LabelScoreNumber").setText(record.score);
     }
 
+    // Opened from an invitation, each press answers it again, but the press gate holds Fight while the answer is
+    // unsettled: a bounce would answer twice.
     void pressFight() {
         using enum FightStep;
         reselect();

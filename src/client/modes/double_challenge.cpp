@@ -318,6 +318,8 @@ private:
     /// Mends swapped details: asking by row position alone shows the partner under the player's own button when the
     /// player is the row's second name.
     void askDetails(bool mine) {
+        // Each press asks again, but the press gate holds a button while its question is unanswered: a bounce would
+        // open the details twice.
         playSound("UI_click_pop");
         const CoopRecord record = coopRecord();
         if (record.place <= 0) return;

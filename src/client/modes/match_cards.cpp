@@ -36,7 +36,6 @@ constexpr float textGlobalZ = 100;
 /// after a delay.
 void fillCard(Layout& card, const CardOutlets& outlets, const std::string& name, bool altShow, double figureDelay,
               bool raised) {
-    card.label("labelLevelTip").setText(language(5499));
     card.label(outlets.name).setText(name);
     card.label(outlets.level).setText(kivPlayerInfo->getLevel());
     card.label(outlets.power).setText(kivPlayerInfo->getBattleAbility());
@@ -143,6 +142,7 @@ NodePtr CreateMapBattleMatchOwn() {
     for (const char* title : titleOutlets) card->node(title).hide();
     showClassColour(*card, role);
     writeTitle(*card, role, career).show();
+    card->label("labelLevelTip").setText(language(5499));
     fillCard(*card, {"playerName", "playLevel", "labelPlayAbility", "node3DModel"}, kivPlayerInfo->getCharName(), false,
              1, true);
     addRaisedEmblem(*card, career);

@@ -1,23 +1,11 @@
 #include "client/modes/match_page.h"
 
-#include <numbers>
-
 #include "client/modes/match_cards.h"
 #include "client/screen.h"
 
 namespace kiv {
-namespace {
-
-/// The spot's cone, in radians: full light within the inner angle, dark beyond the outer one.
-constexpr float spotInner = 0.26f;
-constexpr float spotOuter = 0.45f;
-constexpr float degrees(float radians) { return radians * 180 / std::numbers::pi_v<float>; }
-
-}  // namespace
 
 MatchPage::MatchPage(std::string_view layout, RoleId role) : Page(layout), ownRole_(role) {
-    addStageLights(*this, userCameraMask(matchForegroundCamera),
-                   {.spotCone = degrees(spotOuter), .spotInnerCone = degrees(spotInner)});
     node("nodeMarquee1").setChild(createMapBattleMatchMarquee());
     node("nodeMarquee2").setChild(createMapBattleMatchMarquee());
     // The own card, and the other side's slot in the scenes that have one, are left out where the layout has no

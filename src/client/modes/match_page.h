@@ -7,7 +7,7 @@
 
 namespace kiv {
 
-/// What the match scenes share: lights, marquees, flames, and the player's own card and class colour.
+/// What the match scenes share: marquees, flames, and the player's own card and class colour.
 class MatchPage : public Page {
 public:
     /// A scene around the page, with its background and foreground cameras at these depths.

@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "client/home/home.h"
 #include "client/modes/match_cards.h"
 #include "client/modes/match_page.h"
@@ -17,6 +19,10 @@ constexpr double introSeconds = 7;
 constexpr CastleUid lastTeachingStage = 4;
 constexpr int backgroundDepth = -100;
 constexpr int foregroundDepth = -10;
+/// The spot's cone, in radians: full light within the inner angle, dark beyond the outer one.
+constexpr float spotInner = 0.26f;
+constexpr float spotOuter = 0.45f;
+constexpr float degrees(float radians) { return radians * 180 / std::numbers::pi_v<float>; }
 
 CastleUid stage() { return globals.DefaultCastleId; }
 CastleCatalog stageCatalog() { return kivDocInfo->GetCastleCatlog(stage()); }
@@ -37,6 +43,8 @@ std::optional<CastleDifficulty> directDifficulty() {
 class NetMatch final : public MatchPage {
 public:
     NetMatch() : MatchPage("MapBattleMatchNet") {
+        addStageLights(*this, userCameraMask(matchForegroundCamera),
+                       {.spotCone = degrees(spotOuter), .spotInnerCone = degrees(spotInner)});
         kivDocInfo->SetMapMatchIndex(MatchIndex::Searching);
         kivDocInfo->SetDoubleEliteFlag(isDoubleElite() ? 1 : 0);
         play("normal");
@@ -100,6 +108,8 @@ private:
         kivDocInfo->SetMapMatchIndex(MatchIndex::Over);
     }
 
+    // Single stays enabled and sends again, but the press gate holds it while its request is unsettled: a bounce
+    // would start the fight twice.
     void fightAlone() {
         playSound("UI_zhandoukaishi");
         endSearch();

@@ -43,8 +43,10 @@ public:
     }
 
 private:
+    // Fight stays disabled through the second before the match scene too, where the gate has no daily limit: a second
+    // press would start the match twice.
     void launch() override {
-        if (kivDocInfo->GetCastleBattleAmount(globals.DefaultCastleId) == 0) {
+        if (allowance_ == 0) {
             director().replaceScene(CreateMapBattleMatchNetScene());
         } else {
             kivSocket->SendGameFightStageInfo(globals.DefaultCastleId, 0);
@@ -52,6 +54,7 @@ private:
     }
 
     void refresh() {
+        // The power panel is rebuilt with the red dots: left as it was, it would show the power from before the change.
         refreshLoadout();
         const double recommended = kivDocInfo->GetCastleRecommendAbility(castle());
         const double own = kivPlayerInfo->getBattleAbility();
@@ -67,9 +70,13 @@ private:
         using enum FightStep;
         globals.GuideIsValid = true;
         completeTutorialStep(fightStep);
-        const StageEntry entry{.castle = castle(), .allowance = kivDocInfo->GetCastleBattleAmount(castle())};
+        // The allowance read at the press decides what the second after it brings.
+        allowance_ = kivDocInfo->GetCastleBattleAmount(castle());
+        const StageEntry entry{.castle = castle(), .allowance = allowance_};
         fight(StageFightChecks(entry, {Bag, Attempts, Stamina, Power}), 0);
     }
+
+    int allowance_ = 0;
 };
 
 }  // namespace

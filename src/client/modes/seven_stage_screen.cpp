@@ -25,8 +25,6 @@ constexpr int chestCameraZ = 1;
 constexpr int frontCameraZ = 2;
 constexpr double chestGuardSeconds = 1;
 constexpr double passCountRefresh = 60;
-/// A claim that the core refuses is never answered; the chest waits so long before it may be claimed again.
-constexpr double claimPatience = 5;
 
 constexpr TutorialFlag leaveGuideStep = 51;
 constexpr TutorialFlag chestStep = 53;
@@ -288,13 +286,13 @@ private:
     }
 
     void claimChest() {
-        if (sequence_delay < 0 || claiming_.active() || !chestMailWaits()) return;
+        if (sequence_delay < 0 || !chestMailWaits()) return;
+        // Each press sends the claim again, but the press gate holds this one until the claim before it is answered or
+        // refused: a bounce would claim the same chest twice.
         kivSocket->sendGetGiftAward(kivDocInfo->GetGiftValueInt(MailBoxKind::SevenStageChest, 0, "mail_id"));
-        claiming_ = after(claimPatience, [] {});
     }
 
     void chestClaimed() {
-        claiming_.cancel();
         globals.GuideIsValid = true;
         if (isTutorialStep(chestStep) && guideHooksOn()) kivDocInfo->SetTutorialComplete(chestStep);
         showDialog(CreateBoxBonusLayer(director().currentScene(), myHavePassStageID));
@@ -316,7 +314,6 @@ private:
     std::optional<DropStrip> strip_;
     int sequence_delay = -1;
     SceneType sceneType = SceneType::None;
-    Ticket claiming_;
 };
 
 struct LatestSevenStageScreen : Handle<SevenStageScreen> {};

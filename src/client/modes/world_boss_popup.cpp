@@ -95,6 +95,7 @@ private:
     }
 
     void showRanking() {
+        // Mends a count written over the window text: a reply with no time left stops the count that was running.
         countDown_.cancel();
         if (const int left = kivDocInfo->GetWorldBossRemainTime(); left > 0) {
             label("labelTimeActivity").setText(language(5442));
@@ -128,7 +129,7 @@ private:
         }
         if (running) return refuse(NoCompletedCode::WorldBossDefeated);
         refuse(NoCompletedCode::OutsideOpeningTime);
-        // The reply sets the count-down up again.
+        // The reply sets the count-down up again. The press gate holds Fight until it comes: a bounce would ask twice.
         kivSocket->SendGetRankList(RankListType::WorldBoss);
     }
 
