@@ -136,6 +136,13 @@ TEST(SocialCaptions, ThePopupAndTheListRowsShowTheLevelWithoutACaption) {
     game.tap("onclickClose");
     game.wait(0.3);
 
+    const Handle<Node> notice = showDialog(createGuildInviteMaxTips());
+    game.wait(0.3);
+    const Layout& limit = game.layout("GuildInviteMaxTips");
+    EXPECT_EQ(captionsOfItsOwn(limit, limit.node("panel")), std::vector<std::string>{caption("social.maxTitle")})
+        << "the notice sets no text of its own";
+    notice.remove();
+
     showDialog(createGuildInviteList());
     game.wait(0.5);
     for (const std::string mode : {"invite", "manage"}) {
