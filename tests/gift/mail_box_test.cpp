@@ -54,6 +54,19 @@ TEST(MailBox, ARowShowsNoWordOrIconOfItsOwnReadOrNot) {
     EXPECT_EQ(captionsOfItsOwn(*row()), std::vector<std::string>{}) << "a gift";
 }
 
+TEST(MailBox, ALetterOpensByItsButtonAloneAndNotByTheRestOfItsRow) {
+    Game game;
+    game.set("mails 1");
+    game.tap("pressedMail");
+    game.wait(0.2);
+    const Rect row = game.layout("GiftGet").sceneBox();
+    game.tap(Vec2{row.x + 60, row.y + row.height / 2});
+    game.wait(0.2);
+    EXPECT_FALSE(game.shows("GiftDetail"));
+    game.tap("btnDetail");
+    EXPECT_TRUE(game.shows("GiftDetail"));
+}
+
 TEST(MailBox, AClaimPaysOnceAndNotIntoAFullBag) {
     Game game;
     for (const char* knob : {"mails 1", "mail-gift 1 1 5", "mail-gift 1 198 101", "pieces 125"}) game.set(knob);
@@ -109,7 +122,8 @@ TEST(MailBox, ALetterFarDownTheListIsReadThere) {
     game.set("mails 40");
     game.tap("pressedMail");
     game.wait(0.2);
-    game.tap("Letter 30");
+    game.tap("btnDetail#30");
+    EXPECT_EQ(game.text("GiftDetail/lblTitle"), "Letter 30");
     game.tap("onClickCloseTips");
     game.wait(0.2);
     EXPECT_EQ(GiftNum(), 39);

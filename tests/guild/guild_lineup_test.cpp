@@ -1,6 +1,7 @@
 #include "client/frame/lineup.h"
 #include "client/guild/guild.h"
 #include "client/screen.h"
+#include "support/captions.h"
 #include "support/game.h"
 
 namespace kiv {
@@ -25,6 +26,10 @@ TEST(GuildLineup, PicksStayInTheLineupAndNeverReachThePlayersOwn) {
     ASSERT_TRUE(game.shows("GuildBattleATK"));
     EXPECT_TRUE(globals.g_atking);
     EXPECT_EQ(game.text("runningLine"), language(5774));
+    const Layout& shown = game.layout("GuildBattleATK");
+    EXPECT_EQ(shown.label("lbl_lv").text(), std::to_string(kivPlayerInfo->getLevel()));
+    const std::vector<std::string> own = captionsOfItsOwn(shown);
+    EXPECT_EQ(std::ranges::count(own, language(5499)), 0) << "the level stands without a caption";
 
     // The account has no archer, so that choice is refused and the warrior kept.
     game.tap("onClickChangeRole");

@@ -1,5 +1,6 @@
 #include "client/guild/guild_views.h"
 #include "client/screen.h"
+#include "support/captions.h"
 #include "support/game.h"
 
 namespace kiv {
@@ -25,6 +26,16 @@ TEST(GuildPages, ANoticeIsShownAsItStandsAndOnlyLeadersEditIt) {
     game.tap("onClickSwitch");
     game.wait(0.3);
     EXPECT_EQ(game.logged("sendChangeCheckGuild"), 0) << "a senior member cannot change how newcomers join";
+}
+
+TEST(GuildPages, TheBattleGodsLevelStandsOnItsBackdropWithoutACaption) {
+    Game game;
+    openGuild(game);
+    game.tap("onClickInfo");
+    game.wait(0.5);
+    const Layout& info = game.layout("GuildInfo");
+    EXPECT_EQ(captionsOfItsOwn(info, info.node("nodeLevelBg")), std::vector<std::string>{});
+    EXPECT_EQ(info.label("lblPlayerLevel").text(), std::to_string(kivPlayerInfo->getLevel()));
 }
 
 TEST(GuildPages, TheMasterEditsTheNoticeAndTheJoinMode) {

@@ -136,6 +136,13 @@ TEST(SocialCaptions, ThePopupAndTheListRowsShowTheLevelWithoutACaption) {
     game.tap("onclickClose");
     game.wait(0.3);
 
+    const Handle<Node> notice = showDialog(createGuildInviteMaxTips());
+    game.wait(0.3);
+    const Layout& limit = game.layout("GuildInviteMaxTips");
+    EXPECT_EQ(captionsOfItsOwn(limit, limit.node("panel")), std::vector<std::string>{caption("social.maxTitle")})
+        << "the notice sets no text of its own";
+    notice.remove();
+
     showDialog(createGuildInviteList());
     game.wait(0.5);
     for (const std::string mode : {"invite", "manage"}) {
@@ -250,8 +257,11 @@ TEST(FriendOffer, WithAHundredFriendsTheManagerMakesRoomAndYesAddsTheStranger) {
     game.tap("onClickRefreshYes");
     EXPECT_TRUE(game.shows(language(21056)));
     game.wait(1.3);
-    EXPECT_EQ(game.count("GuildInviteManager"), 1) << "one manager for any number of presses";
+    EXPECT_EQ(game.count("GuildInviteManager"), 2) << "each press that sends nothing opens its manager";
     EXPECT_EQ(game.logged("SendAddMatchFriend"), 0);
+    game.tap("onClickBack");
+    game.frames(3);
+    ASSERT_EQ(game.count("GuildInviteManager"), 1);
 
     game.tap("chooseButton#1");
     game.tap("onClickMove");
@@ -282,6 +292,25 @@ TEST(FriendOffer, DuringItsTutorialStepNoWaitsForYesUnlessTheTutorialWasSkipped)
         game.wait(0.5);
         EXPECT_EQ(director().runningScene(), home) << "back on the scene that the offer covered";
         EXPECT_EQ(kivDocInfo->GetIsTutorialComplete(13), !skipped);
+    }
+}
+
+TEST(FriendOffer, YesDuringItsTutorialStepGoesBackToTheFirstSceneOfTheStack) {
+    for (const bool skipped : {false, true}) {
+        SCOPED_TRACE(skipped ? "skipped" : "guided");
+        Game game;
+        const Scene* home = director().runningScene();
+        director().pushScene(makeNode<Scene>());
+        game.wait(0.5);
+        game.set("step 13");
+        if (skipped) game.set("guide skip");
+        game.client().AddMatchFriendTips();
+        game.wait(0.5);
+        game.tap("onClickRefreshYes");
+        game.wait(0.5);
+        EXPECT_EQ(director().runningScene(), home);
+        EXPECT_EQ(kivDocInfo->GetIsTutorialComplete(13), !skipped);
+        EXPECT_EQ(game.logged("SendAddMatchFriend(0)"), 1);
     }
 }
 

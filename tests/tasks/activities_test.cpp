@@ -216,8 +216,8 @@ TEST(ActivitiesPage, TheMarkedTabIsThatOfTheActivityShown) {
     openOn(game, harvest);
     const Rect list = tab(game, harvest).parent()->parent()->parent()->sceneBox();
     const Rect marked = tab(game, harvest).parent()->sceneBox();
-    EXPECT_TRUE(list.contains({marked.x, marked.y}) && list.contains({marked.right(), marked.top()}))
-        << "the list shows the tab marked";
+    EXPECT_FALSE(list.contains({marked.x, marked.y}) && list.contains({marked.right(), marked.top()}))
+        << "the list opens at its top, whichever tab is marked";
 
     openOn(game, autumnHunt);
     EXPECT_EQ(title(game), "Race to the Top") << "a closed activity falls back to the first open one";
@@ -264,6 +264,31 @@ TEST(ActivitiesPage, ASuccessWithNothingStoredShowsNothingButRebuildsTheBody) {
     EXPECT_FALSE(before);
     EXPECT_TRUE(game.shows("WonderfulActivityType1"));
     EXPECT_EQ(globals.WonderfulActivityUid, -1);
+}
+
+TEST(ActivitiesPage, AFirstRechargeSuccessWithNothingStoredStillShowsTheSkill) {
+    Game game;
+    openOn(game, firstRecharge);
+    globals.WonderfulActivityUid = 12345;
+    dispatch(event::getActivityRewardSucc);
+    game.wait(0.3);
+    ASSERT_TRUE(game.shows("GetNewSkillIcon"));
+    game.tap(anywhere);
+    game.wait(0.3);
+    EXPECT_FALSE(game.shows("GetNewSkillIcon") || game.shows("GeneralGetNew"));
+    EXPECT_EQ(globals.WonderfulActivityUid, -1);
+}
+
+TEST(ActivitiesPage, ComingBackShowsTheActivityLastShown) {
+    Game game;
+    openOn(game, patron);
+    game.tap("activityTab3");
+    director().pushScene(makeNode<Scene>());
+    game.wait(0.3);
+    director().popScene();
+    game.wait(0.5);
+    EXPECT_EQ(title(game), "Market Week");
+    EXPECT_FALSE(game.enabled("activityTab3"));
 }
 
 TEST(ActivitiesPage, ALateSecondTimeReplyBuildsNothingTwice) {

@@ -1,5 +1,6 @@
 #include "client/screen.h"
 #include "client/tasks/tasks.h"
+#include "support/captions.h"
 #include "support/game.h"
 
 namespace kiv {
@@ -36,6 +37,8 @@ TEST(SignIn, EachFormShowsItsOwnPage) {
             ShowWeeklyLoginLayer();
         }
         EXPECT_EQ(stateOf(game, c.day), c.state) << c.received << " days, day " << c.day;
+        EXPECT_EQ(game.shows("sp_title"), c.claiming) << "the claim form's title alone names the calendar";
+        if (c.claiming) EXPECT_EQ(game.text("sp_title"), caption("tasks.signIn"));
         game.layout("WeeklyLogin").remove();
     }
 }

@@ -378,9 +378,22 @@ TEST(QuickTasks, TakenTasksStayInLineAndALineWithoutATaskKeepsWhatItShowed) {
     EXPECT_TRUE(game.shows("spGreen1"));
 }
 
-TEST(QuickTasks, TheSecondLineNeverReadsAsComplete) {
-    for (const auto& [done, total, shown] : {std::array{3, 5, 3}, {5, 5, 4}, {7, 5, 4}, {0, 0, 0}}) {
-        EXPECT_EQ((TaskRecord{.doneCount = done, .totalCount = total}.countShortOfTotal()), shown);
+TEST(QuickTasks, TheSecondLineLowersACountThatReachedItsTotalByOne) {
+    for (const auto& [done, total, shown] :
+         {std::tuple{3, 5, "3/5"}, {5, 5, "4/5"}, {7, 5, "6/5"}, {0, 0, "0/0"}, {0, 1, "0/1"}}) {
+        SCOPED_TRACE(shown);
+        Game game;
+        const TaskRecords daily = taskModel().getTaskByType3(TaskKind::Daily);
+        ASSERT_FALSE(daily.empty());
+        const TaskId second = daily.front().uid;
+        game.pin<&TaskData::GetTaskDoneCount>(
+            [=, done = done](TaskId uid) { return uid == second ? std::optional(done) : std::nullopt; });
+        game.pin<&TaskData::GetTaskTotalCount>(
+            [=, total = total](TaskId uid) { return uid == second ? std::optional(total) : std::nullopt; });
+        brik::send(g_Event.task.update);
+        game.wait(0.2);
+        ASSERT_EQ(game.text("lblText2"), taskModel::createItem(second).name);
+        EXPECT_EQ(game.text("lblStatus2"), shown);
     }
 }
 

@@ -262,6 +262,7 @@ private:
             case GuildNameCheck::Blank: return createGeneralTextTips(language(5349));
             case GuildNameCheck::Length: return createGeneralNoCompleted2(NoCompletedCode::GuildNameLength);
             case GuildNameCheck::Banned: return createGeneralNoCompleted2(NoCompletedCode::NameRefused);
+            // A second press before the answer would found the guild twice: the common guard holds it.
             case GuildNameCheck::Fine: return kivSocket->sendCreateGuild(name);
         }
     }
@@ -298,6 +299,7 @@ private:
         for (const GuildRecord& record : model().listData) {
             if (record.join != GuildJoinMode::AtOnce) continue;
             if (model().addApplyListGuild(record.id, record.memCout, record.maxCount) != ApplyResult::Added) continue;
+            // A second press would apply to the next guild too: the common guard holds it until the answer.
             kivSocket->sendJoinGuild(record.id);
             createGeneralTextTips(language(5353) + record.name);
             return;
@@ -312,6 +314,7 @@ private:
         model().myGuildJoin =
             model().myGuildJoin == GuildJoinMode::AtOnce ? GuildJoinMode::OnApproval : GuildJoinMode::AtOnce;
         root_->updateGuildInfoSwitchView(model().myGuildJoin, model().myPosition);
+        // A bounce would flip the setting back at once: the common guard holds the switch until the core has it.
         kivSocket->sendChangeCheckGuild(model().myGuildJoin);
     }
 
@@ -329,6 +332,7 @@ private:
     }
 
     void claimRankAward() {
+        // A second press before the answer would claim the award twice: the common guard holds it.
         if (model().mailId != GuildModel::noMail) kivSocket->sendGetGiftAward(model().mailId);
     }
 

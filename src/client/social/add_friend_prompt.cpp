@@ -41,21 +41,17 @@ private:
         if (Scene* scene = director().runningScene()) scene->removeChildByTag(removedByYesTag);
         if (kivDocInfo->getFriendListSize(FriendListKind::Friends) >= maxFriends) {
             showStageToast(StageNoCompletedCode::FriendListFull, DlgLayerZ + 1);
-            // Each press explains again, but one manager is enough.
-            if (managerPending_.active() || manager_) return;
-            managerPending_ =
-                after(managerDelay, [this] { manager_ = showDialog(createGuildInviteManager(), DlgLayerZ + 1); });
+            after(managerDelay, [] { showDialog(createGuildInviteManager(), DlgLayerZ + 1); });
             return;
         }
         kivSocket->SendAddMatchFriend(accID_);
         const bool step = isTutorialStep(addFriendStep);
         if (step && tutorialHolds()) kivDocInfo->SetTutorialComplete(addFriendStep);
         dismissAtOnce();
+        if (step) director().popToLevel(1);
     }
 
     int accID_ = 0;
-    Ticket managerPending_;
-    Handle<Node> manager_;
 };
 
 }  // namespace

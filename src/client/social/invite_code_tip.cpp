@@ -60,6 +60,7 @@ private:
         const std::string code = entry_->text();
         if (code.size() < fewestBytes || code.size() > mostBytes)
             return showStageToast(StageNoCompletedCode::InviteCodeLength);
+        // A second press before the answer would redeem the code twice: the common guard holds it until then.
         kivSocket->SendInviteCodeInfo(code);
     }
 

@@ -105,6 +105,7 @@ private:
     void toggle() {
         choosed_ = !choosed_;
         node("SpriteGou").setVisible(choosed_);
+        // A bounce would take the setting back at once: the common guard holds the box until the core has it.
         kivSocket->SendInvitedOpen(choosed_ ? InvitationSetting::Accept : InvitationSetting::Refuse);
     }
 

@@ -70,11 +70,6 @@ public:
 
     ActivityUiType showType() const { return showType_; }
 
-    /// Scrolls the list so that the activity's tab is in sight.
-    void reveal(int activity) {
-        if (const auto found = tabs_.find(activity); found != tabs_.end()) list_->reveal(*found->second);
-    }
-
     void checkNew() {
         for (const auto& [activity, item] : tabs_) {
             if (Node* dot = item->childByTag(redDotTag)) {
@@ -153,7 +148,7 @@ struct ShownTabs {
 
 class ActivitiesPage final : public Page {
 public:
-    explicit ActivitiesPage(int activity) : Page("WonderfulActivity"), requested_(activity < 1 ? 1 : activity) {
+    explicit ActivitiesPage(int activity) : Page("WonderfulActivity"), current_(activity < 1 ? 1 : activity) {
         node("nodeBtn").removeChildren();
         label("title").setText("");
 
@@ -194,9 +189,7 @@ private:
         scroll_ = &frame.add(std::move(view));
         body_ = &scroll_->container();
 
-        const int shown = activityShown(requested_, openActivities(now), kivDocInfo->GetActivityNum());
-        select(shown);
-        tabs_->reveal(shown);
+        select(activityShown(current_, openActivities(now), kivDocInfo->GetActivityNum()));
     }
 
     void dropTabsAndBody() {
@@ -236,8 +229,10 @@ private:
             globals.RewardUid = -1;
         } else {
             std::optional<RewardLines> lines = storedLines();
-            if (lines && getWonderfulActivityShowType() == ActivityUiType::FirstRecharge) {
-                createGetNewSkillIcon([lines] { showReceived(*lines); });
+            if (getWonderfulActivityShowType() == ActivityUiType::FirstRecharge) {
+                createGetNewSkillIcon([lines] {
+                    if (lines) showReceived(*lines);
+                });
             } else if (lines) {
                 showReceived(*lines);
             }
@@ -273,8 +268,8 @@ private:
                        .ended = [handle](const Touch&) { handle.remove(); }});
     }
 
-    int requested_;
-    int current_ = 0;
+    /// The activity opened with, then the one last shown, which the page shows again when it comes back.
+    int current_;
     ActivityTabs* tabs_ = nullptr;
     ScrollView* scroll_ = nullptr;
     Node* body_ = nullptr;

@@ -282,6 +282,7 @@ public:
         bind("pressedExchange", [this] {
             const std::string code = field_->text();
             if (code.empty()) return;
+            // A second press before the answer would exchange the code twice: the common guard holds it.
             kivSocket->sendExchangeCode(code);
         });
         listen(event::activeCode, [] {

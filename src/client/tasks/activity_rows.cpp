@@ -105,6 +105,7 @@ NodePtr createActivityCell(int activity, int entry, ActivityUiType type) {
 
     row->bind("pressedReceive", [](Button& sender) {
         globals.RewardUid = sender.tag();
+        // A second press before the answer would claim the rung twice: the common guard holds it.
         kivSocket->SendActivityReward(sender.tag());
     });
     return row;
@@ -147,6 +148,7 @@ NodePtr createActivityRechargeAtt(int activity, int entry, ActivityUiType) {
     takeHeightOfSize(*row);
     row->bind("onClickGetReward", [uid] {
         globals.RewardUid = uid;
+        // A second press before the answer would claim the tier twice: the common guard holds it.
         kivSocket->SendActivityReward(uid);
     });
     row->bind("onClickGo", [] { openRecharge(); });
@@ -201,6 +203,7 @@ NodePtr createActivityVipAtt(int activity, int entry, ActivityUiType) {
             return;
         }
         globals.WonderfulActivityUid = uid;
+        // A second press before the answer would buy the offer twice: the common guard holds it.
         kivSocket->sendShopBuyMessage(shopTable::vipOffers, goods, 1);
     });
     return row;

@@ -81,6 +81,7 @@ public:
         node("sp_received").show();
         node("btnReceive").hide();
         node("sp_title").hide();
+        reflow();
         onTapAnywhere([this] { dismissAtOnce(); });
     }
 };
@@ -93,6 +94,7 @@ public:
         button("btnReceive").setTag(today);
         bind("pressedReceive", [] {
             playSound("UI_shengjijineng");
+            // A second press before the answer would ask for the day's reward twice: the common guard holds it.
             kivSocket->SendWeeklyLoginReward();
         });
         listen(event::getWeekRewardSucc, [this] {

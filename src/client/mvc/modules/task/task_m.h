@@ -37,8 +37,9 @@ struct TaskRecord {
     bool ready() const { return can_finish == TaskAwardState::Ready; }
     bool taken() const { return can_finish == TaskAwardState::Taken; }
     bool offersGo() const { return trace_type == 1; }
-    /// The progress of a task that is not ready, which must never read as complete.
-    int countShortOfTotal() const { return std::max(0, std::min(doneCount, totalCount - 1)); }
+    /// The progress of a task that is not ready, which must never read as complete: a count that has reached the
+    /// total is lowered by one. It never reads below 0, as a task of no steps would.
+    int countShortOfTotal() const { return doneCount < totalCount ? doneCount : std::max(0, doneCount - 1); }
 };
 
 using TaskRecords = std::vector<TaskRecord>;
