@@ -57,7 +57,12 @@ TEST(OlderEquipmentScene, ListsWornPiecesFirstAndOffersNoChangeWithoutABetterPie
     EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::EquipDetail);
     const std::vector<std::string> names = shownNames(game, 3);
     ASSERT_EQ(names.size(), 3u);
-    EXPECT_TRUE(game.shows("wornMark"));
+    const Layout* first = nullptr;
+    for (Node* child : listOf(game).cellAt(0)->children()) {
+        if (auto* card = dynamic_cast<Layout*>(child)) first = card;
+    }
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->lastTimeline(), "Worrior") << "a worn card, in the look of the class";
     // The worn pieces of the class being played come by rising template.
     EXPECT_EQ(names[0], nameOf(EquipDbid(100006)));
     EXPECT_EQ(names[1], nameOf(gear::wornWeapon));
