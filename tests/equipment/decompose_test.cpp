@@ -381,6 +381,17 @@ TEST(BulkDecompose, APieceOutsideTheGradesCountsOnlyForAllStars) {
     EXPECT_EQ(std::stoi(game.text("labelStar8")), graded + 1);
 }
 
+TEST(BulkDecompose, APieceThatIsNeitherWornNorInTheBagIsNotCounted) {
+    Game game;
+    const int all = static_cast<int>(decomposablePieces(7).size());
+    game.pin<&EquipmentData::CheckEquipState>([](EquipDbid dbid) -> std::optional<int> {
+        return dbid == gear::betterWeapon ? std::optional(2) : std::nullopt;
+    });
+    const std::vector<OwnedPiece> pieces = decomposablePieces(7);
+    EXPECT_EQ(std::ssize(pieces), all - 1);
+    EXPECT_EQ(std::ranges::count(pieces, gear::betterWeapon, &OwnedPiece::dbid), 0);
+}
+
 TEST(BulkDecompose, ASecondYesSendsNothingAndNoStillCloses) {
     Game game;
     openBulk(game);

@@ -29,14 +29,21 @@ std::string nameOf(EquipDbid dbid) { return kivDocInfo->GetEquipName(kivDocInfo-
 TEST(OlderListOrder, GroupsWornAndBagPiecesOfEachClassInTheirOwnOrder) {
     using enum EquipPart;
     const auto piece = [](int dbid, bool worn, RoleId role, EquipPart part, int star, int level) {
-        return OwnedPiece{EquipDbid(dbid), EquipId(dbid), worn, part, role, level, star};
+        return OwnedPiece{EquipDbid(dbid), EquipId(dbid), worn, part, role, level, star, worn ? 1 : 0};
     };
     const std::vector<OwnedPiece> pieces{
-        piece(1, true, RoleId::Archer, Head, 2, 1),    piece(2, false, RoleId::Mage, Weapon, 2, 1),
-        piece(3, false, RoleId::Warrior, Ring, 3, 9),  piece(4, true, RoleId::Warrior, Body, 1, 1),
-        piece(5, false, RoleId::Archer, Weapon, 2, 1), piece(6, false, RoleId::Warrior, Ring, 3, 2),
-        piece(7, true, RoleId::Mage, Head, 2, 1),      piece(8, true, RoleId::Warrior, Weapon, 1, 1),
-        piece(9, false, RoleId::Warrior, Ring, 4, 30), piece(10, false, RoleId::Warrior, Weapon, 1, 5),
+        piece(1, true, RoleId::Archer, Head, 2, 1),
+        piece(2, false, RoleId::Mage, Weapon, 2, 1),
+        piece(3, false, RoleId::Warrior, Ring, 3, 9),
+        piece(4, true, RoleId::Warrior, Body, 1, 1),
+        piece(5, false, RoleId::Archer, Weapon, 2, 1),
+        piece(6, false, RoleId::Warrior, Ring, 3, 2),
+        piece(7, true, RoleId::Mage, Head, 2, 1),
+        piece(8, true, RoleId::Warrior, Weapon, 1, 1),
+        piece(9, false, RoleId::Warrior, Ring, 4, 30),
+        piece(10, false, RoleId::Warrior, Weapon, 1, 5),
+        // Neither worn nor in the bag: in no group.
+        OwnedPiece{EquipDbid(11), EquipId(11), false, Weapon, RoleId::Warrior, 1, 1, 2},
     };
     std::vector<int> order;
     for (const OwnedPiece& each : olderListOrder(pieces, RoleId::Warrior)) order.push_back(raw(each.dbid));
@@ -50,7 +57,12 @@ TEST(OlderEquipmentScene, ListsWornPiecesFirstAndOffersNoChangeWithoutABetterPie
     EXPECT_EQ(kivDocInfo->GetSceneType(), SceneType::EquipDetail);
     const std::vector<std::string> names = shownNames(game, 3);
     ASSERT_EQ(names.size(), 3u);
-    EXPECT_TRUE(game.shows("wornMark"));
+    const Layout* first = nullptr;
+    for (Node* child : listOf(game).cellAt(0)->children()) {
+        if (auto* card = dynamic_cast<Layout*>(child)) first = card;
+    }
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->lastTimeline(), "Worrior") << "a worn card, in the look of the class";
     // The worn pieces of the class being played come by rising template.
     EXPECT_EQ(names[0], nameOf(EquipDbid(100006)));
     EXPECT_EQ(names[1], nameOf(gear::wornWeapon));

@@ -68,6 +68,26 @@ TEST(StarUpSuccess, TheThreeStarRowsFollowTheTableOfGrades) {
     }
 }
 
+TEST(StarUpSuccess, TheGainedAttributeShowsItsValueWhateverItsKindAndItsNameForKindsUpToFourteen) {
+    struct Case {
+        int kind;
+        double value;
+        const char* shown;
+        bool named;
+    };
+    for (const Case each : {Case{3, 40, "40", true}, Case{14, 2.5, "2.5", true}, Case{20, 12.5, "12.5", false}}) {
+        Game game;
+        game.pin<&EquipmentData::GetLocalEquipStar>(3);
+        game.pin<&EquipmentData::GetEquipRandomAttribute>(RandomAttrId{7});
+        game.pin<&EquipmentData::GetRandomAttributeDetails>(AttrValue{AttrKind{each.kind}, each.value});
+        showDialog(CreateEquipStarSucce(gear::betterWeapon));
+        game.frames(2);
+        Layout& popup = game.layout("EquipStarSucce");
+        EXPECT_EQ(popup.label("labelAdd").text(), each.shown) << each.kind;
+        EXPECT_EQ(popup.node("nodeAtt").children().empty(), !each.named) << each.kind;
+    }
+}
+
 TEST(RewardList, FillsALineForEachItemAndGoesOnAnyTap) {
     for (const int count : {0, 1, 3}) {
         Game game;
@@ -118,6 +138,8 @@ TEST(TwoPieces, ATapOpensThePiecesTipAndADragDoesNot) {
     game.wait(0.3);
     EXPECT_FALSE(game.shows("EquipTips"));
 
+    // The panel's tap needs no more than a still finger, whatever a list elsewhere left in the drag flag.
+    globals.IsEquipFastMove = true;
     game.tap(icon);
     game.wait(0.4);
     ASSERT_TRUE(game.shows("EquipTips"));

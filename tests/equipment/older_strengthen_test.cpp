@@ -60,8 +60,8 @@ TEST(OlderStrengthen, StepsUpToLevelFiveAndRefusesInItsOwnOrder) {
             EXPECT_EQ(
                 game.text("EquipmentStr/labelStrGold"),
                 format("%d", kivDocInfo->getEquipIntensifyGold(RoleId::Warrior, false, EquipPart::Weapon,
-                                                               kivDocInfo->GetEquipStar(dbid), each.strengthen + 2)))
-                << "the panel is drawn again for the next step";
+                                                               kivDocInfo->GetEquipStar(dbid), each.strengthen + 1)))
+                << "the panel hears no reply and shows the step that it was built with";
         }
     }
 }
@@ -82,7 +82,7 @@ TEST(OlderStrengthen, ShowsTheStepsMaterialsInTheirColours) {
     EXPECT_EQ(panel.lastTimeline(), "NoStrengthen");
 }
 
-TEST(OlderStarUp, RaisesAStarWhenLevelAndStrengthenAreMetAndCelebratesIt) {
+TEST(OlderStarUp, RaisesAStarWhenLevelAndStrengthenAreMet) {
     Game game;
     for (const char* knob : {"wear 1 2", "worn 1 20 4", "gold 0"}) game.set(knob);
     const EquipDbid dbid = wornPiece(EquipPart::Weapon);
@@ -104,7 +104,8 @@ TEST(OlderStarUp, RaisesAStarWhenLevelAndStrengthenAreMetAndCelebratesIt) {
     EXPECT_EQ(kivDocInfo->GetEquipStar(dbid), 3);
     EXPECT_EQ(kivDocInfo->GetBeforeStarEquipId(), before);
     EXPECT_EQ(kivDocInfo->GetRandomAttributeAmount(dbid), 2) << "each star brings an attribute";
-    EXPECT_TRUE(game.shows("EquipStarSucce"));
+    EXPECT_FALSE(game.shows("EquipStarSucce")) << "the panel hears no reply";
+    EXPECT_EQ(game.layout("EquipmentStr").lastTimeline(), "StarUp");
 
     game.restart(Driver::Start::Home);
     EXPECT_EQ(kivDocInfo->GetEquipStar(dbid), 3);

@@ -128,5 +128,61 @@ TEST(Bag, TheGoodsTabOffersVipExperienceBeforeBadges) {
     EXPECT_EQ(game.node("ItemVipUse").siblingsAbove(), 2) << "only the tap flash and the busy indicator";
 }
 
+TEST(Bag, OffersAndTheSalePopupGoWhereEachIsAsked) {
+    struct Case {
+        const char* how;
+        const char* dialog;
+        bool onPage;  ///< On the page, under the main tab bar; else on the running scene.
+    };
+    for (const Case each :
+         {Case{"build", "ItemVipUse", false}, Case{"tab", "EquipSellTips", true},
+          Case{"CloseVipLevel", "EquipSellTips", true}, Case{"item_sell_success_event", "SaleSuccess", true}}) {
+        SCOPED_TRACE(each.how);
+        Game game;
+        game.set(each.how == std::string_view("build") ? "item 90 1" : "item 25 1");
+        openPage(game, each.how == std::string_view("build") ? PageId::BagGoods : PageId::BagEquipment);
+        if (each.how == std::string_view("tab")) {
+            game.tap("TeamReturnItem/btnGoods");
+        } else if (each.how != std::string_view("build")) {
+            game.set(format("event %s", each.how));
+        }
+        game.wait(0.3);
+        ASSERT_TRUE(game.shows(each.dialog));
+        const bool onPage = game.node(each.dialog).parent() == &game.layout("TeamItem");
+        EXPECT_EQ(onPage, each.onPage);
+        if (onPage) EXPECT_EQ(game.node(each.dialog).zOrder(), DlgLayerZ);
+    }
+}
+
+TEST(Bag, TheThumbStandsOnAGridThatDoesNotOverflowAndTheFirstFramesKeepTheBuildsTab) {
+    Game game;
+    game.pin<&EquipmentData::AsyncLoadAllEquipIcon>(false);
+    mountPage(CreateTeamItemScene(BagTab::Equipment));
+    game.frames(1);
+    EXPECT_FALSE(game.layout("TeamItem").button("btnFirstEquip").selected());
+    EXPECT_FALSE(game.layout("TeamItem").button("btnFirstGoods").selected());
+    game.quickTap(game.node("btnFirstGoods"));
+    game.wait(0.5);
+    EXPECT_FALSE(game.enabled("TeamReturnItem/btnEquip")) << "the tab bar of the tab that the page was built with";
+    EXPECT_TRUE(game.shows("nodeEquipList")) << "and so is the first grid";
+
+    game.tap("TeamReturnItem/btnGoods");
+    game.tap("pressedTeamItemChoose");
+    game.tap("onClickedTeamItemCandy");
+    ASSERT_LT(gridCount(game, "nodeGoodsList"), 5);
+    EXPECT_TRUE(game.shows("scrollThumb"));
+    EXPECT_EQ(game.node("scrollThumb").position().y, 130);
+}
+
+TEST(Bag, LeavesOutAPieceThatIsNeitherWornNorInTheBag) {
+    Game game;
+    game.pin<&EquipmentData::CheckEquipState>([](EquipDbid dbid) -> std::optional<int> {
+        return dbid == gear::betterWeapon ? std::optional(2) : std::nullopt;
+    });
+    const std::vector<OwnedPiece> pieces = bagPieces(bagFilter::allClasses);
+    EXPECT_EQ(std::ssize(pieces), kivDocInfo->GetEquipAmount(RoleId::None, EquipPart::None, 0) - 1);
+    EXPECT_EQ(std::ranges::count(pieces, gear::betterWeapon, &OwnedPiece::dbid), 0);
+}
+
 }  // namespace
 }  // namespace kiv

@@ -25,7 +25,8 @@ TEST(RoleLevelUp, HoldingAnItemUntilTheLevelRisesAndClosingRaisesIt) {
     EXPECT_EQ(game.text("labelCandyNum2"), "5");
     EXPECT_EQ(game.text("txtCurrentLevel"), "31");
     EXPECT_EQ(game.text("txtExp"), "210/5620");
-    EXPECT_EQ(game.logged("sound UI_lvup"), 2) << "a fill for the level passed and one under the final move";
+    EXPECT_EQ(game.logged("sound UI_lvup"), 3)
+        << "one for the crossing, then a fill for the level passed and one under the final move";
     game.tap("LevelUpExp/btnClose");
     game.untilGone("LevelUpExp");
     EXPECT_EQ(game.text("TeamAttribute/txtCurrentLevel"), "31");
@@ -78,7 +79,7 @@ TEST(RoleLevelUp, ThePredictionStopsAtTheFirstLevelThatCannotBePaid) {
     EXPECT_EQ(predictLevel({9, 500}, 10, dearThenCheap), (LevelProgress{10, 490}));
 }
 
-TEST(RoleLevelUp, LeftoverCandiesAreNotSentAndWhileSendingNothingMoreIsQueued) {
+TEST(RoleLevelUp, LeftoverCandiesAreNotSentAndWhileSendingFeedingGoesOnAndCloseSendsOnlyWhatIsNew) {
     Game game;
     for (const char* knob : {"level 30", "item 64 9"}) game.set(knob);
     kivDocInfo->SetRoleExpAddItemList(70, 1);
@@ -87,14 +88,22 @@ TEST(RoleLevelUp, LeftoverCandiesAreNotSentAndWhileSendingNothingMoreIsQueued) {
 
     game.tap("spriteCandy1");
     game.set("hold");
+    game.doubleTap(game.node("LevelUpExp/btnClose"), 1);
+    EXPECT_EQ(game.logged("request SendRoleLevelUpInfo"), 1) << "the bounce, with nothing queued since, sends nothing";
+    game.wait(0.2);
     game.tap("LevelUpExp/btnClose");
-    game.tap("LevelUpExp/btnClose");
-    game.tap("spriteCandy1");
-    EXPECT_EQ(kivDocInfo->GetRoleExpAddListAmount(), 1);
-    game.set("release");
-    game.wait(0.5);
     EXPECT_EQ(game.logged("request SendRoleLevelUpInfo"), 1);
-    EXPECT_EQ(kivDocInfo->GetItemAmountByType(64), 8);
+
+    game.tap("spriteCandy1");
+    EXPECT_EQ(kivDocInfo->GetRoleExpAddListAmount(), 2) << "feeding goes on while the reply is out";
+    EXPECT_EQ(game.text("labelCandyNum1"), "7");
+    game.tap("LevelUpExp/btnClose");
+    EXPECT_EQ(game.logged("request SendRoleLevelUpInfo"), 2);
+    EXPECT_EQ(kivDocInfo->GetRoleExpAddListAmount(), 2);
+    game.set("release");
+    game.untilGone("LevelUpExp");
+    EXPECT_EQ(kivDocInfo->GetItemAmountByType(64), 7) << "each use is paid once";
+    EXPECT_EQ(kivDocInfo->GetRoleExpAddListAmount(), 0);
 }
 
 TEST(RoleLevelUp, ARefusalEmptiesTheQueueAndShowsTheRealFigures) {

@@ -50,6 +50,18 @@ TEST(RolePage, WearsAStrongerWeaponFromTheRow) {
     EXPECT_EQ(game.text("nodeEquipWeapon/txtEquipLevel"), "5");
 }
 
+TEST(RolePage, AnItemUsedWhileTheReplaceListIsOpenShowsTheAttributePanelAgain) {
+    Game game;
+    openPage(game, PageId::Team);
+    game.tap("btnWeapon");
+    game.wait(0.3);
+    ASSERT_FALSE(game.layout("TeamMain").node("nodeInfoTeamMain").visible());
+    game.set("event item_use_success_event");
+    game.frames(2);
+    EXPECT_TRUE(game.layout("TeamMain").node("nodeInfoTeamMain").visible());
+    EXPECT_TRUE(game.shows("TeamAttribute"));
+}
+
 TEST(RolePage, ADragTurnsTheModelAndATapDropsThePreview) {
     Game game;
     openPage(game, PageId::Team);

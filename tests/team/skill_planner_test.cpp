@@ -87,21 +87,40 @@ TEST(SkillPlanner, ASkillOfAnUnknownKindIsPricedAsTheChecksPriceIt) {
     EXPECT_EQ(planned.levels, (std::vector<int>{6, 5, 5}));
 }
 
-TEST(SkillPlanner, AfterYesNoIsDeadAndARefusalLeadsHomeWithEverythingBack) {
+TEST(SkillPlanner, WhileYesIsUnansweredNoAndCloseStillRollBackAndTheReplyIsNoLongerTheDialogs) {
+    for (const char* cancel : {"TeamSkillAkeyUpTip/btnNo", "pressedTeamSkillAkeyUpTipClose"}) {
+        SCOPED_TRACE(cancel);
+        Game game;
+        game.set("gold 40000");
+        const SkillHoldings before = skillHoldings();
+        openPlanner(game);
+        game.set("hold");
+        game.tap("TeamSkillAkeyUpTip/btnYes");
+        EXPECT_FALSE(game.enabled("TeamSkillAkeyUpTip/btnYes"));
+        EXPECT_TRUE(globals.IsKeySkillUp);
+        game.wait(0.2);
+        game.tap(cancel);
+        game.wait(0.3);
+        EXPECT_FALSE(game.shows("TeamSkillAkeyUpTip"));
+        EXPECT_EQ(game.logged("sound UI_close"), 1);
+        EXPECT_FALSE(globals.IsKeySkillUp);
+        EXPECT_EQ(skillHoldings(), before);
+        EXPECT_EQ(kivDocInfo->GetSkillUpListAmount(), 0);
+
+        game.set("release");
+        game.wait(0.5);
+        EXPECT_FALSE(game.shows("EquipStrAkeyUpSucce"));
+        EXPECT_EQ(game.logged("request SendCharSkillUpInfo"), 1);
+    }
+}
+
+TEST(SkillPlanner, ARefusalLeadsHomeWithEverythingBack) {
     Game game;
     game.set("gold 40000");
     const SkillHoldings before = skillHoldings();
     openPlanner(game);
     game.set("refuse");
-    game.set("hold");
     game.tap("TeamSkillAkeyUpTip/btnYes");
-    EXPECT_FALSE(game.enabled("TeamSkillAkeyUpTip/btnYes"));
-    game.tap("TeamSkillAkeyUpTip/btnNo");
-    game.tap("pressedTeamSkillAkeyUpTipClose");
-    EXPECT_TRUE(game.shows("TeamSkillAkeyUpTip"));
-    EXPECT_EQ(game.logged("sound UI_close"), 0);
-
-    game.set("release");
     game.until("MainHome");
     EXPECT_TRUE(game.shows("GeneralNoCompleted"));
     EXPECT_FALSE(globals.IsKeySkillUp);

@@ -60,7 +60,7 @@ int DecomposeClassCode(bool warrior, bool mage, bool archer) {
 std::vector<OwnedPiece> decomposablePieces(int classCode) {
     std::vector<OwnedPiece> pieces = ownedPieces();
     std::erase_if(pieces, [classCode](const OwnedPiece& piece) {
-        return piece.worn || kivDocInfo->GetEquipLock(piece.dbid) ||
+        return piece.state != 0 || kivDocInfo->GetEquipLock(piece.dbid) ||
                !decomposeCodeTakes(classCode, kivDocInfo->GetEquipRoleLimit(piece.id));
     });
     return pieces;

@@ -25,6 +25,8 @@ struct OwnedPiece {
     RoleId role = RoleId::None;
     int level = 0;
     int star = 0;
+    /// As the core reports it: 1 worn, 0 in the bag.
+    int state = 0;
 };
 /// A copy of the core's list for a class and a slot; `None` means all.
 std::vector<OwnedPiece> ownedPieces(RoleId role = RoleId::None, EquipPart part = EquipPart::None);

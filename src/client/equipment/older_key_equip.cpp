@@ -9,6 +9,7 @@ namespace {
 constexpr int starPlaces = 7;
 constexpr int attributePlaces = 4;
 constexpr double closeDelay = 0.2;
+constexpr float tapAreaSize = 58;
 
 /// A star grade outside 0 to 7 shows all seven.
 int starsShown(int star) { return star < 0 || star > starPlaces ? starPlaces : star; }
@@ -81,7 +82,8 @@ private:
 
         Button& button = this->button(format("btnEquip%d", column));
         button.setTag(raw(dbid));
-        addTapArea(button, [dbid] { openTip(dbid); });
+        addTapArea(
+            button, [dbid] { openTip(dbid); }, tapAreaSize, tapAreaSize, TapRule::Plain);
     }
 
     static void openTip(EquipDbid dbid) {

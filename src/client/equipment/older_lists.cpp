@@ -199,6 +199,8 @@ private:
 }  // namespace
 
 std::vector<OwnedPiece> olderListOrder(std::vector<OwnedPiece> pieces, RoleId played) {
+    // A piece that is neither worn nor in the bag belongs to none of the groups.
+    std::erase_if(pieces, [](const OwnedPiece& piece) { return piece.state != 0 && piece.state != 1; });
     const auto key = [played](const OwnedPiece& piece) {
         const bool own = piece.role == played;
         const int group = piece.worn ? (own ? 0 : 3) : (own ? 1 : 2);

@@ -62,10 +62,10 @@ private:
         if (star < firstGainedStar) return;
         const AttrValue gained =
             kivDocInfo->GetRandomAttributeDetails(kivDocInfo->GetEquipRandomAttribute(dbid, star - firstGainedStar));
+        label("labelAdd").setText(gained.value);
         if (raw(gained.kind) < 1 || raw(gained.kind) > raw(AttrKind::Excellent)) return;
         const std::string picture = format("ic_strengthen_attrib_text%d.png", gained.kind);
         if (kivDocInfo->LoadSpritePlist(picture)) setAttributeName(node("nodeAtt"), picture);
-        label("labelAdd").setText(gained.value);
     }
 
     void runEffect() {

@@ -72,13 +72,6 @@ public:
             bind(format("pressIntensifyButton%d", slot), [slot](Button& sender) { showMaterial(slot, sender.tag()); });
         }
         listen(event::buyGoldSuccess, [this] { refreshGold(OlderPiece(dbid_)); });
-        // Drawn again in place once the core has strengthened the piece or given it a star, so that the buttons keep
-        // ignoring a bouncing finger.
-        listen(event::equipIntensifySuccess, [this] { drawPiece(); });
-        listen(event::equipStarupSuccess, [this] {
-            drawPiece();
-            showDialog(CreateEquipStarSucce(dbid_));
-        });
     }
 
 private:

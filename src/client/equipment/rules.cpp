@@ -50,7 +50,8 @@ std::vector<OwnedPiece> ownedPieces(RoleId role, EquipPart part) {
     for (int i = 0; OwnedPiece & piece : pieces) {
         piece.dbid = kivDocInfo->GetEquipDbid(i);
         piece.id = kivDocInfo->GetEquipId(i++);
-        piece.worn = kivDocInfo->CheckEquipState(piece.dbid) == 1;
+        piece.state = kivDocInfo->CheckEquipState(piece.dbid);
+        piece.worn = piece.state == 1;
         piece.part = kivDocInfo->GetEquipPart(piece.id);
         piece.role = kivDocInfo->GetEquipRole(piece.dbid);
         piece.level = kivDocInfo->GetEquipLevel(piece.dbid);

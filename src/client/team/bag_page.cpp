@@ -94,25 +94,20 @@ NodePtr pieceIcon(const OwnedPiece& piece) {
 /// Everything that the player owns: the pieces on one tab, the item stacks on the other.
 class BagPage final : public Page {
 public:
-    explicit BagPage(BagTab tab) : Page("TeamItem") {
+    explicit BagPage(BagTab tab) : Page("TeamItem"), listed_(tab) {
         showTab(tab);
         removeGuideMask(bagMask);
         node("nodeTopChat").setChild(CreateMainHomeChat(2), DlgLayerZ);
         watchEquipFastMove(*this);
-        for (const BagTab tab : {BagTab::Equipment, BagTab::Goods}) {
-            TableView& list = table(tab == BagTab::Goods ? "nodeGoodsList" : "nodeEquipList");
-            list.onScroll([&list, &thumb = node("scrollThumb"), top = thumbTop(tab)] {
-                thumb.setY(top + list.progress() * (thumbBottom - top));
-            });
-        }
+        everyFrame([this] { moveThumb(); });
         bindButtons();
         listenToEvents();
-        buildOverFrames();
+        buildOverFrames(showsGoods() ? BagTab::Goods : BagTab::Equipment);
 
         // A bag that replaces a bag is built before the other has left and reset these.
         onEnter([this] {
             publishTab();
-            if (showsGoods()) after(0, [] { offerGoods(); });
+            if (showsGoods()) after(0, [this] { offerGoods(OfferOn::Scene); });
         });
         onExit([] {
             globals.EquipGoodIndex = bagFilter::classClosed;
@@ -125,8 +120,8 @@ public:
 
 private:
     void bindButtons() {
-        bind("pressedReturnItemEquip", [this] { switchTo(BagTab::Equipment); });
-        bind("pressedReturnItemGoods", [this] { switchTo(BagTab::Goods); });
+        bind("pressedReturnItemEquip", [this] { switchTo(BagTab::Equipment, OfferOn::Scene); });
+        bind("pressedReturnItemGoods", [this] { switchTo(BagTab::Goods, OfferOn::Scene); });
         bind("pressedTeamItemStrengthen", [] {
             if (!isStrengthenOpen()) return refuse(NoCompletedCode::StrengthenLocked);
             openEnhancementPage(CreateTeamEquipStrScene, EquipPart::Weapon);
@@ -149,7 +144,7 @@ private:
 
     void listenToEvents() {
         listen(event::returnItemEquipGoods,
-               [this] { switchTo(globals.IsEquiporGoods ? BagTab::Goods : BagTab::Equipment); });
+               [this] { switchTo(globals.IsEquiporGoods ? BagTab::Goods : BagTab::Equipment, OfferOn::Page); });
         listen(event::chooseEquipType, [this] {
             if (isClassFilter(globals.EquipGoodIndex)) showGrid(BagTab::Equipment);
         });
@@ -161,22 +156,23 @@ private:
         listen(event::itemSellSuccess, [this] {
             showGrid(BagTab::Goods);
             showTabBar(BagTab::Goods);
-            showDialog(CreateSaleSuccessLayer());
+            add(CreateSaleSuccessLayer(), DlgLayerZ);
         });
         listen(event::closeVipLevel, [this] {
-            offerBadgeSale();
+            offerBadgeSale(OfferOn::Page);
             showTabBar(BagTab::Goods);
         });
     }
 
-    void buildOverFrames() {
+    /// The tab bar and the first grid are those of the tab that the page was built with, whatever was shown since.
+    void buildOverFrames(BagTab built) {
         onFrame(*this, 3, [this] { node("nodeEquipTop").setChild(CreateTopAttribute(), overPageZ); });
-        onFrame(*this, 12, [this] { showTabBar(showsGoods() ? BagTab::Goods : BagTab::Equipment); });
+        onFrame(*this, 12, [this, built] { showTabBar(built); });
         awaitIcons(
             *this, lastFrameForIcons, [] { return kivDocInfo->AsyncLoadAllEquipIcon(); },
-            [this] {
+            [this, built] {
                 staggering_ = true;
-                showGrid(tab_);
+                showGrid(built);
                 staggering_ = false;
             });
     }
@@ -196,29 +192,36 @@ private:
         play(showsGoods() ? "Stuff" : "Equip");
         node(showsGoods() ? "nodeChooseGood" : "nodeChooseEquip")
             .setChild(showsGoods() ? CreateTeamItemScreen() : CreateTeamItemEquipScreen());
-        if (!firstTabs_) return;
-        button("btnFirstEquip").setSelected(!showsGoods());
-        button("btnFirstGoods").setSelected(showsGoods());
     }
 
-    void switchTo(BagTab tab) {
+    /// Where an offer goes: the running scene, or this page, under the main tab bar.
+    enum class OfferOn { Scene, Page };
+
+    void offer(NodePtr dialog, OfferOn on) {
+        if (on == OfferOn::Scene) {
+            showDialog(std::move(dialog));
+        } else {
+            add(std::move(dialog), DlgLayerZ);
+        }
+    }
+
+    void switchTo(BagTab tab, OfferOn on) {
         showTab(tab);
         showGrid(tab_);
-        if (showsGoods()) offerGoods();
+        if (showsGoods()) offerGoods(on);
     }
 
     void showTabBar(BagTab current) {
-        firstTabs_ = false;
         node("nodeButtonChange").setChild(CreateTeamReturnItemLayer(current), overPageZ);
     }
 
-    static void offerGoods() {
-        if (CheckAllItemVipExp().empty()) return offerBadgeSale();
-        showDialog(CreateItemVipUse());
+    void offerGoods(OfferOn on) {
+        if (CheckAllItemVipExp().empty()) return offerBadgeSale(on);
+        offer(CreateItemVipUse(), on);
     }
 
-    static void offerBadgeSale() {
-        if (!CheckAllBadgeInfo().empty()) showDialog(CreateEquipSellTips());
+    void offerBadgeSale(OfferOn on) {
+        if (!CheckAllBadgeInfo().empty()) offer(CreateEquipSellTips(), on);
     }
 
     static bool isClassFilter(int filter) { return filter > bagFilter::classClosed && filter <= bagFilter::allClasses; }
@@ -230,9 +233,15 @@ private:
         node("nodeEquipList").setVisible(!goods);
         node("nodeGoodsList").setVisible(goods);
         goods ? listGoods() : listPieces();
-        const TableView& grid = table(goods ? "nodeGoodsList" : "nodeEquipList");
-        node("scrollThumb").setY(thumbTop(listed));
-        node("scrollThumb").setVisible(grid.contentSize().height > grid.size().height);
+        listed_ = listed;
+        moveThumb();
+    }
+
+    /// The thumb runs down its track as the grid shown scrolls from its top to its end.
+    void moveThumb() {
+        const TableView& grid = table(listed_ == BagTab::Goods ? "nodeGoodsList" : "nodeEquipList");
+        const float top = thumbTop(listed_);
+        node("scrollThumb").setY(top + grid.progress() * (thumbBottom - top));
     }
 
     void listGoods() {
@@ -266,10 +275,11 @@ private:
     }
 
     BagTab tab_ = BagTab::Equipment;
+    /// The grid shown, which a sale or a use may make another than the tab's.
+    BagTab listed_;
     std::vector<OwnedPiece> pieces_;
     std::vector<BagStack> stacks_;
     bool staggering_ = false;
-    bool firstTabs_ = true;  ///< The layout's own two tabs still stand in for the tab bar.
 };
 
 }  // namespace

@@ -132,7 +132,8 @@ private:
         playSound("UI_zhuanzhi");
         const RoleId role = selectPlayedRole();
         kivPlayerInfo->setPlayerAttribute();
-        // Each press sends both again: it is the only retry, and the core ignores a career that has moved on.
+        // Sent again on a later press once both are answered, as the only retry; a bounce while they are out reaches
+        // nothing, and the core ignores a career that has moved on.
         kivSocket->SendChangePlayerRole(role, true);
         kivSocket->SendChangeJobInfo(kivPlayerInfo->getCurrentCharSlot(), kivPlayerInfo->getCurrentCareer());
     }

@@ -1,8 +1,11 @@
+#include <span>
+
 #include "client/screen.h"
 #include "client/team/parts.h"
 #include "client/team/team.h"
 #include "client/widgets/feed_dialog.h"
 #include "client/widgets/icons.h"
+#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -41,7 +44,8 @@ public:
                                     .picture = "spriteCandy",
                                     .barPicture = "ic_team_exp_bar_1013_520.png",
                                     .levelUpSound = "UI_lvup",
-                                    .extraFill = true}) {
+                                    .extraFill = true,
+                                    .clicksWhenHeld = true}) {
         const RoleId role = selectPlayedRole();
         setPicture(node("nodeRole"), std::string(portraitOf(role)));
         for (int slot = 1; slot <= slotCount; ++slot)
@@ -51,19 +55,21 @@ public:
         start("pressedLevelUpExpCostButton");
 
         bind("pressedLevelUpExpClose", [this] { close(); });
+        // Feeding goes on while a queue is out, and a Close sends what was queued since; close() tells a bounce.
+        button("btnClose").setGate([](const std::function<void()>& press) { press(); });
         bind("pressedLevelUpExpQuestion", [this] {
             playSound("UI_error");
             showOver(CreateLevelUpExpTips());
         });
         listen(event::itemUseSuccess, [this] {
             // Items used elsewhere answer with the same event; they must not close this queue unsent.
-            if (!sending()) return;
+            if (sentUses_ == 0) return;
             dismiss();
             clearPendingUses();
         });
         listen(event::itemUseFailure, [this] {
-            if (!sending()) return;
-            setSending(false);
+            if (sentUses_ == 0) return;
+            sentUses_ = 0;
             kivDocInfo->SetSceneType(SceneType::Login);
             // A queue refused for good would otherwise keep the dialog from closing.
             clearPendingUses();
@@ -80,19 +86,42 @@ private:
     int need(int level) const override { return kivDocInfo->GetLevelSumExp(level); }
 
     void close() {
-        if (sending() || closing()) return;
+        if (closing()) return;
         const RoleId role = selectPlayedRole();
         const int level = kivPlayerInfo->getLevel();
-        if (kivDocInfo->GetRoleExpAddListAmount() > 0) {
+        const int queued = kivDocInfo->GetRoleExpAddListAmount();
+        if (queued > 0) {
+            // The bounce of a Close that sent, with nothing queued since, would send the same uses again.
+            if (queued == sentUses_) return;
             playSound("UI_lvup");
-            kivSocket->SendRoleLevelUpInfo(role);
+            sendFrom(role, sentUses_);
             kivDocInfo->SetRoleUnUpLevel(role, level);
-            setSending(true);
+            sentUses_ = queued;
+            director().endPress(doubleTapSeconds);
             return;
         }
         playSound("UI_close");
         dismiss();
     }
+
+    /// Sends the uses of the list from `first` on. The core spends the whole list, so while earlier uses are on their
+    /// way the list is cut to the later ones for the request: sending it whole would pay for those twice.
+    static void sendFrom(RoleId role, int first) {
+        std::vector<ItemId> uses;
+        for (int i = 0; i < kivDocInfo->GetRoleExpAddListAmount(); ++i)
+            uses.push_back(kivDocInfo->GetRoleExpAddListId(i));
+        if (first > 0) refill(std::span(uses).subspan(first));
+        kivSocket->SendRoleLevelUpInfo(role);
+        if (first > 0) refill(uses);
+    }
+
+    static void refill(std::span<const ItemId> uses) {
+        clearPendingUses();
+        for (const ItemId use : uses) kivDocInfo->SetRoleExpAddItemList(use, 1);
+    }
+
+    /// How many uses of the list have been sent and await their reply.
+    int sentUses_ = 0;
 };
 
 NodePtr CreateLevelUpExpTips() { return makeNode<LevelUpExpTips>(); }

@@ -255,6 +255,7 @@ private:
     void ShowAttributePanel() {
         // A new panel is collapsed, which the currency bar must hear of as well.
         if (expanded_) dispatch(event::teamAttributeDown);
+        node("nodeInfoTeamMain").show();
         node("nodeInfoTeamMain").setChild(CreateTeamAttribute(selectPlayedRole()), attributePanelZ);
     }
 

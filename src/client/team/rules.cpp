@@ -75,6 +75,7 @@ std::vector<OwnedPiece> OrderReplaceCandidates(const std::vector<ReplaceCandidat
 std::vector<OwnedPiece> bagPieces(int filter) {
     const bool oneClass = filter > bagFilter::classClosed && filter < bagFilter::allClasses;
     std::vector<OwnedPiece> pieces = ownedPieces(oneClass ? RoleId{filter} : RoleId::None);
+    std::erase_if(pieces, [](const OwnedPiece& piece) { return piece.state != 0 && piece.state != 1; });
     const EquipId marked = markedTemplate();
     const auto rest = std::stable_partition(pieces.begin(), pieces.end(),
                                             [&](const OwnedPiece& piece) { return piece.id == marked && !piece.worn; });

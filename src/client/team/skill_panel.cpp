@@ -161,6 +161,7 @@ private:
         setPicture(node("nodeSkillShow"), kivDocInfo->GetSkillDisplayPicture(id));
         for (int line = 0; line < std::ssize(lineMarkers); ++line) drawEffect(line, id, level);
         const bool raisable = CheckTheSkillUpInfo(skill) == SkillCheck::Ready;
+        // The badge's holder is shown again with it: hidden once, it would hide the badge of every later skill.
         node("nodeSkillRedDot").setVisible(raisable);
         setStreamer(sprite("SpriteSkillRedDot"), raisable, "duang_ui_sj_", 19, 0.05);
         drawCosts(nextSkillStep(skill));
@@ -195,6 +196,7 @@ private:
 
     void drawOneKeyBadge() {
         const bool ready = CheckSkillLevelUpDetailInfo() == SkillCheck::Ready;
+        // Shown again with its badge, as the level-up's is.
         node("nodeAKeyRedDot").setVisible(ready);
         setStreamer(sprite("spriteAKeyRedDot"), ready, "duang_ui_yjsj_", 19, 0.05);
     }

@@ -52,13 +52,16 @@ public:
         }
 
         bindButtons("pressedTeamSkillAkeyUpTipYes", "pressedTeamSkillAkeyUpTipNo", "pressedTeamSkillAkeyUpTipClose",
-                    [this] { send(); }, {.resetsPlan = false, .afterSending = false});
+                    [this] { send(); }, {.resetsPlan = false});
+        // Cancelled while its request was out, the plan is rolled back and the reply is no longer this dialog's.
         listen(event::repeatSkillUp, [this] {
+            if (stage() == Stage::Cancelled) return;
             markAnswered();
             kivDocInfo->SetSkillUpList({}, 0);
             if (!rows_.empty()) showDialog(CreateEquipStrAkeyUpSucce(OneKeyResultKind::Skill, rows_));
         });
         listen(event::repeatSkillFailure, [this] {
+            if (stage() == Stage::Cancelled) return;
             markAnswered();
             kivDocInfo->SetSkillUpList({}, 0);
             globals.IsKeySkillUp = false;

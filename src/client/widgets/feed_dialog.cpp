@@ -44,9 +44,9 @@ void FeedDialog::start(std::string_view sourceHandler) {
     for (int slot = 1; slot <= slotCount; ++slot) {
         setPicture(node(format("%s%d", rules_.picture, slot)), kivDocInfo->GetItemIcon(item(slot)), pictureSize);
         bind(format("%s%d", sourceHandler, slot), [this, slot] {
-            if (kivDocInfo->GetItemAmountByType(item(slot)) > 0) return;
-            playSound("UI_click_pop");
-            showOver(CreateTeamPartnerGetWay(item(slot)));
+            const bool held = kivDocInfo->GetItemAmountByType(item(slot)) > 0;
+            if (!held || rules_.clicksWhenHeld) playSound("UI_click_pop");
+            if (!held) showOver(CreateTeamPartnerGetWay(item(slot)));
         });
     }
     TouchListener listener;
@@ -158,7 +158,8 @@ void FeedDialog::drawPredicted() {
         bar.run(act::fillTo(secondsPerFill, percent));
     } else {
         const int fills = rules_.extraFill ? gained + 1 : gained;
-        for (int badge = 0; badge < (rules_.extraFill ? fills : 1); ++badge) {
+        // The hero's badge comes once for the crossing and once more with each fill.
+        for (int badge = 0; badge < (rules_.extraFill ? fills + 1 : 1); ++badge) {
             node("nodeLevelUp").setChild(CreateSettlementLevelUp(0));
             playSound(std::string(rules_.levelUpSound));
             play("levelup");

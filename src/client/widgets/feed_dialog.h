@@ -29,6 +29,8 @@ struct FeedRules {
     std::string_view levelUpSound;
     /// The hero's bar fills once more than the levels gained, the last fill under the final move.
     bool extraFill = false;
+    /// The hero's item-source buttons click even while their item is held, and open nothing then.
+    bool clicksWhenHeld = false;
 };
 
 /// Feeds experience items by holding their pictures: a use is queued 0.1 s after the touch, then every 0.1 s, and
@@ -46,7 +48,7 @@ protected:
     void start(std::string_view sourceHandler);
     /// Shows the real counts, level and experience, with nothing queued.
     void drawFirstForm();
-    /// While the queue is on its way, nothing is fed or sent.
+    /// While the queue is on its way, nothing is fed (the partners' level-up).
     bool sending() const { return sending_; }
     void setSending(bool sending) { sending_ = sending; }
     /// A sub-popup, drawn by the camera of the screen that this dialog covers, if any.

@@ -225,12 +225,12 @@ int equipFrameGrade(EquipId id, int level) {
                                       kivDocInfo->GetEquipPart(id), kivDocInfo->GetLocalEquipStar(id), level));
 }
 
-Node& addTapArea(Node& button, std::function<void()> onTap, float width, float height) {
+Node& addTapArea(Node& button, std::function<void()> onTap, float width, float height, TapRule rule) {
     constexpr int overEverything = 999;
     if (auto* control = dynamic_cast<Control*>(&button)) control->setEnabled(false);
     TapArea& area = button.parent()->add(makeNode<TapArea>(Size{width, height}), overEverything, button.tag());
     area.setPosition(button.position());
-    area.tapped = iconTap(std::move(onTap));
+    area.tapped = rule == TapRule::Icon ? iconTap(std::move(onTap)) : std::move(onTap);
     return area;
 }
 

@@ -57,8 +57,13 @@ int equipFrameGrade(EquipId id, int level);
 /// Lets a count that is wider than `room` give up its weight, and then draws it narrower.
 void fitCount(Label& count, float room);
 
+/// What else a tap on an area needs: an icon's, that no drag over the icons is going on and that no other icon took the
+/// same touch; a plain one, nothing.
+enum class TapRule { Icon, Plain };
+
 /// Lays a transparent tap area over a button, which it disables. The list beneath still scrolls, and a touch that
 /// moved more than twice, or ends while a list is flung, is no tap.
-Node& addTapArea(Node& button, std::function<void()> onTap, float width = 58, float height = 58);
+Node& addTapArea(Node& button, std::function<void()> onTap, float width = 58, float height = 58,
+                 TapRule rule = TapRule::Icon);
 
 }  // namespace kiv

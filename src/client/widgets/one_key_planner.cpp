@@ -120,7 +120,7 @@ void OneKeyPlanner::bindButtons(std::string_view yes, std::string_view no, std::
 }
 
 void OneKeyPlanner::cancel(Cancelling cancelling) {
-    if (closing() || (stage_ == Stage::Sent && !cancelling.afterSending)) return;
+    if (closing()) return;
     stage_ = Stage::Cancelled;
     playSound("UI_close");
     dismiss();

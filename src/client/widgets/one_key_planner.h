@@ -77,10 +77,9 @@ protected:
     struct Cancelling {
         /// The plan is reset too.
         bool resetsPlan = true;
-        /// No and Close still work after Yes, as the only way out when no reply comes.
-        bool afterSending = true;
     };
-    /// Wires Yes, No and Close. Yes acts once; No and Close put everything back.
+    /// Wires Yes, No and Close. Yes acts once; No and Close put everything back, after Yes too, as the only way out
+    /// when no reply comes.
     void bindButtons(std::string_view yes, std::string_view no, std::string_view close, std::function<void()> send,
                      Cancelling cancelling);
     /// Puts everything back, as No does.

@@ -21,6 +21,8 @@ public:
     void setCallbackName(std::string_view name) { callback_ = name; }
     /// How many touches it has taken.
     int touchCount() const { return touchCount_; }
+    /// Takes this gate in place of the game's, for a control whose press tells a bounce from a new request itself.
+    void setGate(PressGate gate) { gate_ = std::move(gate); }
 
 protected:
     /// Whether a touch that begins here is this control's.
