@@ -27,6 +27,8 @@ public:
             label(format("labelName%d", candy)).setText(language(11009 + candy));
             label(format("labelTip%d", candy)).setText(language(12009 + candy));
         }
+        // A description of two lines makes its row taller.
+        reflow();
         play("normal");
         bind("pressedTeamPartnerUpTipsClose", [this] {
             playSound("UI_close");
