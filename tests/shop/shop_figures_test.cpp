@@ -50,6 +50,8 @@ TEST(ShopFigures, TheHubFrameStandsAsStated) {
     checkFigures(game, "exchange hub",
                  {{"ShopSaleMarquee/nodeWindow", "width", 225},
                   {"ShopSaleMarquee/nodeWindow", "x", -47.5},
+                  // The band behind the window still runs across the page.
+                  {"ShopSaleMarquee/spStrip", "width", 320},
                   {"ExchangeTopButton/spRedPoint1", "z", 99},
                   {"ExchangeTopButton/btnSkill", "visible", 0},
                   {"nodeModel2", "turnX", 90}});
