@@ -1,3 +1,4 @@
+#include "client/partners/partner_tile.h"
 #include "client/screen.h"
 #include "support/game.h"
 #include "support/text_boxes.h"
@@ -25,6 +26,20 @@ TEST(PartnerLayouts, TheTeamPagesGridShowsItsFirstRowAtTheTopOfItsPanel) {
     }
     const float shownTop = list.children().at(0)->sceneClip().top();
     EXPECT_LT(shownTop - firstTop, 12);
+}
+
+TEST(PartnerLayouts, ATileShowsNoMarkOfItsType) {
+    Game game;
+    for (const PartnerType type : allPartnerTypes) {
+        const NodePtr tile = createPartnerTile(lineup().partner(type), PartnerTileMode::Owned);
+        std::function<void(const Node&)> look = [&](const Node& node) {
+            if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+                EXPECT_FALSE(sprite->pictureName().starts_with("ic_partner_type")) << raw(type);
+            }
+            for (const Node* child : node.children()) look(*child);
+        };
+        look(*tile);
+    }
 }
 
 }  // namespace
