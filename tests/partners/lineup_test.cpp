@@ -244,6 +244,21 @@ TEST(DeployPopup, OnlyAHighlightTakesTheInfoOfALevelledSlotAway) {
     }
 }
 
+TEST(DeployPopup, APanelOnItsWayOutStillDeploys) {
+    Game game;
+    openPopup(game);
+    const Vec2 tile = game.node("nodeCardList/Elder Bear").sceneBox().center();
+    game.tap(tile);
+    game.wait(0.4);
+    game.tap(tile);
+    game.frames(2);
+    ASSERT_TRUE(game.shows(panel));
+    game.tap("btnEquip");
+    game.until("GeneralAtkUp");
+    EXPECT_EQ(game.logged("SendChangeCardInfo"), 1);
+    EXPECT_TRUE(game.shows("nodeAttack/Elder Bear"));
+}
+
 TEST(DeployPopup, ADragOpensNoPanel) {
     Game game;
     openPopup(game);
