@@ -19,19 +19,28 @@ inline Rect textBox(const Label& label) {
     return Rect{x, box.y + (box.height - text.height) / 2, text.width, text.height}.intersection(label.sceneClip());
 }
 
-/// The pairs of shown texts inside `root` that are drawn one over the other, as "first / second".
+/// The pairs of shown texts, labels and marked-up texts, inside `root` that are drawn one over the other, as
+/// "first / second".
 inline std::vector<std::string> overlappingTexts(const Node& root) {
-    std::vector<const Label*> labels;
+    struct Shown {
+        std::string text;
+        Rect box;
+    };
+    std::vector<Shown> texts;
     for (const Node* node : survey::shownNodes()) {
-        const auto* label = dynamic_cast<const Label*>(node);
-        if (label && !label->text().empty() && label->isInside(root) && !textBox(*label).empty()) labels.push_back(label);
+        if (!node->isInside(root)) continue;
+        Shown shown;
+        if (const auto* label = dynamic_cast<const Label*>(node)) {
+            shown = {label->text(), textBox(*label)};
+        } else if (const auto* rich = dynamic_cast<const RichText*>(node)) {
+            shown = {rich->text(), rich->sceneBox().intersection(rich->sceneClip())};
+        }
+        if (!shown.text.empty() && !shown.box.empty()) texts.push_back(shown);
     }
     std::vector<std::string> found;
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        for (std::size_t j = i + 1; j < labels.size(); ++j) {
-            if (textBox(*labels[i]).overlaps(textBox(*labels[j]))) {
-                found.push_back(labels[i]->text() + " / " + labels[j]->text());
-            }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            if (texts[i].box.overlaps(texts[j].box)) found.push_back(texts[i].text + " / " + texts[j].text);
         }
     }
     return found;
