@@ -107,11 +107,12 @@ TEST(Summon, PricesAndTheRevealHoldTheirStatedFigures) {
     game.open("SummonPartner");
     const Vec3 turn = game.node("nodeModel").rotation3D();
     EXPECT_EQ(std::tuple(turn.x, turn.y, turn.z), std::tuple(80.0f, 0.0f, 0.0f));
-    // No holder turns the model further.
+    // Its holders only stand the figure up as the turn expects it: a quarter about x, nothing about y or z.
+    Vec3 held{};
     for (const Node* holder = game.node("nodeModel").parent(); holder; holder = holder->parent()) {
-        const Vec3 held = holder->rotation3D();
-        EXPECT_EQ(std::tuple(held.x, held.y, held.z), std::tuple(0.0f, 0.0f, 0.0f)) << holder->name();
+        held = held + holder->rotation3D();
     }
+    EXPECT_EQ(std::tuple(held.x, held.y, held.z), std::tuple(-90.0f, 0.0f, 0.0f));
 }
 
 TEST(Summon, TheChestSceneHoldsNoParticles) {
