@@ -102,6 +102,7 @@ private:
 
     void close(PartnerDbid partner) {
         globals.GuideIsValid = true;
+        // A second Close before the reply would send the queued candies again and feed them twice.
         if (sending() || closing()) return;
         if (kivDocInfo->GetRoleExpAddListAmount() > 0) {
             playSound("UI_shengji");
