@@ -70,6 +70,7 @@ void rechargeView::onBuySucc() {
     createGeneralTextTips(language(5369));
     const int rowsBefore = model_.getItemsNum();
     model_.setItemsData();
+    // Rows shown again in the cells they had would put a row in another's cell once their number changed.
     if (model_.getItemsNum() == rowsBefore) {
         updateViewAll();
     } else {
