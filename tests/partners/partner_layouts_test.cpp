@@ -28,6 +28,22 @@ TEST(PartnerLayouts, TheTeamPagesGridShowsItsFirstRowAtTheTopOfItsPanel) {
     EXPECT_LT(shownTop - firstTop, 12);
 }
 
+TEST(PartnerLayouts, AResultSaysNothingOfHowItCloses) {
+    for (const char* screen : {"TeamPartnerAdvanceSucce", "TeamPartnerStarSucce", "EquipStrUpSucce",
+                               "EquipStrAkeyUpSucce", "PlayerRankPlayerDetail"}) {
+        Game game;
+        game.open(screen);
+        game.wait(0.5);
+        for (const Node* node : survey::shownNodes()) {
+            const auto* label = dynamic_cast<const Label*>(node);
+            if (!label || !label->isInside(game.node(screen))) continue;
+            std::string text = label->text();
+            std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+            EXPECT_EQ(text.find("close"), std::string::npos) << screen << ": " << label->text();
+        }
+    }
+}
+
 TEST(PartnerLayouts, ATileShowsNoMarkOfItsType) {
     Game game;
     for (const PartnerType type : allPartnerTypes) {
