@@ -28,9 +28,17 @@ TEST(PartnerLayouts, TheTeamPagesGridShowsItsFirstRowAtTheTopOfItsPanel) {
     EXPECT_LT(shownTop - firstTop, 12);
 }
 
-TEST(PartnerLayouts, AResultSaysNothingOfHowItCloses) {
-    for (const char* screen : {"TeamPartnerAdvanceSucce", "TeamPartnerStarSucce", "EquipStrUpSucce",
-                               "EquipStrAkeyUpSucce", "PlayerRankPlayerDetail"}) {
+/// Words that no description gives: how to close a popup, a rule explained, a state told.
+TEST(PartnerLayouts, AScreenSaysNothingThatItsDescriptionLeavesOut) {
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"TeamPartnerAdvanceSucce", "close"}, {"TeamPartnerStarSucce", "close"},
+        {"EquipStrUpSucce", "close"},         {"EquipStrAkeyUpSucce", "close"},
+        {"PlayerRankPlayerDetail", "close"},  {"TeamEquipPolishSucce", "tap"},
+        {"ShopBuyVit", "enough"},             {"GeneralRefresh", "?"},
+        {"TeamEquipStrTips", "rank asks"},    {"PolishDetailsTips", "identify a piece"},
+        {"SummonMain", "open a chest"},
+    };
+    for (const auto& [screen, words] : cases) {
         Game game;
         game.open(screen);
         game.wait(0.5);
@@ -39,7 +47,7 @@ TEST(PartnerLayouts, AResultSaysNothingOfHowItCloses) {
             if (!label || !label->isInside(game.node(screen))) continue;
             std::string text = label->text();
             std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-            EXPECT_EQ(text.find("close"), std::string::npos) << screen << ": " << label->text();
+            EXPECT_EQ(text.find(words), std::string::npos) << screen << ": " << label->text();
         }
     }
 }
