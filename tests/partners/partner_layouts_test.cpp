@@ -15,17 +15,19 @@ TEST(PartnerLayouts, NoTwoTextsAreDrawnOneOverTheOther) {
     }
 }
 
-TEST(PartnerLayouts, TheTeamPagesGridShowsItsFirstRowAtTheTopOfItsPanel) {
-    Game game;
-    game.open("TeamPartnerGoOutNew");
-    game.wait(1);
-    const Node& list = game.node("nodeCardList");
-    float firstTop = 0;
-    for (const Node* tile : dynamic_cast<const ScrollView&>(*list.children().at(0)).container().children()) {
-        firstTop = std::max(firstTop, tile->sceneBox().top());
+TEST(PartnerLayouts, AGridShowsItsFirstRowAtTheTopOfItsPanel) {
+    for (const char* screen : {"TeamPartnerGoOutNew", "TeamPartnerGoOut"}) {
+        Game game;
+        game.open(screen);
+        game.wait(1);
+        const Node& list = game.node("nodeCardList");
+        float firstTop = 0;
+        for (const Node* tile : dynamic_cast<const ScrollView&>(*list.children().at(0)).container().children()) {
+            firstTop = std::max(firstTop, tile->sceneBox().top());
+        }
+        const float shownTop = list.children().at(0)->sceneClip().top();
+        EXPECT_LT(shownTop - firstTop, 12) << screen;
     }
-    const float shownTop = list.children().at(0)->sceneClip().top();
-    EXPECT_LT(shownTop - firstTop, 12);
 }
 
 /// Words that no description gives: how to close a popup, a rule explained, a state told.
