@@ -33,11 +33,16 @@ TEST(PartnerLayouts, AGridShowsItsFirstRowAtTheTopOfItsPanel) {
 /// Words that no description gives: how to close a popup, a rule explained, a state told.
 TEST(PartnerLayouts, AScreenSaysNothingThatItsDescriptionLeavesOut) {
     const std::vector<std::pair<const char*, const char*>> cases{
-        {"TeamPartnerAdvanceSucce", "close"}, {"TeamPartnerStarSucce", "close"},
-        {"EquipStrUpSucce", "close"},         {"EquipStrAkeyUpSucce", "close"},
-        {"PlayerRankPlayerDetail", "close"},  {"TeamEquipPolishSucce", "tap"},
-        {"ShopBuyVit", "enough"},             {"GeneralRefresh", "?"},
-        {"TeamEquipStrTips", "rank asks"},    {"PolishDetailsTips", "identify a piece"},
+        {"TeamPartnerAdvanceSucce", "close"},
+        {"TeamPartnerStarSucce", "close"},
+        {"EquipStrUpSucce", "close"},
+        {"EquipStrAkeyUpSucce", "close"},
+        {"PlayerRankPlayerDetail", "close"},
+        {"TeamEquipPolishSucce", "tap"},
+        {"ShopBuyVit", "enough"},
+        {"GeneralRefresh", "?"},
+        {"TeamEquipStrTips", "rank asks"},
+        {"PolishDetailsTips", "identify a piece"},
         {"SummonMain", "open a chest"},
     };
     for (const auto& [screen, words] : cases) {
