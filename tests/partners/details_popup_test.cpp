@@ -3,6 +3,7 @@
 #include "client/screen.h"
 #include "client/widgets/item_dialogs.h"
 #include "support/game.h"
+#include "support/text_boxes.h"
 
 namespace kiv {
 namespace {
@@ -100,6 +101,42 @@ TEST(PartnerDetails, RefusesWhatCannotBeDone) {
     EXPECT_TRUE(refuses("btnBattling", 5492));
     game.set("partner 15 40 4");
     EXPECT_TRUE(refuses("bthIntensify", 5097));
+}
+
+TEST(PartnerDetails, NoTwoTextsAreDrawnOneOverTheOtherForAnyPartner) {
+    Game game;
+    for (int kind = 1; kind <= kivDocInfo->GetAllPartnerAmount(); ++kind) {
+        const PartnerDbid owned = kivDocInfo->GetPartnerDbidByItemId(kivDocInfo->GetPartnerPieceId(PartnerId(kind)));
+        showDialog(CreateTeamPartnerDetailsNew(director().currentScene(), owned,
+                                               owned ? kivDocInfo->GetCardKeyUid(owned) : initialCard(PartnerId(kind)),
+                                               kivDocInfo->GetSceneType()));
+        game.wait(0.3);
+        EXPECT_THAT(overlappingTexts(game.node(popup)), ::testing::IsEmpty()) << kind;
+        game.tap("pressedDetailsNewBack");
+        game.wait(0.1);
+    }
+}
+
+TEST(PartnerDetails, TheModelIsTurnedAQuarterAboutXAndNoFurther) {
+    Game game;
+    openDetails(game, fox);
+    const std::vector<const Node*> models = modelsIn(game.node(popup));
+    ASSERT_EQ(models.size(), 1u);
+    // Its holders only stand the figure up as the turn expects it.
+    Vec3 turn{};
+    for (const Node* node = models[0]; node; node = node->parent()) turn = turn + node->rotation3D();
+    EXPECT_EQ(std::tuple(turn.x, turn.y, turn.z), std::tuple(0.0f, 0.0f, 0.0f));
+    const Vec3 own = models[0]->rotation3D();
+    EXPECT_EQ(std::tuple(own.x, own.y, own.z), std::tuple(90.0f, 0.0f, 0.0f));
+}
+
+TEST(PartnerDetails, AtTheLastAdvanceTheCostCaptionStaysAndTheAdvanceArtIsNotGreyed) {
+    Game game;
+    game.set("partner 15 40 4");
+    openDetails(game, cat);
+    EXPECT_TRUE(game.shows("labelIntMax"));
+    EXPECT_TRUE(game.shows("labelCostDes"));
+    EXPECT_FALSE(game.node("spriteIntensify").grey());
 }
 
 TEST(PartnerDetails, TheExperienceComesBackWhenAnAdvanceLiftsTheCap) {

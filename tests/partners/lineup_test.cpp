@@ -223,6 +223,42 @@ TEST(DeployPopup, ThePanelTogglesMovesAndIsForgottenWithWhateverRemovesIt) {
     EXPECT_EQ(game.logged("sound"), 0);
 }
 
+TEST(DeployPopup, OnlyAHighlightTakesTheInfoOfALevelledSlotAway) {
+    const std::vector<std::pair<const char*, std::function<void(Game&)>>> screens{
+        {"popup", openPopup},
+        {"team page", openTeamPage},
+    };
+    for (const auto& [name, open] : screens) {
+        Game game;
+        open(game);
+        globals.ClickPartnerLevel = lineup().partner(PartnerType::Attack);
+        dispatch(event::partnerLevelupSuccess);
+        game.wait(0.3);
+        ASSERT_EQ(game.node("nodePartnerEquip1").children().size(), 1u) << name;
+        dispatch(event::closeEquipStrUp);
+        game.wait(0.3);
+        EXPECT_EQ(game.node("nodePartnerEquip1").children().size(), 1u) << name;
+        game.tap(game.node("nodeCardList/Elder Bear").sceneBox().center());
+        game.wait(0.4);
+        EXPECT_TRUE(game.node("nodePartnerEquip1").children().empty()) << name;
+    }
+}
+
+TEST(DeployPopup, APanelOnItsWayOutStillDeploys) {
+    Game game;
+    openPopup(game);
+    const Vec2 tile = game.node("nodeCardList/Elder Bear").sceneBox().center();
+    game.tap(tile);
+    game.wait(0.4);
+    game.tap(tile);
+    game.frames(2);
+    ASSERT_TRUE(game.shows(panel));
+    game.tap("btnEquip");
+    game.until("GeneralAtkUp");
+    EXPECT_EQ(game.logged("SendChangeCardInfo"), 1);
+    EXPECT_TRUE(game.shows("nodeAttack/Elder Bear"));
+}
+
 TEST(DeployPopup, ADragOpensNoPanel) {
     Game game;
     openPopup(game);

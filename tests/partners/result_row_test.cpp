@@ -52,6 +52,7 @@ TEST(PartnerSmallWidgets, AKindOrSideOfNoKnownValueRunsNoTimelineAndFillsNothing
     EXPECT_EQ(shown.lastTimeline(), "Up1");
     EXPECT_EQ(shown.node("nodeCard").childCount(), 0);
     EXPECT_EQ(shown.label("labelLevel1").text(), Layout("PartnerAkeyUpAtt").label("labelLevel1").text());
+    EXPECT_EQ(shown.label("labelUp1Max").text(), language(5501));
 }
 
 }  // namespace

@@ -174,10 +174,11 @@ TEST(PartnerStarUp, AGrantedStarUpShowsTheNewGradeAndClosesOnlyOnItsPanel) {
     game.wait(0.3);
     EXPECT_TRUE(game.shows(starResult));
     EXPECT_EQ(closed.times, 0);
-    game.tap(format("%s/Reck", starResult));
+    // A second touch before it has gone tells the screens beneath again.
+    game.doubleTap(game.node(format("%s/Reck", starResult)), 2);
     game.wait(0.3);
     EXPECT_FALSE(game.shows(starResult));
-    EXPECT_EQ(closed.times, 1);
+    EXPECT_EQ(closed.times, 2);
 }
 
 TEST(PartnerStarUp, EitherConfirmationShowsTheResultOfTheStepGrantedAndTheTopGradeIsRefused) {

@@ -50,6 +50,8 @@ TEST(ShopFigures, TheHubFrameStandsAsStated) {
     checkFigures(game, "exchange hub",
                  {{"ShopSaleMarquee/nodeWindow", "width", 225},
                   {"ShopSaleMarquee/nodeWindow", "x", -47.5},
+                  // The band behind the window still runs across the page.
+                  {"ShopSaleMarquee/spStrip", "width", 320},
                   {"ExchangeTopButton/spRedPoint1", "z", 99},
                   {"ExchangeTopButton/btnSkill", "visible", 0},
                   {"nodeModel2", "turnX", 90}});
@@ -98,6 +100,8 @@ TEST(ShopFigures, TheRechargeAndExchangeCellsStandAsStated) {
     checkFigures(game, "diamonds",
                  {{"ShopSaleDiamond#1", "x", 60},
                   {"ShopSaleDiamond#1", "y", 65},
+                  {"ShopSaleDiamond#1", "anchorX", 0},
+                  {"ShopSaleDiamond#1", "anchorY", 0},
                   {"ShopSaleDiamond#2", "x", 166},
                   {"ShopSaleDiamond#2", "tag", g_viewTag::listViewItemTag + 2},
                   {"ShopSaleDiamond#1", "row.width", 250},
@@ -109,6 +113,8 @@ TEST(ShopFigures, TheRechargeAndExchangeCellsStandAsStated) {
     checkFigures(game, "gift packs",
                  {{"RechargeSaleInfo#1", "x", 75},
                   {"RechargeSaleInfo#1", "y", 95},
+                  {"RechargeSaleInfo#2", "anchorX", 0},
+                  {"RechargeSaleInfo#2", "anchorY", 0},
                   {"RechargeSaleInfo#2", "x", 225},
                   {"RechargeSaleInfo#1", "tag", g_viewTag::listViewItemTag + 1},
                   {"RechargeSaleInfo#1", "row.height", 185},

@@ -73,7 +73,7 @@ TEST(ShopHub, TheVipShopOpensAtLevelSixByRequestOrByTab) {
     EXPECT_FALSE(game.shows("ShopSale"));
 }
 
-TEST(ShopHub, TheSaleTextRunsThroughAWindowAsWideAsItsBand) {
+TEST(ShopHub, TheSaleTextRunsThroughItsWindowOnABandAcrossThePage) {
     Game game;
     game.set("vip 6");
     using enum g_buyMainType;
@@ -85,8 +85,8 @@ TEST(ShopHub, TheSaleTextRunsThroughAWindowAsWideAsItsBand) {
         const Rect window = game.node("ShopSaleMarquee/nodeWindow").sceneBox();
         EXPECT_EQ(window, (Rect{0, 442, width, 20})) << raw(page) << " " << tab;
         const Rect band = game.node("ShopSaleMarquee/spStrip").sceneBox();
-        EXPECT_EQ(band.x, window.x);
-        EXPECT_EQ(band.width, width);
+        EXPECT_EQ(band.x, 0);
+        EXPECT_EQ(band.width, canvasSize.width);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "client/screen.h"
 #include "client/shop/shop.h"
 #include "client/shop/summon_rules.h"
+#include "engine/ui/particles.h"
 #include "support/game.h"
 
 namespace kiv {
@@ -106,6 +107,24 @@ TEST(Summon, PricesAndTheRevealHoldTheirStatedFigures) {
     game.open("SummonPartner");
     const Vec3 turn = game.node("nodeModel").rotation3D();
     EXPECT_EQ(std::tuple(turn.x, turn.y, turn.z), std::tuple(80.0f, 0.0f, 0.0f));
+    // Its holders only stand the figure up as the turn expects it: a quarter about x, nothing about y or z.
+    Vec3 held{};
+    for (const Node* holder = game.node("nodeModel").parent(); holder; holder = holder->parent()) {
+        held = held + holder->rotation3D();
+    }
+    EXPECT_EQ(std::tuple(held.x, held.y, held.z), std::tuple(-90.0f, 0.0f, 0.0f));
+}
+
+TEST(Summon, TheChestSceneHoldsNoParticles) {
+    SummonGame game({"gold 20000"});
+    game.tap("btnGoldOne");
+    game.until("SummonChest");
+    std::function<int(const Node&)> particles = [&](const Node& node) {
+        int found = dynamic_cast<const Particles*>(&node) ? 1 : 0;
+        for (const Node* child : node.children()) found += particles(*child);
+        return found;
+    };
+    EXPECT_EQ(particles(director().currentScene()), 0);
 }
 
 TEST(Summon, TheFreeGoldDrawOpensOnTheTickAndCostsNothing) {

@@ -82,6 +82,8 @@ private:
         playSound("UI_shengjijineng");
         kivPlayerInfo->setPlayerAttribute();
         globals.GTheLevel = piece->progress.level;
+        // The button stays enabled, but its press gate holds a second press until the reply: the queued stones would
+        // be fed, and paid for, twice.
         kivSocket->SendEquipLevelUpInfo(piece->dbid);
         awaitReplyFor(piece->dbid);
     }

@@ -251,6 +251,7 @@ NodePtr CreateTeamEquipPolishReplace(EquipDbid piece) {
     buttons->node("nodeDown").setChild(CreateGeneralTipsLineUnder());
     for (const char* outlet : {"btnCancel", "btnExchange"}) buttons->button(outlet).setTag(raw(piece));
     buttons->play("app");
+    // Both stay enabled, but the press gate holds a second press until the reply: it would decide twice.
     const auto decide = [](const char* sound, PolishOp op) {
         return [sound, op](Button& sender) {
             playSound(sound);

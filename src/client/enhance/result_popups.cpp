@@ -128,7 +128,6 @@ private:
         Node& plate = node("plate");
         plate.setSize({plate.size().width, plate.size().height - spare});
         node("title").setY(node("title").position().y - spare / 2);
-        node("hint").setY(node("hint").position().y + spare / 2);
     }
 
     void close() override {

@@ -47,8 +47,7 @@ void drawSheetAdvanceCosts(Layout& sheet, PartnerDbid partner, CardKeyUid card) 
     const int advance = sheetAdvance(partner);
     const bool atTop = advance >= topPartnerAdvance;
     sheet.node("labelIntMax").setVisible(atTop);
-    sheet.node("labelCostDes").setVisible(!atTop);
-    if (!partner || atTop) kivDocInfo->SpriteNormalToGray(sheet.node("spriteIntensify"));
+    if (!partner) kivDocInfo->SpriteNormalToGray(sheet.node("spriteIntensify"));
     for (int place = 1; place <= partnerAdvanceMaterials; ++place) {
         const auto outlet = [place](std::string_view name) { return format("%s%d", name, place); };
         const Pair cost = kivDocInfo->GetPartnerIntensifyCost(kivDocInfo->GetPartnerId(card), advance, place - 1);

@@ -155,7 +155,7 @@ void LineupScreen::finishDeploy() {
     // A late reply may find the panel closed, or moved on to a partner that was not deployed; the slot has changed
     // all the same, and without a redraw the screen would go on showing the partner who left it.
     if (!panel_ || CheckPartnerIsBattle(entering) == PartnerType::None) {
-        highlight(PartnerType::None);
+        drawSlots();
         drawGrid(PartnerType::None);
         drawOneKeyGlow();
         drawAdvanceHints();
@@ -187,7 +187,7 @@ Handle<Node> LineupScreen::fly(PartnerDbid partner, Vec2 gridPoint, bool intoSlo
 }
 
 void LineupScreen::refresh() {
-    highlight(PartnerType::None);
+    drawSlots();
     drawGrid(partnerFilter());
     showPowerChange();
     drawOneKeyGlow();

@@ -27,6 +27,8 @@ public:
             label(format("labelName%d", candy)).setText(language(11009 + candy));
             label(format("labelTip%d", candy)).setText(language(12009 + candy));
         }
+        // A description of two lines makes its row taller.
+        reflow();
         play("normal");
         bind("pressedTeamPartnerUpTipsClose", [this] {
             playSound("UI_close");
@@ -100,6 +102,7 @@ private:
 
     void close(PartnerDbid partner) {
         globals.GuideIsValid = true;
+        // A second Close before the reply would send the queued candies again and feed them twice.
         if (sending() || closing()) return;
         if (kivDocInfo->GetRoleExpAddListAmount() > 0) {
             playSound("UI_shengji");

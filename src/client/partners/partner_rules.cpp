@@ -56,6 +56,7 @@ bool isVersusSlotOpen() { return hasPassedStage(CastleCatalog::Elite, 2, 1); }
 
 bool awaitsAdvance(int level, int advance) {
     constexpr int levelsPerAdvance = 20;
+    // Not at the last advance: at level 100 with advance 4 the hint would offer an advance that does not exist.
     return level % levelsPerAdvance == 0 && advance < std::min(level / levelsPerAdvance, topPartnerAdvance);
 }
 

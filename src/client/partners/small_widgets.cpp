@@ -8,6 +8,7 @@ namespace kiv {
 
 NodePtr CreatePartnerAkeyUpAtt(int side, PartnerDbid partner, int oldLevel, int newLevel, int cap) {
     auto row = playing("PartnerAkeyUpAtt", side == 2 ? "Up2" : "Up1");
+    row->label("labelUp1Max").setText(language(5501));
     // A row of another side stands empty.
     if (side != 1 && side != 2) return row;
     showLevelChange(row->label("labelLevel1"), row->label("labelLevel2"), row->label("labelUp1Max"), oldLevel, newLevel,

@@ -45,6 +45,8 @@ public:
         }
         onTouchOutside([this] { close(); }, "nodeReck");
 
+        // Yes stays enabled for another try after a refusal, but its press gate holds a second Yes until the reply:
+        // two requests in flight would advance, or raise the grade, twice and pay for both.
         bind("pressedPartnerStarTipsYes", [this](Button& sender) { send(PartnerDbid(sender.tag())); });
         for (const char* callback : {"pressedPartnerStarTipsNo", "pressedPartnerStarTipsClosed"}) {
             bind(callback, [this] {
@@ -106,7 +108,8 @@ protected:
         sprite("spriteEffect").run(act::animate(*flash));
 
         onTouch({.began = [this, &area = node("Reck")](const Touch& touch) {
-            if (!closing() && area.sceneBox().contains(touch.position)) {
+            // Every touch on it until it leaves tells the screens beneath again; only the removal is once.
+            if (area.sceneBox().contains(touch.position)) {
                 dispatch(event::closePartnerIntensifyStar);
                 dismiss(resultClosingSeconds);
             }

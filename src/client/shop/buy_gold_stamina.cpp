@@ -109,7 +109,8 @@ private:
     const Trade& trade_;
 };
 
-/// Stays open for further purchases: Yes takes the next one once the last has its reply.
+/// Stays open for further purchases. Yes stays enabled, but its press gate holds a second press until the reply: the
+/// same purchase would be asked for, and paid, twice.
 class BuyGoldDialog final : public TradeDialog {
 public:
     BuyGoldDialog() : TradeDialog(goldTrade) {

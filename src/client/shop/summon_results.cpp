@@ -135,6 +135,8 @@ private:
     }
 
     void drawAgain(const std::string& sound) {
+        // The buttons stay enabled, but the press gate holds a second tap until the reply: it would draw, and pay,
+        // twice.
         if (!passesSummonCheck(again_, *this)) return;
         // A reveal pushed over this scene now would make it miss the reply.
         node("nodeSceneBg").removeChildren();

@@ -38,6 +38,7 @@ void GoodsList::addCell(std::unique_ptr<Layout> cell, const Tapped& tapped) {
     };
 
     const Vec2 place = geometry_.firstCell + Vec2{geometry_.columnStep * static_cast<float>(column), 0};
+    cell->setAnchor(geometry_.cellAnchor);
     cell->setPosition(place);
     if (position < geometry_.slideIn) {
         constexpr double stagger = 0.08;

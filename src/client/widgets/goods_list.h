@@ -14,9 +14,10 @@ public:
     struct Geometry {
         int columns = 2;
         float rowHeight = 0;
-        /// The centre of a row's first cell, and the distance to the next.
+        /// Where a row's first cell stands, by the point of it that `cellAnchor` names, and the distance to the next.
         Vec2 firstCell;
         float columnStep = 0;
+        Vec2 cellAnchor{0.5f, 0.5f};
         /// The touch area that replaces each cell's `button`; empty for twice the button's size.
         Size touchArea;
         /// The first cells of a fill slide in from the left, one after another.

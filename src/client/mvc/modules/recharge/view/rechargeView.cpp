@@ -16,10 +16,13 @@ struct Placement {
     float rightNodeShift;
 };
 
-/// A cell stands at its first place plus its column times the step and the gap.
+/// A cell's lower left corner stands at its first place plus its column times the step and the gap.
 constexpr float cellGap = 20;
-constexpr Placement normalPlacement{{.rowHeight = 135, .firstCell = {60, 65}, .columnStep = 86 + cellGap}, 110};
-constexpr Placement giftPlacement{{.rowHeight = 185, .firstCell = {75, 95}, .columnStep = 130 + cellGap}, 190};
+constexpr Vec2 byCorner{0, 0};
+constexpr Placement normalPlacement{
+    {.rowHeight = 135, .firstCell = {60, 65}, .columnStep = 86 + cellGap, .cellAnchor = byCorner}, 110};
+constexpr Placement giftPlacement{
+    {.rowHeight = 185, .firstCell = {75, 95}, .columnStep = 130 + cellGap, .cellAnchor = byCorner}, 190};
 
 }  // namespace
 
@@ -67,6 +70,7 @@ void rechargeView::onBuySucc() {
     createGeneralTextTips(language(5369));
     const int rowsBefore = model_.getItemsNum();
     model_.setItemsData();
+    // Rows shown again in the cells they had would put a row in another's cell once their number changed.
     if (model_.getItemsNum() == rowsBefore) {
         updateViewAll();
     } else {

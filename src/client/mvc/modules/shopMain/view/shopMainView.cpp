@@ -36,7 +36,6 @@ public:
         window.setSize({windowWidth, window.size().height});
         window.setAnchor({0.5, 0});
         window.setX(-(saleBandWidth - windowWidth) / 2);
-        node("spStrip").setSize({windowWidth, node("spStrip").size().height});
         RichText& line = window.emplace<RichTextUI>();
         // The system font is the bold one.
         line.addText(language(text), {.size = 12, .bold = true, .color = Color{102, 148, 197}});
