@@ -197,14 +197,34 @@ private:
     }
 
     /// The dialog stands where the step asks, as far as the canvas allows. Its art lies wholly on the far side of that
-    /// place from the target, so that it covers neither the control nor what the guide speaks of next to it.
+    /// place from the target, so that it covers neither the control nor what the guide speaks of next to it; where the
+    /// canvas leaves no room for it on that side of the target, it stands as far off on the other side.
     static void placeDialog(Layout& dialog, DialogPlace place, Vec2 target) {
         const float wanted = place.fixed ? place.y : target.y + place.y;
-        const bool above = wanted >= target.y;
-        const float y = above ? std::clamp(wanted, 0.0f, canvasSize.height - dialogBelow - dialogAbove)
-                              : std::clamp(wanted, dialogBelow + dialogAbove, canvasSize.height);
+        bool above = wanted >= target.y;
+        float y = clampedDialogY(wanted, above);
+        if (!place.fixed && coversTarget(y, above, target.y)) {
+            const float mirrored = clampedDialogY(2 * target.y - wanted, !above);
+            if (!coversTarget(mirrored, !above, target.y)) {
+                above = !above;
+                y = mirrored;
+            }
+        }
         dialog.setPosition({place.across * canvasSize.width, y});
         dialog.node("art").setPosition({0, above ? dialogBelow : -dialogAbove});
+    }
+
+    static float clampedDialogY(float wanted, bool above) {
+        constexpr float tall = dialogBelow + dialogAbove;
+        return above ? std::clamp(wanted, 0.0f, canvasSize.height - tall) : std::clamp(wanted, tall, canvasSize.height);
+    }
+
+    /// Whether the art, standing on that side of `y`, comes within reach of the target.
+    static bool coversTarget(float y, bool above, float targetY) {
+        constexpr float tall = dialogBelow + dialogAbove;
+        constexpr float targetReach = 20;  // Half a button, which the guide should not hide.
+        const float low = above ? y : y - tall;
+        return targetY + targetReach > low && targetY - targetReach < low + tall;
     }
 
     bool inHole(Vec2 point) const { return stencil().transform().bounds(Rect::of(stencil().size())).contains(point); }
