@@ -207,9 +207,9 @@ TEST(GuideMask, TheBubbleStandsOffTheTargetWhereverItLies) {
             const Vec2 target{160, y};
             mask(step, target);
             game.wait(0.5);  // The bubble pops in.
-            const Rect bubble = game.node(game.count("GuideMask/leftBubble") > 0 ? "GuideMask/leftBubble"
-                                                                                  : "GuideMask/rightBubble")
-                                    .sceneBox();
+            const char* side =
+                game.count("GuideMask/leftBubble") > 0 ? "GuideMask/leftBubble" : "GuideMask/rightBubble";
+            const Rect bubble = game.node(side).sceneBox();
             EXPECT_FALSE(bubble.overlaps(Rect::around(target, {40, 40})));
             EXPECT_EQ(bubble.intersection(canvas), bubble) << "the bubble lies on the canvas";
         }

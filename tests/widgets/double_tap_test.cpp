@@ -265,8 +265,8 @@ TEST(DoubleTap, APopupDropsOnlyTheBounceOfTheLastTouch) {
         director().touchDown(yes);
         director().touchUp(yes);
         game.frames(5);
-        const bool sent = std::ranges::any_of(game.journal(),
-                                              [](const std::string& line) { return line.starts_with("request "); });
+        const bool sent =
+            std::ranges::any_of(game.journal(), [](const std::string& line) { return line.starts_with("request "); });
         EXPECT_EQ(sent, opening.taken);
         game.takeWarnings();
     }

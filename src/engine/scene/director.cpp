@@ -386,6 +386,8 @@ void Director::clear() {
     s.fade = {};
     s.inputs.clear();
     s.claimants.clear();
+    s.fingerDown = false;
+    s.holdAfterLift = 0;
     popToLevel(0);
     changeScenes();
     s.timers.clear();
