@@ -197,6 +197,25 @@ TEST(GuideMask, RingAndHandStayOnTheCanvasWhereverTheTargetLies) {
     }
 }
 
+TEST(GuideMask, TheBubbleStandsOffTheTargetWhereverItLies) {
+    Game game;
+    const Rect canvas = Rect::of(canvasSize);
+    // Steps whose guide speaks from above the target and from below it, near and far.
+    for (const GuideStep step : {2, 10, 17, 45, 3, 11, 21, 43, 70}) {
+        for (const float y : {30.0f, 90.0f, 284.0f, 480.0f, 540.0f}) {
+            SCOPED_TRACE(format("step %d, target at %.0f", step, y));
+            const Vec2 target{160, y};
+            mask(step, target);
+            game.wait(0.5);  // The bubble pops in.
+            const char* side =
+                game.count("GuideMask/leftBubble") > 0 ? "GuideMask/leftBubble" : "GuideMask/rightBubble";
+            const Rect bubble = game.node(side).sceneBox();
+            EXPECT_FALSE(bubble.overlaps(Rect::around(target, {40, 40})));
+            EXPECT_EQ(bubble.intersection(canvas), bubble) << "the bubble lies on the canvas";
+        }
+    }
+}
+
 TEST(SkipButtons, BothLeaveTheTutorialButOnlyOneIsRemembered) {
     for (const auto create : {CreatSkipGuide, CreatSkipGuideInfo}) {
         Game game;

@@ -376,6 +376,30 @@ TEST(Tutorial, TheHandWaitsForTheVictoryToBeSeen) {
     EXPECT_TRUE(player.game.node("exitHome").sceneBox().contains(ringCentre(player.game)));
 }
 
+/// The guide's bubble, whichever side she speaks from.
+Rect bubbleBox(const Game& game) {
+    return game.node(game.count("GuideMask/leftBubble") > 0 ? "GuideMask/leftBubble" : "GuideMask/rightBubble")
+        .sceneBox();
+}
+
+TEST(Tutorial, TheGuideSpeaksBesideWhatSheSpeaksOf) {
+    Newcomer player(0);
+    Game& game = player.game;
+    // The first stage's popup: she speaks of the player's power against the stage's.
+    ASSERT_TRUE(player.playUntil([&] { return game.count("GuideMask") > 0 && game.count("MapPOPUP") > 0; }));
+    game.wait(1);
+    EXPECT_FALSE(bubbleBox(game).overlaps(game.node("MapPOPUPAtk").sceneBox()));
+    // The victory: the score and the experience are what was won.
+    game.tap(ringCentre(game));
+    game.until("exitHome");
+    game.until("GuideMask");
+    game.wait(1);
+    for (const char* row : {"StandInResult/score", "StandInResult/exp"}) {
+        const Rect box = game.node(row).sceneBox();
+        EXPECT_FALSE(bubbleBox(game).overlaps({0, box.y, canvasSize.width, box.height})) << row;
+    }
+}
+
 TEST(Tutorial, TheMaskLetsOnlyTheGoldSummonThrough) {
     Game game;
     game.page(raw(PageId::Summon));

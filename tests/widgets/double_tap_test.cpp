@@ -217,23 +217,59 @@ TEST(DoubleTap, ABouncingFingerDecidesOnce) {
     }
 }
 
-TEST(DoubleTap, APopupTakesNoTouchInTheMomentItAppears) {
-    MapGame game;
-    game.page(raw(PageId::Home));
-    game.wait(0.5);
-    showDialog(createGeneralIDTips());
-    game.clearJournal();
-    const auto requests = [&game] {
-        return std::ranges::count_if(game.journal(),
-                                     [](const std::string& line) { return line.starts_with("request "); });
-    };
-    game.quickTap(game.node("btnYesButton"));
-    EXPECT_EQ(requests(), 0) << "a touch aimed at what lay there before the popup";
-    EXPECT_TRUE(game.shows("GeneralIDTips"));
-    game.wait(0.2);
-    game.quickTap(game.node("btnYesButton"));
-    EXPECT_GT(requests(), 0);
-    game.takeWarnings();
+/// How a popup came, counted in frames from the lift of the last touch before it.
+struct Opening {
+    const char* name;
+    enum { ByCall, ByLift, WhileDown } by;
+    /// For one opened by a call: frames from the lift to the opening.
+    int liftToOpen;
+    /// Frames from the opening (from the lift, for one opened while the finger was down) to the touch on its Yes.
+    int toTouch;
+    bool taken;
+};
+
+constexpr Opening openings[] = {
+    {"a popup that a call opens long after the last touch", Opening::ByCall, 30, 0, true},
+    {"a popup that a reply opens just after a tap, and the bounce of that tap", Opening::ByCall, 1, 2, false},
+    {"a popup that the tap's lift opens, and its bounce", Opening::ByLift, 0, 2, false},
+    {"a popup that the tap's lift opens, and a deliberate tap", Opening::ByLift, 0, 7, true},
+    {"a popup that opens while the finger is down, and the bounce after it lifts", Opening::WhileDown, 0, 3, false},
+    {"a popup that opens while the finger is down, and a deliberate tap after it lifts", Opening::WhileDown, 0, 7,
+     true},
+};
+
+TEST(DoubleTap, APopupDropsOnlyTheBounceOfTheLastTouch) {
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.name);
+        MapGame game;
+        game.page(raw(PageId::Home));
+        game.wait(0.5);
+        auto& probe = director().currentScene().add(makeNode<TapArea>(canvasSize), DlgLayerZ - 1);
+        probe.swallows = true;
+        const auto open = [] { showDialog(createGeneralIDTips()); };
+        if (opening.by == Opening::WhileDown) probe.began = [&](const Touch&) { open(); };
+        if (opening.by == Opening::ByLift) probe.tapped = open;
+
+        const Vec2 aside{10, 10};
+        director().touchDown(aside);
+        if (opening.by == Opening::WhileDown) game.frames(3);
+        director().touchUp(aside);
+        game.frames(1);
+        if (opening.by == Opening::ByCall) {
+            game.frames(opening.liftToOpen);
+            open();
+        }
+        game.frames(opening.toTouch);
+        game.clearJournal();
+        const Vec2 yes = game.node("btnYesButton").sceneBox().center();
+        director().touchDown(yes);
+        director().touchUp(yes);
+        game.frames(5);
+        const bool sent =
+            std::ranges::any_of(game.journal(), [](const std::string& line) { return line.starts_with("request "); });
+        EXPECT_EQ(sent, opening.taken);
+        game.takeWarnings();
+    }
 }
 
 }  // namespace

@@ -6,8 +6,9 @@ namespace {
 /// A build switch: whether the mask carries the button that skips the tutorial.
 constexpr bool maskOffersSkip = false;
 constexpr int guideCameraDepth = 100;
-/// Half the height of the guide with her bubble, and a margin.
-constexpr float dialogReach = 64;
+/// How far the guide with her bubble reaches below and above the middle of her art, as laid out.
+constexpr float dialogBelow = 46;
+constexpr float dialogAbove = 30;
 
 struct DialogPlace {
     float across;  ///< A share of the canvas's width.
@@ -154,8 +155,8 @@ private:
         Node& ring = shade.add(CreateGuideLight());
         const Placement* placement = placementOf(step);
         if (!placement || placement->dialog) {
-            Node& dialog = shade.add(CreateGuideNPC(step));
-            if (placement) dialog.setPosition(dialogPosition(*placement->dialog, target));
+            auto& dialog = dynamic_cast<Layout&>(shade.add(CreateGuideNPC(step)));
+            if (placement) placeDialog(dialog, *placement->dialog, target);
         }
         if (maskOffersSkip) shade.add(CreatSkipGuideInfo()).setPosition(canvasCenter + Vec2{120, 267});
 
@@ -195,10 +196,35 @@ private:
         }
     }
 
-    /// The place that the step asks for, as far as the canvas allows.
-    static Vec2 dialogPosition(DialogPlace place, Vec2 target) {
-        const float y = place.fixed ? place.y : target.y + place.y;
-        return {place.across * canvasSize.width, std::clamp(y, dialogReach, canvasSize.height - dialogReach)};
+    /// The dialog stands where the step asks, as far as the canvas allows. Its art lies wholly on the far side of that
+    /// place from the target, so that it covers neither the control nor what the guide speaks of next to it; where the
+    /// canvas leaves no room for it on that side of the target, it stands as far off on the other side.
+    static void placeDialog(Layout& dialog, DialogPlace place, Vec2 target) {
+        const float wanted = place.fixed ? place.y : target.y + place.y;
+        bool above = wanted >= target.y;
+        float y = clampedDialogY(wanted, above);
+        if (!place.fixed && coversTarget(y, above, target.y)) {
+            const float mirrored = clampedDialogY(2 * target.y - wanted, !above);
+            if (!coversTarget(mirrored, !above, target.y)) {
+                above = !above;
+                y = mirrored;
+            }
+        }
+        dialog.setPosition({place.across * canvasSize.width, y});
+        dialog.node("art").setPosition({0, above ? dialogBelow : -dialogAbove});
+    }
+
+    static float clampedDialogY(float wanted, bool above) {
+        constexpr float tall = dialogBelow + dialogAbove;
+        return above ? std::clamp(wanted, 0.0f, canvasSize.height - tall) : std::clamp(wanted, tall, canvasSize.height);
+    }
+
+    /// Whether the art, standing on that side of `y`, comes within reach of the target.
+    static bool coversTarget(float y, bool above, float targetY) {
+        constexpr float tall = dialogBelow + dialogAbove;
+        constexpr float targetReach = 20;  // Half a button, which the guide should not hide.
+        const float low = above ? y : y - tall;
+        return targetY + targetReach > low && targetY - targetReach < low + tall;
     }
 
     bool inHole(Vec2 point) const { return stencil().transform().bounds(Rect::of(stencil().size())).contains(point); }

@@ -9,8 +9,8 @@ namespace kiv {
 
 /// A modal screen. It keeps touches from what lies under it, plays "Approach" if its layout has that timeline, puts
 /// the decorative lines into `nodeUp` and `nodeDown` if it has those outlets, and closes only once. It takes no touch
-/// in the moment it opens, and as it goes it takes the rest of the press that closed it, so that a bounce of the finger
-/// falls on nothing (`guardPopup`).
+/// in the moment after the last touch before it opened, and as it goes it takes the rest of the press that closed it,
+/// so that a bounce of the finger falls on nothing (`guardPopup`).
 class Dialog : public Layout {
 public:
     explicit Dialog(std::string_view layout);

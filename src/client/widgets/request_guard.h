@@ -17,8 +17,9 @@ inline constexpr double doubleTapSeconds = 0.1;
 PressGate requestGate();
 
 /// The same rule for a popup, which moves what lies under the finger by appearing and by going: the touches that begin
-/// within a double tap's time of its opening reach nothing, and as it goes it takes the rest of the press that closed
-/// it. `Dialog` has it already; another node that covers the screen and closes on a touch takes it here.
+/// within a double tap's time of the end of the last touch before it opened reach nothing (so one that a reply, a timer
+/// or a sequence opens while no finger is near takes a touch at once), and as it goes it takes the rest of the press
+/// that closed it. `Dialog` has it already; another node that covers the screen and closes on a touch takes it here.
 void guardPopup(Node& popup);
 
 }  // namespace kiv

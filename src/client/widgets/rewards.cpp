@@ -105,6 +105,7 @@ NodePtr CreateGetVitality(int amount) {
 
 NodePtr createGiftButton(int uid) {
     auto claim = makeNode<Layout>("GiftGetButton");
+    // Each press claims; the press guard keeps a bounce from claiming twice before the reply.
     claim->bind("onClickGetAward", [uid] {
         logInfo("onClickGetAward");
         if (uid == 0) return;

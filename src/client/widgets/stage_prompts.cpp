@@ -25,6 +25,7 @@ public:
         button("btnYes").setTag(castle);
         play("NoDiamondApp");
         label("diamondCost").setText(nextResetPrice(castle));
+        // Each press buys a reset; the press guard keeps a bounce from buying a second before the reply.
         bind("pressedYes", [](Button& sender) { buy(sender.tag()); });
         for (const char* callback : {"pressedNo", "pressedClose"}) {
             bind(callback, [this] {
@@ -57,6 +58,7 @@ public:
     EndlessResumePrompt() : Dialog("GeneralRecoPoTips") {
         label("labelCastle").setText(kivDocInfo->GetEndlessCheckWave());
         label("labelScore").setText(kivDocInfo->GetEndlessCheckScore());
+        // Each press asks for the fight; the press guard keeps a bounce from asking twice before the battle loads.
         bind("pressedRecoPoTipsGoFight", [] { fight(true); });
         bind("pressedRecoPoTipsRestart", [] { fight(false); });
         bind("pressedRecoPoTipsClose", [this] {

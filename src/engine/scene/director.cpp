@@ -95,6 +95,11 @@ struct Director::State {
     std::optional<std::int64_t> touchBegan;
     /// Touches that begin before this frame are the bounces of a press that has done its work.
     std::int64_t dropTouchesBefore = 0;
+    /// Whether a finger is down, heard or not, and the frame in which the last one was lifted.
+    bool fingerDown = false;
+    std::optional<std::int64_t> fingerLifted;
+    /// Frames to hold touches for once the finger that is down is lifted.
+    std::int64_t holdAfterLift = 0;
     TextTarget* focus = nullptr;
 
     std::int64_t frame = 0;
@@ -258,7 +263,11 @@ void Director::endPress(double seconds) {
 void Director::holdTouches(double seconds) {
     State& s = *state_;
     const auto frames = static_cast<std::int64_t>(std::ceil(seconds / frameSeconds));
-    s.dropTouchesBefore = std::max(s.dropTouchesBefore, s.frame + frames);
+    if (s.fingerDown) {
+        s.holdAfterLift = std::max(s.holdAfterLift, frames);
+    } else if (s.fingerLifted) {
+        s.dropTouchesBefore = std::max(s.dropTouchesBefore, *s.fingerLifted + frames);
+    }
 }
 
 bool Director::holdingTouches() const { return state_->frame < state_->dropTouchesBefore; }
@@ -290,6 +299,14 @@ void Director::beginTouch(Vec2 position) {
     }
 }
 
+void Director::liftFinger() {
+    State& s = *state_;
+    // Before the touch's own handlers run, so that what they open counts its moment from this lift.
+    s.fingerDown = false;
+    s.fingerLifted = s.frame;
+    s.dropTouchesBefore = std::max(s.dropTouchesBefore, s.frame + std::exchange(s.holdAfterLift, 0));
+}
+
 void Director::finishTouch(bool cancelled) {
     for (const auto& claimant : std::exchange(state_->claimants, {})) {
         const auto& handler = cancelled ? claimant.entry->listener.cancelled : claimant.entry->listener.ended;
@@ -304,6 +321,7 @@ void Director::deliverTouches() {
         const bool open = s.fade.seconds <= 0 && !sceneChangePending();
         switch (input.phase) {
             case Phase::Down:
+                s.fingerDown = true;
                 if (open) beginTouch(input.position);
                 break;
             case Phase::Move:
@@ -315,10 +333,14 @@ void Director::deliverTouches() {
                 }
                 break;
             case Phase::Up:
+                liftFinger();
                 s.touch.previous = std::exchange(s.touch.position, input.position);
                 finishTouch(false);
                 break;
-            case Phase::Cancel: finishTouch(true); break;
+            case Phase::Cancel:
+                liftFinger();
+                finishTouch(true);
+                break;
             case Phase::Wheel:
                 for (const auto& hearer : s.touchHearers()) {
                     const auto& wheel = hearer.entry->listener.wheel;
@@ -364,6 +386,8 @@ void Director::clear() {
     s.fade = {};
     s.inputs.clear();
     s.claimants.clear();
+    s.fingerDown = false;
+    s.holdAfterLift = 0;
     popToLevel(0);
     changeScenes();
     s.timers.clear();

@@ -81,8 +81,9 @@ public:
     /// `seconds` of its beginning are the same finger bouncing, and nobody hears them. Long after it, this does
     /// nothing.
     void endPress(double seconds);
-    /// Something has just appeared that a finger may land on unaware: touches that begin within `seconds` from now
-    /// are aimed at what was there before, and nobody hears them.
+    /// Something has just appeared that a finger may land on unaware: touches that begin within `seconds` of the end of
+    /// the last touch (of the one still down, once it is lifted) are that finger bouncing, aimed at what was there
+    /// before, and nobody hears them. Long after the last touch, this does nothing.
     void holdTouches(double seconds);
     /// Whether a touch that began now would be dropped, by either of the two above.
     bool holdingTouches() const;
@@ -104,6 +105,7 @@ private:
     void deliverTouches();
     void beginTouch(Vec2 position);
     void finishTouch(bool cancelled);
+    void liftFinger();
     void advanceNodes();
 
     std::unique_ptr<State> state_;
