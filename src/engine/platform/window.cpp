@@ -70,12 +70,13 @@ void hearRefusalsOfTheServer() {
     if (xlib) xlib->setErrorHandler(&hearRefusal);
 }
 
+constexpr const char* noDisplay =
+    "There is no display to open a window on: xvfb-run ./run plays in an X server of its own, and --headless without "
+    "one";
+
 }  // namespace
 
-Window::Window(const Options& options) : headless_(options.headless) {
-    constexpr const char* noDisplay =
-        "There is no display to open a window on: xvfb-run ./run plays in an X server of its own, and --headless "
-        "without one";
+void Window::startVideo(const Options& options) {
 #ifdef __GLIBC__
     // Without a fixed threshold the heap keeps the room of every large picture that was ever drawn.
     mallopt(M_MMAP_THRESHOLD, 512 * 1024);
@@ -95,12 +96,20 @@ Window::Window(const Options& options) : headless_(options.headless) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error(options.headless ? SDL_GetError() : noDisplay);
     // Where nothing else works, SDL picks a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const bool unseen =
-        !options.headless && !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
+    if (!options.headless && !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+        SDL_Quit();
+        throw Error(noDisplay);
+    }
     if (driver == "x11") hearRefusalsOfTheServer();
-    if (!unseen && ((options.multisample && open(options, 4)) || open(options, 0))) return;
+}
 
-    const std::string reason = unseen ? noDisplay : format("Cannot open a window with OpenGL ES 2: %s", SDL_GetError());
+void Window::checkDisplay(const Options& options) { startVideo(options); }
+
+Window::Window(const Options& options) : headless_(options.headless) {
+    startVideo(options);
+    if ((options.multisample && open(options, 4)) || open(options, 0)) return;
+
+    const std::string reason = format("Cannot open a window with OpenGL ES 2: %s", SDL_GetError());
     SDL_Quit();
     throw Error(reason);
 }

@@ -21,6 +21,9 @@ public:
 
     /// Throws `Error` if there is no display or no GL.
     explicit Window(const Options& options);
+    /// Throws the error that a window of these options would for want of a display, before anything else is begun.
+    /// The display stays open for the window.
+    static void checkDisplay(const Options& options);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -69,6 +72,8 @@ public:
 private:
     enum class Presenting { Swap, SwapWithDamage, Parts };
 
+    /// Opens the display, or throws `Error`.
+    static void startVideo(const Options& options);
     bool open(const Options& options, int samples);
     /// Picks the cheapest way of showing a picture that the driver offers.
     void choosePresenting();
