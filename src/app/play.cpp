@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <future>
 #include <memory>
+#include <optional>
 
 #include "app/frame_loop.h"
+#include "engine/base/log.h"
+#include "engine/platform/folder_snapshot.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/director.h"
@@ -18,9 +21,24 @@ void play(const PlayOptions& options) {
                                         .multisample = Window::hasGraphicsCard()};
     // Building the game writes the lock, the settings and a new game's save: a start that cannot show them stops first.
     Window::checkDisplay(windowOptions);
+    const FolderSnapshot found(options.game.dataDir);
     // The game is read and built while the window and the graphics driver start, which needs neither.
     auto building = std::async(std::launch::async, [&] { return std::make_unique<Application>(options.game); });
-    Window window(windowOptions);
+    std::optional<Window> opened;
+    try {
+        opened.emplace(windowOptions);
+    } catch (const Error&) {
+        // A game that was built held the folder, and its last save is written before what it added is taken away.
+        bool built = false;
+        try {
+            built = building.get() != nullptr;
+        } catch (const std::exception&) {
+            // It did not start either, and may not have been the one to add what is there.
+        }
+        if (built && !options.game.dataDir.empty()) found.removeAdded();
+        throw;
+    }
+    Window& window = *opened;
     Renderer renderer;
     std::unique_ptr<Application> application = building.get();
     FrameLoop loop(window, renderer);

@@ -3,12 +3,15 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "app/play.h"
 #include "engine/platform/data_home.h"
 #include "engine/platform/files.h"
+#include "engine/platform/window.h"
 
 namespace kiv {
 namespace {
@@ -86,6 +89,48 @@ TEST(Start, WithoutADisplayLeavesTheDataFolderAsItFoundIt) {
         }
         EXPECT_EQ(found, existed ? std::vector<std::string>{"kept"} : std::vector<std::string>{});
         EXPECT_EQ(fs::exists(data), existed);
+    }
+}
+
+std::string contentOf(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// The names in a folder, or none if there is none.
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    if (!fs::exists(folder)) return names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+// Nor may a start whose display opens, but whose window cannot be drawn in, leave behind the new game that it built
+// meanwhile; and a game that was there stays.
+TEST(Start, AWindowThatCannotBeDrawnInLeavesOnlyWhatWasThere) {
+    const Environment environment({{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_VIDEO_EGL_DRIVER", "/nowhere/libEGL.so"}});
+    try {
+        const Window window({});
+        GTEST_SKIP() << "a window opened all the same";
+    } catch (const Error&) {
+    }
+    const TemporaryFolder folder;
+    const fs::path data = fs::path(folder.path()) / "kiv";
+    const auto start = [&] {
+        EXPECT_THROW(play({.game = {.dataDir = data.string()}}), Error);
+        return namesIn(data);
+    };
+    EXPECT_EQ(start(), std::set<std::string>{});
+    EXPECT_FALSE(fs::exists(data));
+
+    Application(Application::Options{.dataDir = data.string()}).finish();
+    writeFileAtomically((data / "kept").string(), "the player's");
+    const std::set<std::string> before = namesIn(data);
+    const std::string save = contentOf(data / "new.save");
+    const std::set<std::string> after = start();
+    EXPECT_TRUE(std::ranges::includes(after, before));
+    for (const std::string& name : after) {
+        if (!before.contains(name)) EXPECT_EQ(contentOf(data / name), save) << name;
     }
 }
 
