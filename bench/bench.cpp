@@ -20,6 +20,8 @@ namespace {
 constexpr Size pixels{640, 1136};
 constexpr int framesMeasured = 240;
 constexpr std::string_view busiestScreen = "team/BagFull";
+/// The letter whose opening is timed, in bytes of markup.
+constexpr std::size_t letterBytes = 100 * 1024;
 /// A window left alone: how long it is given to settle, and how long it is watched.
 constexpr double secondsUntilRest = 3;
 constexpr double secondsAtRest = 10;
@@ -190,6 +192,29 @@ public:
         }
     }
 
+    /// Tap to the first frame of a letter of that much markup, as an opening is timed.
+    double letterOpeningMs(std::size_t bytes) {
+        Renderer renderer;
+        Driver game(options_);
+        shareWindow(renderer);
+        std::string markup;
+        for (int line = 0; markup.size() < bytes; ++line) {
+            markup += format("<cl=%d fs=1 con=Line %d of a long letter, in a colour of its own.>%s", line % 5 + 1, line,
+                             line % 4 == 3 ? "</p>" : "");
+        }
+        game.set("mails 0");
+        game.set("mail " + markup);
+        game.tap("pressedMail");
+        game.wait(1);
+        drawFrame(renderer);
+        const double ms = timedOpening(game, renderer, [&] {
+            game.tap("btnDetail");
+            game.until("GiftDetail");
+        });
+        std::printf("a letter of %zu KB of markup opens in %.1f ms\n", bytes / 1024, ms);
+        return ms;
+    }
+
     double scrollingMs(int lines) {
         Renderer renderer;
         Driver game(options_);
@@ -260,8 +285,12 @@ private:
         renderer.gpu().finish();
     }
 
-    /// A tap builds a screen in one frame and may show it only in the next, so the costliest two frames in a row count.
     double opening(Driver& game, Renderer& renderer, const ScreenSample& sample) {
+        return timedOpening(game, renderer, [&] { game.open(sample.name); });
+    }
+
+    /// A tap builds a screen in one frame and may show it only in the next, so the costliest two frames in a row count.
+    double timedOpening(Driver& game, Renderer& renderer, const std::function<void()>& open) {
         // Uploads are the driver's work, and a screenshot is the game core's.
         const auto ownMs = [&] { return nowMs() - renderer.gpu().uploadSeconds() * 1000 - screenshotMs_; };
         double mark = ownMs(), previous = 0, worst = 0;
@@ -272,7 +301,7 @@ private:
             worst = std::max(worst, cost + std::exchange(previous, cost));
         });
         try {
-            game.open(sample.name);
+            open();
         } catch (const Error&) {
             game.afterEachFrame({});
             throw;
@@ -347,6 +376,7 @@ void runBenchmark(const Driver::Options& options) {
     const Benchmark::Frame frame = benchmark.frameOf(busiestScreen);
     for (const char* screen : {"team/BagGoodsFull", "home/MainHome", "map/MapPOPUP"}) benchmark.frameOf(screen);
     const auto [cold, warm] = benchmark.slowestOpenings();
+    const double letter = benchmark.letterOpeningMs(letterBytes);
     const double scrolling = benchmark.scrollingMs(250) / benchmark.scrollingMs(25);
     const int leaked = benchmark.leakedOverPageChanges(1000);
     const double idle = benchmark.idleShare("");
@@ -356,7 +386,8 @@ void runBenchmark(const Driver::Options& options) {
 
     std::printf("\nframe_cpu_ms %.2f\nframe_vs_bare %.2f\ndraw_calls %d\n", frame.ownMs, frame.drawnMs / bare.frameMs,
                 frame.drawCalls);
-    std::printf("open_warm_ms %.1f\nopen_cold_ms %.1f\nstart_vs_bare %.2f\n", warm, cold, start);
+    std::printf("open_warm_ms %.1f\nopen_cold_ms %.1f\nletter_100kb_ms %.1f\nstart_vs_bare %.2f\n", warm, cold, letter,
+                start);
     std::printf("memory_over_bare_mb %.0f\nscroll_250_vs_25 %.2f\nleaked_objects %d\nidle_cpu_share %.3f\n",
                 resident - bare.residentMb, scrolling, leaked, idle);
     std::printf("rest_redrawn_vs_changed %.2f\n", redrawn);
@@ -442,6 +473,10 @@ void runInWindow(const Driver::Options& options, const std::string& idleOn) {
 
 void runOpenings(const Driver::Options& options, const std::string& pattern, int rounds) {
     Benchmark(options).openingsOf(pattern, rounds);
+}
+
+void runLetter(const Driver::Options& options) {
+    std::printf("letter_100kb_ms %.1f\n", Benchmark(options).letterOpeningMs(letterBytes));
 }
 
 void runIdle(const Driver::Options& options, const std::string& screen) {

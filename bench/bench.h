@@ -10,6 +10,9 @@ void runBenchmark(const Driver::Options& options);
 /// Only the openings of the screens that fit `pattern` (as in 'map/*'), `rounds` times, for profiling one screen.
 void runOpenings(const Driver::Options& options, const std::string& pattern, int rounds);
 
+/// Only the opening of a letter of 100 KB of markup.
+void runLetter(const Driver::Options& options);
+
 /// Only the start, against the bare one.
 void runStart();
 

@@ -147,13 +147,15 @@ void FrameLoop::draw() {
     // A window that lost its picture on the screen is given all of it again.
     const bool exposed = window_.takeExposed(), resized = window_.takeResized();
     if (exposed) renderer_.redrawAll();
-    // The game's thread only walks the scene; what changed is found, drawn and shown on the drawing thread.
-    renderer_.paint(window_.pixels());
-    const auto show = [this, exposed, resized] {
+    // The game's thread only walks the scene; what changed is found, drawn and shown on the drawing thread, while this
+    // one goes on hearing of changes of the window's size.
+    const Size painted = window_.pixels();
+    renderer_.paint(painted);
+    const auto show = [this, exposed, resized, painted] {
         if (resized) window_.fitBuffers();
         if (!renderer_.compare() && !exposed) return false;
         renderer_.submit(window_.bufferAge(), window_.presentsParts());
-        window_.present(renderer_.changed());
+        window_.present(renderer_.changed(), painted);
         return true;
     };
     if (!thread_) return void(show());

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <random>
 #include <stdexcept>
 #include <thread>
 
@@ -68,6 +70,64 @@ TEST_F(Playing, WhatFailsWhileDrawingReachesTheGame) {
     std::thread::id drawnOn;
     loop_.drawing([&] { drawnOn = std::this_thread::get_id(); });
     EXPECT_NE(drawnOn, std::this_thread::get_id()) << "and the thread goes on drawing";
+}
+
+// On the X server, the window's size changes while the drawing thread shows a frame painted at the size read before:
+// the server refuses a copy beyond the buffer that the driver last made, and Xlib ended the process at the first
+// refusal. Resized again and again, fast and slow, the window must go on showing its picture whole.
+class OnTheDisplay : public Stage {};
+
+TEST_F(OnTheDisplay, AWindowResizedWhileItDrawsGoesOn) {
+    std::optional<Window> window;
+    try {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        window.emplace(Window::Options{.size = {320, 568}});
+    } catch (const Error& error) {
+        GTEST_SKIP() << error.what();
+    }
+    Renderer renderer;
+    FrameLoop loop(*window, renderer);
+    Sprite& ground = scene().emplace<Sprite>("white", canvasSize);
+    ground.setPosition(canvasCenter);
+    ground.setColor(rgb(0x203040));
+    Sprite& moving = scene().emplace<Sprite>("disc", Size(60, 60));
+
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> width(160, 640), height(284, 900);
+    int frame = 0, resizes = 0;
+    const auto play = [&](int count, int framesPerResize) {
+        const int end = frame + count;
+        loop.run(
+            [&] {
+                moving.setPosition({100.0f + static_cast<float>(frame % 120), 200 + static_cast<float>(frame % 7)});
+                if (++frame % framesPerResize == 0) {
+                    window->resize({static_cast<float>(width(random)), static_cast<float>(height(random))});
+                    ++resizes;
+                }
+                frames(1);
+            },
+            [&] { return frame < end; });
+    };
+    loop.setPaced(false);
+    play(240, 1);
+    play(240, 3);
+    loop.setPaced(true);
+    play(120, 12);
+    window->resize({300, 500});
+    play(20, 1000);
+    EXPECT_GE(resizes, 300);
+
+    Bitmap shown, whole;
+    loop.drawing([&] {
+        const Size size = window->pixels();
+        shown = renderer.gpu().readPixels(static_cast<int>(size.width), static_cast<int>(size.height), false);
+        whole = renderer.snapshot(size);
+    });
+    EXPECT_EQ(std::pair(whole.width, whole.height), std::pair(300, 500));
+    ASSERT_EQ(shown.pixels.size(), whole.pixels.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i) differing += !(shown.pixels[i] == whole.pixels[i]);
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

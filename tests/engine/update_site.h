@@ -1,11 +1,16 @@
 #pragma once
 
+#include <httplib.h>
 #include <openssl/sha.h>
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <atomic>
+#include <chrono>
 #include <map>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/base/json.h"
 #include "engine/platform/files.h"
@@ -25,6 +30,56 @@ inline std::string zipOf(const std::map<std::string, std::string>& entries, zip_
     zip_close(archive);
     return *files().read(path);
 }
+
+/// Serves on a free loopback port while it lives.
+class Serving {
+public:
+    explicit Serving(httplib::Server& server) : server_(server), port_(server.bind_to_any_port("127.0.0.1")) {
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::yield();
+    }
+    ~Serving() {
+        server_.stop();
+        thread_.join();
+    }
+
+    std::string address(const std::string& scheme) const { return scheme + "://127.0.0.1:" + std::to_string(port_); }
+
+private:
+    httplib::Server& server_;
+    int port_;
+    std::thread thread_;
+};
+
+/// Serves `content` at a byte each 20 ms, far above any stall limit, until it ends or `stopping`.
+inline void trickle(httplib::Response& response, std::string content, const std::atomic<bool>& stopping) {
+    const std::size_t length = content.size();
+    response.set_content_provider(
+        length, "application/octet-stream",
+        [content = std::move(content), &stopping](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return !stopping && sink.is_writable() && sink.write(content.data() + offset, 1);
+        });
+}
+
+/// A web update service on the loopback address whose every file trickles and seems never to end.
+class TricklingSite {
+public:
+    TricklingSite() {
+        server_.Get(".*", [this](const httplib::Request&, httplib::Response& response) {
+            trickle(response, std::string(1 << 20, ' '), stopping_);
+        });
+        serving_.emplace(server_);
+    }
+    ~TricklingSite() { stopping_ = true; }
+
+    std::string address() const { return serving_->address("http"); }
+
+private:
+    std::atomic<bool> stopping_ = false;
+    httplib::Server server_;
+    std::optional<Serving> serving_;
+};
 
 /// A folder laid out as the update service is.
 class UpdateSite {

@@ -16,26 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using Kind = UpdateEvent::Kind;
 
-/// Serves on a free loopback port while it lives.
-class Serving {
-public:
-    explicit Serving(httplib::Server& server) : server_(server), port_(server.bind_to_any_port("127.0.0.1")) {
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::yield();
-    }
-    ~Serving() {
-        server_.stop();
-        thread_.join();
-    }
-
-    std::string address(const std::string& scheme) const { return scheme + "://127.0.0.1:" + std::to_string(port_); }
-
-private:
-    httplib::Server& server_;
-    int port_;
-    std::thread thread_;
-};
-
 /// In date and for the loopback address: all that is wrong with it is that nobody vouches for it.
 struct SelfSignedCertificate {
     SelfSignedCertificate() {
@@ -70,6 +50,12 @@ protected:
                 response.set_redirect(movedTo + request.path.substr(std::strlen("/moved")));
                 return httplib::Server::HandlerResponse::Handled;
             }
+            if (request.path == trickled) {
+                const auto content = files().read(site.path() + request.path);
+                // A manifest that seems never to end; an asset as it is.
+                trickle(response, request.path.ends_with(".manifest") ? std::string(1 << 20, ' ') : *content, stopping);
+                return httplib::Server::HandlerResponse::Handled;
+            }
             if (request.path != cutOff) return httplib::Server::HandlerResponse::Unhandled;
             response.set_content_provider(1000, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
                 sink.write("ne", 2);
@@ -83,6 +69,7 @@ protected:
 
     ~UpdaterTest() override {
         updater.reset();
+        stopping = true;
         serving.reset();
         updateService() = {};
     }
@@ -139,6 +126,11 @@ protected:
         const std::lock_guard lock(mutex);
         cutOff = path;
     }
+    /// The file at that path now comes at a few bytes a second; a manifest never ends.
+    void slow(const std::string& path) {
+        const std::lock_guard lock(mutex);
+        trickled = path;
+    }
     /// The update service now answers every request with a redirect to this address.
     void moveTo(const std::string& address) {
         const std::lock_guard lock(mutex);
@@ -160,7 +152,9 @@ protected:
     std::map<std::string, int> requests;
     std::set<int> connections;
     std::string cutOff;
+    std::string trickled;
     std::string movedTo;
+    std::atomic<bool> stopping = false;
 };
 
 TEST_F(UpdaterTest, FetchesWhatChangedAndKeepsItAcrossVersions) {
@@ -368,6 +362,22 @@ TEST_F(UpdaterTest, ARetryFetchesOnlyWhatFailed) {
     EXPECT_EQ(files().read("a.txt"), "one");
     EXPECT_EQ(files().read("b.txt"), "two");
     EXPECT_EQ(requestsFor("/b.txt"), 1);
+}
+
+// A site that sent a byte now and then was given all the time it took: the stall limit holds only below a byte a
+// second, and the login waited blank for as long as it trickled.
+TEST_F(UpdaterTest, GivesUpOnAVersionFileOrManifestThatTrickles) {
+    site.publish("1.2.9", {{"greeting.txt", "patched, slowly"}});
+    updateService().setManifestSeconds(2);
+    for (const char* path : {"/version.manifest", "/assets.manifest"}) {
+        slow(path);
+        EXPECT_EQ(update(), Kind::ManifestDownloadFailed) << path;
+        EXPECT_EQ(files().read("greeting.txt"), "shipped");
+    }
+    // Some 0.3 s, which the frames of this test make many seconds of the game's time.
+    slow("/greeting.txt");
+    EXPECT_EQ(update(), Kind::Finished) << "an asset takes what it takes, as the login shows its progress";
+    EXPECT_EQ(files().read("greeting.txt"), "patched, slowly");
 }
 
 TEST_F(UpdaterTest, ReportsWhatIsWrongWithTheManifest) {

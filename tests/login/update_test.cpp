@@ -13,6 +13,7 @@ namespace {
 class Update : public testing::Test {
 protected:
     Update() { game.until("btnStart"); }
+    ~Update() override { updateService() = {}; }
 
     void enterLogin(const std::string& primary, const std::string& fallback = "/nowhere") {
         updateService().setEndpoints(primary, fallback);
@@ -73,6 +74,20 @@ TEST_F(Update, AnotherMinorVersionAsksForANewApp) {
     game.wait(1);
     EXPECT_FALSE(game.shows("btnStart"));
     EXPECT_FALSE(files().exists("new.txt"));
+}
+
+// The login showed nothing while it looked for an update, neither a start button nor a word, and a site that trickled
+// kept it so for as long as it trickled.
+TEST_F(Update, SaysThatItLooksForAnUpdateAndGivesUpOnASiteThatTrickles) {
+    const TricklingSite slow;
+    updateService().setManifestSeconds(2);
+    enterLogin(slow.address());
+    game.wait(1);
+    EXPECT_TRUE(game.shows("lblLooking"));
+    EXPECT_EQ(game.text("lblLooking"), caption("login.looking"));
+    EXPECT_FALSE(game.shows("btnStart"));
+    game.until("重试 5");
+    EXPECT_FALSE(game.shows("lblLooking"));
 }
 
 TEST_F(Update, AFailedAssetIsRetriedOnTheSameScreen) {

@@ -3,6 +3,7 @@
 #include "client/mvc/helper/global_var.h"
 #include "client/widgets/dialog.h"
 #include "client/widgets/message_boxes.h"
+#include "engine/render/text_flow.h"
 #include "support/game.h"
 
 namespace kiv {
@@ -45,6 +46,21 @@ TEST(RichText, GrowsWrapsAndShowsTypedTextLiterally) {
     EXPECT_EQ(small->runStyle(0).size, 10);
     EXPECT_EQ(small->runStyle(0).color, g_colorType_richText(14));
     EXPECT_EQ(createLiteralRichText("x", 0, false, {.colour = 999})->runStyle(0).color, g_colorType_richText(1));
+}
+
+// Each run added typeset all the runs before it again, so that a letter of 100 KB of markup took seconds to open, and
+// one of 1 MB minutes.
+TEST(RichText, AMarkupOfManyRunsIsTypesetOnce) {
+    Game game;
+    std::string markup;
+    for (int line = 0; markup.size() < 20 * 1024; ++line)
+        markup += format("<cl=%d fs=1 con=line %d of the notice>%s", line % 5 + 1, line, line % 4 == 3 ? "</p>" : "");
+    const std::int64_t before = TextFlow::glyphsPlaced();
+    const auto text = createRichText(markup, 210);
+    const std::int64_t placed = TextFlow::glyphsPlaced() - before;
+    EXPECT_GT(text->runCount(), 600);
+    EXPECT_LE(placed, 2 * std::ssize(text->text()));
+    EXPECT_GT(text->size().height, 200 * lineHeight(8)) << "and its size is that of all its lines";
 }
 
 TEST(RichText, ALongTextScrollsInItsBox) {

@@ -74,12 +74,14 @@ int run(int argc, char** argv) {
 
     std::string openings, idle;
     int rounds = 1;
-    bool inWindow = false, start = false;
+    bool inWindow = false, start = false, letter = false;
     CLI::App& bench = command("bench", "Measure speed and memory", [&] {
         if (inWindow) {
             runInWindow(options, idle);
         } else if (start) {
             runStart();
+        } else if (letter) {
+            runLetter(options);
         } else if (!idle.empty()) {
             runIdle(options, idle);
         } else if (openings.empty()) {
@@ -101,6 +103,7 @@ int run(int argc, char** argv) {
     bench.add_option("--rounds", rounds, "How many times again, with --openings")->capture_default_str();
     bench.add_flag("--in-window", inWindow, "Only measure the figures of a window on the display");
     bench.add_flag("--start", start, "Only measure the start against the bare one");
+    bench.add_flag("--letter", letter, "Only time how a letter of 100 KB of markup opens");
 
     CLI11_PARSE(tool, argc, argv);
     return work();

@@ -10,6 +10,7 @@ namespace {
 std::unique_ptr<RichText> layOut(const std::vector<MarkupRun>& runs, float width, bool centre) {
     auto node = makeNode<RichText>(width);
     if (centre) node->setAlign(Align::Center);
+    const RichText::Batch batch(*node);
     for (const MarkupRun& run : runs) {
         if (run.lineBreak) {
             node->addLineBreak();

@@ -152,6 +152,7 @@ public:
         phase = next;
         if (next == Phase::Version) {
             failed_.clear();
+            lookLeft_ = updateService().manifestSeconds();
             const std::string& address = updateService().address();
             const bool isUrl = address.find(':') != std::string::npos;
             source_ = DownloadSource::at(isUrl ? address : (shippedFolder_ / address).string());
@@ -179,6 +180,14 @@ public:
 private:
     void step() {
         if (local.version.empty()) return close(Kind::NoLocalManifest);
+        if (phase == Phase::Version || phase == Phase::Manifest) {
+            // A site that trickles would keep the login waiting for as long as it trickles.
+            if ((lookLeft_ -= frameSeconds) < 0) {
+                logInfo("update: the version file and the manifest took longer than %g s",
+                        updateService().manifestSeconds());
+                return close(Kind::ManifestDownloadFailed);
+            }
+        }
         if (phase == Phase::Version) return stepVersion();
         if (phase == Phase::Manifest) return stepManifest();
         if (phase == Phase::Assets) return stepAssets();
@@ -321,6 +330,8 @@ private:
     std::unique_ptr<DownloadSource> source_;
     ScopedTicket timer_;
     int runsEnded_ = 0;
+    /// Of the time that the version file and the manifest may take, in this run.
+    double lookLeft_ = 0;
 
     std::unique_ptr<Download> download_;
     std::string text_;  ///< The version file or the manifest, whichever came last.

@@ -24,11 +24,17 @@ public:
     std::int64_t largestUpdate() const { return largestUpdate_; }
     void setLargestUpdate(std::int64_t bytes) { largestUpdate_ = bytes; }
 
+    /// How long fetching the version file and the manifest may take together, in the game's time, however slowly
+    /// they still come: past that the run fails as it does when the manifest cannot be fetched.
+    double manifestSeconds() const { return manifestSeconds_; }
+    void setManifestSeconds(double seconds) { manifestSeconds_ = seconds; }
+
 private:
     std::string primary_ = ".";
     std::string fallback_ = ".";
     bool useFallback_ = false;
     std::int64_t largestUpdate_ = std::int64_t{1} << 30;
+    double manifestSeconds_ = 30;
 };
 
 /// Outlives every `Updater`.

@@ -3,12 +3,15 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <thread>
 
 #include "engine/base/log.h"
+#include "engine/platform/late_library.h"
 #include "engine/render/canvas.h"
+#include "engine/render/drawing_buffer.h"
 #include "engine/scene/director.h"
 
 namespace kiv {
@@ -33,12 +36,47 @@ void pressKey(const SDL_Keysym& key, TextTarget& target) {
     }
 }
 
+/// The fields of Xlib's report of a request that the X server refused.
+struct XRefusal {
+    int type;
+    void* display;
+    unsigned long resource;
+    unsigned long serial;
+    unsigned char error;
+    unsigned char request;
+    unsigned char minor;
+};
+
+/// Refusals heard since the start, on any thread.
+std::atomic<int> refusals{0};
+
+int hearRefusal(void*, XRefusal* refusal) {
+    refusals.fetch_add(1);
+    logInfo("The X server refused a request (error %d, request %d.%d).", refusal->error, refusal->request,
+            refusal->minor);
+    return 0;
+}
+
+/// Xlib's own handler ends the process at the first request that the server refuses, as it may refuse a copy to a
+/// window whose size it has just changed: here the refusal is logged, and the game goes on.
+void hearRefusalsOfTheServer() {
+    using Handler = int (*)(void*, XRefusal*);
+    struct Xlib {
+        Handler (*setErrorHandler)(Handler);
+    };
+    const Xlib* xlib = lateCalls<Xlib>(
+        {"libX11.so.6", "libX11.so"}, "window: the X library",
+        [](LateLibrary& library, Xlib& calls) { library.find(calls.setErrorHandler, "XSetErrorHandler"); });
+    if (xlib) xlib->setErrorHandler(&hearRefusal);
+}
+
+constexpr const char* noDisplay =
+    "There is no display to open a window on: xvfb-run ./run plays in an X server of its own, and --headless without "
+    "one";
+
 }  // namespace
 
-Window::Window(const Options& options) : headless_(options.headless) {
-    constexpr const char* noDisplay =
-        "There is no display to open a window on: xvfb-run ./run plays in an X server of its own, and --headless "
-        "without one";
+void Window::startVideo(const Options& options) {
 #ifdef __GLIBC__
     // Without a fixed threshold the heap keeps the room of every large picture that was ever drawn.
     mallopt(M_MMAP_THRESHOLD, 512 * 1024);
@@ -47,6 +85,8 @@ Window::Window(const Options& options) : headless_(options.headless) {
     mallopt(M_TRIM_THRESHOLD, 2 << 20);
 #endif
     if (options.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // A window on the display after one without, in the same process, gets the display's driver again.
+    if (!options.headless) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 #if defined(__linux__) && !defined(__ANDROID__)
     // Trying a compositor that is not there prints an error of its own.
     if (!SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
@@ -56,11 +96,20 @@ Window::Window(const Options& options) : headless_(options.headless) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error(options.headless ? SDL_GetError() : noDisplay);
     // Where nothing else works, SDL picks a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const bool unseen =
-        !options.headless && !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
-    if (!unseen && ((options.multisample && open(options, 4)) || open(options, 0))) return;
+    if (!options.headless && !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+        SDL_Quit();
+        throw Error(noDisplay);
+    }
+    if (driver == "x11") hearRefusalsOfTheServer();
+}
 
-    const std::string reason = unseen ? noDisplay : format("Cannot open a window with OpenGL ES 2: %s", SDL_GetError());
+void Window::checkDisplay(const Options& options) { startVideo(options); }
+
+Window::Window(const Options& options) : headless_(options.headless) {
+    startVideo(options);
+    if ((options.multisample && open(options, 4)) || open(options, 0)) return;
+
+    const std::string reason = format("Cannot open a window with OpenGL ES 2: %s", SDL_GetError());
     SDL_Quit();
     throw Error(reason);
 }
@@ -146,11 +195,23 @@ bool Window::minimised() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW
 bool Window::takeExposed() { return std::exchange(exposed_, false); }
 bool Window::takeResized() { return std::exchange(resized_, false); }
 
+void Window::presentWhole() {
+    SDL_GL_SwapWindow(window_);
+    // The swap lets the driver make the buffers anew, at whatever size the server gives it then.
+    presented_ = false;
+    fitted_ = {};
+}
+
+void Window::resize(Size size) {
+    SDL_SetWindowSize(window_, static_cast<int>(size.width), static_cast<int>(size.height));
+}
+
 void Window::fitBuffers() {
     if (presenting_ != Presenting::Parts) return;
     SDL_GL_SwapWindow(window_);
     // The buffers made anew hold nothing yet.
     presented_ = false;
+    fitted_ = {};
 }
 
 namespace {
@@ -188,6 +249,7 @@ void Window::choosePresenting() {
     presenting_ = Presenting::Swap;
     presentPart_ = nullptr;
     presented_ = false;
+    fitted_ = {};
     if (headless_) return;
     // A name of the other interface may still give a pointer, to a stub that answers nonsense.
     glx_ = std::string_view(SDL_GetCurrentVideoDriver()) == "x11" &&
@@ -215,24 +277,41 @@ void Window::choosePresenting() {
     }
 }
 
-void Window::present(const Damage& changed) {
+void Window::present(const Damage& changed, Size drawn) {
     if (changed.empty()) return;
     const Size size = pixels();
-    std::vector<Rect> areas = changed.whole ? std::vector<Rect>{Rect::of(size)} : changed.areas;
+    if (drawn.empty()) drawn = size;
+    std::vector<Rect> areas = changed.whole ? std::vector<Rect>{Rect::of(drawn)} : changed.areas;
     switch (presenting_) {
         case Presenting::Parts: {
+            // The driver sizes its buffer anew only when it swaps, to the size that the server then gives, and the
+            // server refuses to copy a part that lies beyond the buffer. So a frame drawn at another size than the
+            // window's now is shown whole, and a part only within the size it was drawn at.
+            if (drawn != size) return presentWhole();
+            // Nor does a frame drawn after the size changed on the server, and before it was heard of, fit the buffer
+            // that the driver then made. Its size changes only at a swap, so it is looked at after one, and when the
+            // size drawn at changes.
+            if (fitted_ != drawn) {
+                if (!drawingBufferHolds(drawn)) return presentWhole();
+                fitted_ = drawn;
+            }
+            for (Rect& area : areas) area = area.intersection(Rect::of(drawn));
+            std::erase_if(areas, [](const Rect& area) { return area.empty(); });
             // Each copy waits on the server, which costs more than copying a hundred thousand pixels more.
             constexpr float copyCost = 256 * 512;
             areas = joinedWhileCheaper(std::move(areas), copyCost);
             using Copy = void (*)(void*, unsigned long, int, int, int, int);
             void* display = current("glXGetCurrentDisplay");
             auto* drawable = reinterpret_cast<unsigned long (*)()>(lookUp("glXGetCurrentDrawable"));
-            if (!display || !drawable || !drawable()) return SDL_GL_SwapWindow(window_);
+            if (!display || !drawable || !drawable()) return presentWhole();
+            const int refusedBefore = refusals.load();
             for (const Rect& area : areas) {
                 reinterpret_cast<Copy>(presentPart_)(display, drawable(), static_cast<int>(area.x),
                                                      static_cast<int>(area.y), static_cast<int>(area.width),
                                                      static_cast<int>(area.height));
             }
+            // The server changed the size after the frame was drawn and before it was heard of.
+            if (refusals.load() != refusedBefore) return presentWhole();
             presented_ = true;
             return;
         }

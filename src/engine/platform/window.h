@@ -21,6 +21,9 @@ public:
 
     /// Throws `Error` if there is no display or no GL.
     explicit Window(const Options& options);
+    /// Throws the error that a window of these options would for want of a display, before anything else is begun.
+    /// The display stays open for the window.
+    static void checkDisplay(const Options& options);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -30,14 +33,18 @@ public:
     /// Sleeps for that long, or until input arrives.
     void waitForInput(double seconds);
     /// Shows the picture drawn, telling the system what changed since the last, where it listens. Where the system can
-    /// put parts of a picture on the screen alone, only those are shown and the drawing buffer is never swapped.
-    void present(const Damage& changed = Damage::all());
+    /// put parts of a picture on the screen alone, only those are shown and the drawing buffer is never swapped, but
+    /// for a picture `drawn` at another size than the window has now, which is shown whole. An empty size is the
+    /// window's.
+    void present(const Damage& changed = Damage::all(), Size drawn = {});
     /// How many presents ago the picture now in the drawing buffer was drawn: 1 if it is the last one shown, 0 if the
     /// driver cannot say.
     int bufferAge() const;
     /// Whether `present` shows only the changed parts and leaves the rest of the screen as it was.
     bool presentsParts() const { return presenting_ == Presenting::Parts; }
     Size pixels() const;
+    /// Asks for a window of that size in points. The change comes with the input, as one that the player makes does.
+    void resize(Size size);
     /// Whether the window has lost its picture since this was last asked.
     bool takeExposed();
     /// Whether the window has changed its size since this was last asked.
@@ -65,10 +72,14 @@ public:
 private:
     enum class Presenting { Swap, SwapWithDamage, Parts };
 
+    /// Opens the display, or throws `Error`.
+    static void startVideo(const Options& options);
     bool open(const Options& options, int samples);
     /// Picks the cheapest way of showing a picture that the driver offers.
     void choosePresenting();
     void close();
+    /// Swaps the buffers, and so shows the drawing buffer whole, whatever size the driver gave it.
+    void presentWhole();
     /// Lets go of the hidden window and its context.
     void dropLoader();
     Vec2 toScene(int x, int y) const;
@@ -89,6 +100,8 @@ private:
     void* presentPart_ = nullptr;
     /// Since the drawing buffer was made, when presenting parts.
     bool presented_ = false;
+    /// A size of picture that the drawing buffer was found to hold since it was last swapped, when presenting parts.
+    Size fitted_;
 };
 
 }  // namespace kiv

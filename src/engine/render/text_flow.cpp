@@ -1,6 +1,7 @@
 #include "engine/render/text_flow.h"
 
 #include <algorithm>
+#include <atomic>
 #include <numeric>
 
 #include "engine/base/format.h"
@@ -64,7 +65,12 @@ char32_t mirrored(char32_t code) {
 
 bool mayBreakAfter(char32_t code) { return code == U' ' || code == U'-' || code >= 0x2E80; }
 
+/// Flows are typeset on the thread that builds the game as well as on the game's own.
+std::atomic<std::int64_t> placed{0};
+
 }  // namespace
+
+std::int64_t TextFlow::glyphsPlaced() { return placed.load(std::memory_order_relaxed); }
 
 void TextFlow::shape() {
     Fonts& fonts = runtime().fonts();
@@ -254,6 +260,7 @@ void TextFlow::placeLine(std::size_t first, std::size_t end, float width, Align 
 
 bool TextFlow::typeset(float width, Align align, int mostLines) {
     shape();
+    placed.fetch_add(static_cast<std::int64_t>(glyphs_.size()), std::memory_order_relaxed);
     size_ = {};
     lines_ = 0;
     brokeWord_ = false;

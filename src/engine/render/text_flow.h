@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ public:
     Rect boxOf(const Glyph& glyph) const;
 
     std::vector<Run> runs;
+
+    /// Glyphs placed by every typesetting of every flow so far: the work that typesetting has done.
+    static std::int64_t glyphsPlaced();
 
 private:
     void shape();

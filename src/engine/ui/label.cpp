@@ -155,6 +155,7 @@ Rect RichText::runBox(int index) const {
 }
 
 void RichText::typeset() {
+    if (held_ > 0) return;
     flow_->typeset(width_, align_);
     setSize({width_ > 0 ? width_ : flow_->size().width, flow_->size().height});
 }

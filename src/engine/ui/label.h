@@ -67,6 +67,21 @@ float lineHeight(float fontSize);
 /// addition, and its anchor is its centre.
 class RichText : public Node {
 public:
+    /// Holds the typesetting back while it lives, and typesets once at its end: each addition typesets all the runs
+    /// again, which many runs added one by one make a slow square.
+    class Batch {
+    public:
+        explicit Batch(RichText& text) : text_(text) { ++text_.held_; }
+        ~Batch() {
+            if (--text_.held_ == 0) text_.typeset();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        RichText& text_;
+    };
+
     /// A width of 0 grows with the text.
     explicit RichText(float width = 0);
     ~RichText() override;
@@ -102,6 +117,8 @@ private:
     std::function<void()> onLink_;
     float width_;
     Align align_ = Align::Left;
+    /// Batches alive.
+    int held_ = 0;
 };
 
 }  // namespace kiv

@@ -93,6 +93,7 @@ void GameLogin::startUpdate() {
     if (const std::string& version = download_manager_->localVersion(); !version.empty()) {
         label("lblResversion").setText(version);
     }
+    node("lblLooking").show();
     download_manager_->check();
     CheckVersion();
 }
@@ -100,6 +101,8 @@ void GameLogin::startUpdate() {
 void GameLogin::CheckVersion() { download_manager_->start(); }
 
 void GameLogin::onUpdateEvent(const UpdateEvent& event) {
+    // The word stays while the version file and the manifest are fetched.
+    if (event.kind != Kind::Progress && event.kind != Kind::NewVersion) node("lblLooking").hide();
     switch (event.kind) {
         case Kind::Progress:
             if (event.assetId == UpdateEvent::versionId || event.assetId == UpdateEvent::manifestId) return;
