@@ -261,6 +261,26 @@ TEST(Helpers, RecordsCountDaysWithinTheMonthOnly) {
     }
 }
 
+TEST(Helpers, ShortStaminaOffersTheStrongestItemHeldOrElseAPurchase) {
+    struct Case {
+        std::array<int, 3> held;  ///< Of items 18, 19 and 20.
+        ItemId offered;           ///< 0: the purchase.
+    };
+    Game game;
+    for (const auto& [held, offered] : {Case{{1, 1, 0}, 19}, Case{{1, 0, 0}, 18}, Case{{1, 1, 1}, 20}, Case{{}, 0}}) {
+        game.page(raw(PageId::Home));
+        for (int i = 0; i < 3; ++i) setItem(game, item::staminaItems.first + i, held[i]);
+        AddVitalityTips();
+        if (offered) {
+            EXPECT_EQ(game.text("UseVitalityTips/labelName"), kivDocInfo->GetItemName(offered));
+            EXPECT_FALSE(game.shows("ShopBuyVit"));
+        } else {
+            EXPECT_FALSE(game.shows("UseVitalityTips"));
+            EXPECT_TRUE(game.node("ShopBuyVit/nodeRanShort").visible()) << "offered because stamina ran short";
+        }
+    }
+}
+
 TEST(Helpers, WordsAndCharacters) {
     EXPECT_EQ(findMaskWord("a&b c"), " ");
     EXPECT_EQ(findMaskWord("Aldric"), std::nullopt);
