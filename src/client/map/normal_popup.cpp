@@ -4,6 +4,7 @@
 #include "client/map/sweep_popup.h"
 #include "client/modes/modes.h"
 #include "client/screen.h"
+#include "client/widgets/stage_rules.h"
 
 namespace kiv {
 namespace {
@@ -20,7 +21,7 @@ public:
     NormalPopup() : SweepPopup("MapPOPUP", {}) {
         if (globals.GameScene) removeGuideMask(fightMaskTag);
         refreshLoadout();
-        refreshSweepPanel();
+        refreshSweepPanel(false);
         showStars();
         followSkillGuide();
         if (isTutorialStep(invitationLesson)) {
@@ -60,19 +61,25 @@ private:
             showDialog(CreateMapPopupNianyaLayer());
         }
         // A crush wins stars and a score, also when its prompt was closed before the reply.
-        refreshSweepPanel();
+        refreshSweepPanel(true);
         showStars();
         showBestScore();
     }
 
-    void refreshSweepPanel() {
+    void refreshSweepPanel(bool afterReply) {
         play(kivDocInfo->GetCastleCompleteStar(castle()) == star::all ? "appear sweep" : "appear nosweep");
         reflow();  // The hidden sweeps give their room to Fight.
-        refreshCounts();
+        refreshCounts(afterReply);
+    }
+
+    /// After a sweep's reply, the attempts left of today's allowance.
+    void refreshCounts(bool afterReply) override {
+        SweepPopup::refreshCounts(afterReply);
+        if (afterReply) label("leftTimes2").setText(attemptsText(castle(), dailyAllowance(castle())));
     }
 
     void reshow(bool withBoss) {
-        if (withBoss && showBoss()) refreshSweepPanel();
+        if (withBoss && showBoss()) refreshSweepPanel(false);
         refreshLoadout();
         followSkillGuide();
     }
