@@ -115,7 +115,7 @@ void MapPOPUPisFromRUL(ChatMark mark) {
 void openCampaignStage(CastleUid castle) {
     // A list laid over the map may have selected another catalogue: an elite popup on a campaign stage is wrong.
     const bool elite = kivDocInfo->GetCastleCatlog(castle) == CastleCatalog::Elite;
-    const bool main = elite || kivDocInfo->GetCastleDotDetail(castle) == CastleDotDetail::Main;
+    const bool main = kivDocInfo->GetCastleDotDetail(castle) == CastleDotDetail::Main;
     globals.DefaultCastleCatelog = elite ? CastleCatalog::Elite : CastleCatalog::Normal;
     globals.DefaultCastleId = castle;
     DlgMapPopup(main ? MapPopupKind::MainStage : MapPopupKind::SubStage);

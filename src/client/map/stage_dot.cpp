@@ -87,7 +87,7 @@ NodePtr createDot(CastleUid castle, CastleCatalog catalog, int number, CastleDot
     const DotLook look = lookOf(state, main, kivDocInfo->GetCastleUnLockInfo(castle) > 0, mask);
 
     auto dot = makeNode<Layout>("MapOutAreaDot");
-    dot->label("stageTxt").setText(format("%d%s", number, main ? "" : detail == CastleDotDetail::SubA ? ".a" : ".b"));
+    dot->label("stageTxt").setText(number);
     dot->node("EliteDot").setVisible(main && elite);
     if (look.timeline.empty()) {
         dot->hide();
