@@ -24,6 +24,22 @@ TEST(StaminaDialog, TheAmountStaysBetweenOneAndWhatIsOwned) {
     EXPECT_TRUE(game.shows("UseVitalityTips")) << "a refused use leaves it open";
 }
 
+TEST(StaminaDialog, PlusAndMinusKeepTheirLookWhileHeld) {
+    Game game;
+    game.set("item 20 7");
+    showDialog(CreateUseVitalityTips(20));
+    game.wait(0.3);
+    for (const char* area : {"nodeAdd", "nodeMinus"}) {
+        Node& held = game.node(area);
+        const Rect before = held.sceneBox();
+        director().touchDown(before.center());
+        game.wait(0.15);
+        EXPECT_EQ(held.sceneBox(), before) << area;
+        director().touchUp(before.center());
+        game.wait(0.1);
+    }
+}
+
 TEST(StaminaDialog, ADoubleTapBeforeTheReplyUsesTheAmountOnce) {
     Game game;
     game.set("item 19 5");
