@@ -112,10 +112,11 @@ void MapPOPUPisFromRUL(ChatMark mark) {
     if (const auto& popup = shared<LatestNormalPopup>()) popup->isFromChat = mark;
 }
 
-void openCampaignStage(CastleUid castle) {
+void openCampaignStage(CastleUid castle, TappedFrom tap) {
     // A list laid over the map may have selected another catalogue: an elite popup on a campaign stage is wrong.
     const bool elite = kivDocInfo->GetCastleCatlog(castle) == CastleCatalog::Elite;
-    const bool main = kivDocInfo->GetCastleDotDetail(castle) == CastleDotDetail::Main;
+    const bool main =
+        (elite && tap == TappedFrom::Button) || kivDocInfo->GetCastleDotDetail(castle) == CastleDotDetail::Main;
     globals.DefaultCastleCatelog = elite ? CastleCatalog::Elite : CastleCatalog::Normal;
     globals.DefaultCastleId = castle;
     DlgMapPopup(main ? MapPopupKind::MainStage : MapPopupKind::SubStage);

@@ -115,7 +115,7 @@ NodePtr CreateMapOutAreaOne(RoleId role, double delay, HeroMotion motion, Castle
     hero->button("btn").setEnabled(motion != HeroMotion::Leave);
     hero->bind("pressedBtn", [castle] {
         guidedPress(mapMaskTag);
-        openCampaignStage(castle);
+        openCampaignStage(castle, TappedFrom::Hero);
     });
     afterDelay(*hero, delay, [&self = *hero, role, motion] {
         if (const std::string timeline = heroTimeline(role, motion); !timeline.empty()) self.play(timeline);
