@@ -326,11 +326,12 @@ TEST(Sweep, AListStageWritesNoAttemptsAndShowsTheBestScoreCaption) {
     EXPECT_EQ(game.text("maxScoreTips"), language(5435));
     EXPECT_EQ(game.text("maxScore"), Layout("MapPOPUP2").label("maxScore").text());
     game.layout("MapPOPUP2").node("btnSweepOne").parent()->show();
+    game.layout("MapPOPUP2").reflow();
     game.press("pressedSweepOne");
     game.press("pressedSweepLayerClose");
     EXPECT_EQ(game.logged("SendGameSweepInfo(1000, 1, 0)"), 1);
     EXPECT_EQ(game.text("leftTimes"), language(5443));
-    EXPECT_EQ(game.text("leftTimes2"), "");
+    EXPECT_EQ(game.layout("MapPOPUP2").find("leftTimes2"), nullptr) << "no count of attempts";
 }
 
 TEST(StagePopup, AFreeStageStillCountsItsCostDown) {
@@ -541,7 +542,9 @@ TEST(DropCard, TheStarGradeDecidesTheSlots) {
         game.set(format("wear 1 %d", stars));
         showDialog(createDropEquipLayer(kivDocInfo->GetEquipIdByDbid(wornPiece(EquipPart::Weapon))));
         game.wait(0.3);
-        EXPECT_EQ(game.count(caption("map.randomSlot")), slots) << stars;
+        int shown = 0;
+        for (int slot = 1; slot <= 5; ++slot) shown += game.shows(format("mark%d", slot)) ? 1 : 0;
+        EXPECT_EQ(shown, slots) << stars;
         EXPECT_EQ(game.shows("labelAttAtt"), slots == 0) << stars;
         game.tap(canvasCenter);
     }
