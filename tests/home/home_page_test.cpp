@@ -232,6 +232,8 @@ TEST(SideButtons, GuildGateRankingsAndMailDot) {
     game.wait(0.3);
 
     ASSERT_TRUE(game.shows("nodeMailRed"));
+    EXPECT_EQ(dynamic_cast<const Layout&>(*game.node("nodeMailRed").children().at(0)).lastTimeline(), "new")
+        << "the new badge stands for the dot";
     game.tap("pressedMail");
     EXPECT_FALSE(game.shows("MainUIControls"));
     game.tap("btnDetail");
