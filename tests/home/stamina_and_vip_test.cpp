@@ -22,6 +22,8 @@ TEST(StaminaDialog, TheAmountStaysBetweenOneAndWhatIsOwned) {
     game.tap("pressedUseVitalityButtonUse");
     game.wait(0.5);
     EXPECT_TRUE(game.shows("UseVitalityTips")) << "a refused use leaves it open";
+    game.tap("pressedUseVitalityButtonUse");
+    game.untilGone("UseVitalityTips", 0.5);
 }
 
 TEST(StaminaDialog, PlusAndMinusKeepTheirLookWhileHeld) {
