@@ -9,6 +9,38 @@ namespace {
 
 void rebuildHome(Game& game) { game.page(raw(PageId::Home)); }
 
+/// Each button of the layout with its visible captions.
+void eachCaptionedButton(const Node& root, const std::function<void(const Button&, const Label&)>& check) {
+    const std::function<void(const Node&, const Button*)> walk = [&](const Node& node, const Button* within) {
+        if (!node.visible()) return;
+        if (const auto* button = dynamic_cast<const Button*>(&node)) within = button;
+        const auto* caption = dynamic_cast<const Label*>(&node);
+        if (caption && within && !caption->text().empty()) check(*within, *caption);
+        for (const Node* child : node.children()) walk(*child, within);
+    };
+    walk(root, nullptr);
+}
+
+TEST(HomePage, ASideButtonTakesTheCaptionUnderIt) {
+    Game game(Profile::Veteran);
+    rebuildHome(game);
+    if (game.shows("pressedButtonOut")) game.tap("pressedButtonOut");
+    game.wait(0.5);
+    int captions = 0;
+    for (const char* layout : {"MainHomeButton", "MainHome"}) {
+        eachCaptionedButton(game.layout(layout), [&](const Button& button, const Label& caption) {
+            const Rect area = button.sceneBox();
+            const Rect words = caption.sceneBox();
+            EXPECT_EQ(area.united(words), area) << caption.text();
+            ++captions;
+        });
+    }
+    EXPECT_GE(captions, 7) << "six side buttons and the exchange";
+
+    game.tap(game.node("Shop").sceneBox().center());
+    EXPECT_EQ(game.logged("sound UI_entershop"), 1);
+}
+
 TEST(HomePage, NoticeThenCalendarComeOncePerLogin) {
     Game game(Profile::Veteran, Driver::Start::Login);
     game.set("sign-in 3 due");
@@ -200,6 +232,8 @@ TEST(SideButtons, GuildGateRankingsAndMailDot) {
     game.wait(0.3);
 
     ASSERT_TRUE(game.shows("nodeMailRed"));
+    EXPECT_EQ(dynamic_cast<const Layout&>(*game.node("nodeMailRed").children().at(0)).lastTimeline(), "new")
+        << "the new badge stands for the dot";
     game.tap("pressedMail");
     EXPECT_FALSE(game.shows("MainUIControls"));
     game.tap("btnDetail");

@@ -22,6 +22,24 @@ TEST(StaminaDialog, TheAmountStaysBetweenOneAndWhatIsOwned) {
     game.tap("pressedUseVitalityButtonUse");
     game.wait(0.5);
     EXPECT_TRUE(game.shows("UseVitalityTips")) << "a refused use leaves it open";
+    game.tap("pressedUseVitalityButtonUse");
+    game.untilGone("UseVitalityTips", 0.5);
+}
+
+TEST(StaminaDialog, PlusAndMinusKeepTheirLookWhileHeld) {
+    Game game;
+    game.set("item 20 7");
+    showDialog(CreateUseVitalityTips(20));
+    game.wait(0.3);
+    for (const char* area : {"nodeAdd", "nodeMinus"}) {
+        Node& held = game.node(area);
+        const Rect before = held.sceneBox();
+        director().touchDown(before.center());
+        game.wait(0.15);
+        EXPECT_EQ(held.sceneBox(), before) << area;
+        director().touchUp(before.center());
+        game.wait(0.1);
+    }
 }
 
 TEST(StaminaDialog, ADoubleTapBeforeTheReplyUsesTheAmountOnce) {

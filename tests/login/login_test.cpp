@@ -94,12 +94,30 @@ TEST_F(Login, AStartAfterAFailedLoginStoresTheServerAsListed) {
     EXPECT_EQ(game.logged("SetDefaultConnect(192.0.2.12, emberfall.kiv.invalid, 20012)"), 2);
 }
 
+TEST_F(Login, AnAddressWithoutAPortIsPassedAsListed) {
+    struct Case {
+        const char* listed;
+        const char* connected;
+    };
+    for (const Case& server : {Case{"192.0.2.50:7000", "192.0.2.50, dawnspire.kiv.invalid, 7000"},
+                               {"192.0.2.50", "192.0.2.50, dawnspire.kiv.invalid, 20001"},
+                               {"192.0.2.50:", "192.0.2.50:, dawnspire.kiv.invalid, 20001"},
+                               {"192.0.2.50:port", "192.0.2.50, dawnspire.kiv.invalid, 20001"}}) {
+        game.set(format("server-entry 0 1 1 %s", server.listed));
+        game.set("channel-login down");
+        reenter();
+        choose("Dawnspire");
+        game.tap("btnStart");
+        EXPECT_EQ(game.logged(format("SetDefaultConnect(%s)", server.connected)), 1) << server.listed;
+    }
+}
+
 TEST_F(Login, AnEmptyListIsAskedForAgain) {
     game.set("servers 0");
     reenter();
     game.until(language(5571));
     game.wait(0.4);
-    EXPECT_FALSE(game.shows("btnStart"));
+    EXPECT_EQ(game.logged("StartQdLogin"), 1) << "the channel login starts all the same";
     game.set("servers 3");
     game.tap("btnYes");
     game.until("btnStart");

@@ -331,9 +331,25 @@ TEST(MapJourney, StageOneLeadsToASubStage) {
     game.finishBattle();
     game.wait(1.6);
     EXPECT_EQ(game.dotAt(1).lastTimeline(), "Dot2Star3");
+    const auto& dot = dynamic_cast<const Layout&>(*game.node("nodeStage4").children().at(0));
     game.press("nodeStage4/pressedBtn");
+    EXPECT_EQ(dot.label("stageTxt").text(), format("%d", kivDocInfo->GetCastleDotId(globals.DefaultCastleId)))
+        << "the number alone";
     EXPECT_EQ(game.text("MapPOPUPsmall/LabelCastleNumber2"), ".a");
     EXPECT_EQ(game.text("MapPOPUPsmall/leftTimes"), "无限制");
+}
+
+TEST(MapJourney, AnEliteSubStageOpensTheSubStagePopup) {
+    MapGame game;
+    game.pin<&CampaignData::GetCastleDotDetail>([](CastleUid castle) -> std::optional<CastleDotDetail> {
+        if (kivDocInfo->GetCastleCatlog(castle) != CastleCatalog::Elite) return std::nullopt;
+        return CastleDotDetail::SubA;
+    });
+    game.openMap();
+    game.press("pressedElite");
+    game.press("pressedBtn");
+    EXPECT_TRUE(game.shows("MapPOPUPsmall"));
+    EXPECT_FALSE(game.shows("MapPopupElite"));
 }
 
 TEST(MapJourney, TheEndOfMap1OpensChapterTwoAndTheElite) {

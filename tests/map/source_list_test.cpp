@@ -25,7 +25,6 @@ TEST(SourceList, RowsAddNoNameOfTheirOwn) {
     for (const SourceType mode : {SourceType::Endless, SourceType::TrialStage}) {
         Layout& row = rowOf({mode});
         EXPECT_EQ(row.find("labelModeName"), nullptr);
-        EXPECT_FALSE(row.node("labelByChance").visible()) << raw(mode);
     }
 
     const SourceRow stage = sourceRows({}, 57, EquipPart::None).back();

@@ -28,6 +28,8 @@ TEST(StageChecks, FightRefusalsComeInOrder) {
     EXPECT_EQ(StageFightChecks({1}, {Crush}), FightCheck::Go);
     EXPECT_EQ(check(false, 2), FightCheck::Go);
     EXPECT_EQ(check(false, 2.01), FightCheck::TooWeak);
+    game.set("power 2101");
+    EXPECT_EQ(check(false, 1.0005), FightCheck::TooWeak) << "compared with the product, 2101.05, whole";
 }
 
 // Stage 28 costs 6 stamina and allows five attempts a day.

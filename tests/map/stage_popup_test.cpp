@@ -286,6 +286,65 @@ TEST(Sweep, AReplyThatComesAfterTheMapWasLeftOpensNothing) {
     EXPECT_EQ(game.count("MapPOPUP"), 0);
 }
 
+// Stage 1 has no daily allowance, stage 28 five attempts.
+TEST(Sweep, AttemptsReadNoLimitUntilASweepsReplyCountsThem) {
+    struct Case {
+        CastleUid castle;
+        const char* fought;
+        const char* multi;
+        const char* single;
+        const char* multiAfter;
+        const char* left;
+    };
+    for (const Case& stage : {Case{1, "attempts 1 0", "10", "1", "10", "0/0"},
+                              {28, "attempts 28 2", "3", "1", "2", "2/5"},
+                              {28, "attempts 28 4", "1", "1", "0", "0/5"}}) {
+        MapGame game({"item 29 9", format("stars %d 7", stage.castle), stage.fought});
+        game.openStage(stage.castle);
+        EXPECT_EQ(game.text("leftTimes"), language(5443)) << stage.fought;
+        EXPECT_EQ(game.text("leftTimes2"), "") << stage.fought;
+        EXPECT_EQ(game.text("labelSumSweepNum"), stage.multi) << stage.fought;
+        EXPECT_EQ(game.text("labelSumSweepNum2"), stage.single) << stage.fought;
+        EXPECT_EQ(game.layout("MapPOPUP").label("leftTimes2").color(), Layout("MapPOPUP").label("leftTimes2").color());
+
+        game.press("pressedSweepOne");
+        game.press("pressedSweepLayerClose");
+        EXPECT_EQ(game.text("leftTimes"), language(5443)) << stage.fought;
+        EXPECT_EQ(game.text("leftTimes2"), stage.left) << stage.fought;
+        EXPECT_EQ(game.text("labelSumSweepNum"), stage.multiAfter) << stage.fought;
+    }
+
+    MapGame game({"stars 28 7", "attempts 28 5"});
+    game.openStage(28);
+    EXPECT_EQ(game.text("labelSumSweepNum"), "0");
+    EXPECT_EQ(game.text("labelSumSweepNum2"), "0");
+}
+
+TEST(Sweep, AListStageWritesNoAttemptsAndShowsTheBestScoreCaption) {
+    MapGame game({"attempts 1000 0"});
+    game.openStage(1000);
+    EXPECT_EQ(game.text("maxScoreTips"), language(5435));
+    EXPECT_EQ(game.text("maxScore"), Layout("MapPOPUP2").label("maxScore").text());
+    game.layout("MapPOPUP2").node("btnSweepOne").parent()->show();
+    game.layout("MapPOPUP2").reflow();
+    game.press("pressedSweepOne");
+    game.press("pressedSweepLayerClose");
+    EXPECT_EQ(game.logged("SendGameSweepInfo(1000, 1, 0)"), 1);
+    EXPECT_EQ(game.text("leftTimes"), language(5443));
+    EXPECT_EQ(game.layout("MapPOPUP2").find("leftTimes2"), nullptr) << "no count of attempts";
+}
+
+TEST(StagePopup, AFreeStageStillCountsItsCostDown) {
+    for (const CastleUid castle : {4, 1000}) {
+        MapGame game({format("stage-cost %d 0", castle)});
+        game.openStage(castle);
+        game.press(castle == 4 ? "pressedFighting" : "pressedMapPOPUP2Fighting");
+        const Layout& popup = game.layout(castle == 4 ? "MapPOPUP" : "MapPOPUP2");
+        EXPECT_EQ(popup.label("labelCostEnergy").text(), "-0") << castle;
+        EXPECT_EQ(popup.lastTimeline(), "out") << castle;
+    }
+}
+
 TEST(Crush, ClearsTheFrontierWithoutABattle) {
     MapGame game({"power 99000", "item 29 0"});
     game.openMap();
@@ -362,6 +421,14 @@ TEST(Crush, NeedsItsVipRightAndSurvivesARefusal) {
     EXPECT_FALSE(globals.IsNianYa);
     EXPECT_EQ(stamina(), before);
     EXPECT_EQ(kivDocInfo->GetCastleCompleteStar(15), star::cleared);
+
+    game.openStage(15);
+    game.set("refuse SendGameNianYaInfo");
+    game.press("pressedFighting");
+    game.press("pressedMapNianyaTipWellOver");
+    game.press("pressedMapNianyaTipWellOver");
+    EXPECT_EQ(game.logged("SendGameNianYaInfo"), 2) << "a refused crush leaves Crush to be pressed again";
+    EXPECT_EQ(kivDocInfo->GetCastleCompleteStar(15), star::all);
 }
 
 TEST(ListPopup, LocksTheLoadoutOfItsCatalogueAndFightsWithoutAMatchScene) {
@@ -475,7 +542,9 @@ TEST(DropCard, TheStarGradeDecidesTheSlots) {
         game.set(format("wear 1 %d", stars));
         showDialog(createDropEquipLayer(kivDocInfo->GetEquipIdByDbid(wornPiece(EquipPart::Weapon))));
         game.wait(0.3);
-        EXPECT_EQ(game.count(caption("map.randomSlot")), slots) << stars;
+        int shown = 0;
+        for (int slot = 1; slot <= 5; ++slot) shown += game.shows(format("mark%d", slot)) ? 1 : 0;
+        EXPECT_EQ(shown, slots) << stars;
         EXPECT_EQ(game.shows("labelAttAtt"), slots == 0) << stars;
         game.tap(canvasCenter);
     }

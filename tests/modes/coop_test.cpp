@@ -270,6 +270,25 @@ TEST(Coop, FightCountsDownTheCostOfTheDifficultyChosenThenByTheCoopTimeline) {
     EXPECT_EQ(game.text("LabelCost"), "10");
 }
 
+TEST(Coop, ClosesWithoutASound) {
+    CoopGame game;
+    game.openPopup(32010);
+    game.tap("pressedMapPoPClosed");
+    game.wait(0.4);
+    EXPECT_FALSE(game.shows("MapDoublePOPUP"));
+    EXPECT_EQ(game.logged("sound UI_close"), 0);
+}
+
+TEST(Coop, PowerIsWeighedAgainstTheWholeProductOfTheDifficulty) {
+    CoopGame game;
+    game.pin<&CampaignData::GetCastleEliteDifficult>(1.0005);
+    const int needed = kivDocInfo->GetCastleRecommendAbility(32010);
+    game.set(format("power %d", static_cast<int>(needed * 1.0005)));
+    game.openPopup(32010);
+    game.tap("pressedFighting");
+    EXPECT_EQ(game.logged("sound UI_battle_enough"), 1) << "just short of " << needed * 1.0005;
+}
+
 TEST(Coop, AnInvitationLinkIsAnsweredOnlyWithRoomInTheBag) {
     for (const char* knob : {"full-bag", "stamina 0"}) {
         CoopGame game({knob});

@@ -79,7 +79,8 @@ TEST(WidgetJourneys, BuyingTheOneResetOfTheDay) {
     game.press("pressedReset");
     const int price = std::stoi(game.text("diamondCost"));
     game.press("GeneralTips3/btnYes");
-    EXPECT_TRUE(game.shows(format("%d/%d", allowance, allowance)));
+    EXPECT_EQ(game.layout("MapPopupElite").label("labelSumSweepNum").text(), format("%d", allowance))
+        << "the day's attempts are back on the multi-sweep";
     EXPECT_EQ(kivDocInfo->GetAccountDiamond(), 5000 - price);
 
     game.set(format("attempts 601 %d", allowance));

@@ -63,7 +63,9 @@ private:
         showDot("nodeMailRed", CheckHaveGift());
     }
 
-    void showDot(std::string_view outlet, bool due) { setBadge(node(outlet), due && !globals.IsInGuide); }
+    void showDot(std::string_view outlet, bool due) {
+        setBadge(node(outlet), due && !globals.IsInGuide, BadgeKind::New);
+    }
 
     static void openGuild() {
         if (kivDocInfo->GetCastleLastUid(CastleCatalog::Normal) <= lastStageWithoutGuild) {

@@ -30,14 +30,13 @@ public:
         });
         onTouchOutside([this] { close(); }, "nodeUseVitalityReck");
         listen(event::stamina, [this] { close(); });
-        listen(event::itemUseFailure, [this] { awaitingReply_ = false; });
     }
 
 private:
-    /// A second tap before the reply would use the amount twice.
+    // The shared guard holds Use until the reply or refusal: a second press would use the amount twice.
     void use() {
         const ItemId item = button("btnUse").tag();
-        if (!item::staminaItems.contains(item) || std::exchange(awaitingReply_, true)) return;
+        if (!item::staminaItems.contains(item)) return;
         kivSocket->sendUseItemMessage(item, amount_, UseMode::Counted);
     }
 
@@ -51,7 +50,6 @@ private:
 
     int owned_;
     int amount_ = 1;
-    bool awaitingReply_ = false;
 };
 
 }  // namespace

@@ -43,6 +43,7 @@ private:
         box_.setText(kept);
     }
 
+    // The shared guard holds Confirm until the reply or refusal: a second press would ask for the character twice.
     void confirm() {
         const std::string name = box_.text();
         if (name.empty()) return;

@@ -1,5 +1,4 @@
 #include "client/map/dialogs.h"
-#include "client/map/stage_checks.h"
 #include "client/modes/modes.h"
 #include "client/screen.h"
 #include "client/widgets/message_boxes.h"
@@ -24,8 +23,9 @@ public:
     }
 
 private:
+    // The shared guard holds Crush until its reply or refusal: a second press would crush, and pay, twice.
     void crush() {
-        if (button("btnOver").tag() == 0 || awaitingReply_.active()) return;
+        if (button("btnOver").tag() == 0) return;
         if (vipRight(VipRightKind::Crush) == 0) {
             playSound("UI_error");
             showDialog(CreateGeneralVipTips(VipTipsKind::Crush));
@@ -37,7 +37,6 @@ private:
         globals.SweepTimes = 1;
         kivSocket->SendGameNianYaInfo(globals.DefaultCastleId, 0);
         kivSocket->SendGameSweepInfo(globals.DefaultCastleId, 1, 0);
-        awaitingReply_ = after(sweepReplyPatience, [] {});
     }
 
     void fight() {
@@ -52,8 +51,6 @@ private:
         globals.IsNianYa = false;
         dismissAtOnce();
     }
-
-    Ticket awaitingReply_;
 };
 
 }  // namespace

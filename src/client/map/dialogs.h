@@ -6,8 +6,12 @@
 /// The dialogs that only the map and its popups open.
 namespace kiv {
 
+/// Where a stage was tapped: a hero opens a sub-stage's popup in either campaign, a stage button only in the normal
+/// one.
+enum class TappedFrom { Button, Hero };
+
 /// Selects a stage of either campaign and opens its popup, if the level gate allows.
-void openCampaignStage(CastleUid castle);
+void openCampaignStage(CastleUid castle, TappedFrom tap);
 
 /// The spoils of the last `count` sweeps.
 NodePtr CreateMapPopupSweepLayer(int count);

@@ -18,11 +18,11 @@ constexpr std::array stepsOn{OneToTwo, TwoToThree, ThreeToOne};
 /// The popup of an elite stage, with its three difficulties.
 class ElitePopup final : public SweepPopup {
 public:
-    ElitePopup(Node& parent, CastleDifficulty opening) : SweepPopup("MapPopupElite", {.attempts = false}) {
+    ElitePopup(Node& parent, CastleDifficulty opening) : SweepPopup("MapPopupElite", {.attempts = false}, true) {
         addInvitationToggle();
         globals.GuideSkillCard = false;
         label("LabelCastleNumber2").setText(kivDocInfo->GetCastleDotId(castle()));
-        refreshCounts();
+        refreshCounts(false);
         // The holder passes no opacity on, so the drops stay visible.
         node("nodeCPDropOut").setOpacity(0);
         node("nodeCPDropOut").run(act::fadeOut(0.25));
@@ -40,7 +40,7 @@ public:
             playSound("UI_click_pop");
             offerReset({VipRightKind::EliteResets, VipTipsKind::NoEliteResets, VipTipsKind::EliteResets});
         });
-        listen(event::resetMapSuccess, [this] { refreshCounts(); });
+        listen(event::resetMapSuccess, [this] { refreshCounts(false); });
         listen(event::show3D, [this] { reshow(nearTop()); });
         listen(event::show3DInvite, [this] { reshow(true); });
         listen(event::closeEliteOpen, [] { followGuide(); });
@@ -58,9 +58,9 @@ private:
         globals.EliteChooseIndex = difficulty_;
     }
 
-    void refreshCounts() override {
+    void refreshCounts(bool afterReply) override {
         node("btnReset").hide();
-        SweepPopup::refreshCounts();
+        SweepPopup::refreshCounts(afterReply);
     }
 
     void select(SelectorState state) {
@@ -77,7 +77,7 @@ private:
     void showDifficulty(std::string_view withSweep = "sweep", std::string_view withoutSweep = "normal") {
         play(kivDocInfo->GetCastleCompleteEliteStar(castle(), difficulty_) == star::all ? withSweep : withoutSweep);
         reflow();  // The hidden sweeps give their room to Fight.
-        SweepPopup::refreshCounts();
+        SweepPopup::refreshCounts(false);
         refreshLoadout();
         showStars(difficulty_);
     }

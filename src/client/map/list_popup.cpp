@@ -18,7 +18,7 @@ public:
         const int seconds = kivDocInfo->GetCastleLimitTime(castle());
         label("starTime").setText(format("%02d:%02d", seconds / 60, seconds % 60));
         refresh();
-        refreshCounts();
+        refreshCounts(false);
         showStars();
         addBoss({});
 

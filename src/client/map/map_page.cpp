@@ -245,7 +245,7 @@ void MapPage::showSwitches() {
 
 void MapPage::openStage(int position) {
     if (map_ == 1) guidedPress(mapMaskTag);
-    openCampaignStage(kivDocInfo->GetCastleUid(catalog_, map_, position));
+    openCampaignStage(kivDocInfo->GetCastleUid(catalog_, map_, position), TappedFrom::Button);
 }
 
 void MapPage::showModePanel(ModePanelKind kind) { node("nodeMode").setChild(CreateMapOutMainMode(kind)); }

@@ -4,6 +4,7 @@
 #include "client/map/sweep_popup.h"
 #include "client/modes/modes.h"
 #include "client/screen.h"
+#include "client/widgets/stage_rules.h"
 
 namespace kiv {
 namespace {
@@ -20,7 +21,7 @@ public:
     NormalPopup() : SweepPopup("MapPOPUP", {}) {
         if (globals.GameScene) removeGuideMask(fightMaskTag);
         refreshLoadout();
-        refreshSweepPanel();
+        refreshSweepPanel(false);
         showStars();
         followSkillGuide();
         if (isTutorialStep(invitationLesson)) {
@@ -60,19 +61,25 @@ private:
             showDialog(CreateMapPopupNianyaLayer());
         }
         // A crush wins stars and a score, also when its prompt was closed before the reply.
-        refreshSweepPanel();
+        refreshSweepPanel(true);
         showStars();
         showBestScore();
     }
 
-    void refreshSweepPanel() {
+    void refreshSweepPanel(bool afterReply) {
         play(kivDocInfo->GetCastleCompleteStar(castle()) == star::all ? "appear sweep" : "appear nosweep");
         reflow();  // The hidden sweeps give their room to Fight.
-        refreshCounts();
+        refreshCounts(afterReply);
+    }
+
+    /// After a sweep's reply, the attempts left of today's allowance.
+    void refreshCounts(bool afterReply) override {
+        SweepPopup::refreshCounts(afterReply);
+        if (afterReply) label("leftTimes2").setText(attemptsText(castle(), dailyAllowance(castle())));
     }
 
     void reshow(bool withBoss) {
-        if (withBoss && showBoss()) refreshSweepPanel();
+        if (withBoss && showBoss()) refreshSweepPanel(false);
         refreshLoadout();
         followSkillGuide();
     }
@@ -105,10 +112,11 @@ void MapPOPUPisFromRUL(ChatMark mark) {
     if (const auto& popup = shared<LatestNormalPopup>()) popup->isFromChat = mark;
 }
 
-void openCampaignStage(CastleUid castle) {
+void openCampaignStage(CastleUid castle, TappedFrom tap) {
     // A list laid over the map may have selected another catalogue: an elite popup on a campaign stage is wrong.
     const bool elite = kivDocInfo->GetCastleCatlog(castle) == CastleCatalog::Elite;
-    const bool main = elite || kivDocInfo->GetCastleDotDetail(castle) == CastleDotDetail::Main;
+    const bool main =
+        (elite && tap == TappedFrom::Button) || kivDocInfo->GetCastleDotDetail(castle) == CastleDotDetail::Main;
     globals.DefaultCastleCatelog = elite ? CastleCatalog::Elite : CastleCatalog::Normal;
     globals.DefaultCastleId = castle;
     DlgMapPopup(main ? MapPopupKind::MainStage : MapPopupKind::SubStage);

@@ -29,8 +29,6 @@ SweepCheck StageSweepChecks(const SweepOrder& order, SweepSteps steps);
 int dailyAllowance(CastleUid castle);
 /// How many sweeps the multi-sweep button asks for: the attempts left, or ten on an unlimited stage.
 int multiSweepCount(CastleUid castle);
-/// A refused sweep is never answered, so a button waits only so many seconds for the reply.
-inline constexpr double sweepReplyPatience = 5;
 /// Sends a sweep, and notes what its results will be compared with.
 void requestSweep(CastleUid castle, int count, CastleDifficulty difficulty);
 

@@ -87,7 +87,7 @@ NodePtr createDot(CastleUid castle, CastleCatalog catalog, int number, CastleDot
     const DotLook look = lookOf(state, main, kivDocInfo->GetCastleUnLockInfo(castle) > 0, mask);
 
     auto dot = makeNode<Layout>("MapOutAreaDot");
-    dot->label("stageTxt").setText(format("%d%s", number, main ? "" : detail == CastleDotDetail::SubA ? ".a" : ".b"));
+    dot->label("stageTxt").setText(number);
     dot->node("EliteDot").setVisible(main && elite);
     if (look.timeline.empty()) {
         dot->hide();
@@ -115,7 +115,7 @@ NodePtr CreateMapOutAreaOne(RoleId role, double delay, HeroMotion motion, Castle
     hero->button("btn").setEnabled(motion != HeroMotion::Leave);
     hero->bind("pressedBtn", [castle] {
         guidedPress(mapMaskTag);
-        openCampaignStage(castle);
+        openCampaignStage(castle, TappedFrom::Hero);
     });
     afterDelay(*hero, delay, [&self = *hero, role, motion] {
         if (const std::string timeline = heroTimeline(role, motion); !timeline.empty()) self.play(timeline);

@@ -13,13 +13,15 @@ constexpr CastleUid firstShowStage = 2;
 
 }  // namespace
 
-SweepPopup::SweepPopup(std::string_view layout, SweepSteps steps) : StagePopup(layout), steps_(steps) {
+SweepPopup::SweepPopup(std::string_view layout, SweepSteps steps, bool singleAtOpening)
+    : StagePopup(layout), steps_(steps), singleAtOpening_(singleAtOpening) {
     bind("pressedSweepOne", [this] { sweep(1, false); });
     bind("pressedSweepTen", [this] { sweep(button("btnSweepTen").tag(), true); });
     listen(event::itemBuySucc, [this] { refreshTickets(); });
     listen(event::sweepSuccess, [this] {
+        // Every stacked popup hears the reply; two result dialogs for one sweep would be a wrong result.
         if (claimSweepReply()) showSpoils();
-        refreshCounts();
+        refreshCounts(true);
     });
 }
 
@@ -32,24 +34,19 @@ void SweepPopup::refreshTickets() {
     label("labelSweepNum").setText(kivDocInfo->GetItemAmountByType(item::sweepTicket));
 }
 
-void SweepPopup::refreshCounts() {
-    awaitingReply_.cancel();
+void SweepPopup::refreshCounts(bool afterReply) {
     refreshTickets();
     const int count = multiSweepCount(castle());
     button("btnSweepTen").setTag(count);
     label("labelSumSweepNum").setText(count);
-    // Written from the opening on: the single sweep's button would otherwise show no count.
-    label("labelSumSweepNum2").setText(std::min(count, 1));
-
-    // A stage with an allowance shows its count from the opening on, where "No limit" would be wrong.
-    const int allowance = dailyAllowance(castle());
-    node("leftTimes").setVisible(allowance == 0);
-    label("leftTimes2").setText(allowance == 0 ? "" : attemptsText(castle(), allowance));
-    label("leftTimes2").setColor(count > 0 ? palette::text : palette::bad);
+    // An unlimited stage leaves the single sweep's count as the layout has it.
+    if (dailyAllowance(castle()) > 0 && (afterReply || singleAtOpening_ || count == 0)) {
+        label("labelSumSweepNum2").setText(std::min(count, 1));
+    }
 }
 
+// The shared guard holds both sweep buttons until the reply or refusal: a second press would sweep, and pay, twice.
 void SweepPopup::sweep(int count, bool multi) {
-    if (awaitingReply_.active()) return;
     reselect();
     // Only the map page ends a crush, and the last one may have been answered away from it.
     globals.IsNianYa = false;
@@ -57,10 +54,7 @@ void SweepPopup::sweep(int count, bool multi) {
     if (verdict != SweepCheck::BagFull && verdict != SweepCheck::NoAttempts) hideBoss();
     playSound(verdict == SweepCheck::Go ? "UI_saodang" : "UI_error");
     switch (verdict) {
-        case SweepCheck::Go:
-            requestSweep(castle(), count, difficulty());
-            awaitingReply_ = after(sweepReplyPatience, [] {});
-            break;
+        case SweepCheck::Go: requestSweep(castle(), count, difficulty()); break;
         case SweepCheck::NoVipRight:
             showDialog(CreateGeneralVipTips(multi ? VipTipsKind::MultiSweep : VipTipsKind::Sweep));
             break;

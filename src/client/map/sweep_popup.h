@@ -8,22 +8,22 @@ namespace kiv {
 /// A stage popup with the two sweep buttons.
 class SweepPopup : public StagePopup {
 protected:
-    SweepPopup(std::string_view layout, SweepSteps steps);
+    SweepPopup(std::string_view layout, SweepSteps steps, bool singleAtOpening = false);
 
     virtual CastleDifficulty difficulty() const { return 0; }
     virtual SweepMode sweepMode(bool multi) const { return multi ? SweepMode::NormalMany : SweepMode::NormalOnce; }
     /// Shows what a sweep has brought. Only the top-most popup is asked.
     virtual void showSpoils();
-    /// The tickets, the attempts left and the counts on the sweep buttons.
-    virtual void refreshCounts();
+    /// The tickets and the counts on the sweep buttons; the single sweep's count is written only where a sweep's
+    /// reply or a used-up allowance gives it one, or always with `singleAtOpening`.
+    virtual void refreshCounts(bool afterReply);
 
 private:
     void sweep(int count, bool multi);
     void refreshTickets();
 
     const SweepSteps steps_;
-    /// Runs from a request until the counts are read anew, so that a second tap pays nothing.
-    Ticket awaitingReply_;
+    const bool singleAtOpening_;
 };
 
 /// Leaves for the battle of a normal stage: by way of the partner show, if it is one of the stages up to

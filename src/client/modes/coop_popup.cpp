@@ -21,7 +21,7 @@ constexpr std::array twoToggle{OneToTwo, TwoToOne};
 /// The popup of a co-op boss, with the difficulties of its group.
 class CoopPopup final : public StagePopup {
 public:
-    explicit CoopPopup(const CoopGroup& group) : StagePopup("MapDoublePOPUP"), group_(group) {
+    explicit CoopPopup(const CoopGroup& group) : StagePopup("MapDoublePOPUP", {.closeSound = false}), group_(group) {
         addBoss({});
         showAttack();
         label("LabelScore").setText(language(5435));

@@ -16,18 +16,13 @@ struct Hold {
 }  // namespace
 
 void addHoldToRepeat(Node& area, std::function<void()> step) {
-    constexpr float pressedScale = 0.92f;
     const auto timer = std::make_shared<Ticket>();
-    const auto release = [&area, timer, restingScale = area.scale()] {
-        timer->cancel();
-        area.setScale(restingScale);
-    };
+    const auto release = [timer] { timer->cancel(); };
 
     TouchListener listener;
     listener.began = [&area, timer, release, step](const Touch& touch) {
         if (!area.hit(touch.position)) return Claim::Pass;
         release();
-        area.setScale(area.scale() * pressedScale);
         *timer = area.every(tickSeconds, step);
         return Claim::Swallow;
     };

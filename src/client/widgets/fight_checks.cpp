@@ -1,7 +1,5 @@
 #include "client/widgets/fight_checks.h"
 
-#include <cmath>
-
 #include "client/frame/globals.h"
 #include "client/frame/item_checks.h"
 #include "client/widgets/stage_rules.h"
@@ -31,8 +29,7 @@ FightCheck checkStep(const StageEntry& stage, FightStep step) {
         case FightStep::Window: return when(!stage.open, FightCheck::WindowClosed);
         case FightStep::Stamina: return when(lacksStamina(castle), FightCheck::NoStamina);
         case FightStep::Power: {
-            // In whole points, as the power panel shows it.
-            const double needed = std::floor(kivDocInfo->GetCastleRecommendAbility(castle) * stage.powerFactor);
+            const double needed = kivDocInfo->GetCastleRecommendAbility(castle) * stage.powerFactor;
             return when(kivPlayerInfo->getBattleAbility() < needed, FightCheck::TooWeak);
         }
         case FightStep::Crush: return when(outclasses(castle), FightCheck::OfferCrush);

@@ -56,7 +56,7 @@ StagePopup::StagePopup(std::string_view layout, const CommonButtons& buttons)
         if (sounds) playSound("UI_click_pop");
         showDialog(CreateTeamPartnerGoOutLayer());
     });
-    bind(buttons.close, [this, sounds = buttons.sounds] { close(sounds); });
+    bind(buttons.close, [this, sounds = buttons.sounds && buttons.closeSound] { close(sounds); });
     listen(event::hide3D, [this] { hideBoss(); });
 }
 
@@ -219,10 +219,9 @@ void StagePopup::start(Launch when) {
         flash->delay = 1.0 / 12;
         flare->run(act::animate(*flash));
     }
-    // The cost of the stage selected now, which a popup with difficulties may have moved from its own. A mode
-    // that costs no stamina has nothing to count down.
+    // The cost of the stage selected now, which a popup with difficulties may have moved from its own; "-0" too.
     const int cost = kivDocInfo->GetCastleCostStamina(globals.DefaultCastleId);
-    if (cost > 0 && !costTimeline().empty() && find("labelCostEnergy")) {
+    if (!costTimeline().empty() && find("labelCostEnergy")) {
         label("labelCostEnergy").setText(format("-%d", cost));
         if (hasTimeline(costTimeline())) play(costTimeline());
     }

@@ -23,6 +23,8 @@ protected:
         std::string_view partners = "pressedPartnerChangeSet";
         std::string_view close = "pressedMapPoPClosed";
         bool sounds = true;
+        /// Close sounds too, unless this is false.
+        bool closeSound = true;
     };
 
     /// How the boss stands: in which holder, turned how, drawn by which cameras and in which order. A mode popup

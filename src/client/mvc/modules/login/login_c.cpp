@@ -94,7 +94,7 @@ private:
         if (const ServerRecord* server = model_.getDefaultServer()) {
             screen_->addDefaultServer(*server);
         } else if (model_.getAllServer().empty()) {
-            return offerToAskAgain();  // Nothing else would ever ask for another list.
+            offerToAskAgain();  // Nothing else would ever ask for another list.
         } else {
             // Only a server line leads to the picker; without one the player could never choose a server.
             screen_->offerServerChoice();
@@ -135,7 +135,10 @@ private:
         model_.logining = true;
         // The record keeps its dns as listed; cut in place, the next press would store another "kiv_dns".
         const std::string hostName = server->dns.substr(0, server->dns.find(':'));
-        kivSocket->SetDefaultConnect(server->ipReal, hostName, server->port.value_or(defaultServerPort));
+        // An address listed without a port is passed whole; one whose port is no port, without it.
+        const bool listsPort = runsBetween(server->ip, ":").size() > 1;
+        kivSocket->SetDefaultConnect(listsPort ? server->ipReal : server->ip, hostName,
+                                     server->port.value_or(defaultServerPort));
         kivDocInfo->StartGameMainScene(1);
     }
 
