@@ -187,8 +187,15 @@ TEST(LevelUpPage, AnotherSlotOrAOneKeyLevelUpEmptiesTheQueue) {
     game.tap("btnRing");
     EXPECT_EQ(queuedExp(), 0);
 
+    // A one-key level-up that raises a piece: the queue is gone once its result is put away.
     game.tap(keenArea);
-    game.set("event inject_batch_success_event");
+    game.tap("btnKeyUp");
+    game.wait(0.3);
+    game.tap("TeamEquipAkeyUpTip/btnYes");
+    game.wait(0.5);
+    ASSERT_TRUE(game.shows("EquipStrAkeyUpSucce") || game.shows("EquipStrUpSucce"));
+    game.tap(Vec2{160, 300});
+    game.wait(0.3);
     EXPECT_EQ(queuedExp(), 0);
     EXPECT_FALSE(game.shows("btnMinus"));
 }

@@ -50,7 +50,7 @@ public:
             returnFromEnhancement();
         });
 
-        for (auto name : {event::chooseUpEquipment, event::equipExpaddSuccess, event::injectBatchSuccess}) {
+        for (auto name : {event::chooseUpEquipment, event::equipExpaddSuccess}) {
             listen(name, [this] { startOver(SlotColumnMode::LevelUp); });
         }
         listen(event::cancelUpItem, [this] { takeBack(stoneItem(globals.EquipUpIndex)); });
