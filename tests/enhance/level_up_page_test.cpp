@@ -1,3 +1,4 @@
+#include "client/enhance/enhanced_piece.h"
 #include "client/enhance/stone_queue.h"
 #include "client/screen.h"
 #include "client/widgets/cost_labels.h"
@@ -77,6 +78,26 @@ TEST(LevelUpPage, TheFiguresOfThePanel) {
     game.tap("btnMinus");
     game.tap("btnMinus");
     check(game, {{"labelGoldNum", "0", white}});
+}
+
+TEST(LevelUpPage, TakingBackAStoneFromALevelReachedExactlyRunsTheBarBackFromFull) {
+    Game game;
+    for (const char* knob : {"item 59 4", "item 60 3", "item 61 1"}) game.set(knob);
+    openPage(game);
+    const EnhancedPiece weapon(wornPiece(EquipPart::Weapon));
+    ASSERT_EQ(weapon.progress.exp, 0);
+    ASSERT_EQ(weapon.needAfter(weapon.progress.level), 390) << "a keen, three fine and four dull stones reach it";
+    for (const char* area : {"nodeCostRange3", "nodeCostRange2", "nodeCostRange2", "nodeCostRange2", "nodeCostRange1",
+                             "nodeCostRange1", "nodeCostRange1", "nodeCostRange1"}) {
+        game.tap(area);
+    }
+    ASSERT_EQ(game.text("labelNowLevel"), format("%d", weapon.progress.level + 1));
+    ASSERT_EQ(game.text("labelExp"), format("0/%d", weapon.needAfter(weapon.progress.level + 1)));
+
+    game.tap("nodeEquipCost1/btnMinus");
+    EXPECT_EQ(game.text("labelNowLevel"), format("%d", weapon.progress.level));
+    // It starts full and runs back to 380 of 390, rather than from empty.
+    EXPECT_GE(game.layout("TeamEquipUp").bar("nodeExpYellow").percent(), 100.0f * 380 / 390);
 }
 
 TEST(LevelUpPage, AHeldStoneFeedsEverFasterUntilNoneIsLeft) {
@@ -187,8 +208,15 @@ TEST(LevelUpPage, AnotherSlotOrAOneKeyLevelUpEmptiesTheQueue) {
     game.tap("btnRing");
     EXPECT_EQ(queuedExp(), 0);
 
+    // A one-key level-up that raises a piece: the queue is gone once its result is put away.
     game.tap(keenArea);
-    game.set("event inject_batch_success_event");
+    game.tap("btnKeyUp");
+    game.wait(0.3);
+    game.tap("TeamEquipAkeyUpTip/btnYes");
+    game.wait(0.5);
+    ASSERT_TRUE(game.shows("EquipStrAkeyUpSucce") || game.shows("EquipStrUpSucce"));
+    game.tap(Vec2{160, 300});
+    game.wait(0.3);
     EXPECT_EQ(queuedExp(), 0);
     EXPECT_FALSE(game.shows("btnMinus"));
 }

@@ -3,6 +3,7 @@
 #include "client/enhance/enhance.h"
 #include "client/enhance/one_key_plans.h"
 #include "client/screen.h"
+#include "support/captions.h"
 
 namespace kiv {
 namespace {
@@ -166,7 +167,7 @@ TEST(OneKeyStrengthen, OnceClosingNothingWorksAndFourRowsScrollInAList) {
     EXPECT_EQ(holdings(item::strengthenMaterials), before);
 }
 
-TEST(OneKeyStrengthen, WithNothingSpentTheCostListKeepsItsWord) {
+TEST(OneKeyStrengthen, WithNothingSpentTheCostListStaysAsLaidOut) {
     for (const bool spends : {false, true}) {
         Game game;
         game.set(spends ? "gold 200000" : "gold 0");
@@ -176,7 +177,6 @@ TEST(OneKeyStrengthen, WithNothingSpentTheCostListKeepsItsWord) {
         showDialog(CreateTeamEquipAkeyStrTip());
         game.wait(0.3);
         ASSERT_TRUE(game.shows("TeamEquipAkeyStrTip"));
-        EXPECT_EQ(game.shows("labelNoCost"), !spends) << spends;
         EXPECT_EQ(game.shows("KeyStrIconList"), spends) << spends;
     }
 }
@@ -274,6 +274,23 @@ TEST(OneKeyLevelUp, ExperienceWithoutALevelShowsNoPopupButTheRedrawnPage) {
     EXPECT_FALSE(game.shows("EquipStrUpSucce"));
     EXPECT_FALSE(globals.IsKeySkillUp);
     EXPECT_EQ(game.text("lableCostNum1"), "0");
+}
+
+TEST(OneKeyPlanners, NameWhatTheyCostOnlyByTheirIcons) {
+    struct Case {
+        const char* planner;
+        void (*open)(Game&);
+        const char* title;
+    };
+    for (const Case& each : {Case{"TeamEquipAkeyStrTip", openStrengthenPlanner, "planner.strengthenTitle"},
+                             Case{"TeamEquipAkeyUpTip", openLevelUpPlanner, "planner.levelUpTitle"}}) {
+        Game game;
+        each.open(game);
+        ASSERT_TRUE(game.shows(each.planner)) << each.planner;
+        const Layout& dialog = game.layout(each.planner);
+        EXPECT_EQ(captionsOfItsOwn(dialog, dialog.node("panel")), std::vector<std::string>{caption(each.title)})
+            << each.planner << ": its title alone";
+    }
 }
 
 TEST(OneKeyPlanners, APlanThatRaisesNothingClosesUpWhereItsRowsWouldStand) {

@@ -1,6 +1,7 @@
 #include "client/enhance/polish_widgets.h"
 #include "client/enhance/enhance.h"
 #include "client/enhance/enhanced_piece.h"
+#include "support/captions.h"
 #include "support/gear.h"
 
 namespace kiv {
@@ -81,6 +82,8 @@ TEST(PolishComparison, ThePowerChangeIsBlueUnlessItFalls) {
                                    : std::array{"labelAbilityRed1", "labelAbilityRed2"}) {
         EXPECT_EQ(change.label(outlet).text(), figure) << outlet;
     }
+    game.frames(1);
+    EXPECT_EQ(captionsOfItsOwn(change), std::vector<std::string>{gain ? "+" : "−"}) << "its sign, and no caption";
 }
 
 TEST(PolishComparison, ThePreviewRollsWithoutChangingTheNextReroll) {
@@ -108,13 +111,20 @@ TEST(PolishComparison, ThePreviewRollsWithoutChangingTheNextReroll) {
     EXPECT_EQ(rerollWith(3), quick);
 }
 
-TEST(PolishSuccess, EveryTouchClosesItAndSaysSo) {
+TEST(PolishSuccess, EveryTouchAfterItsFirstMomentClosesItAndSaysSo) {
     Game game;
     const EquipDbid weapon = gear::wornWeapon;
     showDialog(CreateTeamEquipPolishSucce(weapon));
     game.frames(1);
     const std::string rows = format("%d", kivDocInfo->GetRandomAttributeAmount(weapon));
     EXPECT_EQ(game.layout("TeamEquipPolishSuccessAtt").lastTimeline(), rows);
+    // A finger already tapping as it appears does not close it unseen.
+    director().touchDown({10, 10});
+    director().touchUp({10, 10});
+    game.frames(1);
+    EXPECT_EQ(game.logged("Close_Polish_Success"), 0);
+    EXPECT_TRUE(game.shows("TeamEquipPolishSucce"));
+    game.wait(0.2);
     for (int touch = 0; touch < 2; ++touch) {
         director().touchDown({10, 10});
         director().touchUp({10, 10});

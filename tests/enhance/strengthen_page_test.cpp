@@ -3,6 +3,7 @@
 #include "client/enhance/result_popups.h"
 #include "client/screen.h"
 #include "client/widgets/cost_labels.h"
+#include "support/captions.h"
 #include "support/game.h"
 
 namespace kiv {
@@ -147,6 +148,19 @@ TEST(StrengthenPage, TheFiguresOfThePage) {
     game.set(format("worn 1 1 %d", weapon.strengthenCap));
     openPage(game);
     check(game, {{"labelMax", "text", language(5880)}, {"labelMaxLevel", "text", format("%d", weapon.strengthenCap)}});
+}
+
+TEST(EnhancePages, TheFiguresAndCostsStandWithoutCaptionsOfTheirOwn) {
+    for (const auto& [layout, page] :
+         {std::pair{"TeamEquipStr", PageId::Strengthen}, std::pair{"TeamEquipUp", PageId::EquipLevelUp}}) {
+        Game game;
+        game.page(raw(page));
+        game.wait(0.3);
+        const Layout& shown = game.layout(layout);
+        for (const char* panel : {"figures", "costs"}) {
+            EXPECT_EQ(captionsOfItsOwn(shown, shown.node(panel)), std::vector<std::string>{}) << layout << " " << panel;
+        }
+    }
 }
 
 TEST(StrengthenPage, OneRequestIsOutAtATimeAndARefusalFreesTheButton) {

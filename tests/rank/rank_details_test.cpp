@@ -1,4 +1,5 @@
 #include "rank/rank_game.h"
+#include "support/captions.h"
 
 namespace kiv {
 namespace {
@@ -91,6 +92,9 @@ TEST(RankDetails, ARankedRingOfTheActiveClassShowsBesideTheWornOneWithArrows) {
                          kivDocInfo->GetEquipAbility(kivPlayerInfo->getEquipDbidByUid(EquipPart::Ring));
     EXPECT_EQ(ranked.node("nodeAbilityArrow").visible(), differs);
     EXPECT_FALSE(worn.node("nodeAbilityArrow").visible()) << "only the ranked card compares";
+    for (const Layout* card : {&ranked, &worn}) {
+        EXPECT_EQ(captionsOfItsOwn(*card), std::vector<std::string>{}) << "neither card marks the piece as worn";
+    }
 
     game.press("pressedUpTEChangeBack");
     EXPECT_FALSE(game.shows("PlayerRankEquipLayer"));

@@ -1,4 +1,5 @@
 #include "rank/rank_game.h"
+#include "support/captions.h"
 #include "support/figures.h"
 
 namespace kiv {
@@ -39,6 +40,16 @@ TEST(RankFigures, TheSceneAndItsListsHaveTheirStatedFigures) {
     game.press("pressedEquip");
     Node& icon = *game.cell(0).node("nodeEquip").children().at(0);
     EXPECT_FLOAT_EQ(icon.scale(), 0.7f);
+}
+
+TEST(RankFigures, NoListPageHeadsItsColumnsOrFiguresWithWordsOfItsOwn) {
+    RankGame game;
+    game.openRankings();
+    for (const char* tab : {"pressedAtk", "pressedLevel", "pressedEquip", "pressedVS", "pressedStage",
+                            "pressedEndlessRank", "pressedBattleRank", "pressedDoubleRank"}) {
+        game.press(tab);
+        EXPECT_EQ(captionsOfItsOwn(game.tabPage()), std::vector<std::string>{}) << tab;
+    }
 }
 
 TEST(RankFigures, EveryTabPageHasItsTableRowsThumbAndCellKind) {

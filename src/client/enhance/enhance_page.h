@@ -18,7 +18,7 @@ protected:
     virtual void turnPage(Side side) = 0;
 
     void drawSlotColumn(SlotColumnMode mode);
-    /// For an empty slot a hint takes the place of the figures and the costs.
+    /// Hides the figures and the costs of an empty slot, which draws nothing.
     void showPanels(bool pieceWorn);
 
     /// A reply names no piece, and another slot may have been chosen before it comes, so the page keeps the piece that

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int stoneCount = item::expStones.last - item::expStones.first + 1;
 constexpr double sweepSeconds = 0.1;
+constexpr float fullBar = 100;
 
 /// A held stone feeds faster as time passes.
 struct FeedPace {
@@ -50,7 +51,7 @@ public:
             returnFromEnhancement();
         });
 
-        for (auto name : {event::chooseUpEquipment, event::equipExpaddSuccess, event::injectBatchSuccess}) {
+        for (auto name : {event::chooseUpEquipment, event::equipExpaddSuccess}) {
             listen(name, [this] { startOver(SlotColumnMode::LevelUp); });
         }
         listen(event::cancelUpItem, [this] { takeBack(stoneItem(globals.EquipUpIndex)); });
@@ -220,8 +221,10 @@ private:
         const int need = piece.needAfter(levelling ? now.level : piece.levelCap - 1);
         label("labelExp").setText(need == 0 ? " " : format("%d/%d", levelling ? now.exp : need, need));
         if (!levelling) return;
-        sweepBar(bar("nodeExpYellow"), barPoint(before, piece.needAfter(before.level)), barPoint(now, need),
-                 sweepSeconds);
+        BarPoint from = barPoint(before, piece.needAfter(before.level));
+        // A level reached exactly is the full bar of the level below, from which a removal runs back.
+        if (now.level < before.level && before.exp == 0) from = {before.level - 1, fullBar};
+        sweepBar(bar("nodeExpYellow"), from, barPoint(now, need), sweepSeconds);
     }
 
     void setLook(PanelLook look) {

@@ -125,7 +125,7 @@ private:
             if (now != held) entries.push_back({item, held, now});
         }
         label("labelGoldNum").setText(snapshot_.goldUsed());
-        // With nothing spent the list keeps the layout's own content, the word that nothing is spent.
+        // With nothing spent the list stays as the layout has it.
         if (!entries.empty()) node("nodeCostList").setChild(CreateKeyStrIconList(entries));
     }
 

@@ -8,6 +8,7 @@
 
 #include "client/screen.h"
 #include "client/widgets/icons.h"
+#include "client/widgets/request_guard.h"
 
 namespace kiv {
 namespace {
@@ -154,6 +155,7 @@ public:
     explicit PolishSuccess(EquipDbid piece) : Layout("TeamEquipPolishSucce") {
         play("StrSuccess");
         node("nodeAtt").setChild(CreateTeamEquipPolishSuccessAtt(piece));
+        guardPopup(*this);
         onTouch({.began = [this](const Touch&) {
             dispatch(event::closePolishSuccess);
             after(successCloseSeconds, [this] { remove(); });
