@@ -249,6 +249,23 @@ TEST(Shop, TheThumbOfAListThatFitsStaysAtItsStart) {
     EXPECT_EQ(game.node("spPoint").position().y, top);
 }
 
+TEST(Shop, TheVersusTabsKeepTheScrollIndicatorOfTheTableThePageOpenedOn) {
+    Game game;
+    ASSERT_EQ(fillMap(shopTable::versusWarrior).size(), 6);
+    ASSERT_EQ(fillMap(shopTable::versusProps).size(), 7);
+    openShop(game, g_shopType::pvp);
+    EXPECT_FALSE(game.shows("spPoint"));
+    game.tap("btnProp");
+    game.wait(0.3);
+    EXPECT_FALSE(game.shows("spPoint"));
+
+    openShop(game, g_shopType::pvp, shopTable::versusProps);
+    EXPECT_TRUE(game.shows("spPoint") && game.shows("sprScroll"));
+    game.tap("btnWarrior");
+    game.wait(0.3);
+    EXPECT_TRUE(game.shows("spPoint"));
+}
+
 TEST(Shop, AVersusPurchaseOfEquipmentRedrawsTheCrystals) {
     Game game;
     game.set("crystals 2000");

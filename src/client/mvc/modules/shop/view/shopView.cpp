@@ -71,6 +71,8 @@ shopView::shopView(ShopTableId table)
     if (table != shopTable::vip) addTabBar();
     add(CreateTouchScreenLayer(), TouchScreenLayerZ);
     listView_.attachThumb(node("sprScroll"), node("spPoint"));
+    // Decided by the goods of the table that the page opened on; the versus tabs leave it as it is.
+    showScrollIndicator(model_.shopNum() > goodsWithoutScrolling);
     updateView();
 
     bind("onClickRefresh", [this] { onClickRefresh(); });
@@ -106,15 +108,18 @@ void shopView::updateView() {
     pushShopItems();
 
     const bool versus = shopTable::isVersus(table);
-    const bool indicator = table == shopTable::normal || (versus && model_.shopNum() > goodsWithoutScrolling);
-    node("sprScroll").setVisible(indicator);
-    node("spPoint").setVisible(indicator);
+    if (!versus) showScrollIndicator(table == shopTable::normal);
     node("refreshItem").setVisible(shopTable::isRestocked(table));
     node("spRefresh").setVisible(table != shopTable::vip);
     node("nodeVipM").setVisible(table == shopTable::vip);
     label("lblVipMoneyNum").setText(kivDocInfo->GetItemAmountByType(item::vipCurrency));
     node("nodeDragon").setVisible(versus);
     label("lblDragonNum").setText(kivDocInfo->GetAccountCrystal());
+}
+
+void shopView::showScrollIndicator(bool shown) {
+    node("sprScroll").setVisible(shown);
+    node("spPoint").setVisible(shown);
 }
 
 void shopView::pushShopItems() {

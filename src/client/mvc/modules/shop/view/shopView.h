@@ -15,6 +15,7 @@ public:
 private:
     void addTabBar();
     void updateView();
+    void showScrollIndicator(bool shown);
     void pushShopItems();
     void updateSoldState(int index);
 
