@@ -19,9 +19,11 @@ TEST(MapPage, DrawsDotsAndRoadsUpToTheFrontier) {
     EXPECT_TRUE(game.layout("NodeMap3").node("yellowRoad9").visible());
     EXPECT_FALSE(game.layout("NodeMap3").node("yellowRoad10").visible());
     EXPECT_FALSE(game.layout("NodeMap3").button("btnStage13").enabled());
-    for (int position = 1; position <= stagesPerMap; ++position) {
-        const bool reached = position <= 4;
-        EXPECT_EQ(game.layout("NodeMap3").node(format("padLock%d", 3 * position - 2)).visible(), !reached) << position;
+    // The stages beyond the frontier get nothing: no dot, no mark and no enabled button.
+    for (int position = 5; position <= stagesPerMap; ++position) {
+        const int slot = 3 * position - 2;
+        EXPECT_TRUE(game.layout("NodeMap3").node(format("nodeStage%d", slot)).children().empty()) << position;
+        EXPECT_FALSE(game.layout("NodeMap3").button(format("btnStage%d", slot)).enabled()) << position;
     }
 }
 

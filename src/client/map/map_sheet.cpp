@@ -11,7 +11,6 @@ constexpr float focus = 0.35f;
 constexpr Color eliteDusk = rgb(0xc994d6);
 constexpr TutorialFlag firstStageLesson = 61;
 /// A sub-stage's pad is as much smaller as its dot.
-constexpr float subStageScale = 0.78f;
 
 /// The z-order of each stage's slot, by map.
 constexpr std::array<std::array<int, stagesPerMap>, mapCount> stacking{{{0, 0, 0, 0, 0, 6, 3, 0, 0, 0},
@@ -58,12 +57,6 @@ MapSheet buildSheet(int map, CastleCatalog catalog, const StageTap& tapped) {
             startOffset.x = focus * canvasSize.width - slot.position().x;
         sheet->button(format("btnStage%d", slotNumber)).setEnabled(unlocked && detail == CastleDotDetail::Main);
         sheet->bind(format("pressedStage%d", slotNumber), [tapped, position] { tapped(position); });
-    }
-    for (int position = reached + 1; position <= stagesPerMap; ++position) {
-        const CastleUid castle = doc.GetCastleUid(catalog, map, position);
-        Node& lock = sheet->node(format("padLock%d", roadsPerGap * (position - 1) + 1));
-        lock.setScale(doc.GetCastleDotDetail(castle) == CastleDotDetail::Main ? 1 : subStageScale);
-        lock.show();
     }
     if (map == 1 && isTutorialStep(firstStageLesson)) startOffset.x = 0;
 
