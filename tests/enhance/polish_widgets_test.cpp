@@ -114,11 +114,14 @@ TEST(PolishComparison, ThePreviewRollsWithoutChangingTheNextReroll) {
 TEST(PolishSuccess, EveryTouchAfterItsFirstMomentClosesItAndSaysSo) {
     Game game;
     const EquipDbid weapon = gear::wornWeapon;
+    // A finger already tapping as it appears does not close it unseen: its bounce is dropped.
+    director().touchDown({10, 10});
+    director().touchUp({10, 10});
+    game.frames(1);
     showDialog(CreateTeamEquipPolishSucce(weapon));
     game.frames(1);
     const std::string rows = format("%d", kivDocInfo->GetRandomAttributeAmount(weapon));
     EXPECT_EQ(game.layout("TeamEquipPolishSuccessAtt").lastTimeline(), rows);
-    // A finger already tapping as it appears does not close it unseen.
     director().touchDown({10, 10});
     director().touchUp({10, 10});
     game.frames(1);
