@@ -80,6 +80,51 @@ TEST(Account, BindsFromTheSettingsAndLogsOut) {
     game.until("btnStart");
 }
 
+// The kinds of account and the services to bind are numbered apart, so a text or a grey on the wrong row is easy.
+TEST(Account, EachKindOfAccountHasItsLogOutTextAndGreysOnlyItsOwnService) {
+    Game game;
+    director().setPlatform(PlatformKind::Desktop);
+    constexpr Color greyed{150, 150, 150};
+    struct Case {
+        int type;
+        LanguageId logOut;
+        const char* bound;  ///< The row of the bound service.
+        const char* press;
+    };
+    const Case accounts[] = {
+        {0, 5560, nullptr, nullptr},
+        {1, 5775, nullptr, nullptr},
+        {2, 5560, nullptr, nullptr},
+        {3, 5776, "FBBindSprite", "pressedfacebook"},
+        {4, 5778, "GCBindSprite", "pressedgamecenter"},
+        {5, 5777, "GOBindSprite", "pressedgoogle"},
+    };
+    for (const Case& account : accounts) {
+        game.set(format("account-type %d", account.type));
+        showDialog(createGeneralIDTips());
+        EXPECT_EQ(game.text("logoutTips"), language(account.logOut)) << account.type;
+        game.wait(0.2);
+        game.tap("btnNOButton");
+
+        showDialog(createTalBindID());
+        for (const std::string_view image : {"FBBindSprite", "GCBindSprite", "GOBindSprite"}) {
+            EXPECT_EQ(game.node(image).color() == greyed, account.bound && image == account.bound)
+                << account.type << " " << image;
+        }
+        EXPECT_EQ(game.node("fbLogin").color() == greyed, account.type == 3) << account.type;
+        if (account.press) {
+            game.clearJournal();
+            game.wait(0.2);
+            game.tap(account.press);
+            EXPECT_EQ(game.logged("addAccountType"), 0) << "the bound service asks nothing";
+            EXPECT_TRUE(game.shows("TalBindID"));
+        }
+        game.wait(0.2);
+        game.tap("TalBindID/pressedClose");
+        EXPECT_FALSE(game.shows("TalBindID"));
+    }
+}
+
 TEST(Account, EachPlatformHidesTheOthersService) {
     Game game;
     for (const PlatformKind platform : {PlatformKind::Android, PlatformKind::Ios, PlatformKind::Desktop}) {
