@@ -33,6 +33,13 @@ protected:
     int savedGold() { return start()->core().doc().GetAccountGold(); }
     std::string pathOf(const std::string& ending = "") const { return folder.path() + "/veteran.save" + ending; }
     void overwrite(const std::string& text, const std::string& ending = "") { std::ofstream(pathOf(ending)) << text; }
+    /// What each file holds, by a hash that keeps a failure's message short.
+    std::map<std::string, std::size_t> contents() const {
+        std::map<std::string, std::size_t> held;
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            held[entry.path().filename()] = std::hash<std::string>{}(files().read(entry.path().string()).value_or("?"));
+        return held;
+    }
 
     Runtime engine;
     TemporaryFolder folder;
@@ -263,13 +270,6 @@ private:
 
 // A file that cannot be read may be whole: it was taken for a damaged one, and set aside or renamed over.
 TEST_F(Saves, AnUnreadableSaveStopsTheStartAndNothingInTheFolderChanges) {
-    // What each file holds, by a hash that keeps a failure's message short.
-    const auto contents = [this] {
-        std::map<std::string, std::size_t> held;
-        for (const auto& entry : fs::directory_iterator(folder.path()))
-            held[entry.path().filename()] = std::hash<std::string>{}(files().read(entry.path().string()).value_or("?"));
-        return held;
-    };
     struct Case {
         const char* name;
         std::function<void()> prepare;
@@ -302,12 +302,29 @@ TEST_F(Saves, AnUnreadableSaveStopsTheStartAndNothingInTheFolderChanges) {
     }
 }
 
-TEST_F(Saves, ANewerVersionIsRefusedAndLeftAlone) {
-    saveGold(777);
-    const std::string newer = R"({"version":99,"state":{}})";
-    overwrite(newer);
-    EXPECT_THROW(start(), Error);
-    EXPECT_EQ(files().read(pathOf()), newer);
+// Before, a newer draft was written over by the next save, a newer save before the last was renamed over, and where
+// the last was damaged it was set aside before the newer one was found.
+TEST_F(Saves, ANewerVersionAnywhereStopsTheStartAndNothingInTheFolderChanges) {
+    const std::string newer = R"({"version":99,"serial":99,"state":{}})";
+    struct Case {
+        const char* place;
+        bool lastDamaged;
+    };
+    for (const auto [place, lastDamaged] : {Case{"", false}, Case{".draft", false}, Case{".previous", false},
+                                            Case{".previous.2", false}, Case{".previous", true}}) {
+        SCOPED_TRACE(format("at veteran.save%s%s", place, lastDamaged ? ", the last damaged" : ""));
+        saveGold(777);
+        saveGold(888);
+        overwrite(newer, place);
+        if (lastDamaged) overwrite("{");
+        const auto before = contents();
+        EXPECT_THAT([&] { start(); },
+                    ::testing::ThrowsMessage<Error>(::testing::HasSubstr(
+                        format("The save %s was written by a newer Kiv, and is left as it is.", pathOf(place)))));
+        EXPECT_EQ(contents(), before);
+        fs::remove(pathOf(place));
+        if (lastDamaged) fs::remove(pathOf());
+    }
 }
 
 TEST_F(Saves, AFullDiskIsReportedAndTheOldSaveSurvives) {
