@@ -63,6 +63,15 @@ void Characters::load() {
     });
 }
 
+void Character::serialize(Archive& a) {
+    a("role", role, {raw(allRoles.front()), raw(allRoles.back())})("level", level, {1, Characters::maxLevel});
+    a("exp", exp, countRange)("career", career);
+    if (!a.reading()) return;
+    const CareerId first = Characters::firstCareer(role);
+    expectWithin("career", career, {first, first + Characters::careersPerClass - 1});
+    expectWithin("level", level, {1, Characters::levelCap(career)});
+}
+
 void Characters::seed(Profile profile) {
     if (profile != Profile::Veteran) return;
     playerName_ = "Aldric";

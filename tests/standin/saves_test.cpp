@@ -327,6 +327,83 @@ TEST_F(Saves, ANewerVersionAnywhereStopsTheStartAndNothingInTheFolderChanges) {
     }
 }
 
+/// `json` with the number at `path` ("items/amounts/0/1") replaced.
+Json withNumber(const Json& json, std::string_view path, double value) {
+    if (path.empty()) return Json(value);
+    const std::size_t slash = std::min(path.find('/'), path.size());
+    const std::string_view head = path.substr(0, slash), rest = path.substr(std::min(slash + 1, path.size()));
+    Json copy = json.isArray() ? Json::array() : Json::object();
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const bool there = json.isArray() ? std::to_string(i) == head : json.keys()[i] == head;
+        const Json item = there ? withNumber(json.items()[i], rest, value) : json.items()[i];
+        json.isArray() ? copy.push(item) : copy.set(json.keys()[i], item);
+    }
+    return copy;
+}
+
+// Before, each was taken for whole: some led the core into an overflow or past a table at the start, others when
+// the number next changed.
+TEST_F(Saves, ANumberOutsideWhatTheGameCanReachMakesTheSaveDamaged) {
+    constexpr double highest = 2147483647, lowest = -2147483648;
+    struct Case {
+        const char* path;
+        double value;
+    };
+    const Case cases[] = {
+        {"world/starts", highest},
+        {"characters/current", highest},
+        {"characters/characters/0/level", highest},
+        {"characters/characters/0/level", 61},  // past what the character's career allows
+        {"characters/characters/0/exp", highest},
+        {"characters/characters/0/exp", -1},
+        {"characters/characters/0/role", -1},
+        {"characters/characters/0/career", lowest},
+        {"characters/characters/0/career", 6},  // a mage's, for a warrior
+        {"skills/owned/0/1", lowest},
+        {"equipment/pieces/0/level", highest},
+        {"equipment/pieces/0/level", lowest},
+        {"equipment/pieces/0/prefix", lowest},
+        {"equipment/pieces/0/prefix", 999},
+        {"equipment/next", highest},
+        {"partners/owned/0/kind", highest},
+        {"partners/owned/0/kind", 0},
+        {"partners/owned/0/level", lowest},
+        {"partners/owned/0/star", highest},
+        {"partners/owned/0/star", 1},  // below the kind's first star
+        {"guilds/guilds/0/level", highest},
+        {"vip/exp", highest},
+        {"vip/level", -1},
+        {"mail/lastId", highest},
+        {"tasks/activitiesFrom", highest},
+        {"tasks/signInDays", highest},
+        {"items/amounts/1/1", -1},
+        {"items/amounts/1/1", 0.5},
+        {"equipment/pieces/0/exp", 1e12},  // past what the field can hold
+    };
+    saveGold(888);
+    const Json whole = (*Json::parse(*files().read(pathOf())))["state"];
+    ASSERT_EQ(whole["items"]["amounts"].at(0).at(1).asInt(), 888);
+    int number = 0;
+    for (const auto& [path, value] : cases) {
+        SCOPED_TRACE(format("%s at %s", path, Json(value).dump()));
+        // Its gold tells it apart from the whole save before it.
+        SaveFile(folder.path(), "veteran").write(withNumber(withNumber(whole, path, value), "items/amounts/0/1", 1));
+        log.clear();
+        EXPECT_EQ(savedGold(), 888);
+        EXPECT_TRUE(fs::exists(pathOf(format(".damaged-%d", ++number))));
+        EXPECT_NE(log.find("The one before it is used"), std::string::npos) << log;
+    }
+}
+
+// Before, 2,147,483,647 gold stood as it was read, and the next gain dropped it to the cap.
+TEST_F(Saves, AnAmountPastTheCapIsHeldToIt) {
+    saveGold(888);
+    const Json whole = (*Json::parse(*files().read(pathOf())))["state"];
+    SaveFile(folder.path(), "veteran").write(withNumber(whole, "items/amounts/0/1", 2147483647));
+    EXPECT_EQ(savedGold(), 999'999'999);
+    EXPECT_EQ(log.find("damaged"), std::string::npos) << log;
+}
+
 TEST_F(Saves, AFullDiskIsReportedAndTheOldSaveSurvives) {
     saveGold(777);
     ASSERT_GT(files().read(pathOf())->size(), SmallDisk::room);
