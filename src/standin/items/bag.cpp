@@ -177,6 +177,16 @@ void Items::grant(const std::vector<Pair>& rewards) {
     for (const Pair reward : rewards) grant(reward.x, reward.y);
 }
 
+bool Items::canHold(const std::vector<Pair>& gains) const {
+    std::map<ItemId, std::int64_t> totals;
+    for (const Pair gain : gains) {
+        const bool counted = gain.x != resource::experience && gain.x != resource::vipExp &&
+                             !equipment().isTemplate(gain.x) && !Partners::cardItems.contains(gain.x) && exists(gain.x);
+        if (counted && gain.y > 0 && count(gain.x) + (totals[gain.x] += gain.y) > highestAmount) return false;
+    }
+    return true;
+}
+
 bool Items::bagFull() const {
     const auto stacks = std::distance(amounts_.upper_bound(item::resources.last), amounts_.end());
     return stacks >= stackLimit || equipment().count() >= equipmentLimit;
