@@ -13,8 +13,10 @@ const Json& Archive::expect(const Json& json, Json::Kind kind) {
 }
 
 std::int64_t Archive::whole(const Json& json, double low, double high) {
+    // The type's largest value may round up on its way to a double: what lies below the next whole number fits.
+    constexpr double int64End = 9'223'372'036'854'775'808.0;
     const double number = expect(json, Json::Kind::Number).asNumber();
-    if (!(number >= low && number <= high) || number != std::floor(number))
+    if (!(number >= low && number < std::min(high + 1, int64End)) || number != std::floor(number))
         throw Error(format("%s is no whole number that it can hold", json.dump()));
     return static_cast<std::int64_t>(number);
 }

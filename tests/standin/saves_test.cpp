@@ -378,7 +378,8 @@ TEST_F(Saves, ANumberOutsideWhatTheGameCanReachMakesTheSaveDamaged) {
         {"tasks/signInDays", highest},
         {"items/amounts/1/1", -1},
         {"items/amounts/1/1", 0.5},
-        {"equipment/pieces/0/exp", 1e12},  // past what the field can hold
+        {"equipment/pieces/0/exp", 1e12},                 // past what the field can hold
+        {"items/staminaSince", 9.223372036854775808e18},  // rounds to just past the largest
     };
     saveGold(888);
     const Json whole = (*Json::parse(*files().read(pathOf())))["state"];
