@@ -51,7 +51,7 @@ void Characters::load() {
     world.knob("level", "LEVEL [EXP]", [=, this](const KnobArgs& args) {
         Character& character = played();
         character.level = std::clamp(args.number(), 1, maxLevel);
-        character.exp = std::max(0, args.numberOr(1, 0));
+        character.exp = std::clamp(args.numberOr(1, 0), 0, static_cast<int>(countRange.high));
         while (levelCap(character.career) < character.level) ++character.career;
         skills().teach(character);
     });

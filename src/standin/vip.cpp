@@ -22,7 +22,7 @@ void Vip::load() {
     prices_ = loadTable<PriceRow>("vip_prices.json");
     world.knob("vip", "LEVEL [EXP]", [this](const KnobArgs& args) {
         level_ = std::clamp(args.number(), 0, maxVipLevel);
-        exp_ = args.numberOr(1, 0);
+        exp_ = std::clamp(args.numberOr(1, 0), 0, static_cast<int>(countRange.high));
     });
 }
 

@@ -94,7 +94,7 @@ void Partners::declareKnobs() {
     };
     world.knob("partner", "KIND [LEVEL [ADVANCE [STAR]]]", [=, this](const KnobArgs& args) {
         OwnedPartner& partner = obtain(kindIn(args));
-        partner.level = args.numberOr(1, partner.level);
+        partner.level = std::clamp(args.numberOr(1, partner.level), 1, Characters::maxLevel);
         partner.advance = std::clamp(args.numberOr(2, partner.advance), 0, topPartnerAdvance);
         partner.star = std::clamp(args.numberOr(3, partner.star), GetPartnerInitialStar(partner.kind), topPartnerStar);
         localLevels_.forget(partner.dbid);
