@@ -1,4 +1,5 @@
 #include "client/screen.h"
+#include "standin/items.h"
 #include "support/game.h"
 
 namespace kiv {
@@ -11,6 +12,9 @@ TEST(Purse, APurchaseWhoseGainCannotBeHeldIsRefusedBeforeItIsPaid) {
     constexpr ItemId scroll = 29;  ///< One comes for 2 diamonds on the spot.
     const auto buyGold = [] {
         kivSocket->SendBuyGoldStaminaInfo(kivDocInfo->GetGoldBuyedNum() + 1, DailyPurchase::Gold);
+    };
+    const auto buyStamina = [] {
+        kivSocket->SendBuyGoldStaminaInfo(kivDocInfo->GetStaminaBuyedNum() + 1, DailyPurchase::Stamina);
     };
     const auto buyOre = [] { kivSocket->sendShopBuyMessage(shopTable::normal, 1, 1); };
     const auto buyScroll = [] { kivSocket->sendShopBuyMessage(shopTable::direct, scroll, 1); };
@@ -27,6 +31,8 @@ TEST(Purse, APurchaseWhoseGainCannotBeHeldIsRefusedBeforeItIsPaid) {
         {"gold at the cap", item::gold, buyGold, 999'999'999, 0, "Your purse is full"},
         {"gold that the highest crit would pass", item::gold, buyGold, 999'950'000, 0, "Your purse is full"},
         {"gold that the highest crit fills", item::gold, buyGold, 999'949'999, 999'999'999, nullptr},
+        {"stamina past the cap", standin::resource::stamina, buyStamina, 999'999'950, 0,
+         "You cannot hold that much more stamina"},
         {"ore from the shop", ore, buyOre, 999'999'995, 0, "You cannot hold that many more"},
         {"ore that fills the cap", ore, buyOre, 999'999'994, 999'999'999, nullptr},
         {"a scroll bought on the spot", scroll, buyScroll, 999'999'999, 0, "You cannot hold that many more"},
@@ -34,10 +40,12 @@ TEST(Purse, APurchaseWhoseGainCannotBeHeldIsRefusedBeforeItIsPaid) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         game.set("gold-purchases 0");
+        game.set("stamina-purchases 0");
         game.set("gold-crit 5");
         game.set("gold 500000");
         game.set("diamonds 5000");
-        game.set(format("item %d %d", test.held, test.before));
+        game.set(test.held == standin::resource::stamina ? format("stamina %d", test.before)
+                                                         : format("item %d %d", test.held, test.before));
         const int gold = kivDocInfo->GetAccountGold();
         test.buy();
         game.frames(4);
@@ -45,7 +53,7 @@ TEST(Purse, APurchaseWhoseGainCannotBeHeldIsRefusedBeforeItIsPaid) {
             EXPECT_EQ(kivDocInfo->GetItemAmountByType(test.held), test.before);
             EXPECT_EQ(kivDocInfo->GetAccountGold(), gold);
             EXPECT_EQ(kivDocInfo->GetAccountDiamond(), 5000);
-            EXPECT_EQ(kivDocInfo->GetGoldBuyedNum(), 0);
+            EXPECT_EQ(kivDocInfo->GetGoldBuyedNum() + kivDocInfo->GetStaminaBuyedNum(), 0);
             EXPECT_NO_THROW(game.until(test.refusal, 2));
         } else {
             EXPECT_EQ(kivDocInfo->GetItemAmountByType(test.held), test.after);
