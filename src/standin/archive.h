@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -23,6 +24,10 @@ struct Range {
 
 /// What a lifetime of play can reach for a count that grows a step at a time, such as experience, starts or mails.
 inline constexpr Range countRange{0, 999'999'999};
+/// A count after a gain, which stops at the top of `countRange`, so that a save still holds it.
+constexpr int addedCount(int held, int gain) {
+    return static_cast<int>(std::min<std::int64_t>(std::int64_t{held} + gain, countRange.high));
+}
 /// A day, counted from 1970, before the year 4700.
 inline constexpr Range dayRange{0, 1'000'000};
 

@@ -115,7 +115,7 @@ int Characters::addExp(int amount) {
 int Characters::addExp(Character& character, int amount) {
     const int before = character.level;
     const int cap = levelCap(character.career);
-    const LevelProgress reached = carryLevels({before, character.exp + std::max(amount, 0)}, cap,
+    const LevelProgress reached = carryLevels({before, addedCount(character.exp, std::max(amount, 0))}, cap,
                                               [this](int level) { return GetLevelSumExp(level); });
     character.level = reached.level;
     character.exp = reached.level < cap ? reached.exp : 0;

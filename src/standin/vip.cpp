@@ -41,7 +41,7 @@ int Vip::cost(int purchase, VipCostColumn column) const {
 }
 
 void Vip::addExp(int amount) {
-    exp_ = static_cast<int>(std::min<std::int64_t>(std::int64_t{exp_} + amount, countRange.high));
+    exp_ = addedCount(exp_, amount);
     while (level_ < maxVipLevel && exp_ >= GetVipLevelExp(level_)) exp_ -= GetVipLevelExp(level_++);
 }
 

@@ -62,5 +62,21 @@ TEST(Purse, APurchaseWhoseGainCannotBeHeldIsRefusedBeforeItIsPaid) {
     }
 }
 
+// Before, VIP experience at the top level grew past what a save may hold, and the next start took the save for a
+// damaged one.
+TEST(Purse, ExperienceAtTheTopStopsWhereASaveStillHoldsIt) {
+    Game game;
+    game.set("vip 10 999999990");
+    game.set("mails 0");
+    game.set(format("mail-gift 1 %d 100", standin::resource::vipExp));
+    game.frames(2);
+    kivSocket->sendGetGiftAward(kivDocInfo->GetGiftValueInt(MailBoxKind::Player, 0, "mail_id"));
+    game.frames(4);
+    EXPECT_EQ(kivDocInfo->GetVipExp(), 999'999'999);
+    game.restart(Driver::Start::Home);
+    EXPECT_EQ(kivDocInfo->GetVipExp(), 999'999'999);
+    EXPECT_EQ(kivDocInfo->GetVipLevel(), 10);
+}
+
 }  // namespace
 }  // namespace kiv

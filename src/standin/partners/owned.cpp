@@ -150,7 +150,7 @@ void Partners::addExp(PartnerDbid dbid, int exp) {
     if (!partner || exp <= 0) return;
     const int cap = levelCap(dbid);
     const PartnerType type = GetPartnerType(partner->kind);
-    const LevelProgress reached = carryLevels({partner->level, partner->exp + exp}, cap,
+    const LevelProgress reached = carryLevels({partner->level, addedCount(partner->exp, exp)}, cap,
                                               [&](int level) { return GetPartnerLevelExp(type, level); });
     partner->level = reached.level;
     partner->exp = reached.exp;
