@@ -22,7 +22,8 @@ public:
     // The account, whoever is selected.
     virtual std::string getPlayerName() = 0;
     virtual int getHighestLevel() = 0;
-    /// The power of the own character of a class; `None` sums all three.
+    /// The power of the own character of a class; `None` that of the character being played, which the list of all
+    /// classes ranks.
     virtual double getBattleAbilityByRoleId(RoleId role) = 0;
     virtual double getHighestEquipAbility(EquipPart part) = 0;
     /// The best piece that one of the player's characters wears in that slot.

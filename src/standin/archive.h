@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -13,6 +15,25 @@
 #include "engine/platform/files.h"
 
 namespace kiv::standin {
+
+/// The numbers that a field can hold by the rules, both ends included.
+struct Range {
+    std::int64_t low;
+    std::int64_t high;
+};
+
+/// What a lifetime of play can reach for a count that grows a step at a time, such as experience, starts or mails.
+inline constexpr Range countRange{0, 999'999'999};
+/// A count after a gain, which stops at the top of `countRange`, so that a save still holds it.
+constexpr int addedCount(int held, int gain) {
+    return static_cast<int>(std::min<std::int64_t>(std::int64_t{held} + gain, countRange.high));
+}
+/// A day, counted from 1970, before the year 4700.
+inline constexpr Range dayRange{0, 1'000'000};
+
+/// Throws `Error` for a number outside what the rules can reach: a save that holds one is damaged, as one of the
+/// wrong shape is, rather than lead a rule into an overflow or a table into a row that it lacks.
+void expectWithin(std::string_view what, std::int64_t value, Range range);
 
 /// Moves records to or from JSON. A record names its fields once, for saves and tables alike:
 ///
@@ -35,6 +56,19 @@ public:
                 read(field, value);
             } catch (const Error& error) {
                 throw Error(format("%s: %s", key, error.what()));
+            }
+        }
+        return *this;
+    }
+    /// A number read from outside `range` throws `Error`.
+    template <class T>
+    Archive& operator()(std::string_view key, T& value, Range range) {
+        (*this)(key, value);
+        if (reading() && !(*source_)[key].isNull()) {
+            if constexpr (requires { raw(value); }) {
+                expectWithin(key, raw(value), range);
+            } else {
+                expectWithin(key, value, range);
             }
         }
         return *this;
@@ -71,9 +105,10 @@ public:
         } else if constexpr (std::is_floating_point_v<T>) {
             value = static_cast<T>(expect(json, Json::Kind::Number).asNumber());
         } else if constexpr (std::is_integral_v<T>) {
-            value = static_cast<T>(expect(json, Json::Kind::Number).asInt64());
+            value = static_cast<T>(whole(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
         } else if constexpr (requires { raw(value); }) {
-            value = T(expect(json, Json::Kind::Number).asInt());
+            using Raw = decltype(raw(value));
+            value = T(static_cast<Raw>(whole(json, std::numeric_limits<Raw>::min(), std::numeric_limits<Raw>::max())));
         } else if constexpr (requires(Archive & a) { value.serialize(a); }) {
             Archive archive(expect(json, Json::Kind::Object));
             value.serialize(archive);
@@ -90,6 +125,8 @@ public:
 
 private:
     static const Json& expect(const Json& json, Json::Kind kind);
+    /// A whole number that its field's type can hold.
+    static std::int64_t whole(const Json& json, double low, double high);
     static Json pairOf(Json first, Json second);
 
     template <class T, std::size_t N>

@@ -51,7 +51,7 @@ void Characters::load() {
     world.knob("level", "LEVEL [EXP]", [=, this](const KnobArgs& args) {
         Character& character = played();
         character.level = std::clamp(args.number(), 1, maxLevel);
-        character.exp = std::max(0, args.numberOr(1, 0));
+        character.exp = std::clamp(args.numberOr(1, 0), 0, static_cast<int>(countRange.high));
         while (levelCap(character.career) < character.level) ++character.career;
         skills().teach(character);
     });
@@ -61,6 +61,15 @@ void Characters::load() {
         character.level = std::min(character.level, levelCap(character.career));
         skills().teach(character);
     });
+}
+
+void Character::serialize(Archive& a) {
+    a("role", role, {raw(allRoles.front()), raw(allRoles.back())})("level", level, {1, Characters::maxLevel});
+    a("exp", exp, countRange)("career", career);
+    if (!a.reading()) return;
+    const CareerId first = Characters::firstCareer(role);
+    expectWithin("career", career, {first, first + Characters::careersPerClass - 1});
+    expectWithin("level", level, {1, Characters::levelCap(career)});
 }
 
 void Characters::seed(Profile profile) {
@@ -106,7 +115,7 @@ int Characters::addExp(int amount) {
 int Characters::addExp(Character& character, int amount) {
     const int before = character.level;
     const int cap = levelCap(character.career);
-    const LevelProgress reached = carryLevels({before, character.exp + std::max(amount, 0)}, cap,
+    const LevelProgress reached = carryLevels({before, addedCount(character.exp, std::max(amount, 0))}, cap,
                                               [this](int level) { return GetLevelSumExp(level); });
     character.level = reached.level;
     character.exp = reached.level < cap ? reached.exp : 0;

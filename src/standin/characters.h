@@ -12,7 +12,7 @@ struct Character {
     int exp = 0;  ///< Within the level.
     CareerId career = 1;
 
-    void serialize(Archive& a) { a("role", role)("level", level)("exp", exp)("career", career); }
+    void serialize(Archive& a);
 };
 
 /// The account's up to three characters: their levels and careers.
@@ -24,7 +24,10 @@ public:
     explicit Characters(World& owner) : Topic(owner, "characters") {}
 
     void load() override;
-    void serialize(Archive& a) override { a("name", playerName_)("current", current_)("characters", characters_); }
+    void serialize(Archive& a) override {
+        a("name", playerName_)("current", current_, {raw(RoleId::None), raw(allRoles.back())})("characters",
+                                                                                               characters_);
+    }
     void seed(Profile profile) override;
 
     const std::vector<Character>& all() const { return characters_; }

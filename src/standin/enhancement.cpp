@@ -176,8 +176,9 @@ bool Enhancement::strengthen(EquipDbid dbid) {
 void Enhancement::raiseLevel(EquipDbid dbid, int exp, std::string_view reply) {
     const Piece& piece = *equipment().find(dbid);
     const int star = equipment().templateOf(piece.id).star;
-    const LevelProgress reached = carryLevels({piece.level, piece.exp + exp}, equipment().levelCapOf(piece.id),
-                                              [&](int level) { return GetEquipLevelUpNeedExp(level + 1, star); });
+    const LevelProgress reached =
+        carryLevels({piece.level, addedCount(piece.exp, exp)}, equipment().levelCapOf(piece.id),
+                    [&](int level) { return GetEquipLevelUpNeedExp(level + 1, star); });
     Piece& raised = *equipment().edit(dbid);
     raised.level = reached.level;
     raised.exp = reached.exp;

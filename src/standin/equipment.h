@@ -35,10 +35,7 @@ struct Piece {
     std::vector<RandomAttrId> attributes;
     std::vector<RandomAttrId> pending;  ///< A polish result that waits for a decision.
 
-    void serialize(Archive& a) {
-        a("dbid", dbid)("id", id)("level", level)("exp", exp)("strengthen", strengthen)("locked", locked);
-        a("new", isNew)("identified", identified)("prefix", prefix)("attributes", attributes)("pending", pending);
-    }
+    void serialize(Archive& a);
 };
 
 /// Equipment templates, the owned pieces and who wears them.
@@ -52,7 +49,7 @@ public:
     explicit Equipment(World& owner) : Topic(owner, "equipment") {}
 
     void load() override;
-    void serialize(Archive& a) override { a("pieces", pieces_)("worn", worn_)("next", nextDbid_); }
+    void serialize(Archive& a) override;
     void seed(Profile profile) override;
 
     // Templates. Plain ones have stars 1 to 7 and suits 2 to 7.

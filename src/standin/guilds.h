@@ -17,6 +17,8 @@ public:
         int id = 0;
         std::string name;
         std::string notice;
+        /// Far above any guild of the table: the guilds here do not rise.
+        static constexpr int highestLevel = 100;
         int level = 1;
         int exp = 0;
         int capacity = 0;
@@ -25,7 +27,7 @@ public:
         std::vector<int> applicants;           ///< Accounts, the player's among them while it applies.
 
         void serialize(Archive& a) {
-            a("id", id)("name", name)("notice", notice)("level", level)("exp", exp);
+            a("id", id)("name", name)("notice", notice)("level", level, {1, highestLevel})("exp", exp, countRange);
             a("capacity", capacity)("join", join)("members", members)("applicants", applicants);
         }
     };

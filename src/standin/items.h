@@ -57,6 +57,9 @@ public:
     /// Gives anything that has an id: experience, equipment and partner cards go on to their topics.
     void grant(ItemId id, int amount);
     void grant(const std::vector<Pair>& rewards);
+    /// Whether `grant` would take all of these without holding an amount at its cap. Experience, pieces and partners
+    /// have no such cap.
+    bool canHold(const std::vector<Pair>& gains) const;
     bool bagFull() const;
     /// Drops what local setters wrote for this item.
     void forgetLocal(ItemId id);

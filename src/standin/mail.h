@@ -11,7 +11,7 @@ public:
     explicit Mail(World& owner) : Topic(owner, "mail") {}
 
     void load() override;
-    void serialize(Archive& a) override { a("boxes", boxes_)("lastId", lastId_); }
+    void serialize(Archive& a) override { a("boxes", boxes_)("lastId", lastId_, countRange); }
     void seed(Profile profile) override;
 
     /// Delivers a mail with its attachments, each {id, amount}, and tells the client on a later frame.

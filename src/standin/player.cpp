@@ -140,12 +140,8 @@ std::string Player::getPlayerName() { return characters().playerName(); }
 
 int Player::getHighestLevel() { return characters().highestLevel(); }
 
-double Player::getBattleAbilityByRoleId(RoleId role) {
-    if (role != RoleId::None) return power(role);
-    double sum = 0;
-    for (const RoleId each : allRoles) sum += power(each);
-    return sum;
-}
+// The player's own power is that of the character being played, on every page and in every list.
+double Player::getBattleAbilityByRoleId(RoleId role) { return role != RoleId::None ? power(role) : power(); }
 
 EquipDbid Player::getEquipDbidByUid(EquipPart part) {
     EquipDbid best;

@@ -1,7 +1,6 @@
 #include "standin/ranks.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "core/events.h"
 #include "standin/account.h"
@@ -50,17 +49,14 @@ int bossesBeaten(int score) {
     return score / pointsPerBoss;
 }
 
-/// A list holds whole numbers; a power beyond them stands at the largest.
-int listValue(double value) {
-    return static_cast<int>(std::clamp(value, 0.0, static_cast<double>(std::numeric_limits<int>::max())));
-}
-
 }  // namespace
 
 int Ranks::ownValue(RankListType type) const {
     switch (type) {
-        // All classes together, as the list's footer counts the player's power.
-        case RankListType::Power: return listValue(player().getBattleAbilityByRoleId(RoleId::None));
+        // The character being played, as the home page counts the player's power: the guild's list of the world is
+        // the same list.
+        case RankListType::Power:
+        case RankListType::GuildWorld: return player().power();
         case RankListType::WarriorPower:
         case RankListType::MagePower:
         case RankListType::ArcherPower: return player().power(RoleId(raw(type) - 1));
@@ -70,7 +66,6 @@ int Ranks::ownValue(RankListType type) const {
         case RankListType::Versus:
         case RankListType::VersusTop: return battles().GetVsRankScore();
         case RankListType::WorldBoss: return battles().worldBossDamage();
-        case RankListType::GuildWorld: return player().power();
         default: return 0;
     }
 }

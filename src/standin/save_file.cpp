@@ -113,7 +113,6 @@ std::vector<std::string> SaveFile::previousPlaces() const {
 void SaveFile::finishInterruptedWrite() {
     if (folder_.find(draft_) != DataFolder::Found::File) return;
     const Opened draft = open(folder_, draft_);
-    if (draft.version > version) return;
     const Opened current = open(folder_, current_);
     if (!draft.whole() || (current.whole() && current.serial >= draft.serial)) {
         folder_.remove(draft_);
@@ -125,8 +124,9 @@ void SaveFile::finishInterruptedWrite() {
         logInfo("The save %s was finished from its draft.", folder_.pathOf(current_));
 }
 
-// Such a file may well be whole: taken for a damaged one, it was set aside, passed over or renamed over by a new game.
-void SaveFile::refuseUnreadable() const {
+// Such a file may well be whole: taken for a damaged one, it would be set aside, passed over or renamed over by a new
+// game or by the next save. A save of a newer version, wherever it lies, is the newer game's to read.
+void SaveFile::refuseWhatCannotBeRead() const {
     std::vector places{current_, draft_};
     std::ranges::copy(previousPlaces(), std::back_inserter(places));
     for (const std::string& place : places) {
@@ -138,10 +138,14 @@ void SaveFile::refuseUnreadable() const {
                        folder_.pathOf(place), problem));
         }
     }
+    for (const std::string& place : places) {
+        if (folder_.find(place) == DataFolder::Found::File && open(folder_, place).version > version)
+            throw Error(format("The save %s was written by a newer Kiv, and is left as it is.", folder_.pathOf(place)));
+    }
 }
 
 std::optional<Json> SaveFile::read() {
-    refuseUnreadable();
+    refuseWhatCannotBeRead();
     finishInterruptedWrite();
     std::vector<std::pair<std::string, Opened>> found;
     for (const std::string& name : previousPlaces()) {
@@ -157,9 +161,6 @@ std::optional<Json> SaveFile::read() {
     }
 
     for (auto& [name, opened] : found) {
-        if (opened.version > version) {
-            throw Error(format("The save %s was written by a newer Kiv, and is left as it is.", folder_.pathOf(name)));
-        }
         serial_ = std::max(serial_, opened.serial);
         lastRead_ = name;
         if (opened.whole()) {

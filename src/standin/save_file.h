@@ -29,9 +29,9 @@ public:
     /// Finishes the last write.
     ~SaveFile();
 
-    /// The newest save that is whole; damaged ones are set aside on the way. Throws `Error` for a save that is
-    /// of a newer version, and leaves it alone; and, before anything is moved, for a file in a save's place that is
-    /// there but cannot be read, as for want of permission or a failing disk.
+    /// The newest save that is whole; damaged ones are set aside on the way. Throws `Error`, before anything is
+    /// moved, for a save of a newer version in any of the save's places, and for a file there that cannot be read,
+    /// as for want of permission or a failing disk.
     std::optional<Json> read();
     /// Sets aside the save that `read` gave last, so that the next `read` gives the one before it.
     void reject(const std::string& reason);
@@ -70,7 +70,7 @@ private:
     std::string store(const std::string& text) const;
     std::string keepPrevious() const;
     void finishInterruptedWrite();
-    void refuseUnreadable() const;
+    void refuseWhatCannotBeRead() const;
     /// Where the save before the current one may lie, in the order in which they are tried.
     std::vector<std::string> previousPlaces() const;
 

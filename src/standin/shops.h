@@ -112,6 +112,8 @@ private:
     int purchasesLeft(const ShopGoods& row) const;
     bool buyGoods(ShopTableId table, GoodsUid uid, int count);
     bool buyDirect(ItemId item, int count);
+    /// False, and the player told, where those gains cannot all be held.
+    bool refuseUnheld(const std::vector<Pair>& gains);
     /// The pieces that pay an equipment cost: that template at any of six stars, neither worn nor locked.
     std::vector<EquipDbid> tradeIns(const std::vector<Pair>& costs) const;
     void restock(ShopTableId table);

@@ -27,6 +27,12 @@ bool isStep(SkillSlot kind, int level) { return slotOfKind(kind) == kind && leve
 
 }  // namespace
 
+void Skills::serialize(Archive& a) {
+    a("owned", owned_)("slots", slots_);
+    if (!a.reading()) return;
+    for (const auto& [skill, level] : owned_) expectWithin("a skill's level", level, {1, Characters::maxLevel});
+}
+
 void Skills::Row::serialize(Archive& a) {
     a("id", id)("role", role)("kind", kind)("location", location)("name", name)("icon", icon);
     a("description", description)("coolDown", coolDown)("unlockLevel", unlockLevel)("unlockTier", unlockTier);

@@ -14,7 +14,7 @@ public:
     explicit Skills(World& owner) : Topic(owner, "skills") {}
 
     void load() override;
-    void serialize(Archive& a) override { a("owned", owned_)("slots", slots_); }
+    void serialize(Archive& a) override;
     void seed(Profile profile) override;
 
     /// Teaches a character every skill that its level and career have unlocked, and fills its empty slots.

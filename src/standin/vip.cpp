@@ -22,7 +22,7 @@ void Vip::load() {
     prices_ = loadTable<PriceRow>("vip_prices.json");
     world.knob("vip", "LEVEL [EXP]", [this](const KnobArgs& args) {
         level_ = std::clamp(args.number(), 0, maxVipLevel);
-        exp_ = args.numberOr(1, 0);
+        exp_ = std::clamp(args.numberOr(1, 0), 0, static_cast<int>(countRange.high));
     });
 }
 
@@ -41,7 +41,7 @@ int Vip::cost(int purchase, VipCostColumn column) const {
 }
 
 void Vip::addExp(int amount) {
-    exp_ += amount;
+    exp_ = addedCount(exp_, amount);
     while (level_ < maxVipLevel && exp_ >= GetVipLevelExp(level_)) exp_ -= GetVipLevelExp(level_++);
 }
 

@@ -11,7 +11,7 @@ public:
     explicit Vip(World& owner) : Topic(owner, "vip") {}
 
     void load() override;
-    void serialize(Archive& a) override { a("level", level_)("exp", exp_); }
+    void serialize(Archive& a) override { a("level", level_, {0, maxVipLevel})("exp", exp_, countRange); }
     void seed(Profile profile) override;
 
     int level() const { return level_; }

@@ -28,7 +28,7 @@ struct World::State {
     };
 
     void serialize(Archive& a) {
-        a("clockOffset", clockOffset)("latestClock", latestClock)("day", day)("starts", starts);
+        a("clockOffset", clockOffset)("latestClock", latestClock)("day", day, dayRange)("starts", starts, countRange);
     }
 
     std::uint64_t seed = 0;

@@ -33,6 +33,13 @@ protected:
     int savedGold() { return start()->core().doc().GetAccountGold(); }
     std::string pathOf(const std::string& ending = "") const { return folder.path() + "/veteran.save" + ending; }
     void overwrite(const std::string& text, const std::string& ending = "") { std::ofstream(pathOf(ending)) << text; }
+    /// What each file holds, by a hash that keeps a failure's message short.
+    std::map<std::string, std::size_t> contents() const {
+        std::map<std::string, std::size_t> held;
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            held[entry.path().filename()] = std::hash<std::string>{}(files().read(entry.path().string()).value_or("?"));
+        return held;
+    }
 
     Runtime engine;
     TemporaryFolder folder;
@@ -263,13 +270,6 @@ private:
 
 // A file that cannot be read may be whole: it was taken for a damaged one, and set aside or renamed over.
 TEST_F(Saves, AnUnreadableSaveStopsTheStartAndNothingInTheFolderChanges) {
-    // What each file holds, by a hash that keeps a failure's message short.
-    const auto contents = [this] {
-        std::map<std::string, std::size_t> held;
-        for (const auto& entry : fs::directory_iterator(folder.path()))
-            held[entry.path().filename()] = std::hash<std::string>{}(files().read(entry.path().string()).value_or("?"));
-        return held;
-    };
     struct Case {
         const char* name;
         std::function<void()> prepare;
@@ -302,12 +302,107 @@ TEST_F(Saves, AnUnreadableSaveStopsTheStartAndNothingInTheFolderChanges) {
     }
 }
 
-TEST_F(Saves, ANewerVersionIsRefusedAndLeftAlone) {
-    saveGold(777);
-    const std::string newer = R"({"version":99,"state":{}})";
-    overwrite(newer);
-    EXPECT_THROW(start(), Error);
-    EXPECT_EQ(files().read(pathOf()), newer);
+// Before, a newer draft was written over by the next save, a newer save before the last was renamed over, and where
+// the last was damaged it was set aside before the newer one was found.
+TEST_F(Saves, ANewerVersionAnywhereStopsTheStartAndNothingInTheFolderChanges) {
+    const std::string newer = R"({"version":99,"serial":99,"state":{}})";
+    struct Case {
+        const char* place;
+        bool lastDamaged;
+    };
+    for (const auto [place, lastDamaged] : {Case{"", false}, Case{".draft", false}, Case{".previous", false},
+                                            Case{".previous.2", false}, Case{".previous", true}}) {
+        SCOPED_TRACE(format("at veteran.save%s%s", place, lastDamaged ? ", the last damaged" : ""));
+        saveGold(777);
+        saveGold(888);
+        overwrite(newer, place);
+        if (lastDamaged) overwrite("{");
+        const auto before = contents();
+        EXPECT_THAT([&] { start(); },
+                    ::testing::ThrowsMessage<Error>(::testing::HasSubstr(
+                        format("The save %s was written by a newer Kiv, and is left as it is.", pathOf(place)))));
+        EXPECT_EQ(contents(), before);
+        fs::remove(pathOf(place));
+        if (lastDamaged) fs::remove(pathOf());
+    }
+}
+
+/// `json` with the number at `path` ("items/amounts/0/1") replaced.
+Json withNumber(const Json& json, std::string_view path, double value) {
+    if (path.empty()) return Json(value);
+    const std::size_t slash = std::min(path.find('/'), path.size());
+    const std::string_view head = path.substr(0, slash), rest = path.substr(std::min(slash + 1, path.size()));
+    Json copy = json.isArray() ? Json::array() : Json::object();
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const bool there = json.isArray() ? std::to_string(i) == head : json.keys()[i] == head;
+        const Json item = there ? withNumber(json.items()[i], rest, value) : json.items()[i];
+        json.isArray() ? copy.push(item) : copy.set(json.keys()[i], item);
+    }
+    return copy;
+}
+
+// Before, each was taken for whole: some led the core into an overflow or past a table at the start, others when
+// the number next changed.
+TEST_F(Saves, ANumberOutsideWhatTheGameCanReachMakesTheSaveDamaged) {
+    constexpr double highest = 2147483647, lowest = -2147483648;
+    struct Case {
+        const char* path;
+        double value;
+    };
+    const Case cases[] = {
+        {"world/starts", highest},
+        {"characters/current", highest},
+        {"characters/characters/0/level", highest},
+        {"characters/characters/0/level", 61},  // past what the character's career allows
+        {"characters/characters/0/exp", highest},
+        {"characters/characters/0/exp", -1},
+        {"characters/characters/0/role", -1},
+        {"characters/characters/0/career", lowest},
+        {"characters/characters/0/career", 6},  // a mage's, for a warrior
+        {"skills/owned/0/1", lowest},
+        {"equipment/pieces/0/level", highest},
+        {"equipment/pieces/0/level", lowest},
+        {"equipment/pieces/0/prefix", lowest},
+        {"equipment/pieces/0/prefix", 999},
+        {"equipment/next", highest},
+        {"partners/owned/0/kind", highest},
+        {"partners/owned/0/kind", 0},
+        {"partners/owned/0/level", lowest},
+        {"partners/owned/0/star", highest},
+        {"partners/owned/0/star", 1},  // below the kind's first star
+        {"guilds/guilds/0/level", highest},
+        {"vip/exp", highest},
+        {"vip/level", -1},
+        {"mail/lastId", highest},
+        {"tasks/activitiesFrom", highest},
+        {"tasks/signInDays", highest},
+        {"items/amounts/1/1", -1},
+        {"items/amounts/1/1", 0.5},
+        {"equipment/pieces/0/exp", 1e12},                 // past what the field can hold
+        {"items/staminaSince", 9.223372036854775808e18},  // rounds to just past the largest
+    };
+    saveGold(888);
+    const Json whole = (*Json::parse(*files().read(pathOf())))["state"];
+    ASSERT_EQ(whole["items"]["amounts"].at(0).at(1).asInt(), 888);
+    int number = 0;
+    for (const auto& [path, value] : cases) {
+        SCOPED_TRACE(format("%s at %s", path, Json(value).dump()));
+        // Its gold tells it apart from the whole save before it.
+        SaveFile(folder.path(), "veteran").write(withNumber(withNumber(whole, path, value), "items/amounts/0/1", 1));
+        log.clear();
+        EXPECT_EQ(savedGold(), 888);
+        EXPECT_TRUE(fs::exists(pathOf(format(".damaged-%d", ++number))));
+        EXPECT_NE(log.find("The one before it is used"), std::string::npos) << log;
+    }
+}
+
+// Before, 2,147,483,647 gold stood as it was read, and the next gain dropped it to the cap.
+TEST_F(Saves, AnAmountPastTheCapIsHeldToIt) {
+    saveGold(888);
+    const Json whole = (*Json::parse(*files().read(pathOf())))["state"];
+    SaveFile(folder.path(), "veteran").write(withNumber(whole, "items/amounts/0/1", 2147483647));
+    EXPECT_EQ(savedGold(), 999'999'999);
+    EXPECT_EQ(log.find("damaged"), std::string::npos) << log;
 }
 
 TEST_F(Saves, AFullDiskIsReportedAndTheOldSaveSurvives) {

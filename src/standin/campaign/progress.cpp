@@ -55,6 +55,9 @@ ModeRules rulesOf(const Stage& stage) {
     return stage.id == castle::endless ? ModeRules{Deed::Endless, VipRightKind::ExtraEndless} : ModeRules{};
 }
 
+/// A best score that falls short of the stage's score star, as one must where that star was not won.
+int scoreWithout(const Stage& stage, int score) { return std::max(1, std::min(score, stage.starScore - 1)); }
+
 int starsIn(CastleStarMask mask) { return std::popcount(static_cast<unsigned>(mask)); }
 
 /// The slot of a record that a difficulty is kept in. Only elite stages have more than one.
@@ -76,7 +79,10 @@ void Campaign::seed(Profile profile) {
     // A few stars are left to win.
     for (const CastleUid castle : {54, 82, 109, 133, 618, 627, 632})
         records_[castle].stars[0] = star::cleared | star::score;
-    for (const CastleUid castle : {111, 134, 629}) records_[castle].stars[0] = star::cleared;
+    for (const CastleUid castle : {111, 134, 629}) {
+        records_[castle].stars[0] = star::cleared;
+        records_[castle].score = scoreWithout(stage(castle), records_[castle].score);
+    }
     for (const CastleUid castle : {1000, 1001, 1002, 20001, 20002, 31001, 31002, castle::endless}) {
         records_[castle] = {{star::all}, stage(castle).starScore + 450};
     }
@@ -112,7 +118,10 @@ void Campaign::declareKnobs() {
         const int slot = slotOf(target, args.numberOr(2, 0));
         Record& kept = records_[target.id];
         kept.stars[slot] = stars;
-        kept.score = kept.stars == Record{}.stars ? 0 : std::max(kept.score, target.starScore);
+        const bool scoreStar = std::ranges::any_of(kept.stars, [](CastleStarMask mask) { return mask & star::score; });
+        kept.score = kept.stars == Record{}.stars ? 0
+                     : scoreStar                  ? std::max(kept.score, target.starScore)
+                                                  : scoreWithout(target, kept.score);
     });
     world.knob("attempts", "STAGE USED", [=, this](const KnobArgs& args) {
         const int used = std::max(args.number(1), 0);

@@ -17,6 +17,19 @@ constexpr int unidentifiedOffset = 100000;
 
 }  // namespace
 
+void Piece::serialize(Archive& a) {
+    a("dbid", dbid)("id", id)("level", level, {1, Equipment::levelCap(Equipment::maxStar)})("exp", exp, countRange);
+    a("strengthen", strengthen, {0, Equipment::strengthenCap(Equipment::maxStar)})("locked", locked);
+    a("new", isNew)("identified", identified)("prefix", prefix)("attributes", attributes)("pending", pending);
+}
+
+void Equipment::serialize(Archive& a) {
+    a("pieces", pieces_)("worn", worn_)("next", nextDbid_, countRange);
+    if (!a.reading()) return;
+    for (const Piece& piece : pieces_)
+        expectWithin("a piece's prefix", piece.prefix, {0, std::ssize(tables_->prefixes)});
+}
+
 Piece Equipment::roll(EquipDbid dbid, EquipId id, Random& random) const {
     const int star = templateOf(id).star;
     Piece piece;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "core/events.h"
@@ -23,7 +24,16 @@ bool liesInBag(ItemId id) { return id > item::resources.last; }
 
 }  // namespace
 
-void Items::serialize(Archive& a) { a("amounts", amounts_)("staminaSince", staminaSince_); }
+void Items::serialize(Archive& a) {
+    a("amounts", amounts_)("staminaSince", staminaSince_);
+    if (!a.reading()) return;
+    for (auto& [id, amount] : amounts_) {
+        expectWithin("an amount", amount, {0, std::numeric_limits<int>::max()});
+        // Nothing is held past the cap; a save that says more is taken at the cap.
+        amount = std::min(amount, highestAmount);
+    }
+    std::erase_if(amounts_, [](const auto& entry) { return entry.second == 0; });
+}
 
 void Items::seed(Profile profile) {
     staminaSince_ = world.now();
@@ -165,6 +175,16 @@ void Items::grant(ItemId id, int amount) {
 
 void Items::grant(const std::vector<Pair>& rewards) {
     for (const Pair reward : rewards) grant(reward.x, reward.y);
+}
+
+bool Items::canHold(const std::vector<Pair>& gains) const {
+    std::map<ItemId, std::int64_t> totals;
+    for (const Pair gain : gains) {
+        const bool counted = gain.x != resource::experience && gain.x != resource::vipExp &&
+                             !equipment().isTemplate(gain.x) && !Partners::cardItems.contains(gain.x) && exists(gain.x);
+        if (counted && gain.y > 0 && count(gain.x) + (totals[gain.x] += gain.y) > highestAmount) return false;
+    }
+    return true;
 }
 
 bool Items::bagFull() const {

@@ -58,11 +58,20 @@ constexpr std::array<Pair, 5> veteranPieces{{{14, 22}, {8, 18}, {16, 12}, {18, 3
 
 }  // namespace
 
+// A partner never outgrows the highest character.
 void OwnedPartner::serialize(Archive& a) {
-    a("dbid", dbid)("kind", kind)("star", star)("level", level)("exp", exp)("advance", advance);
+    a("dbid", dbid)("kind", kind, {1, Partners::kindCount})("star", star, {1, topPartnerStar});
+    a("level", level, {1, Characters::maxLevel})("exp", exp, countRange)("advance", advance, {0, topPartnerAdvance});
 }
 
-void Partners::serialize(Archive& a) { a("owned", owned_)("slots", slots_); }
+void Partners::serialize(Archive& a) {
+    a("owned", owned_)("slots", slots_);
+    if (!a.reading()) return;
+    for (const OwnedPartner& partner : owned_) {
+        if (!row(partner.kind)) throw Error(format("there is no partner of kind %d", partner.kind));
+        expectWithin("a partner's star", partner.star, {GetPartnerInitialStar(partner.kind), topPartnerStar});
+    }
+}
 
 void Partners::seed(Profile profile) {
     if (profile != Profile::Veteran) return;
@@ -85,7 +94,7 @@ void Partners::declareKnobs() {
     };
     world.knob("partner", "KIND [LEVEL [ADVANCE [STAR]]]", [=, this](const KnobArgs& args) {
         OwnedPartner& partner = obtain(kindIn(args));
-        partner.level = args.numberOr(1, partner.level);
+        partner.level = std::clamp(args.numberOr(1, partner.level), 1, Characters::maxLevel);
         partner.advance = std::clamp(args.numberOr(2, partner.advance), 0, topPartnerAdvance);
         partner.star = std::clamp(args.numberOr(3, partner.star), GetPartnerInitialStar(partner.kind), topPartnerStar);
         localLevels_.forget(partner.dbid);
@@ -141,7 +150,7 @@ void Partners::addExp(PartnerDbid dbid, int exp) {
     if (!partner || exp <= 0) return;
     const int cap = levelCap(dbid);
     const PartnerType type = GetPartnerType(partner->kind);
-    const LevelProgress reached = carryLevels({partner->level, partner->exp + exp}, cap,
+    const LevelProgress reached = carryLevels({partner->level, addedCount(partner->exp, exp)}, cap,
                                               [&](int level) { return GetPartnerLevelExp(type, level); });
     partner->level = reached.level;
     partner->exp = reached.exp;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/events.h"
+#include "standin/core.h"
 #include "standin/items.h"
 #include "standin/shops.h"
 #include "standin/tasks.h"
@@ -23,10 +24,9 @@ Deal dealFor(DailyPurchase kind, int purchase) {
     return {std::min(50 * ((purchase + 1) / 2), 400), 60};
 }
 
-int rollCrit(Random& random) {
-    constexpr std::array multipliers{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 4, 5};
-    return random.pick(multipliers);
-}
+constexpr std::array critMultipliers{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 4, 5};
+
+int rollCrit(Random& random) { return random.pick(critMultipliers); }
 
 }  // namespace
 
@@ -47,6 +47,13 @@ bool Shops::buyDaily(int purchase, DailyPurchase kind) {
     const Deal deal = dealFor(kind, purchase);
     const int allowed = vip().right(gold ? VipRightKind::GoldPurchases : VipRightKind::StaminaPurchases);
     if (purchase != purchasesToday_[kind] + 1 || purchase > allowed || deal.gain == 0) return false;
+    // Whatever the crit, the gain is the player's whole: a purse that cannot take the largest one is not charged.
+    const int largestGain = gold ? deal.gain * std::ranges::max(critMultipliers) : deal.gain;
+    if (!items().canHold({{gold ? item::gold : resource::stamina, largestGain}})) {
+        world.core().tellPlayer(gold ? "Your purse is full: it cannot hold that much more gold."
+                                     : "You cannot hold that much more stamina.");
+        return false;
+    }
     if (!items().pay({{item::diamonds, deal.price}})) return false;
 
     purchasesToday_[kind] = purchase;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/events.h"
+#include "standin/core.h"
 #include "standin/equipment.h"
 #include "standin/items.h"
 #include "standin/shops.h"
@@ -100,9 +101,12 @@ bool Shops::buyGoods(ShopTableId table, GoodsUid uid, int count) {
     int piecesDue = 0;
     for (const Pair piece : pieces) piecesDue += piece.y;
     if (std::ssize(tradedIn) < piecesDue || !items().canPay(costs)) return false;
+    std::vector<Pair> gains;
+    for (const Pair good : row->goods) gains.push_back({good.x, good.y * count});
+    if (!refuseUnheld(gains)) return false;
     items().pay(costs);
     for (const EquipDbid piece : tradedIn) equipment().remove(piece);
-    for (const Pair good : row->goods) items().grant(good.x, good.y * count);
+    items().grant(gains);
     bought_[{table, uid}] += count;
     tasks().progress(table == shopTable::market ? Deed::MarketPurchase : Deed::ShopPurchase, count);
     return true;
@@ -128,9 +132,17 @@ std::vector<EquipDbid> Shops::tradeIns(const std::vector<Pair>& costs) const {
     return chosen;
 }
 
+bool Shops::refuseUnheld(const std::vector<Pair>& gains) {
+    if (items().canHold(gains)) return true;
+    world.core().tellPlayer("You cannot hold that many more.");
+    return false;
+}
+
 bool Shops::buyDirect(ItemId item, int count) {
     const Pair effect = items().GetItemEffectTypeandValue(item);
-    if (effect.x != itemEffect::diamondPrice || !items().pay({{item::diamonds, effect.y * count}})) return false;
+    if (effect.x != itemEffect::diamondPrice || !items().canPay({{item::diamonds, effect.y * count}})) return false;
+    if (!refuseUnheld({{item, count}})) return false;
+    items().pay({{item::diamonds, effect.y * count}});
     items().grant(item, count);
     return true;
 }

@@ -54,8 +54,8 @@ void Tasks::declareKnobs() {
 
 void Tasks::serialize(Archive& a) {
     a("deedsToday", deedsToday_)("deedsEver", deedsEver_)("taken", taken_)("granted", granted_);
-    a("signInDays", signInDays_)("lastSignIn", lastSignIn_)("downloadBegan", downloadBegan_);
-    a("activitiesFrom", activitiesFrom_)("redeemed", redeemed_);
+    a("signInDays", signInDays_, countRange)("lastSignIn", lastSignIn_, dayRange)("downloadBegan", downloadBegan_);
+    a("activitiesFrom", activitiesFrom_, dayRange)("redeemed", redeemed_);
 }
 
 void Tasks::seed(Profile profile) {
