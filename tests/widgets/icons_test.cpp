@@ -129,6 +129,15 @@ TEST(PackIcon, OpensWhatSuitsTheStack) {
     EXPECT_TRUE(game.shows("GeneralTips") && !game.shows("btnSale"));
 }
 
+TEST(PackIcon, ShowsNoGradeOfItsItem) {
+    Game game;
+    for (const int grade : {1, 5}) {
+        game.pin<&ItemData::GetItemColour>(grade);
+        const NodePtr icon = CreatePackIcon({}, 30, 2);
+        EXPECT_EQ(dynamic_cast<const Layout&>(*icon).sprite("spriteFrame").pictureName(), "grade_1") << grade;
+    }
+}
+
 TEST(CurrencyBar, FollowsTheAccountAndTheAttributePanel) {
     Game game;
     const Color usual = game.node("labelEnergyNum1").color();

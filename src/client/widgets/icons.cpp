@@ -176,7 +176,6 @@ NodePtr CreatePackIcon(ItemDbid stack, ItemId item, int count, PackIconTap onTap
     area.setName(format("%d,%d", stack, tipsMode));
     icon->bind("pressedPackIconClicked",
                iconTap([=] { onTap ? onTap(item, stack) : openStack(item, stack, tipsMode); }));
-    icon->sprite("spriteFrame").setPicture(itemFrame(item));
     setPicture(icon->node("nodePicture"), kivDocInfo->GetItemIcon(item), pictureSize);
     showCount(icon->label("labelNum"), count != 0 ? count : kivDocInfo->GetItemAmount(stack));
     return icon;
