@@ -117,6 +117,23 @@ TEST(ShowEquipIcon, AsksTheColourWithThePlayersClassAndTheUnclampedGrade) {
     }
 }
 
+TEST(DropIcon, APartnerCardShowsItsGradeOrOneStar) {
+    Game game;
+    game.pin<&ItemData::GetItemEffectTypeandValue>(Pair{itemEffect::partnerCard, 1});
+    const std::pair<int, int> cases[] = {{3, 3}, {5, 5}, {0, 1}, {6, 1}};
+    for (const auto& [grade, shown] : cases) {
+        game.pin<&PartnerData::GetCardStar>(grade);
+        const NodePtr node = CreateDropIcon(itemDescriptor(30));
+        const auto& icon = dynamic_cast<const Layout&>(*node);
+        for (int star = 1; star <= 7; ++star)
+            EXPECT_EQ(icon.node(format("EquipIconStar%d", star)).shown(), star <= shown) << grade;
+        const auto& frame = dynamic_cast<const Sprite&>(*icon.node("nodeDorpIconFrame").children().at(0));
+        const auto& plate = dynamic_cast<const Sprite&>(*icon.node("nodeDorpIconBg").children().at(0));
+        EXPECT_EQ(frame.pictureName(), format("ic_card_box_%d.png", shown));
+        EXPECT_EQ(plate.pictureName(), format("ic_card_baseplate_%d.png", shown));
+    }
+}
+
 TEST(Icons, KeepANineDigitCountOnTheIcon) {
     Game game;
     game.set("item 30 999999999");
