@@ -89,6 +89,51 @@ TEST(DropIcon, DrawsStarsAndGlowByGrade) {
     }
 }
 
+TEST(ShowEquipIcon, AsksTheColourWithThePlayersClassAndTheUnclampedGrade) {
+    Game game;
+    const EquipId weapon = weaponOfSet(29);
+    const struct {
+        int stars, level, colour;
+        const char* frame;
+        const char* levelText;  ///< The layout's own is empty.
+    } cases[] = {{8, 0, 3, "ic_equip_box_3", ""}, {3, 12, 0, "ic_equip_box_1", "12"}, {3, 0, -1, "ic_equip_box_1", ""}};
+    game.pin<&PlayerInfo::getCurrentPlayerRole>(RoleId::Archer);
+    for (const auto& c : cases) {
+        game.pin<&EquipmentData::GetLocalEquipStar>(c.stars);
+        std::vector<std::pair<RoleId, int>> asked;
+        game.pin<&EquipmentData::GetEquipColour>([&](RoleId role, bool, EquipPart, int star, int level) {
+            asked.emplace_back(role, star);
+            EXPECT_EQ(level, c.level);
+            return c.colour;
+        });
+        const NodePtr node = CreateShowEquipIcon(weapon, c.level);
+        const auto& icon = dynamic_cast<const Layout&>(*node);
+        EXPECT_EQ(asked, (std::vector<std::pair<RoleId, int>>{{RoleId::Archer, c.stars}}));
+        const auto& frame = dynamic_cast<const Sprite&>(*icon.node("nodeShowIconFrame").children().at(0));
+        EXPECT_TRUE(frame.pictureName().starts_with(c.frame)) << frame.pictureName();
+        for (int star = 1; star <= 7; ++star)
+            EXPECT_EQ(icon.node(format("EquipIconStar%d", star)).visible(), star <= std::min(c.stars, 7));
+        EXPECT_EQ(icon.label("txtEquipLevel").text(), c.levelText);
+    }
+}
+
+TEST(DropIcon, APartnerCardShowsItsGradeOrOneStar) {
+    Game game;
+    game.pin<&ItemData::GetItemEffectTypeandValue>(Pair{itemEffect::partnerCard, 1});
+    const std::pair<int, int> cases[] = {{3, 3}, {5, 5}, {0, 1}, {6, 1}};
+    for (const auto& [grade, shown] : cases) {
+        game.pin<&PartnerData::GetCardStar>(grade);
+        const NodePtr node = CreateDropIcon(itemDescriptor(30));
+        const auto& icon = dynamic_cast<const Layout&>(*node);
+        for (int star = 1; star <= 7; ++star)
+            EXPECT_EQ(icon.node(format("EquipIconStar%d", star)).shown(), star <= shown) << grade;
+        const auto& frame = dynamic_cast<const Sprite&>(*icon.node("nodeDorpIconFrame").children().at(0));
+        const auto& plate = dynamic_cast<const Sprite&>(*icon.node("nodeDorpIconBg").children().at(0));
+        EXPECT_EQ(frame.pictureName(), format("ic_card_box_%d.png", shown));
+        EXPECT_EQ(plate.pictureName(), format("ic_card_baseplate_%d.png", shown));
+    }
+}
+
 TEST(Icons, KeepANineDigitCountOnTheIcon) {
     Game game;
     game.set("item 30 999999999");
@@ -127,6 +172,15 @@ TEST(PackIcon, OpensWhatSuitsTheStack) {
     place(CreatePackIcon(ore, 30, 2, {}, ItemTipsMode::Info));
     game.tap(canvasCenter);
     EXPECT_TRUE(game.shows("GeneralTips") && !game.shows("btnSale"));
+}
+
+TEST(PackIcon, ShowsNoGradeOfItsItem) {
+    Game game;
+    for (const int grade : {1, 5}) {
+        game.pin<&ItemData::GetItemColour>(grade);
+        const NodePtr icon = CreatePackIcon({}, 30, 2);
+        EXPECT_EQ(dynamic_cast<const Layout&>(*icon).sprite("spriteFrame").pictureName(), "grade_1") << grade;
+    }
 }
 
 TEST(CurrencyBar, FollowsTheAccountAndTheAttributePanel) {

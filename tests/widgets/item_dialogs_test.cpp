@@ -196,6 +196,31 @@ TEST(ReceivedList, MergesOnlyWhenAsked) {
     EXPECT_EQ(game.logged("event CloseGetNew"), 1);
 }
 
+TEST(ReceivedList, AnIconWithoutItsPictureKeepsItsFrameButACurrencyShowsNone) {
+    Game game;
+    const ItemId weapon{raw(kivDocInfo->GetEquipRecommendUid(29, RoleId::Warrior, 1))};
+    game.pin<&ItemData::GetItemIcon>(std::string("no_such_picture"));
+    game.pin<&EquipmentData::GetEquipIcon>(std::string("no_such_picture"));
+    const RewardLines lines = GetItemInfoByItemInfo({{weapon, 1}, {item::gold, 5}, {30, 2}});
+    const struct {
+        int row;
+        const char* icon;  ///< Nothing for an empty holder.
+    } cases[] = {{0, "ShowEquipIcon"}, {1, nullptr}, {2, "DropIcon"}};
+    for (const auto& c : cases) {
+        const int style = c.row % 2 == 0 ? 1 : 0;
+        const NodePtr row = CreateGeneralGetNewIcon(lines[c.row], style);
+        const Node& holder = dynamic_cast<Layout&>(*row).node(style == 1 ? "nodeSprite" : "nodeSprite2");
+        if (!c.icon) {
+            EXPECT_TRUE(holder.children().empty()) << c.row;
+            continue;
+        }
+        ASSERT_EQ(holder.children().size(), 1u) << c.row;
+        const auto* icon = dynamic_cast<const Layout*>(holder.children().front());
+        ASSERT_TRUE(icon) << c.row;
+        EXPECT_EQ(icon->layoutName(), c.icon);
+    }
+}
+
 TEST(Announcements, GoAtTheNextTouch) {
     Game game;
     int closed = 0;

@@ -116,15 +116,24 @@ private:
     }
 
     void startGlow(Glow glow) {
-        const auto loop = [this](std::string_view outlet, const std::string& prefix, int last, double delay) {
-            sprite(outlet).show();
-            loopCacheAnimation(sprite(outlet), prefix, last, delay);
+        const auto loop = [this](std::string_view outlet, std::string_view sheet, const std::string& prefix, int last,
+                                 double delay) {
+            Sprite& shine = sprite(outlet);
+            shine.show();
+            shine.stopActions();
+            // Without its frames the glow stays, still.
+            const FrameAnimationPtr cached = GetCacheAnimation(sheet, prefix, last);
+            if (!cached) return;
+            FrameAnimation frames = *cached;
+            frames.delay = delay;
+            shine.run(act::forever(act::animate(frames)));
         };
         if (glow == Glow::Normal) {
-            loop("spriteNormalEffect1", "duang_ui_a_choukawupin_1_", 9, 1.0 / 12);
-            loop("spriteNormalEffect2", "duang_ui_a_choukawupin_1_", 9, 1.0 / 12);
+            for (const char* outlet : {"spriteNormalEffect1", "spriteNormalEffect2"}) {
+                loop(outlet, "duang_ui_a_choukawupin_1.plist", "duang_ui_a_choukawupin_1_", 9, 1.0 / 12);
+            }
         } else if (glow == Glow::Better) {
-            loop("spriteBetterEffect", "duang_ui_a_choukawupin_2_", 19, 1.0 / 26);
+            loop("spriteBetterEffect", "duang_ui_a_choukawupin_2.plist", "duang_ui_a_choukawupin_2_", 19, 1.0 / 26);
         }
     }
 };
@@ -168,17 +177,16 @@ NodePtr CreateShowEquipIcon(EquipId id, int level) {
     return icon;
 }
 
-NodePtr CreatePackIcon(ItemDbid stack, ItemId item, int count, PackIconTap onTap, ItemTipsMode tipsMode) {
+NodePtr CreatePackIcon(ItemDbid itemDbid, ItemId item, int count, PackIconTap onTap, ItemTipsMode tipsMode) {
     auto icon = makeNode<Layout>("PackIcon");
     Node& area = icon->node("btnPackIconClicked");
     area.setTag(item);
     // Screens with a tap handler of their own read the stack and the mode back from the name.
-    area.setName(format("%d,%d", stack, tipsMode));
+    area.setName(format("%d,%d", itemDbid, tipsMode));
     icon->bind("pressedPackIconClicked",
-               iconTap([=] { onTap ? onTap(item, stack) : openStack(item, stack, tipsMode); }));
-    icon->sprite("spriteFrame").setPicture(itemFrame(item));
+               iconTap([=] { onTap ? onTap(item, itemDbid) : openStack(item, itemDbid, tipsMode); }));
     setPicture(icon->node("nodePicture"), kivDocInfo->GetItemIcon(item), pictureSize);
-    showCount(icon->label("labelNum"), count != 0 ? count : kivDocInfo->GetItemAmount(stack));
+    showCount(icon->label("labelNum"), count != 0 ? count : kivDocInfo->GetItemAmount(itemDbid));
     return icon;
 }
 

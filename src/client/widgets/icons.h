@@ -36,7 +36,7 @@ NodePtr CreateShowEquipIcon(EquipId id, int level = 0);
 enum class ItemTipsMode { Bag = 0, Result = 1, Info = 2 };
 using PackIconTap = std::function<void(ItemId item, ItemDbid stack)>;
 /// A stack of items. A count of 0 shows the stack's own amount; `onTap` replaces the opening of the tips.
-NodePtr CreatePackIcon(ItemDbid stack, ItemId item, int count = 0, PackIconTap onTap = {},
+NodePtr CreatePackIcon(ItemDbid itemDbid, ItemId item, int count = 0, PackIconTap onTap = {},
                        ItemTipsMode tipsMode = ItemTipsMode::Bag);
 
 // The pieces of an icon, for the screens that have layouts of their own.

@@ -27,6 +27,17 @@ NodePtr nameAndAmount(const RewardLine& line) {
     return text;
 }
 
+/// Only a currency's bare picture needs its picture to load: the equipment and drop icons draw their frames, badges
+/// and stars without one.
+NodePtr receivedIcon(ItemId item) {
+    if (kivDocInfo->GetItemType(item) == ItemType::Equipment) return CreateShowEquipIcon(EquipId(item));
+    if (item::resources.contains(item)) {
+        const std::string picture = kivDocInfo->GetItemIcon(item);
+        return createRewardIcon({.itemId = item, .itemIconName = picture, .itemType = ItemType::Plain});
+    }
+    return CreateDropIcon(itemDescriptor(item), {.touchable = false});
+}
+
 class ReceivedList final : public Dialog {
 public:
     explicit ReceivedList(const RewardLines& lines) : Dialog("GeneralGetNew") {
@@ -86,10 +97,9 @@ NodePtr CreateGeneralGetNewIcon(const RewardLine& line, int style) {
     row->node(style == 1 ? "labelDetail" : "labelDetail2").setChild(nameAndAmount(line));
 
     // Callers need to fill only a line's id, amount and name.
-    NodePtr icon = createRewardIcon({.itemId = line.itemId,
-                                     .itemIconName = kivDocInfo->GetItemIcon(line.itemId),
-                                     .itemType = kivDocInfo->GetItemType(line.itemId)});
-    if (icon) row->node(style == 1 ? "nodeSprite" : "nodeSprite2").setChild(std::move(icon));
+    Node& holder = row->node(style == 1 ? "nodeSprite" : "nodeSprite2");
+    holder.removeChildren();
+    if (NodePtr icon = receivedIcon(line.itemId)) holder.add(std::move(icon));
     return row;
 }
 

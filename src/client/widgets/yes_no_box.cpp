@@ -8,7 +8,7 @@ constexpr int yesNoLayerZ = 999;
 
 }  // namespace
 
-GeneralTipsYesNo::GeneralTipsYesNo(std::string_view question, std::function<void()> action, bool hideNo, OnYes order)
+GeneralTipsYesNo::GeneralTipsYesNo(std::string_view question, std::function<void()> onYes, bool hideNo, OnYes order)
     : Dialog("GeneralTipsYesNo") {
     label("lblDes").setText(question);
     node("btnNo").setVisible(!hideNo);
@@ -16,19 +16,19 @@ GeneralTipsYesNo::GeneralTipsYesNo(std::string_view question, std::function<void
     reflow();
 
     bind("onClickNo", [this] { dismissAtOnce(); });
-    bind("onClickYes", [this, order, action = std::move(action)] {
+    bind("onClickYes", [this, order, onYes = std::move(onYes)] {
         if (order == OnYes::CloseThenAct) dismissAtOnce();
-        if (action) action();
+        if (onYes) onYes();
         dismissAtOnce();
     });
 }
 
-void GeneralTipsYesNo::open(std::string_view question, std::function<void()> action, bool hideNo, OnYes order) {
-    showDialog(makeNode<GeneralTipsYesNo>(question, std::move(action), hideNo, order), yesNoLayerZ);
+void GeneralTipsYesNo::open(std::string_view question, std::function<void()> onYes, bool hideNo, OnYes order) {
+    showDialog(makeNode<GeneralTipsYesNo>(question, std::move(onYes), hideNo, order), yesNoLayerZ);
 }
 
-void createGeneralTipsYesNo(std::string_view question, std::function<void()> action, bool hideNo) {
-    GeneralTipsYesNo::open(question, std::move(action), hideNo, GeneralTipsYesNo::OnYes::CloseThenAct);
+void createGeneralTipsYesNo(std::string_view question, std::function<void()> onYes, bool hideNo) {
+    GeneralTipsYesNo::open(question, std::move(onYes), hideNo, GeneralTipsYesNo::OnYes::CloseThenAct);
 }
 
 }  // namespace kiv

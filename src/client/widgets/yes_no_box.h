@@ -13,13 +13,13 @@ public:
     enum class OnYes { ActThenClose, CloseThenAct };
 
     /// Puts a box on the scene. Without an action, Yes only closes it.
-    static void open(std::string_view question, std::function<void()> action = {}, bool hideNo = false,
+    static void open(std::string_view question, std::function<void()> onYes = {}, bool hideNo = false,
                      OnYes order = OnYes::ActThenClose);
 
-    GeneralTipsYesNo(std::string_view question, std::function<void()> action, bool hideNo, OnYes order);
+    GeneralTipsYesNo(std::string_view question, std::function<void()> onYes, bool hideNo, OnYes order);
 };
 
 /// A box that is gone before its action runs.
-void createGeneralTipsYesNo(std::string_view question, std::function<void()> action = {}, bool hideNo = false);
+void createGeneralTipsYesNo(std::string_view question, std::function<void()> onYes = {}, bool hideNo = false);
 
 }  // namespace kiv
