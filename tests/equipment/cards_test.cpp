@@ -174,6 +174,19 @@ TEST(OneKeyChange, ThePreviewComesTrueAndNoWearsNothing) {
     }
 }
 
+TEST(OneKeyChange, RoundsBothAbilitiesDownOnceEvenBelowZero) {
+    Game game;
+    openPage(game, PageId::BagGoods);
+    for (const char* knob : {"character 2", "piece 5 1", "piece 1 4"}) game.set(knob);
+    game.pin<&PlayerInfo::getBattleAbility>(-2.5);
+    double gain = 0;
+    for (const KeyChangeProposal& proposal : CheckKeyChangeEquip()) gain += proposal.Bability - proposal.Iability;
+    ASSERT_GT(gain, 0);
+    openPage(game, PageId::Team);
+    EXPECT_EQ(game.text("labelNowAbility"), "-3");
+    EXPECT_EQ(game.text("labelNextAbility"), std::to_string(static_cast<std::int64_t>(std::floor(gain - 2.5))));
+}
+
 TEST(BonusBanners, ShowEachChangeInTurnAndThenThePower) {
     Game game;
     showCentred(CreateAttAddOpenTips({{SetBonusChange::Kind::Opened, 1}, {SetBonusChange::Kind::Lost, 6}}), DlgLayerZ);
