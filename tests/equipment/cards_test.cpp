@@ -166,7 +166,19 @@ TEST(OneKeyChange, ThePreviewComesTrueAndNoWearsNothing) {
         EXPECT_FALSE(game.shows("shadeAKeyChange5"));
         const std::string expected = game.text(yes ? "labelNextAbility" : "labelNowAbility");
 
+        game.clearJournal();
         game.tap(yes ? "btnYes" : "btnNo");
+        std::vector<std::string> order;
+        for (const std::string& line : game.journal()) {
+            for (const char* step : {"event AKeyButton", "request SendAutoEquipInfo", "request SendChangeEquipInfo"}) {
+                if (line.starts_with(step)) order.push_back(line.substr(0, line.find(',', line.find('(') + 3)));
+            }
+        }
+        const std::vector<std::string> expectedOrder =
+            yes ? std::vector<std::string>{"event AKeyButton", "request SendAutoEquipInfo(2)",
+                                           "request SendChangeEquipInfo(2, 1", "request SendChangeEquipInfo(2, 5"}
+                : std::vector<std::string>{"event AKeyButton", "request SendAutoEquipInfo(2)"};
+        EXPECT_EQ(order, expectedOrder) << "the weapon is worn before the ring, after the one request for both";
         game.wait(0.3);
         EXPECT_FALSE(game.shows("AKeyChange")) << "and a declined offer is not made again";
         EXPECT_EQ(game.logged("request SendChangeEquipInfo"), yes ? 2 : 0);
