@@ -166,12 +166,37 @@ TEST(OneKeyChange, ThePreviewComesTrueAndNoWearsNothing) {
         EXPECT_FALSE(game.shows("shadeAKeyChange5"));
         const std::string expected = game.text(yes ? "labelNextAbility" : "labelNowAbility");
 
+        game.clearJournal();
         game.tap(yes ? "btnYes" : "btnNo");
+        std::vector<std::string> order;
+        for (const std::string& line : game.journal()) {
+            for (const char* step : {"event AKeyButton", "request SendAutoEquipInfo", "request SendChangeEquipInfo"}) {
+                if (line.starts_with(step)) order.push_back(line.substr(0, line.find(',', line.find('(') + 3)));
+            }
+        }
+        const std::vector<std::string> expectedOrder =
+            yes ? std::vector<std::string>{"event AKeyButton", "request SendAutoEquipInfo(2)",
+                                           "request SendChangeEquipInfo(2, 1", "request SendChangeEquipInfo(2, 5"}
+                : std::vector<std::string>{"event AKeyButton", "request SendAutoEquipInfo(2)"};
+        EXPECT_EQ(order, expectedOrder) << "the weapon is worn before the ring, after the one request for both";
         game.wait(0.3);
         EXPECT_FALSE(game.shows("AKeyChange")) << "and a declined offer is not made again";
         EXPECT_EQ(game.logged("request SendChangeEquipInfo"), yes ? 2 : 0);
         EXPECT_EQ(game.text("txtBattleAblity"), expected);
     }
+}
+
+TEST(OneKeyChange, RoundsBothAbilitiesDownOnceEvenBelowZero) {
+    Game game;
+    openPage(game, PageId::BagGoods);
+    for (const char* knob : {"character 2", "piece 5 1", "piece 1 4"}) game.set(knob);
+    game.pin<&PlayerInfo::getBattleAbility>(-2.5);
+    double gain = 0;
+    for (const KeyChangeProposal& proposal : CheckKeyChangeEquip()) gain += proposal.Bability - proposal.Iability;
+    ASSERT_GT(gain, 0);
+    openPage(game, PageId::Team);
+    EXPECT_EQ(game.text("labelNowAbility"), "-3");
+    EXPECT_EQ(game.text("labelNextAbility"), std::to_string(static_cast<std::int64_t>(std::floor(gain - 2.5))));
 }
 
 TEST(BonusBanners, ShowEachChangeInTurnAndThenThePower) {

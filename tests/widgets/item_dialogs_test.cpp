@@ -91,6 +91,7 @@ TEST(ItemTips, AStaminaItemShowsItsGainAndThenCloses) {
     game.tap("btnUse");
     game.tap("btnUse");
     EXPECT_EQ(game.text("labelVitalityNum") + " " + game.text("labelLocalNum"), "50 2");
+    EXPECT_EQ(game.text("GetVitality"), "50") << "the gain is the amount alone";
     game.wait(0.8);
     EXPECT_FALSE(game.shows("GeneralTips"));
     EXPECT_EQ(kivDocInfo->GetAccountEnergy().x, 136);

@@ -18,7 +18,7 @@ NodePtr CreateAKeyChangeIcon(EquipId id, EquipDbid dbid) {
     const bool atCap = kivDocInfo->GetEquipSumLevel(id) <= level;
     icon->node("labelMax").setVisible(atCap);
     icon->node("labelLv").setVisible(!atCap);
-    if (!atCap) icon->label("txtEquipLevel").setText(level);
+    icon->label("txtEquipLevel").setText(atCap ? std::string() : std::to_string(level));
     return icon;
 }
 
@@ -31,9 +31,10 @@ public:
         kivPlayerInfo->setPlayerAttribute();
         ShowSlotIcons(*this);
         const double gain = showOffers();
+        selectOwnCharacter();
         const double power = kivPlayerInfo->getBattleAbility();
-        label("labelNowAbility").setText(static_cast<std::int64_t>(power));
-        label("labelNextAbility").setText(static_cast<std::int64_t>(power + gain));
+        label("labelNowAbility").setText(static_cast<std::int64_t>(std::floor(power)));
+        label("labelNextAbility").setText(static_cast<std::int64_t>(std::floor(power + gain)));
 
         bind("pressedAKeyChangeYes", [this] { accept(); });
         bind("pressedAKeyChangeNo", [this] { decline(); });
@@ -63,8 +64,10 @@ private:
         dispatch(event::aKeyButton);
         playSound("UI_battle_requip");
         kivSocket->SendAutoEquipInfo(kivPlayerInfo->getCurrentPlayerRole());
-        for (const KeyChangeProposal& proposal : proposals_) {
-            if (isSlot(proposal.I)) wearPiece(proposal.I, proposal.Bdbid);
+        if (std::ssize(proposals_) <= std::ssize(allEquipParts)) {
+            for (const KeyChangeProposal& proposal : proposals_) {
+                if (isSlot(proposal.I)) wearPiece(proposal.I, proposal.Bdbid);
+            }
         }
         for (const TutorialFlag step : guidedSteps) completeTutorialStep(step);
     }

@@ -77,7 +77,7 @@ RewardLines mergeRewardLines(const RewardLines& lines) {
         const auto first = std::find_if(merged.begin(), merged.end(),
                                         [&](const RewardLine& seen) { return seen.itemId == line.itemId; });
         if (first == merged.end()) {
-            merged.push_back(line);
+            merged.push_back({.itemId = line.itemId, .itemNum = line.itemNum, .itemName = line.itemName});
         } else {
             first->itemNum += line.itemNum;
         }
