@@ -400,6 +400,28 @@ TEST(Tutorial, TheGuideSpeaksBesideWhatSheSpeaksOf) {
     }
 }
 
+TEST(Tutorial, TheHandOverTheFirstFightLeavesTheStageFiguresToBeRead) {
+    Game game;
+    game.set("stars 1 0");
+    startStep(game, 2);
+    game.until("GuideMask");
+    game.tap(ringCentre(game));  // The battle tab.
+    game.until("MapOutAreaOne/btn");
+    game.until("GuideMask");
+    game.tap(ringCentre(game));  // The first stage.
+    game.until("MapPOPUP");
+    game.until("GuideMask");
+    ASSERT_TRUE(game.node("btnFighting").sceneBox().contains(ringCentre(game)));
+    // Over the whole of its press, the hand stands clear of what the popup says of the stage.
+    for (int moment = 0; moment < 10; ++moment) {
+        const Rect hand = game.node("GuideMask/GuideHand/hand").sceneBox();
+        for (const char* figure : {"leftTimesTips", "leftTimes", "LabelCostTips", "maxScoreTips"}) {
+            EXPECT_FALSE(hand.overlaps(game.node(figure).sceneBox())) << figure << " at moment " << moment;
+        }
+        game.wait(0.1);
+    }
+}
+
 TEST(Tutorial, TheMaskLetsOnlyTheGoldSummonThrough) {
     Game game;
     game.page(raw(PageId::Summon));
